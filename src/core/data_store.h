@@ -1,0 +1,45 @@
+#pragma once
+// The data store: every value the program shares, owned by the application
+// and handed to operations by reference. The records are kept in their own
+// headers; the store joins them so that every field is reached by its name.
+// It is large: allocate it on the heap.
+
+#include "core/store_flow.h"
+#include "core/store_intervals.h"
+#include "core/store_measurement.h"
+#include "core/store_plot_scale.h"
+#include "core/store_references.h"
+#include "core/store_rejection.h"
+#include "core/store_sequence.h"
+#include "core/store_settings.h"
+#include "core/store_time_selection.h"
+#include "core/store_upb_stats.h"
+
+namespace tarvik {
+
+struct DataStore : DirSet,
+                   DataSet,
+                   RunOptions,
+                   RefFileTables,
+                   IntStdSlots,
+                   IsoRef,
+                   IsoSlots,
+                   BlankWindow,
+                   SelectionWindow,
+                   SelStats,
+                   ConcResults,
+                   Settings,
+                   StatTables,
+                   FlowFlags,
+                   ClickRecord,
+                   DecayConstants,
+                   PlotScale,
+                   TimeSelectionState,
+                   RegrLine,
+                   UPbSeries,
+                   RejectionState,
+                   SequenceState {
+    bool intervals_marked() const { return tarvik::intervals_marked(*this, *this); }
+};
+
+}  // namespace tarvik

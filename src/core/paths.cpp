@@ -1,0 +1,21 @@
+#include "core/paths.h"
+
+#include <filesystem>
+
+namespace tarvik {
+
+std::string join_path(std::string_view folder, std::string_view name) {
+    return (std::filesystem::path(folder) / std::filesystem::path(name)).string();
+}
+
+std::string name_after_last_separator(std::string_view path) {
+    const std::size_t cut = path.find_last_of("\\/");
+    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+std::string folder_before_last_separator(std::string_view path) {
+    const std::size_t cut = path.find_last_of("\\/");
+    return std::string(cut == std::string_view::npos ? std::string_view{} : path.substr(0, cut));
+}
+
+}  // namespace tarvik

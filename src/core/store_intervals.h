@@ -1,0 +1,59 @@
+#pragma once
+// The blank and signal intervals and the statistics of each.
+
+#include <array>
+#include <string>
+
+#include "core/store_types.h"
+
+namespace tarvik {
+
+template <class T>
+using SliceArray = std::array<T, kMaxSlices + 1>;
+
+struct BlankWindow {
+    OptInt Blank_Start, Blank_End;  // unset = the empty text
+    int Blank_Count = 0;
+    double Blk_X1 = 0.0, Blk_X2 = 0.0;  // twips; 0 = no line
+    IsoArray<OptDouble> Blank_Mean{};   // unset = no blank value for the column
+    IsoArray<double> Blank_SD{};
+    int Noisy_Blank_Count = 0;
+};
+
+struct SelectionWindow {
+    double Sel_X1 = 0.0, Sel_X2 = 0.0;  // twips; 0 = no line
+    int Sel_Count = 0;
+    int Kept_Count = 0;
+    int Outlier_Count = 0;
+    OptInt Sel_Start, Sel_End;
+    bool Reject_Outliers = false;
+    SliceArray<int> Outlier_Flag{};
+};
+
+// Both intervals are marked when all four bounds are set.
+inline bool intervals_marked(const BlankWindow& blank, const SelectionWindow& sel) {
+    return blank.Blank_Start && blank.Blank_End && sel.Sel_Start && sel.Sel_End;
+}
+
+// Statistics of the selected slices handed to Step 3.
+struct SelStats {
+    IsoArray<double> Sel_Mean_Cps{};
+    IsoArray<ResultCell> Sel_SD_Cps{};
+    IsoArray<int> Sel_Min_Cps{}, Sel_Max_Cps{};
+    SliceIsoTable<OptDouble> Sel_Ratio_IIS;  // unset where no ratio was formed
+    IsoArray<double> Sel_Mean_IIS{}, Sel_SD_IIS{};
+    IsoArray<int> Sel_Min_IIS{}, Sel_Max_IIS{};
+};
+
+// Concentrations of the accepted slices.
+struct ConcResults {
+    IsoArray<double> Acc_Mean_Cps{}, Acc_Mean_Raw{}, Acc_SD_Cps{}, Acc_SE_Cps{};
+    IsoArray<ResultCell> Conc_Mean{}, Conc_SE{}, Conc_SD{}, Conc_Rel_Err{}, Conc_Median{};
+    IsoArray<std::string> Conc_LoD{};
+    IsoArray<double> Acc_Mean_IIS{};
+    SliceIsoTable<ResultCell> Conc_Slice, Conc_Slice_Err;
+    IsoArray<double> Conc_R2_IS{};
+    int Num_Iso_Calc = 0;
+};
+
+}  // namespace tarvik

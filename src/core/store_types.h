@@ -1,0 +1,79 @@
+#pragma once
+// Bounds and array kinds of the data store. Arrays are indexed from 0 like
+// the files and windows count them; element 0 stays unused unless a field
+// says otherwise.
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvik {
+
+inline constexpr int kMaxIso = 100;       // isotope columns of a measurement
+inline constexpr int kMaxSlices = 6000;   // time slices of a measurement
+inline constexpr int kMaxStcRecords = 500;
+inline constexpr int kMaxRefRecords = 100;  // .stm, .blk and .dwe records
+inline constexpr int kMaxStandards = 30;    // reference standards of the U-Pb defaults
+inline constexpr int kPeriodicCells = 96;
+inline constexpr int kMaxShownIso = 50;     // isotope boxes of the trace-element plots
+
+template <class T>
+using IsoArray = std::array<T, kMaxIso + 1>;
+
+// A slice number or a column that may be unset (the empty text of the files).
+using OptInt = std::optional<int>;
+using OptDouble = std::optional<double>;
+
+// (slice, isotope) table with the fixed bounds 0..6000 x 0..100, on the heap.
+template <class T>
+class SliceIsoTable {
+public:
+    static constexpr int kRows = kMaxSlices + 1;
+    static constexpr int kCols = kMaxIso + 1;
+
+    SliceIsoTable() : cells_(static_cast<std::size_t>(kRows) * kCols) {}
+
+    T& operator()(int slice, int iso) { return cells_[index(slice, iso)]; }
+    const T& operator()(int slice, int iso) const { return cells_[index(slice, iso)]; }
+
+    // Resets the rows 0..last_slice and columns 0..last_iso to `value`.
+    void fill(int last_slice, int last_iso, const T& value) {
+        for (int t = 0; t <= last_slice && t < kRows; ++t)
+            for (int i = 0; i <= last_iso && i < kCols; ++i) (*this)(t, i) = value;
+    }
+
+private:
+    static std::size_t index(int slice, int iso) {
+        assert(slice >= 0 && slice < kRows && iso >= 0 && iso < kCols);
+        return static_cast<std::size_t>(slice) * kCols + static_cast<std::size_t>(iso);
+    }
+    std::vector<T> cells_;
+};
+
+// A result that is a number or one of the marker texts of the result tables.
+struct ResultCell {
+    enum class Marker : unsigned char { None, NoValue, NoColumn };
+    double value = 0.0;
+    Marker marker = Marker::None;
+
+    static ResultCell number(double v) { return {v, Marker::None}; }
+    static ResultCell no_value() { return {0.0, Marker::NoValue}; }    // "XX"
+    static ResultCell no_column() { return {0.0, Marker::NoColumn}; }  // "---"
+    bool has_value() const { return marker == Marker::None; }
+    friend bool operator==(const ResultCell&, const ResultCell&) = default;
+};
+
+// The marker texts as the reports print them.
+inline const char* marker_text(ResultCell::Marker marker) {
+    switch (marker) {
+        case ResultCell::Marker::NoValue: return "XX";
+        case ResultCell::Marker::NoColumn: return "---";
+        case ResultCell::Marker::None: break;
+    }
+    return "";
+}
+
+}  // namespace tarvik

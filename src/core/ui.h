@@ -1,0 +1,56 @@
+#pragma once
+// What the core asks of the desktop: message boxes, file dialogs, the
+// clipboard and the desktop's default viewer. Plain C++ so that the
+// calculations and readers stay free of the window toolkit; the window layer
+// supplies a Qt implementation and a scripted one for tests.
+
+#include <string>
+
+namespace tarvik {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct MessageRequest {
+    std::string text;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    std::string title;       // empty shows the program's name
+    int default_button = 1;  // 1..3, counted from the left
+};
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;        // "description|pattern|description|pattern"
+    int filter_index = 1;      // 1-based pair preselected
+    std::string start_folder;
+    std::string file_name;     // proposed name
+};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    virtual MsgAnswer message_box(const MessageRequest& request) = 0;
+    // Both return the chosen path, or the empty text when cancelled.
+    virtual std::string open_file_dialog(const FileDialogRequest& request) = 0;
+    virtual std::string save_file_dialog(const FileDialogRequest& request) = 0;
+
+    virtual void clipboard_clear() = 0;
+    virtual void clipboard_set_text(const std::string& text) = 0;
+    virtual std::string clipboard_text() = 0;
+
+    // A document path or a web address, opened with the desktop's viewer.
+    virtual void open_document(const std::string& path_or_url) = 0;
+};
+
+// The program's title, shown where a message box has none of its own.
+inline constexpr const char* kProgramTitle = "TARVIK";
+
+// The common case: a message with an OK button and an exclamation icon.
+inline void show_warning(Ui& ui, const std::string& text, const std::string& title = {}) {
+    ui.message_box({text, MsgButtons::Ok, MsgIcon::Exclamation, title, 1});
+}
+
+}  // namespace tarvik

@@ -1,0 +1,55 @@
+#pragma once
+// A Ui for tests: answers and dialog paths come from queues, and every
+// message, dialog and opened document is kept in a transcript. Plain C++,
+// so tests of the core use it without the window toolkit.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/ui.h"
+
+namespace tarvik {
+
+class ScriptedUi : public Ui {
+public:
+    struct Shown {
+        MessageRequest request;
+        MsgAnswer answer;
+    };
+
+    // Answers for the next message boxes; without one a box takes its default button.
+    void queue_answer(MsgAnswer answer) { answers_.push_back(answer); }
+    // Paths for the next open or save dialogs; "" is a cancel.
+    void queue_path(std::string path) { paths_.push_back(std::move(path)); }
+
+    MsgAnswer message_box(const MessageRequest& request) override;
+    std::string open_file_dialog(const FileDialogRequest& request) override;
+    std::string save_file_dialog(const FileDialogRequest& request) override;
+    void clipboard_clear() override { clipboard_.clear(); }
+    void clipboard_set_text(const std::string& text) override { clipboard_ = text; }
+    std::string clipboard_text() override { return clipboard_; }
+    void open_document(const std::string& path_or_url) override { opened_.push_back(path_or_url); }
+
+    const std::vector<Shown>& messages() const { return messages_; }
+    // Just the texts of the messages shown, in order.
+    std::vector<std::string> message_texts() const;
+    const std::vector<FileDialogRequest>& dialogs() const { return dialogs_; }
+    const std::vector<std::string>& opened_documents() const { return opened_; }
+    bool answers_used_up() const { return answers_.empty() && paths_.empty(); }
+
+private:
+    std::string next_path(const FileDialogRequest& request);
+
+    std::deque<MsgAnswer> answers_;
+    std::deque<std::string> paths_;
+    std::vector<Shown> messages_;
+    std::vector<FileDialogRequest> dialogs_;
+    std::vector<std::string> opened_;
+    std::string clipboard_;
+};
+
+// The answer of a box's default button.
+MsgAnswer default_answer(MsgButtons buttons, int default_button);
+
+}  // namespace tarvik

@@ -62,6 +62,8 @@ struct Settings {
 
     std::string Settings_File;       // name of the settings or defaults file last loaded or chosen
     std::string Settings_File_Path;  // its full path
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // The two statistical tables of the program folder.

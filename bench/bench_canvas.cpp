@@ -1,0 +1,51 @@
+// Drawing a full signal plot: 50 isotopes over 6000 time slices, about
+// 300 000 line segments, recorded and rendered once.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench_application.h"
+#include "core/data_store.h"
+#include "forms/form_manager.h"
+#include "forms/picture_box.h"
+#include "forms/scripted_ui.h"
+
+namespace tarvik {
+namespace {
+
+struct PlotWindow : Form {
+    explicit PlotWindow(Program& p) : Form(p) { set_client_size(12900, 10605); }
+    PictureBox pict1{*this, {3120, 720, 7935, 3255}};
+};
+
+void BM_CanvasSignalPlot(benchmark::State& state) {
+    bench_application();
+    auto store = std::make_unique<DataStore>();
+    ScriptedUi ui;
+    FormManager forms(*store, ui, [] {});
+    PlotWindow& window = forms.get<PlotWindow>();
+    window.show();
+    Canvas& canvas = window.pict1.canvas();
+    const int isotopes = 50;
+    const int slices = 6000;
+    const double w = window.pict1.width();
+    const double h = window.pict1.height();
+
+    for (auto _ : state) {
+        canvas.cls();
+        for (int i = 1; i <= isotopes; ++i) {
+            for (int s = 1; s < slices; ++s) {
+                const double y1 = h - (s * i % 997) / 997.0 * 0.9 * h;
+                const double y2 = h - ((s + 1) * i % 997) / 997.0 * 0.9 * h;
+                canvas.line(s * w / slices, y1, (s + 1) * w / slices, y2, palette_colour(i % 16));
+            }
+        }
+        window.pict1.widget()->repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * isotopes * (slices - 1));
+}
+BENCHMARK(BM_CanvasSignalPlot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvik

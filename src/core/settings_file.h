@@ -1,0 +1,34 @@
+#pragma once
+// The Setting File (.set: the trace-element settings, 183 lines) and the
+// Default File (.def: the U-Pb and DROM defaults, 86 + 2 x N lines, N the
+// number of reference standards).
+
+#include <string>
+
+namespace tarvik {
+
+struct DataStore;
+class Ui;
+
+// Reads a Setting File. Only a file read whole is taken over; then the
+// setRatioShow values become numbers and the internal-standard slots,
+// Blank_From_Data, Dwell_From_File and Lin_Scale follow the settings read.
+// A file that cannot be read whole changes nothing and is reported.
+bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path);
+
+// Reads a Default File, taken over only when read whole (at most 30
+// standards); then the internal-standard slots, Blank_From_Data and
+// Lin_Scale follow the settings held in the store.
+bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path);
+
+// Both writers write to store.Dlg_File, the path the caller's save dialog
+// has just returned; `path` is not used. An existing file is replaced only
+// when the user confirms, and never left half-written.
+bool Save_Settings_IS(const DataStore& store, Ui& ui, const std::string& path);
+bool Save_Defaults_UP(const DataStore& store, Ui& ui, const std::string& path);
+
+// The message of a Setting File that cannot be read, naming `shown_path`;
+// for a file whose path could not even be formed.
+void report_settings_load_failure(Ui& ui, const std::string& shown_path);
+
+}  // namespace tarvik

@@ -1,0 +1,113 @@
+#include "forms/canvas_widget.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include "forms/qt_colour.h"
+#include "forms/twips.h"
+
+namespace tarvik {
+
+namespace {
+
+QPointF pixel_point(double x_twips, double y_twips) { return {x_twips / kTwipsPerPixel, y_twips / kTwipsPerPixel}; }
+
+QRect pixel_box(const DrawCommand& c) {
+    return QRect(pixel_point(c.x1, c.y1).toPoint(), pixel_point(c.x2, c.y2).toPoint()).normalized();
+}
+
+void paint_command(QPainter& painter, const DrawCommand& c, const QFont& base_font) {
+    const QColor colour = to_qcolor(c.colour);
+    QPen pen(colour, c.width, c.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    switch (c.kind) {
+        case DrawCommand::Kind::Line: painter.drawLine(pixel_point(c.x1, c.y1), pixel_point(c.x2, c.y2)); break;
+        case DrawCommand::Kind::Box: painter.drawRect(pixel_box(c)); break;
+        case DrawCommand::Kind::FilledBox: painter.fillRect(pixel_box(c), colour); break;
+        case DrawCommand::Kind::Circle: {
+            const double r = c.radius / kTwipsPerPixel;
+            painter.drawEllipse(pixel_point(c.x1, c.y1), r, r);
+            break;
+        }
+        case DrawCommand::Kind::Text: {
+            QFont font = base_font;
+            if (c.font_size > 0) font.setPointSizeF(c.font_size);
+            font.setBold(c.font_bold);
+            painter.setFont(font);
+            const QPointF origin = pixel_point(c.x1, c.y1);
+            painter.drawText(QRectF(origin, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
+                             QString::fromStdString(c.text));
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), background_(kButtonFace) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasWidget::add(DrawCommand command) {
+    commands_.push_back(std::move(command));
+    update();
+}
+
+void CanvasWidget::clear() {
+    commands_.clear();
+    restart_rendering();
+}
+
+void CanvasWidget::set_background(Rgb colour) {
+    background_ = colour;
+    restart_rendering();
+}
+
+void CanvasWidget::set_picture(const QImage& picture) {
+    picture_ = picture;
+    restart_rendering();
+}
+
+void CanvasWidget::set_border(bool border) {
+    border_ = border;
+    update();
+}
+
+void CanvasWidget::restart_rendering() {
+    backing_ = QImage();
+    rendered_ = 0;
+    update();
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent*) { restart_rendering(); }
+
+void CanvasWidget::render_new_commands() {
+    const qreal ratio = devicePixelRatioF();
+    if (backing_.isNull()) {
+        backing_ = QImage(size() * ratio, QImage::Format_RGB32);
+        backing_.setDevicePixelRatio(ratio);
+        backing_.fill(to_qcolor(background_));
+        rendered_ = 0;
+        if (!picture_.isNull()) {
+            QPainter painter(&backing_);
+            painter.drawImage(QPoint(0, 0), picture_);
+        }
+    }
+    if (rendered_ == commands_.size()) return;
+    QPainter painter(&backing_);
+    for (; rendered_ < commands_.size(); ++rendered_) paint_command(painter, commands_[rendered_], font());
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+    if (width() <= 0 || height() <= 0) return;
+    render_new_commands();
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), backing_);
+    if (border_) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace tarvik

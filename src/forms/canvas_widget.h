@@ -1,0 +1,45 @@
+#pragma once
+// The widget behind a canvas: it keeps the drawing commands and renders them
+// onto a backing image, only the new ones at each paint, so that a long plot
+// is drawn once and repainting the window costs one copy.
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+#include "core/colours.h"
+#include "forms/draw_command.h"
+
+namespace tarvik {
+
+class CanvasWidget : public QWidget {
+public:
+    explicit CanvasWidget(QWidget* parent);
+
+    void add(DrawCommand command);
+    void clear();
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+
+    Rgb background() const { return background_; }
+    void set_background(Rgb colour);
+    // A picture shown under the drawing; a null image removes it.
+    void set_picture(const QImage& picture);
+    void set_border(bool border);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void restart_rendering();
+    void render_new_commands();
+
+    std::vector<DrawCommand> commands_;
+    Rgb background_;
+    QImage picture_;
+    bool border_ = false;
+    QImage backing_;
+    std::size_t rendered_ = 0;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,220 @@
+#include "forms/flex_grid.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableView>
+#include <stdexcept>
+
+#include "forms/flex_grid_model.h"
+#include "forms/qt_colour.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr double kRowHeight = 240;
+constexpr double kDefaultColWidth = 960;
+constexpr int kDefaultRows = 2;
+constexpr int kDefaultCols = 2;
+
+void setup_header(QHeaderView& header, int section_pixels) {
+    header.setMinimumSectionSize(1);
+    header.setDefaultSectionSize(section_pixels);
+    header.setSectionResizeMode(QHeaderView::Fixed);
+    header.setSectionsClickable(false);
+    header.setHighlightSections(false);
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(ParentRef parent, TwipRect geometry)
+    : Control(new QTableView(parent.widget()), parent, geometry), model_(new FlexGridModel(widget())) {
+    QTableView& table = view();
+    table.setModel(model_);
+    table.setSelectionMode(QAbstractItemView::NoSelection);
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setWordWrap(false);
+    table.setTextElideMode(Qt::ElideNone);
+    setup_header(*table.horizontalHeader(), to_pixels(kDefaultColWidth));
+    setup_header(*table.verticalHeader(), to_pixels(kRowHeight));
+    table.horizontalHeader()->setFixedHeight(to_pixels(kRowHeight));
+    table.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table.verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The corner shows cell (0, 0).
+    corner_ = table.findChild<QAbstractButton*>();
+    corner_text_ = new QLabel(corner_);
+    corner_text_->setAutoFillBackground(true);
+    corner_text_->setTextFormat(Qt::PlainText);
+
+    listen_to(table.viewport());
+    listen_to(table.horizontalHeader()->viewport());
+    listen_to(table.verticalHeader()->viewport());
+    listen_to(corner_);
+    listen_to(corner_text_);
+
+    model_->reshape(kDefaultRows, kDefaultCols);
+    col_widths_.assign(kDefaultCols, kDefaultColWidth);
+    apply_col_widths();
+    show_changes();
+}
+
+QTableView& FlexGrid::view() const { return static_cast<QTableView&>(*widget()); }
+
+int FlexGrid::rows() const { return model_->cells().rows(); }
+
+int FlexGrid::cols() const { return model_->cells().cols(); }
+
+void FlexGrid::set_rows(int rows) {
+    if (rows < 1) throw std::invalid_argument("a grid keeps its fixed row");
+    model_->reshape(rows, cols());
+    row_ = std::min(row_, rows - 1);
+    apply_col_widths();
+}
+
+void FlexGrid::set_cols(int cols) {
+    if (cols < 1) throw std::invalid_argument("a grid keeps its fixed column");
+    model_->reshape(rows(), cols);
+    col_ = std::min(col_, cols - 1);
+    col_widths_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
+    apply_col_widths();
+}
+
+void FlexGrid::check_cell(int row, int col) const {
+    if (row < 0 || row >= rows() || col < 0 || col >= cols())
+        throw std::out_of_range("no grid cell " + std::to_string(row) + ", " + std::to_string(col));
+}
+
+void FlexGrid::set_row(int row) {
+    check_cell(row, 0);
+    row_ = row;
+}
+
+void FlexGrid::set_col(int col) {
+    check_cell(0, col);
+    col_ = col;
+}
+
+std::string FlexGrid::text() const { return text_matrix(row_, col_); }
+
+void FlexGrid::set_text(const std::string& text) { set_text_matrix(row_, col_, text); }
+
+Rgb FlexGrid::cell_back_colour() const { return model_->back_colour(row_, col_); }
+
+void FlexGrid::set_cell_back_colour(Rgb colour) {
+    model_->cells_for_writing().set_back(row_, col_, colour);
+    written(row_, col_);
+}
+
+Rgb FlexGrid::cell_fore_colour() const { return model_->fore_colour(row_, col_); }
+
+void FlexGrid::set_cell_fore_colour(Rgb colour) {
+    model_->cells_for_writing().set_fore(row_, col_, colour);
+    written(row_, col_);
+}
+
+int FlexGrid::cell_alignment() const { return model_->cells().alignment(row_, col_); }
+
+void FlexGrid::set_cell_alignment(int alignment) {
+    model_->cells_for_writing().set_alignment(row_, col_, alignment);
+    written(row_, col_);
+}
+
+std::string FlexGrid::text_matrix(int row, int col) const {
+    check_cell(row, col);
+    return model_->cells().text(row, col);
+}
+
+void FlexGrid::set_text_matrix(int row, int col, const std::string& text) {
+    check_cell(row, col);
+    model_->cells_for_writing().set_text(row, col, text);
+    written(row, col);
+}
+
+double FlexGrid::col_width(int col) const {
+    check_cell(0, col);
+    return col_widths_[static_cast<std::size_t>(col)];
+}
+
+void FlexGrid::set_col_width(int col, double twips) {
+    check_cell(0, col);
+    col_widths_[static_cast<std::size_t>(col)] = twips;
+    if (col == 0)
+        view().verticalHeader()->setFixedWidth(to_pixels(twips));
+    else
+        view().horizontalHeader()->resizeSection(col - 1, to_pixels(twips));
+}
+
+void FlexGrid::apply_col_widths() {
+    view().verticalHeader()->setFixedWidth(to_pixels(col_widths_[0]));
+    QHeaderView& header = *view().horizontalHeader();
+    for (std::size_t c = 1; c < col_widths_.size(); ++c) {
+        const int pixels = to_pixels(col_widths_[c]);
+        if (header.sectionSize(static_cast<int>(c) - 1) != pixels)
+            header.resizeSection(static_cast<int>(c) - 1, pixels);
+    }
+}
+
+void FlexGrid::clear() {
+    model_->clear();
+    show_changes();
+}
+
+void FlexGrid::written(int row, int col) {
+    model_->changed(row, col);
+    if (update_pending_) return;
+    update_pending_ = true;
+    QMetaObject::invokeMethod(
+        model_, [this] { show_changes(); }, Qt::QueuedConnection);
+}
+
+void FlexGrid::show_changes() {
+    update_pending_ = false;
+    model_->publish();
+    const FlexGridCells& cells = model_->cells();
+    corner_text_->setText(QString::fromStdString(cells.text(0, 0)));
+    QPalette palette = corner_text_->palette();
+    palette.setColor(QPalette::Window, to_qcolor(model_->back_colour(0, 0)));
+    palette.setColor(QPalette::WindowText, to_qcolor(model_->fore_colour(0, 0)));
+    corner_text_->setPalette(palette);
+}
+
+void FlexGrid::locate_pointer(QWidget* source, QPoint pos) {
+    QTableView& table = view();
+    if (source == table.viewport()) {
+        const int r = table.rowAt(pos.y());
+        const int c = table.columnAt(pos.x());
+        mouse_row_ = r < 0 ? -1 : r + 1;
+        mouse_col_ = c < 0 ? -1 : c + 1;
+    } else if (source == table.horizontalHeader()->viewport()) {
+        const int c = table.horizontalHeader()->logicalIndexAt(pos.x());
+        mouse_row_ = 0;
+        mouse_col_ = c < 0 ? -1 : c + 1;
+    } else if (source == table.verticalHeader()->viewport()) {
+        const int r = table.verticalHeader()->logicalIndexAt(pos.y());
+        mouse_row_ = r < 0 ? -1 : r + 1;
+        mouse_col_ = 0;
+    } else {
+        mouse_row_ = 0;
+        mouse_col_ = 0;
+    }
+    if (mouse_row_ < 0 || mouse_col_ < 0) return;
+    // A fixed cell stands for the first data cell of its column or row.
+    row_ = mouse_row_ == 0 && rows() > 1 ? 1 : mouse_row_;
+    col_ = mouse_col_ == 0 && cols() > 1 ? 1 : mouse_col_;
+}
+
+bool FlexGrid::handle_event(QWidget* source, QEvent& event) {
+    if (source == corner_ && event.type() == QEvent::Resize) corner_text_->resize(corner_->size());
+    if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick)
+        locate_pointer(source, static_cast<QMouseEvent&>(event).position().toPoint());
+    return Control::handle_event(source, event);
+}
+
+void FlexGrid::clicked_by_mouse() {
+    if (on_click) on_click();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,88 @@
+#pragma once
+// A grid of text cells with one fixed row (row 0) and one fixed column
+// (column 0). Cells are addressed by choosing the current cell with row and
+// col and then reading or writing its text, colours and alignment, or
+// directly with text_matrix. A mouse press makes the pressed cell current
+// before the mouse-down handler runs; a press on a fixed cell makes the first
+// data cell of its column or row current.
+//
+// Writes are cheap: the screen follows once the running handler returns, in
+// one update however many cells changed.
+
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/flex_grid_cells.h"
+
+class QLabel;
+class QTableView;
+
+namespace tarvik {
+
+class FlexGridModel;
+
+class FlexGrid : public Control {
+public:
+    FlexGrid(ParentRef parent, TwipRect geometry);
+
+    int rows() const;
+    int cols() const;
+    // At least the fixed row and column; cells inside the new size keep their content.
+    void set_rows(int rows);
+    void set_cols(int cols);
+
+    int row() const { return row_; }
+    int col() const { return col_; }
+    void set_row(int row);
+    void set_col(int col);
+
+    // The current cell.
+    std::string text() const;
+    void set_text(const std::string& text);
+    Rgb cell_back_colour() const;
+    void set_cell_back_colour(Rgb colour);
+    Rgb cell_fore_colour() const;
+    void set_cell_fore_colour(Rgb colour);
+    int cell_alignment() const;
+    void set_cell_alignment(int alignment);
+
+    std::string text_matrix(int row, int col) const;
+    void set_text_matrix(int row, int col, const std::string& text);
+
+    double col_width(int col) const;
+    void set_col_width(int col, double twips);
+
+    // Empties every cell and removes its colours; the size stays.
+    void clear();
+
+    // The cell under the pointer at the last mouse press, -1 outside the cells.
+    int mouse_row() const { return mouse_row_; }
+    int mouse_col() const { return mouse_col_; }
+
+    std::function<void()> on_click;
+
+protected:
+    bool handle_event(QWidget* source, QEvent& event) override;
+    void clicked_by_mouse() override;
+
+private:
+    QTableView& view() const;
+    void check_cell(int row, int col) const;
+    void written(int row, int col);
+    void show_changes();
+    void apply_col_widths();
+    void locate_pointer(QWidget* source, QPoint pos);
+
+    FlexGridModel* model_;
+    QWidget* corner_;
+    QLabel* corner_text_;
+    std::vector<double> col_widths_;
+    int row_ = 1;
+    int col_ = 1;
+    int mouse_row_ = -1;
+    int mouse_col_ = -1;
+    bool update_pending_ = false;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,45 @@
+#pragma once
+// The grid's cells as a Qt model: the data cells (rows and columns from 1)
+// are the table, row 0 and column 0 are the header texts. Cell writes only
+// mark a region; the views hear of it in one notification per batch.
+
+#include <QAbstractTableModel>
+
+#include "forms/flex_grid_cells.h"
+
+namespace tarvik {
+
+class FlexGridModel : public QAbstractTableModel {
+public:
+    explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    const FlexGridCells& cells() const { return cells_; }
+    // For writes; each written cell is passed to changed() afterwards.
+    FlexGridCells& cells_for_writing() { return cells_; }
+    void changed(int row, int col);
+    // Tells the views about every cell changed since the last call.
+    void publish();
+
+    void reshape(int rows, int cols);
+    void clear();
+
+    // Colours as the grid shows them, the defaults of never coloured cells included.
+    Rgb back_colour(int row, int col) const;
+    Rgb fore_colour(int row, int col) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QVariant cell_data(int row, int col, int role) const;
+
+    FlexGridCells cells_;
+    bool data_changed_ = false;
+    bool header_row_changed_ = false;
+    bool header_col_changed_ = false;
+    int first_row_ = 0, last_row_ = 0, first_col_ = 0, last_col_ = 0;
+};
+
+}  // namespace tarvik

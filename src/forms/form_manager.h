@@ -1,0 +1,85 @@
+#pragma once
+// The registry of the program's windows, owned by the application. A form is
+// created on its first reference and runs its load handler there; the manager
+// keeps track of which form is active, runs the activate handlers, and ends
+// the program when its last loaded form is unloaded (a hidden form counts as
+// loaded) or at once on Exit.
+
+#include <QObject>
+#include <functional>
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "forms/form.h"
+#include "forms/program.h"
+
+class QWidget;
+
+namespace tarvik {
+
+class FormManager : public QObject {
+public:
+    // quit ends the application's event loop; tests pass a recorder.
+    FormManager(DataStore& store, Ui& ui, std::function<void()> quit);
+    ~FormManager() override;
+
+    Program& program() { return program_; }
+
+    // The loaded form of type T; a form not loaded is created, unshown, and
+    // its load handler runs before this returns.
+    template <class T>
+    T& get() {
+        static_assert(std::is_base_of_v<Form, T>);
+        if (Form* form = find(typeid(T))) return static_cast<T&>(*form);
+        auto form = std::make_unique<T>(program_);
+        T& created = *form;
+        load(typeid(T), std::move(form));
+        return created;
+    }
+    template <class T>
+    bool is_loaded() const {
+        return find(typeid(T)) != nullptr;
+    }
+    int loaded_count() const { return static_cast<int>(forms_.size()); }
+
+    // The form the program last activated; none after the active one closed.
+    Form* active_form() const { return active_; }
+    // The window that owns message boxes and dialogs.
+    QWidget* dialog_owner() const;
+
+    // Exit: every window closes at once, no unload handler runs, the program ends.
+    void end_program();
+    bool ended() const { return ended_; }
+
+private:
+    friend class Form;
+    friend class FormWindow;
+
+    Form* find(std::type_index type) const;
+    bool holds(const Form& form) const;
+    void load(std::type_index type, std::unique_ptr<Form> form);
+
+    void show(Form& form);
+    void hide(Form& form);
+    void unload(Form& form, UnloadMode mode);
+    void window_activated(Form& form);
+
+    void activate(Form& form);
+    void lose_active(const Form& form);
+    void activate_most_recent();
+    void retire(Form& form);
+    void end_if_nothing_loaded();
+
+    Program program_;
+    std::function<void()> quit_;
+    std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    // Most recently activated last.
+    std::vector<Form*> activation_order_;
+    Form* active_ = nullptr;
+    bool ended_ = false;
+};
+
+}  // namespace tarvik

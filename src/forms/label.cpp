@@ -1,0 +1,52 @@
+#include "forms/label.h"
+
+#include <QLabel>
+
+namespace tarvik {
+
+Label::Label(ParentRef parent, const std::string& caption, TwipRect geometry)
+    : Control(new QLabel(parent.widget()), parent, geometry) {
+    label().setTextFormat(Qt::PlainText);
+    keep_mouse_events();
+    label().setWordWrap(true);
+    label().setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    set_caption(caption);
+}
+
+QLabel& Label::label() const { return static_cast<QLabel&>(*widget()); }
+
+std::string Label::caption() const { return label().text().toStdString(); }
+
+void Label::set_caption(const std::string& caption) {
+    label().setText(QString::fromStdString(caption));
+    if (auto_size_) fit_to_text();
+}
+
+void Label::set_alignment(TextAlignment alignment) {
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (alignment == TextAlignment::Right) horizontal = Qt::AlignRight;
+    if (alignment == TextAlignment::Center) horizontal = Qt::AlignHCenter;
+    label().setAlignment(horizontal | Qt::AlignTop);
+}
+
+void Label::set_auto_size(bool auto_size) {
+    auto_size_ = auto_size;
+    label().setWordWrap(!auto_size);
+    if (auto_size) fit_to_text();
+}
+
+void Label::fit_to_text() {
+    const QSize size = label().sizeHint();
+    set_geometry({left(), top(), to_twips(size.width()), to_twips(size.height())});
+}
+
+void Label::apply_font() {
+    Control::apply_font();
+    if (auto_size_) fit_to_text();
+}
+
+void Label::clicked_by_mouse() {
+    if (on_click) on_click();
+}
+
+}  // namespace tarvik

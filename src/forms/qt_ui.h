@@ -1,0 +1,34 @@
+#pragma once
+// The desktop services of the program through Qt: message boxes, open and
+// save dialogs, the clipboard, and the desktop's viewer for documents and
+// web addresses.
+
+#include <functional>
+
+#include "core/ui.h"
+
+class QWidget;
+
+namespace tarvik {
+
+class QtUi : public Ui {
+public:
+    // The window that owns message boxes and dialogs: the program's active one.
+    void set_owner(std::function<QWidget*()> owner) { owner_ = std::move(owner); }
+
+    MsgAnswer message_box(const MessageRequest& request) override;
+    std::string open_file_dialog(const FileDialogRequest& request) override;
+    std::string save_file_dialog(const FileDialogRequest& request) override;
+    void clipboard_clear() override;
+    void clipboard_set_text(const std::string& text) override;
+    std::string clipboard_text() override;
+    void open_document(const std::string& path_or_url) override;
+
+private:
+    QWidget* owner() const;
+    std::string file_dialog(const FileDialogRequest& request, bool save);
+
+    std::function<QWidget*()> owner_;
+};
+
+}  // namespace tarvik

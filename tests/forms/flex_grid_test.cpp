@@ -1,0 +1,118 @@
+#include "forms/flex_grid.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableView>
+
+#include "forms_fixture.h"
+
+namespace tarvik {
+namespace {
+
+struct MatrixForm : Form {
+    explicit MatrixForm(Program& p) : Form(p) {
+        set_client_size(13545, 8535);
+        grid.on_mouse_down = [this](const MouseEvent& e) {
+            pressed.push_back({grid.row(), grid.col(), e.button, grid.mouse_row(), grid.mouse_col()});
+        };
+    }
+    struct Press {
+        int row, col, button, mouse_row, mouse_col;
+    };
+    std::vector<Press> pressed;
+    FlexGrid grid{*this, {120, 1920, 13332, 4692}};
+};
+
+class FlexGridTest : public testing::FormsTest {
+protected:
+    FlexGridTest() { form.show(); }
+
+    QTableView& view() { return static_cast<QTableView&>(*grid.widget()); }
+
+    void press(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+    }
+
+    MatrixForm& form = forms.get<MatrixForm>();
+    FlexGrid& grid = form.grid;
+};
+
+Rgb cell_colour(int r, int c) { return Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c % 256), 7}; }
+
+TEST_F(FlexGridTest, FillsAndColoursAHundredBySixThousandCellsInOneUpdate) {
+    int updates = 0;
+    QObject::connect(view().model(), &QAbstractItemModel::dataChanged, [&] { ++updates; });
+    grid.set_rows(101);
+    grid.set_cols(6001);
+    grid.set_visible(false);
+    for (int r = 0; r <= 100; ++r) {
+        for (int c = 0; c <= 6000; ++c) {
+            grid.set_row(r);
+            grid.set_col(c);
+            grid.set_text(std::to_string(r) + ":" + std::to_string(c));
+            grid.set_cell_back_colour(cell_colour(r, c));
+            grid.set_cell_fore_colour(palette_colour((r + c) % 16));
+        }
+    }
+    grid.set_visible(true);
+    settle();
+
+    EXPECT_EQ(updates, 1);
+    for (auto [r, c] : {std::pair{0, 0}, {0, 6000}, {100, 0}, {57, 4321}, {100, 6000}}) {
+        EXPECT_EQ(grid.text_matrix(r, c), std::to_string(r) + ":" + std::to_string(c));
+        grid.set_row(r);
+        grid.set_col(c);
+        EXPECT_EQ(grid.cell_back_colour(), cell_colour(r, c));
+        EXPECT_EQ(grid.cell_fore_colour(), palette_colour((r + c) % 16));
+    }
+    const QModelIndex shown = view().model()->index(56, 4320);
+    EXPECT_EQ(shown.data().toString(), "57:4321");
+    EXPECT_EQ(shown.data(Qt::BackgroundRole).value<QColor>(), QColor(57, 4321 % 256, 7));
+}
+
+TEST_F(FlexGridTest, NeverColouredCellsReadAsWhiteWithBlackTextAndClearRestoresThem) {
+    grid.set_rows(3);
+    grid.set_cols(3);
+    grid.set_row(1);
+    grid.set_col(2);
+    EXPECT_EQ(grid.cell_back_colour(), palette_colour(15));
+    EXPECT_EQ(grid.cell_fore_colour(), palette_colour(0));
+    grid.set_text("12.5");
+    grid.set_cell_back_colour(palette_colour(0));
+    grid.set_cell_fore_colour(palette_colour(15));
+
+    grid.set_rows(5);  // growing keeps the cells
+    EXPECT_EQ(grid.text_matrix(1, 2), "12.5");
+    grid.clear();
+    EXPECT_EQ(grid.text(), "");
+    EXPECT_EQ(grid.cell_back_colour(), palette_colour(15));
+    EXPECT_EQ(grid.rows(), 5);
+    EXPECT_THROW(grid.set_col(3), std::out_of_range);
+}
+
+TEST_F(FlexGridTest, PressMakesTheCellCurrentBeforeTheHandler) {
+    grid.set_rows(4);
+    grid.set_cols(5);
+    grid.set_col_width(0, 1550);
+    for (int c = 1; c < 5; ++c) grid.set_col_width(c, 600);
+    settle();
+
+    // Data cell (2, 3): 40 pixels per data column, 16 per row.
+    press(view().viewport(), QPoint(2 * 40 + 5, 1 * 16 + 5), Qt::RightButton);
+    // Header of column 2, and the name of row 3.
+    press(view().horizontalHeader()->viewport(), QPoint(1 * 40 + 5, 5));
+    press(view().verticalHeader()->viewport(), QPoint(5, 2 * 16 + 5));
+
+    ASSERT_EQ(form.pressed.size(), 3u);
+    EXPECT_EQ((std::array{form.pressed[0].row, form.pressed[0].col, form.pressed[0].button}), (std::array{2, 3, 2}));
+    EXPECT_EQ((std::array{form.pressed[1].row, form.pressed[1].col, form.pressed[1].mouse_row}), (std::array{1, 2, 0}));
+    EXPECT_EQ((std::array{form.pressed[2].row, form.pressed[2].col, form.pressed[2].mouse_col}), (std::array{3, 1, 0}));
+    EXPECT_EQ(grid.col_width(0), 1550);
+    EXPECT_EQ(grid.col_width(4), 600);
+}
+
+}  // namespace
+}  // namespace tarvik

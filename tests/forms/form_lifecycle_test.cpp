@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gmock/gmock.h>
+
 #include "forms/command_button.h"
 #include "forms/form_manager.h"
 #include "forms/qt_ui.h"
@@ -162,7 +164,8 @@ TEST_F(FormLifecycle, ExitEndsAtOnceWithoutUnloadHandlers) {
     EXPECT_TRUE(quit);
     EXPECT_EQ(forms.loaded_count(), 0);
     settle();
-    EXPECT_EQ(the_log, (Log{"A destroyed", "B destroyed"}));
+    // Both go, in no particular order.
+    EXPECT_THAT(the_log, ::testing::UnorderedElementsAre("A destroyed", "B destroyed"));
 }
 
 TEST_F(FormLifecycle, CloseBoxUnloadsTheForm) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "core/data_store.h"
+#include "core/post_load_windows.h"
 #include "core/start_up.h"
 #include "forms/form_manager.h"
 #include "forms/qt_ui.h"
@@ -18,7 +19,8 @@ int main(int argc, char* argv[]) {
     tarvik::FormManager forms(*store, ui, [] { QCoreApplication::exit(0); });
     ui.set_owner([&forms] { return forms.dialog_owner(); });
 
-    tarvik::Main(*store, ui, QCoreApplication::applicationDirPath().toStdString());
+    tarvik::NoPostLoadWindows post_load_windows;  // no U-Pb window exists before Step 1
+    tarvik::Main(*store, ui, post_load_windows, QCoreApplication::applicationDirPath().toStdString());
     forms.get<tarvik::frm1_Settings>().show();
     return QApplication::exec();
 }

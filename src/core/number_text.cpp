@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 namespace tarvik {
 
@@ -11,43 +11,73 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+bool is_ignored_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactMantissa = 1ULL << 53;
+
 struct ScannedNumber {
     double value = 0.0;
     std::size_t length = 0;  // characters taken; 0 when the text does not start with a number
+    bool met_blank = false;  // a blank stood where the number could go on
 };
 
-// Sign, digits with at most one point, then an exponent only when digits follow it.
+// Sign, digits with at most one point, then an exponent only when digits
+// follow it. Data files hold millions of cells, so the common case avoids
+// from_chars: a mantissa and a power of ten that a double holds exactly
+// give the correctly rounded value in one operation.
 ScannedNumber scan_number(std::string_view text) {
+    const std::size_t n = text.size();
     std::size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    std::size_t digits = 0;
-    while (pos < text.size() && is_digit(text[pos])) ++pos, ++digits;
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        while (pos < text.size() && is_digit(text[pos])) ++pos, ++digits;
+    auto blank_at = [&](std::size_t p) { return p < n && is_ignored_blank(text[p]); };
+    if (pos < n && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    if (blank_at(pos)) return {0.0, 0, true};
+    std::uint64_t mantissa = 0;
+    bool exact = true;
+    int digits = 0, fraction_digits = 0;
+    auto take_digit = [&](char c) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        exact = exact && mantissa < kExactMantissa;
+        ++digits;
+    };
+    for (; pos < n && is_digit(text[pos]); ++pos) take_digit(text[pos]);
+    if (pos < n && text[pos] == '.') {
+        for (++pos; pos < n && is_digit(text[pos]); ++pos, ++fraction_digits) take_digit(text[pos]);
     }
+    if (blank_at(pos)) return {0.0, 0, true};
     if (digits == 0) return {};
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    int exponent = 0;
+    if (pos < n && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t exp = pos + 1;
-        if (exp < text.size() && (text[exp] == '+' || text[exp] == '-')) ++exp;
-        if (exp < text.size() && is_digit(text[exp])) {
-            while (exp < text.size() && is_digit(text[exp])) ++exp;
+        bool negative_exponent = false;
+        if (exp < n && (text[exp] == '+' || text[exp] == '-')) negative_exponent = text[exp++] == '-';
+        if (blank_at(exp) || blank_at(pos + 1)) return {0.0, 0, true};
+        if (exp < n && is_digit(text[exp])) {
+            for (; exp < n && is_digit(text[exp]); ++exp) {
+                if (exponent < 100000) exponent = exponent * 10 + (text[exp] - '0');
+            }
+            if (blank_at(exp)) return {0.0, 0, true};
+            if (negative_exponent) exponent = -exponent;
             pos = exp;
         }
     }
-    std::string_view number = text.substr(0, pos);
-    const bool negative = number.front() == '-';
-    if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
+    const bool negative = text.front() == '-';
+    const int power = exponent - fraction_digits;
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (exact && power >= -22 && power <= 22) {
+        const double m = static_cast<double>(mantissa);
+        value = power < 0 ? m / kExactPowers[-power] : m * kExactPowers[power];
+    } else {
+        std::string_view number = text.substr(0, pos);
+        if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
         // Underflow reads as 0 like the digits suggest; overflow cannot be held.
-        value = 0.0;
+        if (result.ec == std::errc::result_out_of_range) value = 0.0;
     }
-    return {negative ? -value : value, pos};
+    return {negative ? -value : value, pos, false};
 }
-
-bool is_ignored_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 std::string_view trim_blanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -95,14 +125,21 @@ std::string group_thousands(const std::string& integer) {
 
 }  // namespace
 
-double read_number(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char c : text) {
-        if (!is_ignored_blank(c)) compact += c;
+std::optional<double> read_leading_number(std::string_view text) {
+    ScannedNumber scanned = scan_number(text);
+    if (scanned.met_blank) {
+        // Blanks inside a number are rare: only then build a copy without them.
+        std::string compact;
+        for (char c : text) {
+            if (!is_ignored_blank(c)) compact += c;
+        }
+        scanned = scan_number(compact);
     }
-    return scan_number(compact).value;
+    if (scanned.length == 0) return std::nullopt;
+    return scanned.value;
 }
+
+double read_number(std::string_view text) { return read_leading_number(text).value_or(0.0); }
 
 bool is_number_text(std::string_view text) {
     text = trim_blanks(text);

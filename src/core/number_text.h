@@ -2,6 +2,7 @@
 // Numbers as text: read in the C locale whatever the user's locale, and
 // written in the forms the reports and support files use.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace tarvik {
 // that cannot continue the number. No leading number (or one too large for
 // a double) reads as 0.
 double read_number(std::string_view text);
+
+// The same reading, but nothing when the text does not start with a number.
+std::optional<double> read_leading_number(std::string_view text);
 
 // True when the whole text, blanks around it aside, is one number.
 bool is_number_text(std::string_view text);

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "core/data_store.h"
+#include "core/data_import.h"
 #include "core/file_io.h"
+#include "core/load_messages.h"
 #include "core/paths.h"
 #include "core/quoted_record.h"
+#include "core/reference_files.h"
 #include "core/settings_file.h"
 #include "core/stat_tables.h"
 #include "core/ui.h"
@@ -73,7 +76,24 @@ void load_default_settings(DataStore& store, Ui& ui) {
 
 }  // namespace
 
-void Main(DataStore& store, Ui& ui, const fs::path& program_dir) {
+void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& program_dir) {
+    // A start file is read only from a path in the working folder; without
+    // one it is reported as its reader reports a file it cannot read.
+    auto load_working_file = [&](const DataStore& dirs, const char* name, const auto& read) {
+        if (const std::optional<std::string> path = working_folder_path(dirs, name)) {
+            read(*path);
+        } else {
+            report_load_failure(ui, name);
+        }
+    };
+    auto load_settings_reference = [&](const Value& stored, SettingsReference file, const auto& read) {
+        if (const std::optional<std::string> path = resolve_reference_path(store, stored.text())) {
+            read(*path);
+        } else {
+            report_settings_reference_failure(ui, stored.text(), file);
+        }
+    };
+
     set_start_values(store, program_dir);
 
     Load_Grubbs_Table(store, ui, join_path(store.Prog_Dir, kGrubbsTableName));
@@ -84,7 +104,22 @@ void Main(DataStore& store, Ui& ui, const fs::path& program_dir) {
     // The uniform dwell time of the settings, given there in ms.
     for (int i = 1; i <= kMaxIso; ++i) store.Dwell[static_cast<std::size_t>(i)] = store.setIS_Dwell.num() / 1000.0;
 
-    // The dwell-time, composition, blank, measurement and example data files are read here.
+    load_settings_reference(store.setDWEfile_IS, SettingsReference::DwellFile, [&](const std::string& path) {
+        if (!Load_Dwell_File(store, ui, path)) return;
+        store.Dwe_File = store.Dwe_File_Path;
+    });
+    load_settings_reference(store.setSTCfile_IS, SettingsReference::CompositionFile, [&](const std::string& path) {
+        if (!Load_Std_Composition(store, ui, path)) return;
+        store.Stc_File = store.Stc_File_Path;
+    });
+    load_working_file(store, kDefaultBlankName, [&](const std::string& path) {
+        if (Load_Blank_File(store, ui, path)) store.Blk_File = kDefaultBlankName;
+    });
+    load_working_file(store, kDefaultStmName, [&](const std::string& path) {
+        if (Load_Std_Measurement(store, ui, path)) store.Stm_File = kDefaultStmName;
+    });
+    load_working_file(store, kExampleDataName,
+                      [&](const std::string& path) { Load_Data_CSV(store, ui, windows, path); });
 
     store.Fresh_Load = 0;
 }

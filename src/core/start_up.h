@@ -11,6 +11,7 @@ namespace tarvik {
 
 struct DataStore;
 class Ui;
+class PostLoadWindows;
 
 // The start files: start_path in the program folder, the others in the working folder.
 inline constexpr const char* kStartPathName = "start_path";
@@ -21,7 +22,7 @@ inline constexpr const char* kExampleDataName = "example-1.csv";
 
 // Gives the store its start values and reads the start files. The caller
 // shows the Step 1 window afterwards.
-void Main(DataStore& store, Ui& ui, const std::filesystem::path& program_dir);
+void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::filesystem::path& program_dir);
 
 // Reads the working folder (one quoted field) into Start_Dir from
 // start_path_file(program_dir); on failure Start_Dir keeps its value.

@@ -35,24 +35,26 @@ inline bool intervals_marked(const BlankWindow& blank, const SelectionWindow& se
     return blank.Blank_Start && blank.Blank_End && sel.Sel_Start && sel.Sel_End;
 }
 
-// Statistics of the selected slices handed to Step 3.
+// Statistics of the selected slices handed to Step 3. A cell that cannot be
+// computed holds the "---" marker; a slice number of 0 means no slice.
 struct SelStats {
     IsoArray<double> Sel_Mean_Cps{};
-    IsoArray<ResultCell> Sel_SD_Cps{};
+    IsoArray<ResultCell> Sel_SD_Cps{};  // "---" when the column has no blank value
     IsoArray<int> Sel_Min_Cps{}, Sel_Max_Cps{};
     SliceIsoTable<OptDouble> Sel_Ratio_IIS;  // unset where no ratio was formed
-    IsoArray<double> Sel_Mean_IIS{}, Sel_SD_IIS{};
+    IsoArray<ResultCell> Sel_Mean_IIS{}, Sel_SD_IIS{};  // over the ratios formed
     IsoArray<int> Sel_Min_IIS{}, Sel_Max_IIS{};
 };
 
-// Concentrations of the accepted slices.
+// Concentrations of the accepted slices. "---" marks a column that cannot be
+// computed, "XX" a slice without a value.
 struct ConcResults {
-    IsoArray<double> Acc_Mean_Cps{}, Acc_Mean_Raw{}, Acc_SD_Cps{}, Acc_SE_Cps{};
+    IsoArray<ResultCell> Acc_Mean_Cps{}, Acc_Mean_Raw{}, Acc_SD_Cps{}, Acc_SE_Cps{};
     IsoArray<ResultCell> Conc_Mean{}, Conc_SE{}, Conc_SD{}, Conc_Rel_Err{}, Conc_Median{};
     IsoArray<std::string> Conc_LoD{};
-    IsoArray<double> Acc_Mean_IIS{};
+    IsoArray<ResultCell> Acc_Mean_IIS{};
     SliceIsoTable<ResultCell> Conc_Slice, Conc_Slice_Err;
-    IsoArray<double> Conc_R2_IS{};
+    IsoArray<ResultCell> Conc_R2_IS{};
     int Num_Iso_Calc = 0;
 };
 

@@ -24,6 +24,9 @@ struct DataSet {
     IsoArray<std::string> Iso_Norm{};  // "208Pb" -> "Pb208"
     IsoArray<std::string> Iso_Elem{};  // the non-digit characters of the name
     SliceIsoTable<double> Counts;      // cps after the load
+    // The values as the file or the paste held them; Counts is derived from
+    // them again whenever the dwell times change.
+    SliceIsoTable<double> Raw_Counts;
     SliceIsoTable<double> Net_Counts;  // blank-corrected cps
     IsoArray<OptDouble> Dwell{};       // seconds; unset = no dwell time for the column
 };

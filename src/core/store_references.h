@@ -52,10 +52,11 @@ struct IntStdSlots {
 };
 
 struct IsoRef {
-    IsoArray<int> Iso_IS{};  // data column of the internal standard of column i
+    IsoArray<int> Iso_IS{};  // data column of the internal standard of column i; 0 = none
     IsoArray<double> Iso_IS_Conc{}, Iso_IS_Err{};
     IsoArray<int> Iso_Missing{};
     std::string Missing_In_Stc, Missing_In_Stm, Missing_In_Blk, Missing_In_Dwe;
+    std::string Missing_In_IS;  // columns that no internal standard normalises
     IsoArray<OptDouble> Iso_Stc_Conc{}, Iso_Stc_Err{};
     IsoArray<OptDouble> Iso_Stm_Val{}, Iso_Stm_Err{};
 };

@@ -1,6 +1,9 @@
 #include "core/number_text.h"
 
+#include <charconv>
 #include <clocale>
+#include <cstdint>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace tarvik {
@@ -102,6 +105,37 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(round_half_even(3.5), 4);
     EXPECT_EQ(round_half_even(-2.5), -2);
     EXPECT_EQ(round_half_even(2.51), 3);
+}
+
+}  // namespace
+}  // namespace tarvik
+
+namespace tarvik {
+namespace {
+
+TEST(ReadLeadingNumber, NothingWithoutALeadingNumber) {
+    EXPECT_EQ(read_leading_number("0.00"), 0.0);
+    EXPECT_EQ(read_leading_number(" 7x"), 7.0);
+    EXPECT_EQ(read_leading_number(""), std::nullopt);
+    EXPECT_EQ(read_leading_number("          Printed: 9/30/2015"), std::nullopt);
+    EXPECT_EQ(read_leading_number("-"), std::nullopt);
+}
+
+// The quick path for short mantissas must round exactly as from_chars does.
+TEST(ReadNumber, AgreesWithFromCharsOnRandomNumbers) {
+    std::uint64_t state = 12345;
+    auto next = [&state](std::size_t bound) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>((state >> 33) % bound);
+    };
+    for (int n = 0; n < 40000; ++n) {
+        std::string text = std::to_string(next(1000000000));
+        if (next(2)) text.insert(text.size() - next(text.size()), ".");
+        if (next(3) == 0) text += "e" + std::to_string(static_cast<int>(next(80)) - 40);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(read_number(text), expected) << text;
+    }
 }
 
 }  // namespace

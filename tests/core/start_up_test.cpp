@@ -8,6 +8,7 @@
 
 #include "core/data_store.h"
 #include "core/file_io.h"
+#include "core/post_load_windows.h"
 #include "core/start_up.h"
 #include "core/working_folder.h"
 #include "forms/scripted_ui.h"
@@ -80,6 +81,7 @@ protected:
     fs::path old_cwd_;
     std::unique_ptr<DataStore> store_ = std::make_unique<DataStore>();
     ScriptedUi ui_;
+    NoPostLoadWindows windows_;
 };
 
 TEST_F(StartUp, WithoutStartPathEachStartFileIsReportedInOrderAndNothingElseIsRead) {
@@ -92,7 +94,7 @@ TEST_F(StartUp, WithoutStartPathEachStartFileIsReportedInOrderAndNothingElseIsRe
         write_start_path(dir / "start_path", kKit);
     }
 
-    Main(*store_, ui_, prog());
+    Main(*store_, ui_, windows_, prog());
 
     EXPECT_EQ(ui_.message_texts(),
               (std::vector<std::string>{
@@ -100,6 +102,17 @@ TEST_F(StartUp, WithoutStartPathEachStartFileIsReportedInOrderAndNothingElseIsRe
                   "Error occurred while trying to load file: 'student.dat" + kTableHint,
                   kStartPathMessage,
                   "Error occurred while trying to load file: Tarvik-default-h.set" + kSettingsHint,
+                  // Unread settings name no dwell-time or composition file.
+                  "Error occurred while trying to load file: .\r\rProbably the path or the file name of the Dwell "
+                  "file in the Settings is not correct.\r\rOpen Settings, browse and select an existing DWE file "
+                  "and save the settings. At the next start Tarv will find it.",
+                  "Error occurred while trying to load file: .\r\rProbably the path or the file name of the Std "
+                  "Composition File in the Settings is not correct.\r\rOpen Settings, browse and select an "
+                  "existing STC file and save the settings. At the next start Tarv will find it.",
+                  "Error occurred while trying to load file: 2004-12-19-a.blk , please retry or check the file.",
+                  "Error occurred while trying to load file: nbs-610-2004-12-19-1.stm , please retry or check the "
+                  "file.",
+                  "Error occurred while trying to load file: example-1.csv , please retry or check the file.",
               }));
     for (const ScriptedUi::Shown& shown : ui_.messages()) {
         EXPECT_EQ(shown.request.icon, MsgIcon::Exclamation);
@@ -113,13 +126,17 @@ TEST_F(StartUp, WithoutStartPathEachStartFileIsReportedInOrderAndNothingElseIsRe
     EXPECT_FALSE(store_->Grubbs_5[10].has_value());
     EXPECT_EQ(store_->Dwell[1], 0.0);  // no uniform dwell time was read
     EXPECT_EQ(store_->Dwell[100], 0.0);
+    EXPECT_EQ(store_->Num_Iso, 0);
+    EXPECT_EQ(store_->Data_File, "");
+    EXPECT_EQ(store_->Blk_File, "");
+    EXPECT_EQ(store_->Stm_File, "");
 }
 
 TEST_F(StartUp, StartsFromTheStartKit) {
     copy_tables_into_program_folder();
     write_start_path(prog() / "start_path", kKit);
 
-    Main(*store_, ui_, prog());
+    Main(*store_, ui_, windows_, prog());
 
     EXPECT_TRUE(ui_.messages().empty()) << ui_.message_texts().front();
     EXPECT_EQ(store_->Prog_Dir, prog().string());
@@ -133,6 +150,20 @@ TEST_F(StartUp, StartsFromTheStartKit) {
     EXPECT_FALSE(store_->Dwell[0].has_value());
     EXPECT_EQ(store_->IS_Name1, "Ca43");
     EXPECT_EQ(store_->Blank_From_Data, 1);
+
+    // The reference files the settings name, and the example data.
+    EXPECT_EQ(store_->Dwe_File, kKit + "/Tarvik-default.dwe");
+    EXPECT_EQ(store_->Stc_File, kKit + "/NIST610-GeoReM.stc");
+    EXPECT_GT(store_->Stc_Count, 50);
+    EXPECT_EQ(store_->Blk_File, "2004-12-19-a.blk");
+    EXPECT_EQ(store_->Blk_File_Path, kKit + "/2004-12-19-a.blk");
+    EXPECT_EQ(store_->Stm_File, "nbs-610-2004-12-19-1.stm");
+    EXPECT_EQ(store_->Stm_Count, store_->Num_Iso);
+    EXPECT_EQ(store_->Data_File, "example-1.csv");
+    EXPECT_EQ(store_->Data_File_Path, kKit + "/example-1.csv");
+    EXPECT_GT(store_->Num_Iso, 20);
+    EXPECT_GT(store_->Num_Slices, 100);
+    EXPECT_EQ(store_->IS_Index1 > 0 ? store_->Iso_Name[store_->IS_Index1] : "", "Ca43");
 
     // The start values.
     EXPECT_EQ(store_->Interf_Name[1], "ThO248");
@@ -159,13 +190,14 @@ TEST_F(StartUp, SettingFileWithMode1StartsInUPbMode) {
     copy_tables_into_program_folder();
     std::string set = read_text(kKit + "/Tarvik-default-h.set");
     set.replace(0, 1, "1");
-    fs::create_directories(folder_ / "kit");
+    fs::copy(kKit, folder_ / "kit");
     ASSERT_TRUE(write_file_atomically(folder_ / "kit" / "Tarvik-default-h.set", set));
     write_start_path(prog() / "start_path", (folder_ / "kit").string());
 
-    Main(*store_, ui_, prog());
+    Main(*store_, ui_, windows_, prog());
     EXPECT_EQ(store_->Method, 1);
-    EXPECT_TRUE(ui_.messages().empty());
+    EXPECT_TRUE(ui_.messages().empty()) << ui_.message_texts().front();
+    EXPECT_EQ(store_->Data_File, "example-1.csv");  // the start files are those of every mode
 }
 
 TEST_F(StartUp, UserStartPathIsPreferredToTheProgramFolders) {

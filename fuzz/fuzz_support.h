@@ -1,0 +1,62 @@
+#pragma once
+// What the fuzz targets share: a Ui that answers every box with its default
+// and keeps nothing, windows that do nothing, and the input as a file for
+// the readers that take a path.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "core/clipboard_table_window.h"
+#include "core/post_load_windows.h"
+#include "core/ui.h"
+
+namespace tarvik::fuzz {
+
+class QuietUi : public Ui {
+public:
+    explicit QuietUi(std::string clipboard = {}) : clipboard_(std::move(clipboard)) {}
+    MsgAnswer message_box(const MessageRequest& request) override {
+        switch (request.buttons) {
+            case MsgButtons::YesNo:
+            case MsgButtons::YesNoCancel: return request.default_button == 2 ? MsgAnswer::No : MsgAnswer::Yes;
+            default: return MsgAnswer::Ok;
+        }
+    }
+    std::string open_file_dialog(const FileDialogRequest&) override { return {}; }
+    std::string save_file_dialog(const FileDialogRequest&) override { return {}; }
+    void clipboard_clear() override { clipboard_.clear(); }
+    void clipboard_set_text(const std::string& text) override { clipboard_ = text; }
+    std::string clipboard_text() override { return clipboard_; }
+    void open_document(const std::string&) override {}
+
+private:
+    std::string clipboard_;
+};
+
+class NoPasteInstructions : public PasteInstructionWindow {
+public:
+    void show() override {}
+};
+
+// The bytes as a file of the given name in a folder private to the process.
+inline std::string as_file(std::string_view bytes, const std::string& name) {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        std::filesystem::path dir = base / ("tarvik-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        return dir;
+    }();
+    const std::filesystem::path path = folder / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+}
+
+}  // namespace tarvik::fuzz

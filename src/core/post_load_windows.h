@@ -1,0 +1,27 @@
+#pragma once
+// What the processing after a data load asks of the windows. The window
+// layer implements it; core callers without windows (tests, tools) pass
+// NoPostLoadWindows.
+
+namespace tarvik {
+
+class PostLoadWindows {
+public:
+    virtual ~PostLoadWindows() = default;
+
+    // Shows the Step 1 window modeless, creating it when needed, and brings it to the front.
+    virtual void show_settings_window() = 0;
+
+    // The U-Pb Step 2 window (created, unshown, when it does not exist): clears
+    // its two signal canvases and disables cmdReject, cmdCopySel, cmdCopyHead,
+    // cmdCopy and cmdApp until the intervals are marked again.
+    virtual void reset_upb_window() = 0;
+};
+
+class NoPostLoadWindows final : public PostLoadWindows {
+public:
+    void show_settings_window() override {}
+    void reset_upb_window() override {}
+};
+
+}  // namespace tarvik

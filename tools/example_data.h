@@ -1,0 +1,270 @@
+#pragma once
+// The start kit's reference files and example data, made from a stated
+// truth: NIST SRM 610 as the standard (GeoReM preferred values, Jochum et
+// al. 2011, Geostandards and Geoanalytical Research 35(4):397-429), a
+// synthetic basaltic glass as the sample with Ca43 (Ca = 71500 ppm) as the
+// internal standard, mass-dependent sensitivities, a gas blank and Poisson
+// counting noise at 10 ms dwell time. The generator uses its own random
+// numbers and formatting, so the bytes do not depend on the standard
+// library; tests regenerate the files and compare them with the start kit.
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvik::example {
+
+// NIST SRM 610, GeoReM preferred values: element, ppm, uncertainty (95 % CL), ppm.
+struct ReferenceValue {
+    std::string_view element;
+    double ppm;
+    double uncertainty;
+};
+
+inline constexpr std::array<ReferenceValue, 58> kNist610{{
+    {"Li", 468, 24},      {"Be", 476, 31},     {"B", 356, 24},      {"Na", 99400, 1900}, {"Mg", 465, 30},
+    {"Al", 10320, 370},   {"Si", 325800, 5000}, {"P", 413, 46},     {"K", 486, 24},      {"Ca", 81480, 1430},
+    {"Sc", 441, 15},      {"Ti", 434, 15},     {"V", 442, 16},      {"Cr", 405, 22},     {"Mn", 444, 13},
+    {"Fe", 458, 9},       {"Co", 405, 9},      {"Ni", 458.7, 4},    {"Cu", 441, 15},     {"Zn", 460, 18},
+    {"Ga", 433, 13},      {"Ge", 447, 78},     {"As", 317, 10},     {"Rb", 425.7, 0.8},  {"Sr", 515.5, 0.5},
+    {"Y", 462, 11},       {"Zr", 448, 9},      {"Nb", 465, 30},     {"Mo", 417, 21},     {"Ag", 251, 9},
+    {"Cd", 270, 15},      {"In", 441, 27},     {"Sn", 396, 30},     {"Sb", 369, 66},     {"Cs", 366, 9},
+    {"Ba", 452, 9},       {"La", 440, 10},     {"Ce", 453, 8},      {"Pr", 448, 12},     {"Nd", 430, 8},
+    {"Sm", 453, 15},      {"Eu", 447, 14},     {"Gd", 449, 14},     {"Tb", 437, 13},     {"Dy", 437, 18},
+    {"Ho", 449, 15},      {"Er", 455, 14},     {"Tm", 435, 14},     {"Yb", 450, 17},     {"Lu", 439, 14},
+    {"Hf", 435, 12},      {"Ta", 446, 33},     {"W", 444, 29},      {"Tl", 61, 3},       {"Pb", 426, 1},
+    {"Bi", 358, 24},      {"Th", 457.2, 1.2},  {"U", 461.5, 1.1},
+}};
+
+// The isotopes of the composition file, as data files name them (element, mass).
+inline constexpr std::array<std::string_view, 81> kCompositionIsotopes{
+    "Li7",   "Be9",   "B11",   "Na23",  "Mg24",  "Mg25",  "Mg26",  "Al27",  "Si28",  "Si29",  "Si30",
+    "P31",   "K39",   "Ca42",  "Ca43",  "Ca44",  "Sc45",  "Ti47",  "Ti49",  "V51",   "Cr52",  "Cr53",
+    "Mn55",  "Fe56",  "Fe57",  "Co59",  "Ni60",  "Ni62",  "Cu63",  "Cu65",  "Zn66",  "Zn68",  "Ga69",
+    "Ga71",  "Ge72",  "Ge73",  "Ge74",  "As75",  "Rb85",  "Sr88",  "Y89",   "Zr90",  "Zr91",  "Nb93",
+    "Mo95",  "Ag107", "Cd111", "In115", "Sn118", "Sb121", "Cs133", "Ba137", "Ba138", "La139", "Ce140",
+    "Pr141", "Nd143", "Nd146", "Sm147", "Eu151", "Eu153", "Gd157", "Tb159", "Dy163", "Ho165", "Er166",
+    "Tm169", "Yb172", "Yb173", "Lu175", "Hf177", "Hf178", "Ta181", "W182",  "Tl205", "Pb206", "Pb207",
+    "Pb208", "Bi209", "Th232", "U238",
+};
+
+// The measured isotopes of the example: mass, isotopic abundance, the
+// sample's concentration of the element (ppm) and the gas blank (cps).
+struct Isotope {
+    std::string_view name;
+    int mass;
+    double abundance;
+    double sample_ppm;
+    double blank_cps;
+};
+
+inline constexpr std::array<Isotope, 33> kIsotopes{{
+    {"Li7", 7, 0.9241, 9.5, 20},         {"Na23", 23, 1.0, 24000, 3000},    {"Mg25", 25, 0.1000, 36000, 15},
+    {"Al27", 27, 1.0, 72000, 150},       {"Si29", 29, 0.04685, 235000, 60000}, {"Ca43", 43, 0.00135, 71500, 300},
+    {"Ca44", 44, 0.02086, 71500, 2000},  {"Sc45", 45, 1.0, 33, 200},        {"Ti47", 47, 0.0744, 14000, 30},
+    {"V51", 51, 0.9975, 420, 5},         {"Cr53", 53, 0.09501, 18, 40},     {"Mn55", 55, 1.0, 1550, 60},
+    {"Co59", 59, 1.0, 37, 2},            {"Ni60", 60, 0.26223, 13, 20},     {"Cu63", 63, 0.6915, 21, 30},
+    {"Zn66", 66, 0.2773, 130, 20},       {"Rb85", 85, 0.7217, 47, 3},       {"Sr88", 88, 0.8258, 340, 1},
+    {"Y89", 89, 1.0, 37, 0.5},           {"Zr90", 90, 0.5145, 188, 1},      {"Nb93", 93, 1.0, 12.5, 0.3},
+    {"Ba137", 137, 0.11232, 680, 0.5},   {"La139", 139, 0.99911, 25, 0.2},  {"Ce140", 140, 0.8845, 53, 0.3},
+    {"Nd146", 146, 0.1719, 28.5, 0.2},   {"Sm147", 147, 0.1499, 6.6, 0.2},  {"Eu153", 153, 0.5219, 1.95, 0.1},
+    {"Gd157", 157, 0.1565, 6.8, 0.2},    {"Yb172", 172, 0.2168, 3.4, 0.2},  {"Hf178", 178, 0.2728, 4.9, 0.1},
+    {"Pb208", 208, 0.524, 11, 8},        {"Th232", 232, 1.0, 6.0, 0.1},     {"U238", 238, 0.992742, 1.7, 0.1},
+}};
+
+inline constexpr std::string_view kInternalStandard = "Ca43";
+inline constexpr double kDwellSeconds = 0.010;
+inline constexpr double kFirstTime = 0.3458;     // s
+inline constexpr double kSweepSeconds = 0.3300;  // one slice: every isotope once
+inline constexpr int kSlices = 270;
+inline constexpr int kBlankSlices = 84;          // slices 1..84 (0.35-27.7 s) hold only the gas blank
+inline constexpr double kLaserOn = 29.5;         // s
+inline constexpr double kYieldRatio = 0.62;      // sample's ablation yield relative to the standard's
+inline constexpr int kStandardSlices = 150;      // slices behind the errors of the standard measurement
+
+// Response of the instrument, cps per ppm of the element at 100 % abundance.
+inline double mass_response(int mass) { return 300.0 + 12.0 * mass; }
+
+// cps per ppm of the element for this isotope.
+inline double sensitivity(const Isotope& isotope) { return mass_response(isotope.mass) * isotope.abundance; }
+
+inline std::string_view element_of(std::string_view isotope_name) {
+    std::size_t end = 0;
+    while (end < isotope_name.size() && !(isotope_name[end] >= '0' && isotope_name[end] <= '9')) ++end;
+    return isotope_name.substr(0, end);
+}
+
+inline const ReferenceValue& nist610(std::string_view element) {
+    for (const ReferenceValue& value : kNist610) {
+        if (value.element == element) return value;
+    }
+    return kNist610.front();  // every isotope of the tables has its element listed
+}
+
+// Blank-corrected cps of the standard and of the sample's plateau (before the
+// slow decay of the ablation).
+inline double standard_cps(const Isotope& isotope) { return sensitivity(isotope) * nist610(element_of(isotope.name)).ppm; }
+inline double sample_cps(const Isotope& isotope) { return sensitivity(isotope) * isotope.sample_ppm * kYieldRatio; }
+
+inline double slice_time(int slice) { return kFirstTime + (slice - 1) * kSweepSeconds; }
+
+// Share of the sample's plateau signal at time t: rise after the laser starts, slow decay.
+inline double ablation_profile(double t) {
+    if (t < kLaserOn) return 0.0;
+    return (1.0 - std::exp(-(t - kLaserOn) / 0.25)) * std::exp(-(t - kLaserOn) / 150.0);
+}
+
+// splitmix64: small, fixed, and the same everywhere.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // In (0, 1].
+    double uniform() { return static_cast<double>((next() >> 11) + 1) * 0x1.0p-53; }
+
+    // Counts of a Poisson process with this mean: exact below 50, a normal
+    // approximation (sum of twelve uniforms) above.
+    long long poisson(double mean) {
+        if (mean <= 0.0) return 0;
+        if (mean < 50.0) {
+            const double limit = std::exp(-mean);
+            long long k = 0;
+            for (double product = uniform(); product > limit; product *= uniform()) ++k;
+            return k;
+        }
+        double z = -6.0;
+        for (int n = 0; n < 12; ++n) z += uniform();
+        const double k = std::floor(mean + std::sqrt(mean) * z + 0.5);
+        return k < 0.0 ? 0 : static_cast<long long>(k);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+inline constexpr std::uint64_t kSeed = 20041219;
+
+inline std::string fixed(double value, int decimals) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+// A number as the program's reference-file writer stores it: three decimals,
+// halves up, never 0; written with up to 15 significant digits.
+inline std::string reference_number(double value) {
+    double rounded = std::floor(value * 1000.0 + 0.5) / 1000.0;
+    if (rounded == 0.0) rounded = 0.001;
+    std::string text = fixed(rounded, 3);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+inline std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The simulated slices of the example, cps as recorded (counts / dwell).
+using Table = std::array<std::array<double, kIsotopes.size()>, kSlices>;
+
+inline Table simulated_slices() {
+    Random random(kSeed);
+    Table table{};
+    for (int s = 1; s <= kSlices; ++s) {
+        const double share = ablation_profile(slice_time(s));
+        for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
+            const double cps = kIsotopes[i].blank_cps + share * sample_cps(kIsotopes[i]);
+            table[static_cast<std::size_t>(s - 1)][i] =
+                static_cast<double>(random.poisson(cps * kDwellSeconds)) / kDwellSeconds;
+        }
+    }
+    return table;
+}
+
+// Agilent-like CSV: three header lines, the names on line 4, data from line 5, a footer.
+inline std::string example_csv() {
+    const Table table = simulated_slices();
+    std::string text = "D:\\Data\\2004-12-19.b\\example-1.d\r\n"
+                       "Intensity Vs Time,CPS\r\n"
+                       "Acquired      : 19/12/2004 10:15:32 using Batch 2004-12-19.b\r\n"
+                       "Time [Sec]";
+    for (const Isotope& isotope : kIsotopes) text += "," + std::string(isotope.name);
+    text += "\r\n";
+    for (int s = 1; s <= kSlices; ++s) {
+        text += fixed(slice_time(s), 4);
+        for (double cps : table[static_cast<std::size_t>(s - 1)]) text += "," + fixed(cps, 2);
+        text += "\r\n";
+    }
+    text += "\r\n\r\n          Printed:19/12/2004 10:21:07\r\n";
+    return text;
+}
+
+inline std::string dwell_file() {
+    std::string text = quoted("Tarvik default dwell times (10 ms per isotope)") + "," + quoted("ms") + "\r\n";
+    for (const Isotope& isotope : kIsotopes) text += quoted(isotope.name) + "," + fixed(kDwellSeconds * 1000, 0) + "\r\n";
+    return text;
+}
+
+inline std::string composition_file() {
+    std::string text = quoted("NIST SRM 610 (GeoReM preferred values: Jochum et al. 2011)") + "," + quoted("ppm") +
+                       "," + quoted("ppm") + "\r\n";
+    for (const std::string_view name : kCompositionIsotopes) {
+        const ReferenceValue& value = nist610(element_of(name));
+        text += quoted(name) + "," + reference_number(value.ppm) + "," + reference_number(value.uncertainty) + "\r\n";
+    }
+    return text;
+}
+
+// The gas blank of the example (slices 1..kBlankSlices): mean and standard deviation.
+inline std::string blank_file() {
+    const Table table = simulated_slices();
+    std::string text;
+    for (std::size_t i = 0; i < kIsotopes.size(); ++i) {
+        double sum = 0.0;
+        for (int s = 0; s < kBlankSlices; ++s) sum += table[static_cast<std::size_t>(s)][i];
+        const double mean = sum / kBlankSlices;
+        double squares = 0.0;
+        for (int s = 0; s < kBlankSlices; ++s) {
+            const double d = table[static_cast<std::size_t>(s)][i] - mean;
+            squares += d * d;
+        }
+        text += quoted(kIsotopes[i].name) + "," + reference_number(mean) + "," +
+                reference_number(std::sqrt(squares / (kBlankSlices - 1))) + "\r\n";
+    }
+    return text;
+}
+
+// The standard's blank-corrected cps with the standard error of a
+// kStandardSlices-slice measurement under counting noise.
+inline std::string std_measurement_file() {
+    std::string text;
+    for (const Isotope& isotope : kIsotopes) {
+        const double cps = standard_cps(isotope);
+        const double slice_sd = std::sqrt(cps * kDwellSeconds) / kDwellSeconds;
+        text += quoted(isotope.name) + "," + reference_number(cps) + "," +
+                reference_number(slice_sd / std::sqrt(static_cast<double>(kStandardSlices))) + "\r\n";
+    }
+    return text;
+}
+
+struct StartKitFile {
+    std::string_view name;
+    std::string (*content)();
+};
+
+inline constexpr std::array<StartKitFile, 5> kStartKitFiles{{
+    {"example-1.csv", example_csv},
+    {"Tarvik-default.dwe", dwell_file},
+    {"NIST610-GeoReM.stc", composition_file},
+    {"2004-12-19-a.blk", blank_file},
+    {"nbs-610-2004-12-19-1.stm", std_measurement_file},
+}};
+
+}  // namespace tarvik::example

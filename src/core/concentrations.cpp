@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -33,14 +32,8 @@ struct SelectionSums {
     IsoArray<double> ratio{};
     // The column against its standard over the accepted slices where both are above 0.
     IsoArray<RunningCorrelation> agreement{};
-    // Over every selected slice (processing only): the sum, and the values
-    // with column i at [(i - 1) * slices, i * slices).
+    // Over every selected slice (processing only).
     IsoArray<double> all_net{};
-    std::vector<double> columns;
-
-    std::span<double> column(int i) {
-        return std::span(columns).subspan(static_cast<std::size_t>(i - 1) * slices, slices);
-    }
 };
 
 void sum_selection(const DataStore& store, const SliceRange& sel, SelectionSums& sums) {
@@ -48,16 +41,11 @@ void sum_selection(const DataStore& store, const SliceRange& sel, SelectionSums&
     const bool processing = store.Process_Data_File == 1;
     if (processing) {
         for (int i = 1; i <= num_iso; ++i) sums.standard[i] = usable_internal_standard(store, i);
-        sums.columns.resize(static_cast<std::size_t>(num_iso) * sums.slices);
     }
     for (int t = sel.first; t <= sel.last; ++t) {
-        const auto row = static_cast<std::size_t>(t - sel.first);
         for (int i = 1; i <= num_iso; ++i) {
             const double x = store.Net_Counts(t, i);
-            if (processing) {
-                sums.all_net[i] += x;
-                sums.columns[static_cast<std::size_t>(i - 1) * sums.slices + row] = x;
-            }
+            if (processing) sums.all_net[i] += x;
             if (!accepted(store, t, i)) continue;
             ++sums.accepted[i];
             sums.net[i] += x;
@@ -99,7 +87,7 @@ void accepted_spread(DataStore& store, const SliceRange& sel, const SelectionSum
     for (int t = sel.first; t <= sel.last; ++t)
         for (int i = 1; i <= num_iso; ++i) {
             if (!accepted(store, t, i) || !store.Acc_Mean_Cps[i].has_value()) continue;
-            const double d = store.Net_Counts(t, i) - store.Acc_Mean_Cps[i].value;
+            const double d = store.Net_Counts(t, i) - store.Acc_Mean_Cps[i].value();
             sum_sq[i] += d * d;
         }
     for (int i = 1; i <= num_iso; ++i) {
@@ -146,8 +134,9 @@ std::optional<Calibration> calibration_of(const DataStore& store, int i) {
 using Calibrations = IsoArray<std::optional<Calibration>>;
 
 // Mean and median concentration; returns the number of columns computed.
-int mean_and_median(DataStore& store, const Calibrations& cal, SelectionSums& sums) {
+int mean_and_median(DataStore& store, const SliceRange& sel, const Calibrations& cal, const SelectionSums& sums) {
     int computed = 0;
+    std::vector<double> column(sums.slices);
     for (int i = 1; i <= store.Num_Iso; ++i) {
         if (!cal[i]) {
             store.Conc_Mean[i] = store.Conc_Median[i] = ResultCell::no_column();
@@ -157,11 +146,13 @@ int mean_and_median(DataStore& store, const Calibrations& cal, SelectionSums& su
         const ResultCell& mean_ratio = store.Acc_Mean_IIS[i];
         store.Conc_Mean[i] =
             mean_ratio.has_value()
-                ? finite_or_no_column(zero_stand_in(mean_ratio.value * cal[i]->factor, kZeroConcentrationStandIn))
+                ? finite_or_no_column(zero_stand_in(mean_ratio.value() * cal[i]->factor, kZeroConcentrationStandIn))
                 : ResultCell::no_column();
         // The median takes every selected slice, rejected or not.
         const double mean_is_cps = sums.all_net[cal[i]->is] / static_cast<double>(sums.slices);
-        const auto median = median_of(sums.column(i));
+        for (int t = sel.first; t <= sel.last; ++t)
+            column[static_cast<std::size_t>(t - sel.first)] = store.Net_Counts(t, i);
+        const auto median = median_of(column);
         store.Conc_Median[i] = median && mean_is_cps != 0.0
                                    ? finite_or_no_column(*median / mean_is_cps * cal[i]->factor)
                                    : ResultCell::no_column();
@@ -203,7 +194,7 @@ void slices_and_spread(DataStore& store, const SliceRange& sel, const Calibratio
                 continue;
             }
             if (store.Conc_Mean[i].has_value()) {
-                sum_sq[i] += (c - store.Conc_Mean[i].value) * (c - store.Conc_Mean[i].value);
+                sum_sq[i] += (c - store.Conc_Mean[i].value()) * (c - store.Conc_Mean[i].value());
                 ++summed[i];
             }
             if (!cal[i]->column_terms) {
@@ -224,7 +215,7 @@ void slices_and_spread(DataStore& store, const SliceRange& sel, const Calibratio
         }
         store.Conc_SD[i] = ResultCell::number(*sd);
         store.Conc_SE[i] = ResultCell::number(*sd / std::sqrt(summed[i]));
-        store.Conc_Rel_Err[i] = finite_or_no_column(std::floor(100.0 * *sd / store.Conc_Mean[i].value + 0.5));
+        store.Conc_Rel_Err[i] = finite_or_no_column(std::floor(100.0 * *sd / store.Conc_Mean[i].value() + 0.5));
     }
     // The first internal standard shows the given error of its concentration.
     const int is1 = store.IS_Index1;
@@ -279,7 +270,7 @@ bool Calc_Concentrations(DataStore& store, Ui& ui) {
     }
     Calibrations cal{};
     for (int i = 1; i <= store.Num_Iso; ++i) cal[i] = calibration_of(store, i);
-    store.Num_Iso_Calc = mean_and_median(store, cal, sums);
+    store.Num_Iso_Calc = mean_and_median(store, *sel, cal, sums);
     slices_and_spread(store, *sel, cal);
     detection_limits(store);
     agreement_with_standard(store, sums);

@@ -12,7 +12,7 @@ namespace {
 // A value as the reference files keep it: three decimals, never 0, so that
 // no later division by the standard's cps or the blank fails.
 double rounded_reference_value(const ResultCell& cell) {
-    const double value = cell.has_value() ? cell.value : 0.0;
+    const double value = cell.has_value() ? cell.value() : 0.0;
     const double rounded = std::floor(value * 1000.0 + 0.5) / 1000.0;
     return rounded == 0.0 ? 0.001 : rounded;
 }

@@ -78,13 +78,13 @@ void ratio_statistics(DataStore& store, const SliceRange& sel) {
     for (int t = sel.first; t <= sel.last; ++t)
         for (int i = 1; i <= num_iso; ++i) {
             const int is = standard[i];
-            OptDouble& cell = store.Sel_Ratio_IIS(t, i);
+            ResultCell& cell = store.Sel_Ratio_IIS(t, i);
             if (is == 0 || !(store.Net_Counts(t, is) > 0.0)) {
-                cell.reset();
+                cell = ResultCell::no_value();
                 continue;
             }
             const double ratio = store.Net_Counts(t, i) / store.Net_Counts(t, is);
-            cell = ratio;
+            cell = ResultCell::number(ratio);
             moments[i].add(ratio);
             extremes[i].take(t, ratio);
         }

@@ -24,8 +24,7 @@ std::optional<double> median_of(std::span<double> values) {
     std::nth_element(values.begin(), middle, values.end());
     if (values.size() % 2 == 1) return *middle;
     // The lower middle value is the largest of the half before it.
-    const double lower = *std::max_element(values.begin(), middle);
-    return (lower + *middle) / 2.0;
+    return (*std::max_element(values.begin(), middle) + *middle) / 2.0;
 }
 
 }  // namespace tarvik

@@ -41,7 +41,7 @@ struct SelStats {
     IsoArray<double> Sel_Mean_Cps{};
     IsoArray<ResultCell> Sel_SD_Cps{};  // "---" when the column has no blank value
     IsoArray<int> Sel_Min_Cps{}, Sel_Max_Cps{};
-    SliceIsoTable<OptDouble> Sel_Ratio_IIS;  // unset where no ratio was formed
+    SliceIsoTable<ResultCell> Sel_Ratio_IIS;  // "XX" where no ratio was formed
     IsoArray<ResultCell> Sel_Mean_IIS{}, Sel_SD_IIS{};  // over the ratios formed
     IsoArray<int> Sel_Min_IIS{}, Sel_Max_IIS{};
 };

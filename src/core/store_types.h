@@ -4,8 +4,11 @@
 // says otherwise.
 
 #include <array>
+#include <bit>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,17 +56,32 @@ private:
     std::vector<T> cells_;
 };
 
-// A result that is a number or one of the marker texts of the result tables.
-struct ResultCell {
+// A result that is a number or one of the marker texts of the result
+// tables. The markers are kept in two NaN patterns, so a cell takes 8 bytes:
+// the per-slice result tables hold 600 000 cells each.
+class ResultCell {
+public:
     enum class Marker : unsigned char { None, NoValue, NoColumn };
-    double value = 0.0;
-    Marker marker = Marker::None;
 
-    static ResultCell number(double v) { return {v, Marker::None}; }
-    static ResultCell no_value() { return {0.0, Marker::NoValue}; }    // "XX"
-    static ResultCell no_column() { return {0.0, Marker::NoColumn}; }  // "---"
-    bool has_value() const { return marker == Marker::None; }
+    ResultCell() = default;  // the number 0
+    // A NaN is no number: it is stored as NoValue.
+    static ResultCell number(double v) { return std::isnan(v) ? no_value() : ResultCell(std::bit_cast<std::uint64_t>(v)); }
+    static ResultCell no_value() { return ResultCell(kNoValueBits); }    // "XX"
+    static ResultCell no_column() { return ResultCell(kNoColumnBits); }  // "---"
+
+    bool has_value() const { return bits_ != kNoValueBits && bits_ != kNoColumnBits; }
+    // 0 for a marker.
+    double value() const { return has_value() ? std::bit_cast<double>(bits_) : 0.0; }
+    Marker marker() const {
+        return bits_ == kNoValueBits ? Marker::NoValue : bits_ == kNoColumnBits ? Marker::NoColumn : Marker::None;
+    }
     friend bool operator==(const ResultCell&, const ResultCell&) = default;
+
+private:
+    static constexpr std::uint64_t kNoValueBits = 0x7ff8'0000'0000'0001;
+    static constexpr std::uint64_t kNoColumnBits = 0x7ff8'0000'0000'0002;
+    explicit ResultCell(std::uint64_t bits) : bits_(bits) {}
+    std::uint64_t bits_ = 0;
 };
 
 // The marker texts as the reports print them.

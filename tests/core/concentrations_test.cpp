@@ -55,25 +55,25 @@ TEST(CalcConcentrations, WorkedExampleAndTheInternalStandardsOwnColumn) {
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(store->Num_Iso_Calc, 2);
 
-    EXPECT_DOUBLE_EQ(store->Conc_Mean[2].value, 5.0);
-    EXPECT_DOUBLE_EQ(store->Conc_Median[2].value, 2000.0 / 40000.0 * 100.0);
-    for (int t = 1; t <= 4; ++t) EXPECT_DOUBLE_EQ(store->Conc_Slice(t, 2).value, 5.0);
+    EXPECT_DOUBLE_EQ(store->Conc_Mean[2].value(), 5.0);
+    EXPECT_DOUBLE_EQ(store->Conc_Median[2].value(), 2000.0 / 40000.0 * 100.0);
+    for (int t = 1; t <= 4; ++t) EXPECT_DOUBLE_EQ(store->Conc_Slice(t, 2).value(), 5.0);
     // Seven squared relative errors of slice 1: 1/(2000 x 0.01), 1/(40000 x 0.01),
     // 1/(20000 x 0.01), 1/(100000 x 0.01), (2/40)^2, (20/1000)^2, (10/500)^2.
-    EXPECT_DOUBLE_EQ(store->Conc_Slice_Err(1, 2).value,
+    EXPECT_DOUBLE_EQ(store->Conc_Slice_Err(1, 2).value(),
                      5.0 * std::sqrt(0.05 + 0.0025 + 0.005 + 0.001 + 0.0025 + 0.0004 + 0.0004));
     EXPECT_EQ(store->Conc_LoD[2], "0.032");  // 40 x (10 + 3 x 2) / (20000 - 10)
 
     // The internal standard's column gives its own concentration everywhere.
-    for (int t = 1; t <= 4; ++t) EXPECT_DOUBLE_EQ(store->Conc_Slice(t, 1).value, 500.0);
-    EXPECT_DOUBLE_EQ(store->Conc_Mean[1].value, 500.0);
-    EXPECT_DOUBLE_EQ(store->Conc_Median[1].value, 500.0);
+    for (int t = 1; t <= 4; ++t) EXPECT_DOUBLE_EQ(store->Conc_Slice(t, 1).value(), 500.0);
+    EXPECT_DOUBLE_EQ(store->Conc_Mean[1].value(), 500.0);
+    EXPECT_DOUBLE_EQ(store->Conc_Median[1].value(), 500.0);
     EXPECT_EQ(store->Conc_SD[1], ResultCell::number(10.0));  // its given error
     EXPECT_EQ(store->Conc_SE[1], ResultCell::number(0.0));
     EXPECT_EQ(store->Conc_Rel_Err[1], ResultCell::number(0.0));
     EXPECT_EQ(store->Conc_R2_IS[1], ResultCell::number(1.0));
-    EXPECT_DOUBLE_EQ(store->Acc_Mean_Cps[2].value, 2000.0);
-    EXPECT_DOUBLE_EQ(store->Acc_Mean_Raw[2].value, 2010.0);
+    EXPECT_DOUBLE_EQ(store->Acc_Mean_Cps[2].value(), 2000.0);
+    EXPECT_DOUBLE_EQ(store->Acc_Mean_Raw[2].value(), 2010.0);
 }
 
 TEST(CalcConcentrations, MeansAndSpreadUseTheValuesActuallyFormed) {
@@ -92,21 +92,21 @@ TEST(CalcConcentrations, MeansAndSpreadUseTheValuesActuallyFormed) {
     const std::array<ResultCell, 6> slices{ResultCell::number(5.0), ResultCell::number(6.0),  xx,
                                            ResultCell::number(4.0), ResultCell::number(-1.0), xx};
     for (int t = 1; t <= 6; ++t) {
-        EXPECT_EQ(store->Conc_Slice(t, 2).marker, slices[t - 1].marker) << t;
-        EXPECT_NEAR(store->Conc_Slice(t, 2).value, slices[t - 1].value, 1e-12) << t;
+        EXPECT_EQ(store->Conc_Slice(t, 2).marker(), slices[t - 1].marker()) << t;
+        EXPECT_NEAR(store->Conc_Slice(t, 2).value(), slices[t - 1].value(), 1e-12) << t;
     }
     EXPECT_EQ(store->Conc_Slice_Err(5, 2), xx);
     EXPECT_TRUE(store->Conc_Slice_Err(4, 2).has_value());
 
     // Mean over the four ratios formed: (0.05 + 0.06 + 0.04 - 0.01) / 4 x 100.
-    EXPECT_NEAR(store->Conc_Mean[2].value, 3.5, 1e-12);
+    EXPECT_NEAR(store->Conc_Mean[2].value(), 3.5, 1e-12);
     // Spread over the three positive concentrations, divided by 3 - 1.
     const double sd = std::sqrt((1.5 * 1.5 + 2.5 * 2.5 + 0.5 * 0.5) / 2.0);
-    EXPECT_NEAR(store->Conc_SD[2].value, sd, 1e-12);
-    EXPECT_NEAR(store->Conc_SE[2].value, sd / std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(store->Conc_SD[2].value(), sd, 1e-12);
+    EXPECT_NEAR(store->Conc_SE[2].value(), sd / std::sqrt(3.0), 1e-12);
     EXPECT_EQ(store->Conc_Rel_Err[2], ResultCell::number(std::floor(100.0 * sd / 3.5 + 0.5)));
     // The median takes every selected slice, the rejected one included.
-    EXPECT_NEAR(store->Conc_Median[2].value, 1900.0 / (199995.0 / 6.0) * 100.0, 1e-9);
+    EXPECT_NEAR(store->Conc_Median[2].value(), 1900.0 / (199995.0 / 6.0) * 100.0, 1e-9);
     // Agreement over the three accepted pairs with both signals above 0: r = 0.866.
     EXPECT_EQ(store->Conc_R2_IS[2], ResultCell::number(0.75));
 
@@ -120,7 +120,7 @@ TEST(CalcConcentrations, MedianIsExactForLargeSignals) {
     auto store = worked_example({{1e5, 3e9}, {1e5, 1e9}, {1e5, 2e9}});
     ScriptedUi ui;
     ASSERT_TRUE(Calc_Concentrations(*store, ui));
-    EXPECT_DOUBLE_EQ(store->Conc_Median[2].value, 2e9 / 1e5 * 100.0);
+    EXPECT_DOUBLE_EQ(store->Conc_Median[2].value(), 2e9 / 1e5 * 100.0);
 }
 
 TEST(CalcConcentrations, ColumnsThatCannotBeComputedShowDashes) {
@@ -174,10 +174,10 @@ TEST(CalcConcentrations, ReferenceFileRoadComputesOnlyTheAcceptedCps) {
     store->Rej_Matrix(1, 1) = store->Rej_Matrix(2, 1) = 1;
     ScriptedUi ui;
     ASSERT_TRUE(Calc_Concentrations(*store, ui));
-    EXPECT_DOUBLE_EQ(store->Acc_Mean_Cps[2].value, 2000.0);
+    EXPECT_DOUBLE_EQ(store->Acc_Mean_Cps[2].value(), 2000.0);
     EXPECT_EQ(store->Acc_Mean_IIS[2], ResultCell::number(0.0));
-    EXPECT_DOUBLE_EQ(store->Acc_SD_Cps[2].value, 100.0);
-    EXPECT_DOUBLE_EQ(store->Acc_SE_Cps[2].value, 100.0 / std::sqrt(3.0));
+    EXPECT_DOUBLE_EQ(store->Acc_SD_Cps[2].value(), 100.0);
+    EXPECT_DOUBLE_EQ(store->Acc_SE_Cps[2].value(), 100.0 / std::sqrt(3.0));
     EXPECT_EQ(store->Acc_SD_Cps[1], ResultCell::no_column());  // one accepted slice
     EXPECT_EQ(store->Conc_Mean[2], ResultCell::number(9.0));
 }

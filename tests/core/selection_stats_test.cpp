@@ -40,22 +40,22 @@ std::unique_ptr<DataStore> processing_store() {
 TEST(CalcAverConc, RatiosAreFormedOnlyWhereTheStandardHasSignal) {
     auto store = processing_store();
     // Left from an earlier selection: must not enter this one.
-    store->Sel_Ratio_IIS(3, 2) = 1000.0;
-    store->Sel_Ratio_IIS(5, 2) = -1000.0;
+    store->Sel_Ratio_IIS(3, 2) = ResultCell::number(1000.0);
+    store->Sel_Ratio_IIS(5, 2) = ResultCell::number(-1000.0);
     ScriptedUi ui;
     ASSERT_TRUE(Calc_Aver_Conc(*store, ui));
     EXPECT_TRUE(ui.messages().empty());
 
-    EXPECT_EQ(store->Sel_Ratio_IIS(3, 2), std::nullopt);
-    EXPECT_EQ(store->Sel_Ratio_IIS(5, 2), std::nullopt);
-    EXPECT_DOUBLE_EQ(*store->Sel_Ratio_IIS(2, 2), 0.3);
-    EXPECT_DOUBLE_EQ(*store->Sel_Ratio_IIS(4, 2), 0.405);
-    EXPECT_DOUBLE_EQ(*store->Sel_Ratio_IIS(6, 2), 0.395);
+    EXPECT_EQ(store->Sel_Ratio_IIS(3, 2), ResultCell::no_value());
+    EXPECT_EQ(store->Sel_Ratio_IIS(5, 2), ResultCell::no_value());
+    EXPECT_DOUBLE_EQ(store->Sel_Ratio_IIS(2, 2).value(), 0.3);
+    EXPECT_DOUBLE_EQ(store->Sel_Ratio_IIS(4, 2).value(), 0.405);
+    EXPECT_DOUBLE_EQ(store->Sel_Ratio_IIS(6, 2).value(), 0.395);
     // Mean and deviation over the three ratios formed.
     const double mean = (0.3 + 0.405 + 0.395) / 3.0;
-    EXPECT_DOUBLE_EQ(store->Sel_Mean_IIS[2].value, mean);
+    EXPECT_DOUBLE_EQ(store->Sel_Mean_IIS[2].value(), mean);
     const double ss = (0.3 - mean) * (0.3 - mean) + (0.405 - mean) * (0.405 - mean) + (0.395 - mean) * (0.395 - mean);
-    EXPECT_DOUBLE_EQ(store->Sel_SD_IIS[2].value, std::sqrt(ss / 2.0));
+    EXPECT_DOUBLE_EQ(store->Sel_SD_IIS[2].value(), std::sqrt(ss / 2.0));
     EXPECT_EQ(store->Sel_Min_IIS[2], 2);
     EXPECT_EQ(store->Sel_Max_IIS[2], 4);
 
@@ -92,7 +92,7 @@ TEST(CalcAverConc, ColumnWithoutInternalStandardHasNoRatios) {
     ScriptedUi ui;
     ASSERT_TRUE(Calc_Aver_Conc(*store, ui));
     EXPECT_EQ(store->Sel_Mean_IIS[2], ResultCell::no_column());
-    EXPECT_EQ(store->Sel_Ratio_IIS(2, 2), std::nullopt);
+    EXPECT_EQ(store->Sel_Ratio_IIS(2, 2), ResultCell::no_value());
     EXPECT_EQ(store->Sel_Max_IIS[2], 0);
 }
 

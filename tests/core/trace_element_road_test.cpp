@@ -92,8 +92,8 @@ TEST(TraceElementRoad, StandardProcessedAsUnknownGivesItsComposition) {
     for (int i = 1; i <= store->Num_Iso; ++i) {
         // As the file keeps them: three decimals.
         store->Stm_Iso[i] = store->Iso_Name[i];
-        store->Stm_Val[i] = std::floor(store->Acc_Mean_Cps[i].value * 1000.0 + 0.5) / 1000.0;
-        store->Stm_Err[i] = std::floor(store->Acc_SE_Cps[i].value * 1000.0 + 0.5) / 1000.0;
+        store->Stm_Val[i] = std::floor(store->Acc_Mean_Cps[i].value() * 1000.0 + 0.5) / 1000.0;
+        store->Stm_Err[i] = std::floor(store->Acc_SE_Cps[i].value() * 1000.0 + 0.5) / 1000.0;
     }
 
     // The same glass processed as the unknown with the same internal standard.
@@ -106,8 +106,8 @@ TEST(TraceElementRoad, StandardProcessedAsUnknownGivesItsComposition) {
     EXPECT_EQ(store->Num_Iso_Calc, store->Num_Iso);
     for (int i = 1; i <= store->Num_Iso; ++i) {
         SCOPED_TRACE(store->Iso_Name[i]);
-        EXPECT_NEAR(store->Conc_Mean[i].value, kGlass[i - 1].ppm, kGlass[i - 1].ppm * 1e-6);
-        EXPECT_NEAR(store->Conc_Slice(60, i).value, kGlass[i - 1].ppm, kGlass[i - 1].ppm * 1e-6);
+        EXPECT_NEAR(store->Conc_Mean[i].value(), kGlass[i - 1].ppm, kGlass[i - 1].ppm * 1e-6);
+        EXPECT_NEAR(store->Conc_Slice(60, i).value(), kGlass[i - 1].ppm, kGlass[i - 1].ppm * 1e-6);
         EXPECT_EQ(store->Conc_R2_IS[i], ResultCell::number(1.0));
     }
 }
@@ -152,8 +152,8 @@ TEST(TraceElementRoad, StartKitExampleGivesItsTruthWithinTheReportedErrors) {
         ASSERT_TRUE(store->Conc_Mean[i].has_value());
         ASSERT_TRUE(store->Conc_SE[i].has_value());
         // Three standard errors; the internal standard is exact (its error is 0).
-        EXPECT_NEAR(store->Conc_Mean[i].value, truth.sample_ppm,
-                    std::max(3.0 * store->Conc_SE[i].value, 1e-9 * truth.sample_ppm));
+        EXPECT_NEAR(store->Conc_Mean[i].value(), truth.sample_ppm,
+                    std::max(3.0 * store->Conc_SE[i].value(), 1e-9 * truth.sample_ppm));
     }
 }
 

@@ -128,7 +128,7 @@ TEST(CalcUPbCorr, OutliersLeaveTheMeanButNotTheDeviation) {
     EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[1], 17.0);  // the eight kept slices
     double sum_sq = 0.0;
     for (int t = 3; t <= 12; ++t) sum_sq += (values[t - 1] - 17.0) * (values[t - 1] - 17.0);
-    EXPECT_DOUBLE_EQ(store->Sel_SD_Cps[1].value, std::sqrt(sum_sq / 9.0));
+    EXPECT_DOUBLE_EQ(store->Sel_SD_Cps[1].value(), std::sqrt(sum_sq / 9.0));
 
     // Every slice flagged: the mean falls back to all selected slices.
     for (int t = 3; t <= 12; ++t) store->Outlier_Flag[t] = 1;

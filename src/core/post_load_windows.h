@@ -12,7 +12,7 @@ public:
     // Shows the Step 1 window modeless, creating it when needed, and brings it to the front.
     virtual void show_settings_window() = 0;
 
-    // The U-Pb Step 2 window (created, unshown, when it does not exist): clears
+    // The U-Pb Step 2 window, when it is loaded (a new one starts so): clears
     // its two signal canvases and disables cmdReject, cmdCopySel, cmdCopyHead,
     // cmdCopy and cmdApp until the intervals are marked again.
     virtual void reset_upb_window() = 0;

@@ -1,10 +1,249 @@
 #include "setup/frm1_settings.h"
 
+#include <optional>
+
+#include "core/data_store.h"
+#include "core/load_messages.h"
+#include "core/reference_files.h"
+#include "core/settings_file.h"
+#include "core/working_folder.h"
+#include "forms/form_manager.h"
+#include "sequence/frm_chose_dir.h"
+#include "settings/frm_input_form.h"
+#include "settings/frm_set_is.h"
+#include "settings/frm_set_up.h"
+#include "setup/file_label.h"
+
 namespace tarvik {
 
-frm1_Settings::frm1_Settings(Program& program) : Form(program) {
+namespace {
+
+constexpr const char* kFileItems[] = {"Open Data File", "Open Standard Composition File",
+                                      "Open Standard Measurement File", "Exit"};
+constexpr const char* kSettingsItems[] = {"Load settings from file", "Show Settings window",
+                                          "Set import for the format of data files",
+                                          "Specify the path to the StartKit directory"};
+constexpr const char* kDefaultItems[] = {"Open default file", "Modify defaults",
+                                         "Specify import filter for the data files"};
+// Help items 1..10.
+constexpr const char* kHelpItems[] = {"Most important points ...",
+                                      "Flow chart",
+                                      "Introduction (article, MAC)",
+                                      "Format of the files",
+                                      "Explanation to the example files",
+                                      "Equations",
+                                      "Exported results",
+                                      "-",
+                                      "Visit Tarvik homepage for latest version and help",
+                                      "About"};
+
+// The internal-standard rows that Frame2 shows for a number of internal standards.
+struct IsRows {
+    double count;
+    double frame_height;
+    const char* heading;  // nullptr: lblIntHead hidden
+};
+constexpr IsRows kIsRows[] = {
+    {1, kOneIsRowsHeight, nullptr},
+    {2, kTwoIsRowsHeight, "Two Internal Standards"},
+    {3, kThreeIsRowsHeight, "Three Internal Standards"},
+};
+
+template <std::size_t N>
+void add_items(ControlArray<MenuItem>& items, Menu& menu, const char* const (&captions)[N], int first_index) {
+    for (std::size_t k = 0; k < N; ++k) items.add(first_index + static_cast<int>(k), menu, captions[k]);
+}
+
+}  // namespace
+
+frm1_Settings::frm1_Settings(Program& program)
+    : Form(program), TracePanel(*this, lblRizsa), UPbPanel(*this, lblRizsa), DromPanel(*this, lblRizsa) {
     set_caption("TARVIK  -  Step 1: File selection, internal standard");
     set_client_size(8790, 9885);
+    build_menus();
+    cmdClose.on_click = [this] { forms().end_program(); };
+    connect_upb_panel();
+    connect_drom_panel();
+}
+
+void frm1_Settings::build_menus() {
+    add_items(mnuFileItem, mnuFile, kFileItems, 0);
+    add_items(mnuSettingsItem, mnuSettings, kSettingsItems, 0);
+    add_items(mnuDefaultItem, mnuDefault, kDefaultItems, 0);
+    add_items(hlp1Item, hlp1, kHelpItems, 1);
+    mnuFileItem.on(&MenuItem::on_click, [this](int index) { mnuFile_Click(index); });
+    mnuSettingsItem.on(&MenuItem::on_click, [this](int index) { mnuSettings_Click(index); });
+    mnuDefaultItem.on(&MenuItem::on_click, [this](int index) { mnuDefault_Click(index); });
+}
+
+void frm1_Settings::Form_Load() {
+    switch (store().Method) {
+        case 0:
+            mnuDefault.set_visible(false);
+            break;
+        case 1:
+        case 3:
+            set_caption(store().Method == 1 ? "Tarv-AGE  -  Start window" : "Tarv-DROM  -  Start window");
+            mnuFileItem(1).set_visible(false);
+            mnuFileItem(2).set_visible(false);
+            mnuSettings.set_visible(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void frm1_Settings::Form_Activate() {
+    switch (store().Method) {
+        case 0:
+            show_only(pict_IS);
+            cmdOK1.set_enabled(false);
+            cmdChooseUP.set_enabled(false);
+            cmdPaste1.set_enabled(false);
+            break;
+        case 1:
+            activate_upb_panel();
+            break;
+        case 3:
+            activate_drom_panel();
+            break;
+        default:
+            break;
+    }
+    lay_out_internal_standard_rows();
+}
+
+// The panels lie on top of each other; a mode changed while the window
+// lives (a settings or defaults file read from the menus) must not leave
+// the former panel showing around the new one.
+void frm1_Settings::show_only(PictureBox& panel) {
+    for (PictureBox* each : {&pict_IS, &pict_UT, &pict_DROM}) each->set_visible(each == &panel);
+}
+
+void frm1_Settings::activate_upb_panel() {
+    DataStore& s = store();
+    set_height(9015);
+    if (!s.Seq_Run) {
+        cmdIndividual.set_visible(true);
+        lblRizsa(27).set_visible(true);
+        cmdChooseUP.set_enabled(false);
+        lblUP.set_enabled(false);
+    } else if (*s.Seq_Run) {
+        cmdChooseUP.set_visible(false);
+        lblUP.set_visible(false);
+        lblRizsa(24).set_visible(false);
+        lblRizsa(26).set_visible(false);
+        lblRizsa(27).set_visible(true);
+        Line4.set_visible(false);
+    } else {
+        cmdCreate.set_visible(false);
+        cmdOpenMaster.set_visible(false);
+        Line4.set_visible(false);
+        lblRizsa(26).set_visible(true);
+        lblRizsa(27).set_visible(false);
+    }
+    show_only(pict_UT);
+    cmdOK1.set_enabled(true);
+    lblUP.set_caption(framed_file_name(s.Data_File));
+    lblUPset.set_caption(framed_file_name(s.Settings_File));
+    if (s.Data_File.empty()) cmdOK1.set_enabled(false);
+    if (!s.Hg_Choice_Done) {
+        cmdOK1.set_enabled(false);
+        lblUP.set_caption("  ");
+    }
+}
+
+void frm1_Settings::activate_drom_panel() {
+    show_only(pict_DROM);
+    set_height(5500);
+    lblDROM.set_caption(framed_file_name(store().Data_File));
+}
+
+void frm1_Settings::lay_out_internal_standard_rows() {
+    const double count = store().setISnum.num();
+    for (const IsRows& rows : kIsRows) {
+        if (rows.count != count) continue;
+        Frame2.set_height(rows.frame_height);
+        lblIntHead.set_visible(rows.heading != nullptr);
+        if (rows.heading) lblIntHead.set_caption(rows.heading);
+    }
+}
+
+void frm1_Settings::mnuFile_Click(int Index) {
+    switch (Index) {
+        case 0:
+            choose_File();
+            break;
+        case 3:
+            forms().end_program();
+            break;
+        default:
+            break;
+    }
+}
+
+void frm1_Settings::mnuSettings_Click(int Index) {
+    switch (Index) {
+        case 0:
+            load_settings_from_file();
+            break;
+        case 1:
+            if (store().Method == 0) {
+                store().Return_Tag = "back to start";
+                forms().get<frm_SetIS>().show();
+            } else if (store().Method == 1) {
+                forms().get<frm_SetUP>().show();
+            }
+            break;
+        case 2:
+            forms().get<frm_InputForm>().show();
+            break;
+        case 3:
+            forms().get<frm_ChoseDir>().show();
+            break;
+        default:
+            break;
+    }
+}
+
+void frm1_Settings::mnuDefault_Click(int Index) {
+    switch (Index) {
+        case 0:
+            cmdChooseSET_Click();
+            break;
+        case 1:
+            forms().get<frm_SetUP>().show();
+            break;
+        case 2:
+            forms().get<frm_InputForm>().show();
+            break;
+        default:
+            break;
+    }
+}
+
+void frm1_Settings::load_settings_from_file() {
+    DataStore& s = store();
+    const std::string path =
+        ui().open_file_dialog({"", "All Files (*.*)|*.*|Setting Files (*.set)|*.set", 2, s.Prog_Dir, ""});
+    if (path.empty()) return;
+    s.Settings_File_Path = path;
+    s.Dlg_File = path;
+    Name_Of_Path(s);
+    s.Settings_File = s.Dlg_File;
+    Load_Settings_IS(s, ui(), s.Settings_File_Path);
+    lblUPset.set_caption(framed_file_name(s.Settings_File));
+
+    // The settings name the standard composition file, a bare name standing
+    // for a file of the working folder.
+    const std::string stored = s.setSTCfile_IS.text();
+    s.Stc_File = stored;
+    s.Stc_File_Path = stored;
+    if (const std::optional<std::string> path = resolve_reference_path(s, stored)) {
+        Load_Std_Composition(s, ui(), *path);
+    } else {
+        report_settings_reference_failure(ui(), stored, SettingsReference::CompositionFile);
+    }
 }
 
 }  // namespace tarvik

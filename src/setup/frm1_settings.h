@@ -1,13 +1,71 @@
 #pragma once
-// Step 1: the window every run starts in and every step returns to.
+// Step 1: the window every run starts in and every step returns to. One
+// panel per program mode lies on top of the others (trace elements, U-Pb,
+// DROM); the activation shows the panel of the mode. Every road to another
+// step shows the next window and unloads this one, so each return creates
+// it anew.
 
+#include <string>
+
+#include "forms/control_array.h"
 #include "forms/form.h"
+#include "forms/menu.h"
+#include "setup/drom_panel.h"
+#include "setup/step1_captions.h"
+#include "setup/trace_panel.h"
+#include "setup/upb_panel.h"
 
 namespace tarvik {
 
-class frm1_Settings : public Form {
+class frm1_Settings : public Form, public Step1Captions, public TracePanel, public UPbPanel, public DromPanel {
 public:
     explicit frm1_Settings(Program& program);
+
+    // The menu bar: each menu with its items by index.
+    Menu mnuFile{*this, "File"};
+    ControlArray<MenuItem> mnuFileItem;
+    Menu mnuSettings{*this, "Settings"};
+    ControlArray<MenuItem> mnuSettingsItem;
+    Menu mnuDefault{*this, "Defaults"};
+    ControlArray<MenuItem> mnuDefaultItem;
+    Menu hlp1{*this, "Help"};
+    ControlArray<MenuItem> hlp1Item;
+
+    // Chooses and loads a data file; in modes 1 and 3 goes on to Step 2 or
+    // to the dialog that the file's isotopes call for.
+    void choose_File();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void build_menus();
+    void connect_upb_panel();
+    void connect_drom_panel();
+
+    void mnuFile_Click(int Index);
+    void mnuSettings_Click(int Index);
+    void mnuDefault_Click(int Index);
+    void load_settings_from_file();
+
+    void show_only(PictureBox& panel);
+    void activate_upb_panel();
+    void activate_drom_panel();
+    void lay_out_internal_standard_rows();
+
+    // U-Pb and DROM panels.
+    void cmdIndividual_Click();
+    void cmdCreate_Click();
+    void cmdOpenMaster_Click();
+    void choose_processing_by_master_file();
+    void cmdChooseSET_Click();
+    void cmdOK1_Click();
+    void Command9_Click();
+    void paste_for_upb_road(Label& name_label);
+    bool load_data_file(const std::string& path);
+    void show_failed_load();
+    void check_upb_file_and_go_on();
 };
 
 }  // namespace tarvik

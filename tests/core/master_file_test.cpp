@@ -33,11 +33,11 @@ protected:
 
 TEST_F(MasterFile, ReadsCountsAndRowsOfABatch) {
     store.master(3, 0) = Value("row of an earlier batch");
-    const std::string file =
-        write(master_header("0002/0001/0001/0001") + master_record({"\"std-01.csv\"", "\"1\"", "\"Std\"", "\"91500\""}) +
-              master_record({"\"sample-02.csv\"", "\"2\"", "\"\"", "\"\"", "\"\"", "", "\"\"", "", "\"\"", "\"\"", "\"\"",
-                      "0.17912"}) +
-              master_record({"\"after the last row\""}));
+    const std::string file = write(master_header("0002/0001/0001/0001") +
+                                   master_record({"\"std-01.csv\"", "\"1\"", "\"Std\"", "\"91500\""}) +
+                                   master_record({"\"sample-02.csv\"", "\"2\"", "\"\"", "\"\"", "\"\"", "", "\"\"", "",
+                                                  "\"\"", "\"\"", "\"\"", "0.17912"}) +
+                                   master_record({"\"after the last row\""}));
 
     ASSERT_TRUE(Load_Master_File(store, ui, file));
     EXPECT_TRUE(ui.messages().empty());
@@ -65,17 +65,17 @@ TEST_F(MasterFile, StateFollowsTheStandardsAndTheDriftFactor) {
         int state;
     };
     const std::vector<StateCase> cases = {
-        {"0003/0000/0002/0001", "\"\"", 1},  // standards remain
-        {"0003/0000/0002/0002", "\"\"", 2},  // all standards stored
-        {"0003/0000/0001/0002", "\"\"", 0},  // none of these
-        {"0003/0000/0002/0001", "", 1},      // nothing between the commas is empty too
-        {"0003/0000/0002/0001", "0.98765", 3},
-        {"0003/0000/0002/0002", "\"x\"", 3},
+        {"0003/0000/0002/0001", "\"\"", 1},     // standards remain
+        {"0003/0000/0002/0002", "\"\"", 2},     // all standards stored
+        {"0003/0000/0001/0002", "\"\"", 0},     // none of these
+        {"0003/0000/0002/0001", "", 1},         // nothing between the commas is empty too
+        {"0003/0000/0002/0001", "0.98765", 3},  // drift factors set
+        {"0003/0000/0002/0002", "\"x\"", 3},    // any value counts
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.counts + " " + c.drift_factor);
-        std::string text = master_header(c.counts) +
-                           master_record({"\"a.csv\"", "\"1\"", "\"Std\"", "\"\"", "\"\"", c.drift_factor});
+        std::string text =
+            master_header(c.counts) + master_record({"\"a.csv\"", "\"1\"", "\"Std\"", "\"\"", "\"\"", c.drift_factor});
         for (int row = 2; row <= 3; ++row) text += master_record({"\"f" + std::to_string(row) + ".csv\""});
         ASSERT_TRUE(Load_Master_File(store, ui, write(text)));
         EXPECT_EQ(store.Master_State, c.state);
@@ -83,7 +83,8 @@ TEST_F(MasterFile, StateFollowsTheStandardsAndTheDriftFactor) {
 }
 
 TEST_F(MasterFile, AFileThatCannotBeReadWholeChangesNothing) {
-    const std::string good = write(master_header("0001/0000/0001/0000") + master_record({"\"kept.csv\"", "\"1\"", "\"Std\""}));
+    const std::string good =
+        write(master_header("0001/0000/0001/0000") + master_record({"\"kept.csv\"", "\"1\"", "\"Std\""}));
     ASSERT_TRUE(Load_Master_File(store, ui, good));
     const int state = store.Master_State;
 
@@ -93,7 +94,8 @@ TEST_F(MasterFile, AFileThatCannotBeReadWholeChangesNothing) {
     };
     const std::vector<FailCase> cases = {
         {"missing file", ""},
-        {"ends inside the last record", master_header("0002/0000/0001/0000") + master_record({"\"a.csv\""}) + "\"b.csv\",\"2\"\r\n"},
+        {"ends inside the last record",
+         master_header("0002/0000/0001/0000") + master_record({"\"a.csv\""}) + "\"b.csv\",\"2\"\r\n"},
         {"more rows than the table holds", master_header("0501/0000/0001/0000") + master_record({"\"a.csv\""})},
         {"a negative count", master_header("-001/0000/0001/0000")},
     };
@@ -115,8 +117,9 @@ TEST_F(MasterFile, AFileThatCannotBeReadWholeChangesNothing) {
 
 TEST_F(MasterFile, CountsAreReadFromTheirCharacterPositions) {
     // "2" fills characters 1-4 only partly; "x" begins no number.
-    ASSERT_TRUE(Load_Master_File(store, ui, write(master_header("2   /x   /0001/0001") + master_record({"\"a.csv\""}) +
-                                                  master_record({"\"b.csv\""}))));
+    ASSERT_TRUE(Load_Master_File(
+        store, ui,
+        write(master_header("2   /x   /0001/0001") + master_record({"\"a.csv\""}) + master_record({"\"b.csv\""}))));
     EXPECT_EQ(store.Num_Files, 2);
     EXPECT_EQ(store.Num_Done, 0);
     EXPECT_EQ(store.Num_Std, 1);
@@ -131,8 +134,14 @@ TEST_F(MasterFile, BatchFilesMustLieInTheBatchFolder) {
         bool accepted;
     };
     const std::vector<NameCase> cases = {
-        {"zircon-01.csv", true}, {"run..2.csv", true},    {"../zircon-01.csv", false}, {"..\\zircon-01.csv", false},
-        {"/etc/passwd", false},  {"sub/zircon.csv", false}, {"..", false},               {".", false},
+        {"zircon-01.csv", true},
+        {"run..2.csv", true},
+        {"../zircon-01.csv", false},
+        {"..\\zircon-01.csv", false},
+        {"/etc/passwd", false},
+        {"sub/zircon.csv", false},
+        {"..", false},
+        {".", false},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.name);

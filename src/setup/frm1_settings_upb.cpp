@@ -1,0 +1,221 @@
+// The U-Pb and DROM panels of Step 1 and the data-file choice of all panels.
+
+#include <filesystem>
+#include <optional>
+
+#include "core/clipboard_table.h"
+#include "core/data_import.h"
+#include "core/master_file.h"
+#include "core/paths.h"
+#include "core/reference_files.h"
+#include "core/settings_file.h"
+#include "forms/form_manager.h"
+#include "sequence/frm_file_list.h"
+#include "settings/frm_set_up.h"
+#include "setup/file_label.h"
+#include "setup/frm1_settings.h"
+#include "setup/frm_hg_isot.h"
+#include "setup/frm_missing_upb.h"
+#include "setup/program_windows.h"
+#include "setup/upb_file_check.h"
+#include "timesel/frm2_up.h"
+
+namespace tarvik {
+
+namespace {
+
+// One string, as the dialog has always offered it (the Element 2 entry included).
+constexpr const char* kDataFileFilter =
+    "All Files (*.*)|*.*|Comma Delimited Files (*.csv)|*.csv|Perkin-Elmer Export Files (*.xl)|*.xl|Element 2 Export "
+    "Files (*.txt)|*.xl|All Registered File Typ (*.csv, *.xl, *.txt)|*.csv; *.xl; *.txt";
+
+}  // namespace
+
+void frm1_Settings::connect_upb_panel() {
+    cmdIndividual.on_click = [this] { cmdIndividual_Click(); };
+    cmdCreate.on_click = [this] { cmdCreate_Click(); };
+    cmdOpenMaster.on_click = [this] { cmdOpenMaster_Click(); };
+    cmdChooseUP.on_click = [this] {
+        Picture3.set_visible(false);
+        choose_File();
+    };
+    cmdPaste1.on_click = [this] { paste_for_upb_road(lblUP); };
+    cmdChooseSET.on_click = [this] { cmdChooseSET_Click(); };
+    cmdSet_1.on_click = [this] { forms().get<frm_SetUP>().show(); };
+    cmdOK1.on_click = [this] { cmdOK1_Click(); };
+    cmdExitUP.on_click = [this] { forms().end_program(); };
+}
+
+void frm1_Settings::connect_drom_panel() {
+    Command15.on_click = [this] { choose_File(); };
+    cmdPaste_DROM.on_click = [this] { paste_for_upb_road(lblDROM); };
+    Command9.on_click = [this] { Command9_Click(); };
+    cmdExitDROM.on_click = [this] { forms().end_program(); };
+}
+
+void frm1_Settings::choose_File() {
+    DataStore& s = store();
+    s.Dlg_File = ui().open_file_dialog({"", kDataFileFilter, 5, "", ""});
+    if (s.Dlg_File.empty()) return;
+    s.Data_Dir = folder_before_last_separator(s.Dlg_File);
+    s.Data_File_Path = s.Dlg_File;
+    Name_Of_Path(s);
+    s.Data_File = s.Dlg_File;
+    if (!load_data_file(s.Data_File_Path)) return;
+    lblUP.set_caption(framed_file_name(s.Data_File));
+    if (s.Method == 1 || s.Method == 3) check_upb_file_and_go_on();
+}
+
+bool frm1_Settings::load_data_file(const std::string& path) {
+    ProgramWindows windows(forms());
+    if (Load_Data_File(store(), ui(), windows, path)) return true;
+    show_failed_load();
+    return false;
+}
+
+// After a failed load no data are left: no file name stands and Step 2
+// cannot be reached until a file has been loaded.
+void frm1_Settings::show_failed_load() {
+    const std::string name = framed_file_name(store().Data_File);
+    lblUP.set_caption(name);
+    lblDROM.set_caption(name);
+    cmdOK1.set_enabled(false);
+    Command9.set_enabled(false);
+}
+
+void frm1_Settings::check_upb_file_and_go_on() {
+    DataStore& s = store();
+    s.Blank_From_Data = 1;
+    switch (check_upb_file(s)) {
+        case UPbFileCheck::MissingIsotopes:
+            unload();
+            forms().get<frm_Missing_UPb>().show();
+            return;
+        case UPbFileCheck::ChooseHgIsotope:
+            s.Fresh_Load = 0;
+            forms().get<frm_Hg_isot>().show();
+            unload();
+            return;
+        case UPbFileCheck::Ready:
+            s.Hg_Choice_Done = true;
+            s.Fresh_Load = 0;
+            forms().get<frm2_UP>().show();
+            unload();
+            return;
+    }
+}
+
+// The U-Pb road's paste takes the same checks as a file: a table without
+// the U-Pb isotopes is refused, several mercury isotopes ask for a choice.
+void frm1_Settings::paste_for_upb_road(Label& name_label) {
+    DataStore& s = store();
+    cmdOK1.set_enabled(false);
+    Command9.set_enabled(false);
+    name_label.set_caption("  ");
+    ProgramWindows windows(forms());
+    if (!Paste_Clipboard_Data(s, ui(), windows, windows)) return;
+    name_label.set_caption(s.Data_File);
+    if (s.Method == 1 || s.Method == 3) check_upb_file_and_go_on();
+}
+
+void frm1_Settings::cmdIndividual_Click() {
+    store().Seq_Run = false;
+    cmdIndividual.set_visible(false);
+    cmdCreate.set_visible(false);
+    cmdOpenMaster.set_visible(false);
+    lblRizsa(26).set_visible(true);
+    lblRizsa(27).set_visible(false);
+    Line4.set_visible(false);
+    cmdChooseUP.set_enabled(true);
+    lblUP.set_enabled(true);
+    cmdChooseSET.set_enabled(true);
+    cmdSet_1.set_enabled(true);
+    lblUPset.set_enabled(true);
+}
+
+void frm1_Settings::cmdCreate_Click() {
+    choose_processing_by_master_file();
+    lblRizsa(27).set_visible(true);
+    store().List_Mode = 0;
+    forms().get<frm_FileList>().show();
+}
+
+void frm1_Settings::cmdOpenMaster_Click() {
+    choose_processing_by_master_file();
+    DataStore& s = store();
+    const std::string path = ui().open_file_dialog({"", "All Files (*.*)|*.*|Master Files (*.msf)|*.msf", 2, "", ""});
+    if (path.empty()) return;
+    // The batch's paths change only with a master file read whole, so that a
+    // later save cannot write the former batch over a damaged file.
+    if (!Load_Master_File(s, ui(), path)) return;
+    s.Seq_Dir = folder_before_last_separator(path) + static_cast<char>(std::filesystem::path::preferred_separator);
+    s.Master_File = path;
+    s.Master_Name = name_after_last_separator(path);
+
+    // The first file: row 1, or with the drift factors set the first sample.
+    s.Seq_Index = 1;
+    if (s.Master_State == 3) {
+        for (int row = 1; row <= s.Num_Files; ++row) {
+            if (s.master(row, 2).text() != "Std") {
+                s.Seq_Index = row;
+                break;
+            }
+        }
+    }
+    const std::string name = s.master(s.Seq_Index, 0).text();
+    if (name.empty()) return;
+    const std::optional<std::string> data_path = batch_file_path(s, ui(), name);
+    if (!data_path) return;
+    s.Data_File_Path = *data_path;
+    s.Data_File = name;
+    if (!load_data_file(*data_path)) return;
+    lblUP.set_caption(framed_file_name(s.Data_File));
+    s.Method = 1;
+    check_upb_file_and_go_on();
+}
+
+// The group changes that both ways of a batch share.
+void frm1_Settings::choose_processing_by_master_file() {
+    store().Seq_Run = true;
+    cmdIndividual.set_visible(false);
+    cmdChooseUP.set_visible(false);
+    lblUP.set_visible(false);
+    lblRizsa(24).set_visible(false);
+    cmdChooseSET.set_enabled(true);
+    cmdSet_1.set_enabled(true);
+    lblUPset.set_enabled(true);
+}
+
+void frm1_Settings::cmdChooseSET_Click() {
+    DataStore& s = store();
+    const std::string path =
+        ui().open_file_dialog({"", "All Files (*.*)|*.*|Default Files (*.def)|*.def", 2, s.Prog_Dir, ""});
+    if (path.empty()) return;
+    s.Settings_File_Path = path;
+    s.Settings_File = name_after_last_separator(path);
+    Load_Defaults_UP(s, ui(), s.Settings_File_Path);
+    lblUPset.set_caption(framed_file_name(s.Settings_File));
+}
+
+void frm1_Settings::cmdOK1_Click() {
+    DataStore& s = store();
+    s.Method = 1;
+    s.Blank_From_Data = 1;
+    s.Former_X1 = s.Sel_X1;
+    s.Former_X2 = s.Sel_X2;
+    s.Former_Start = s.Sel_Start;
+    s.Former_End = s.Sel_End;
+    s.Resize_State = "elso";
+    forms().get<frm2_UP>().show();
+    unload();
+}
+
+void frm1_Settings::Command9_Click() {
+    DataStore& s = store();
+    s.Method = 3;
+    s.Blank_From_Data = 1;
+    forms().get<frm2_UP>().show();
+    unload();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,48 @@
+#include "setup/frm_missing_upb.h"
+
+#include <string>
+
+#include "core/data_store.h"
+#include "forms/form_manager.h"
+#include "setup/frm1_settings.h"
+
+namespace tarvik {
+
+namespace {
+
+// The U-Pb isotopes in the order of the list, the optional ones included.
+struct UPbSlot {
+    const char* name;
+    int IsoSlots::*slot;
+};
+constexpr UPbSlot kUPbSlots[] = {
+    {"Pb204", &IsoSlots::Pos_Pb204}, {"Pb206", &IsoSlots::Pos_Pb206}, {"Pb207", &IsoSlots::Pos_Pb207},
+    {"Pb208", &IsoSlots::Pos_Pb208}, {"Th232", &IsoSlots::Pos_Th232}, {"U235", &IsoSlots::Pos_U235},
+    {"U238", &IsoSlots::Pos_U238},
+};
+
+}  // namespace
+
+frm_Missing_UPb::frm_Missing_UPb(Program& program) : Form(program) {
+    set_caption("Missing Isotopes");
+    set_client_size(7800, 4530);
+    lblLista.set_font_bold(true);
+    lblLista.set_fore_colour({192, 0, 0});
+    lblFormats.set_font_name("Monospace");
+    cmdSorry.on_click = [this] {
+        // Step 1 refuses to go on with the refused file.
+        store().Hg_Choice_Done = false;
+        forms().get<frm1_Settings>().show();
+        unload();
+    };
+}
+
+void frm_Missing_UPb::Form_Load() {
+    std::string list;
+    for (const UPbSlot& isotope : kUPbSlots) {
+        if (store().*isotope.slot == 0) list += std::string("  ") + isotope.name;
+    }
+    lblLista.set_caption(list);
+}
+
+}  // namespace tarvik

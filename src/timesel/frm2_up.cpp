@@ -1,0 +1,38 @@
+#include "timesel/frm2_up.h"
+
+#include "core/data_store.h"
+#include "forms/form_manager.h"
+#include "setup/frm1_settings.h"
+#include "timesel/plot_tops.h"
+
+namespace tarvik {
+
+frm2_UP::frm2_UP(Program& program) : Form(program) {
+    set_client_size(12900, 10605);
+    disable_result_buttons();
+    cmdExit.on_click = [this] { forms().end_program(); };
+    cmdBack.on_click = [this] {
+        forms().get<frm1_Settings>().show();
+        clear_plot_tops(store());
+        unload();
+    };
+}
+
+void frm2_UP::Form_Load() {
+    if (store().Method == 1 || store().Method == 3) {
+        set_caption("Tarv-AGE  -  Selection of time slices and results on screen");
+        set_height(11300);
+    }
+}
+
+void frm2_UP::clear_for_new_data() {
+    pict1.canvas().cls();
+    pict2.canvas().cls();
+    disable_result_buttons();
+}
+
+void frm2_UP::disable_result_buttons() {
+    for (CommandButton* button : {&cmdReject, &cmdCopySel, &cmdCopyHead, &cmdCopy, &cmdApp}) button->set_enabled(false);
+}
+
+}  // namespace tarvik

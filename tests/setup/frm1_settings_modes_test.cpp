@@ -1,0 +1,265 @@
+// Step 1 as each program mode builds it: caption, panel, window height,
+// menus, the internal-standard rows and the processing way of the U-Pb panel.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/data_store.h"
+#include "sequence/frm_file_list.h"
+#include "settings/frm_set_is.h"
+#include "settings/frm_set_up.h"
+#include "step1_fixture.h"
+
+namespace tarvik {
+namespace {
+
+using Step1Modes = testing::Step1Test;
+
+struct ModeCase {
+    int method;
+    const char* caption;
+    PictureBox frm1_Settings::*panel;  // nullptr: no panel
+    double height;                     // 0: the design height stays
+    bool settings_menu, defaults_menu, reference_file_items;
+};
+
+TEST_F(Step1Modes, EachModeBuildsItsCaptionPanelHeightAndMenus) {
+    const std::vector<ModeCase> cases = {
+        {0, "TARVIK  -  Step 1: File selection, internal standard", &frm1_Settings::pict_IS, 0, true, false, true},
+        {1, "Tarv-AGE  -  Start window", &frm1_Settings::pict_UT, 9015, false, true, false},
+        {3, "Tarv-DROM  -  Start window", &frm1_Settings::pict_DROM, 5500, false, true, false},
+        // A mode no panel belongs to: the window as designed.
+        {2, "TARVIK  -  Step 1: File selection, internal standard", nullptr, 0, true, true, true},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE("Method " + std::to_string(c.method));
+        frm1_Settings& step1 = start(c.method);
+        EXPECT_EQ(step1.caption(), c.caption);
+        for (PictureBox* panel : {&step1.pict_IS, &step1.pict_UT, &step1.pict_DROM})
+            EXPECT_EQ(panel->visible(), c.panel && panel == &(step1.*c.panel));
+        if (c.height != 0) {
+            EXPECT_NEAR(step1.height(), c.height, 15);
+        }
+        EXPECT_TRUE(step1.mnuFile.visible());
+        EXPECT_EQ(step1.mnuSettings.visible(), c.settings_menu);
+        EXPECT_EQ(step1.mnuDefault.visible(), c.defaults_menu);
+        EXPECT_TRUE(step1.hlp1.visible());
+        EXPECT_EQ(step1.mnuFileItem(1).visible(), c.reference_file_items);
+        EXPECT_EQ(step1.mnuFileItem(2).visible(), c.reference_file_items);
+        EXPECT_TRUE(step1.mnuFileItem(3).visible());
+    }
+}
+
+TEST_F(Step1Modes, MenusCarryTheirCaptionsInOrder) {
+    frm1_Settings& step1 = start(0);
+    const auto captions = [](ControlArray<MenuItem>& items) {
+        std::vector<std::string> texts;
+        items.for_each([&](int, MenuItem& item) { texts.push_back(item.caption()); });
+        return texts;
+    };
+    EXPECT_EQ(step1.mnuFile.caption(), "File");
+    EXPECT_EQ(captions(step1.mnuFileItem), (std::vector<std::string>{"Open Data File", "Open Standard Composition File",
+                                                                     "Open Standard Measurement File", "Exit"}));
+    EXPECT_EQ(step1.mnuSettings.caption(), "Settings");
+    EXPECT_EQ(captions(step1.mnuSettingsItem),
+              (std::vector<std::string>{"Load settings from file", "Show Settings window",
+                                        "Set import for the format of data files",
+                                        "Specify the path to the StartKit directory"}));
+    EXPECT_EQ(step1.mnuDefault.caption(), "Defaults");
+    EXPECT_EQ(captions(step1.mnuDefaultItem), (std::vector<std::string>{"Open default file", "Modify defaults",
+                                                                        "Specify import filter for the data files"}));
+    EXPECT_EQ(step1.hlp1.caption(), "Help");
+    EXPECT_EQ(captions(step1.hlp1Item),
+              (std::vector<std::string>{"Most important points ...", "Flow chart", "Introduction (article, MAC)",
+                                        "Format of the files", "Explanation to the example files", "Equations",
+                                        "Exported results", "-", "Visit Tarvik homepage for latest version and help",
+                                        "About"}));
+    EXPECT_TRUE(step1.hlp1Item.contains(1) && step1.hlp1Item.contains(10) && !step1.hlp1Item.contains(0));
+}
+
+TEST_F(Step1Modes, PanelsCarryTheirTitlesAndVersionLines) {
+    frm1_Settings& step1 = start(0);
+    EXPECT_EQ(step1.lblTitle_Trace.caption(),
+              "Data reduction, outlier rejection and calculation of isotope concentrations using internal standards "
+              "from laser icp-ms analyses");
+    EXPECT_EQ(step1.lblRizsa(6).caption(), "version beta H03.  -  18 April 2009");
+    EXPECT_EQ(step1.lblTitle_UP.caption(),
+              "Data reduction and calculation of isotope ratios for U/Pb geochronology from time resolved raw data "
+              "files");
+    EXPECT_EQ(step1.lblVersion_UP.caption(), "version Beta 01b  -  14 Dec. 2008");
+    EXPECT_EQ(step1.lblTitle_DROM.caption(),
+              "Data reduction, outlier rejection and calculation of average cps values and analyte ratios");
+    EXPECT_EQ(step1.lblVersion_DROM.caption(), "version beta H02.  -  1 Nov. 2008");
+    EXPECT_EQ(step1.pict_DROM.canvas().back_colour(), (Rgb{255, 255, 192}));
+    for (const PictureBox* panel : {&step1.pict_IS, &step1.pict_DROM}) EXPECT_EQ(panel->height(), 9735);
+    EXPECT_EQ(step1.pict_UT.height(), 9615);
+    EXPECT_EQ(step1.pict_UT.width(), 8655);
+}
+
+TEST_F(Step1Modes, InternalStandardRowsFollowTheirNumber) {
+    struct RowsCase {
+        int is_count;
+        double frame_height;
+        bool heading_shown;
+        std::string heading;
+    };
+    for (const RowsCase& c : std::vector<RowsCase>{{1, 1695, false, ""},
+                                                   {2, 3135, true, "Two Internal Standards"},
+                                                   {3, 4575, true, "Three Internal Standards"}}) {
+        SCOPED_TRACE(c.is_count);
+        frm1_Settings& step1 = start(0, c.is_count);
+        EXPECT_EQ(step1.Frame2.height(), c.frame_height);
+        EXPECT_EQ(step1.lblIntHead.visible(), c.heading_shown);
+        if (c.heading_shown) {
+            EXPECT_EQ(step1.lblIntHead.caption(), c.heading);
+        }
+    }
+    // Any other number leaves the rows as they are, in every mode.
+    frm1_Settings& step1 = start(1, 1);
+    EXPECT_EQ(step1.Frame2.height(), 1695);
+    store->setISnum = 7;
+    step1.hide();
+    step1.show();
+    EXPECT_EQ(step1.Frame2.height(), 1695);
+}
+
+TEST_F(Step1Modes, UPbPanelFollowsTheProcessingWay) {
+    start_up(1);
+    store->Data_File.clear();  // the example data of the start kit aside
+    frm1_Settings& step1 = show_new_step1();
+    // No way chosen yet: the data file waits for one.
+    EXPECT_TRUE(step1.cmdIndividual.visible());
+    EXPECT_TRUE(step1.lblRizsa(27).visible());
+    EXPECT_FALSE(step1.lblRizsa(26).visible());
+    EXPECT_FALSE(step1.cmdChooseUP.enabled());
+    EXPECT_FALSE(step1.lblUP.enabled());
+    EXPECT_FALSE(step1.cmdOK1.enabled());  // no data file
+    EXPECT_EQ(step1.lblUP.caption(), "    ");
+    EXPECT_EQ(step1.lblUPset.caption(), "  Tarvik-default-h.set  ");
+
+    step1.cmdIndividual.click();
+    EXPECT_EQ(store->Seq_Run, false);
+    EXPECT_FALSE(step1.cmdIndividual.visible());
+    EXPECT_FALSE(step1.cmdCreate.visible());
+    EXPECT_FALSE(step1.cmdOpenMaster.visible());
+    EXPECT_FALSE(step1.Line4.visible());
+    EXPECT_TRUE(step1.lblRizsa(26).visible());
+    EXPECT_FALSE(step1.lblRizsa(27).visible());
+    EXPECT_TRUE(step1.cmdChooseUP.enabled());
+
+    // The way lasts: a new window shows individual processing at once.
+    frm1_Settings& again = show_new_step1();
+    EXPECT_FALSE(again.cmdIndividual.visible());
+    EXPECT_FALSE(again.cmdCreate.visible());
+    EXPECT_TRUE(again.lblRizsa(26).visible());
+    EXPECT_TRUE(again.cmdChooseUP.enabled());
+
+    // Browse and next step, then Cancel: the group stays hidden.
+    again.cmdChooseUP.click();
+    EXPECT_FALSE(again.Picture3.visible());
+    EXPECT_TRUE(forms.is_loaded<frm1_Settings>());
+}
+
+TEST_F(Step1Modes, CreatingAMasterFileOpensTheFileListBesideStepOne) {
+    frm1_Settings& step1 = start(1);
+    store->List_Mode = 2;
+    step1.cmdCreate.click();
+    settle();
+    EXPECT_EQ(store->Seq_Run, true);
+    EXPECT_EQ(store->List_Mode, 0);
+    EXPECT_TRUE(forms.get<frm_FileList>().visible());
+    EXPECT_TRUE(step1.visible());
+    EXPECT_FALSE(step1.cmdChooseUP.visible());
+    EXPECT_FALSE(step1.lblUP.visible());
+    EXPECT_FALSE(step1.lblRizsa(24).visible());
+    EXPECT_TRUE(step1.lblRizsa(27).visible());
+    EXPECT_TRUE(step1.cmdCreate.visible());
+
+    // A new window keeps the sequential way.
+    forms.get<frm_FileList>().unload();
+    frm1_Settings& again = show_new_step1();
+    EXPECT_FALSE(again.cmdIndividual.visible());
+    EXPECT_FALSE(again.cmdChooseUP.visible());
+    EXPECT_FALSE(again.Line4.visible());
+    EXPECT_TRUE(again.cmdOpenMaster.visible());
+}
+
+TEST_F(Step1Modes, ShowSettingsWindowReturnsToStepOne) {
+    frm1_Settings& step1 = start(0);
+    step1.mnuSettingsItem(1).click();
+    settle();
+    EXPECT_EQ(store->Return_Tag, "back to start");
+    frm_SetIS& dialog = forms.get<frm_SetIS>();
+    EXPECT_TRUE(dialog.visible());
+    EXPECT_TRUE(step1.visible());
+
+    dialog.unload();
+    settle();
+    EXPECT_EQ(forms.active_form(), &step1);
+    EXPECT_EQ(store->Return_Tag, "");
+}
+
+TEST_F(Step1Modes, DefaultsMenuOpensTheDefaultsDialogInModesOneAndThree) {
+    for (int method : {1, 3}) {
+        SCOPED_TRACE(method);
+        frm1_Settings& step1 = start(method);
+        step1.mnuDefaultItem(1).click();
+        settle();
+        EXPECT_TRUE(forms.get<frm_SetUP>().visible());
+        forms.get<frm_SetUP>().unload();
+    }
+}
+
+TEST_F(Step1Modes, LoadSettingsFromFileTakesItsCompositionFile) {
+    frm1_Settings& step1 = start(0);
+    const std::string path = (kit() / "Tarvik-default-h.set").string();
+    ui.queue_path(path);
+    step1.mnuSettingsItem(0).click();
+    ASSERT_EQ(ui.dialogs().size(), 1u);
+    EXPECT_EQ(ui.dialogs()[0].filter, "All Files (*.*)|*.*|Setting Files (*.set)|*.set");
+    EXPECT_EQ(ui.dialogs()[0].filter_index, 2);
+    EXPECT_EQ(ui.dialogs()[0].start_folder, store->Prog_Dir);
+    EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    EXPECT_EQ(store->Settings_File, "Tarvik-default-h.set");
+    EXPECT_EQ(store->Settings_File_Path, path);
+    EXPECT_EQ(store->Stc_File, "NIST610-GeoReM.stc");
+    EXPECT_EQ(store->Stc_File_Path, (kit() / "NIST610-GeoReM.stc").string());
+    EXPECT_GT(store->Stc_Count, 0);
+    EXPECT_EQ(step1.lblUPset.caption(), "  Tarvik-default-h.set  ");
+
+    // A cancelled dialog changes nothing.
+    store->Settings_File = "kept";
+    step1.mnuSettingsItem(0).click();
+    EXPECT_EQ(store->Settings_File, "kept");
+}
+
+TEST_F(Step1Modes, ExitButtonsAndTheFileMenuEndTheProgram) {
+    struct ExitCase {
+        int method;
+        const char* what;
+        std::function<void(frm1_Settings&)> press;
+    };
+    const std::vector<ExitCase> cases = {
+        {0, "cmdClose", [](frm1_Settings& w) { w.cmdClose.click(); }},
+        {1, "cmdExitUP", [](frm1_Settings& w) { w.cmdExitUP.click(); }},
+        {3, "cmdExitDROM", [](frm1_Settings& w) { w.cmdExitDROM.click(); }},
+        {1, "File / Exit", [](frm1_Settings& w) { w.mnuFileItem(3).click(); }},
+    };
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_up(c.method);
+        bool ended = false;
+        FormManager program{*store, ui, [&ended] { ended = true; }};
+        frm1_Settings& step1 = program.get<frm1_Settings>();
+        step1.show();
+        program.get<frm_SetUP>().show();  // a window beside Step 1 closes as well
+        c.press(step1);
+        settle();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(program.loaded_count(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace tarvik

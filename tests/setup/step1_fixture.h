@@ -1,0 +1,143 @@
+#pragma once
+// Step 1 started as the program starts: a program folder whose start_path
+// names a private copy of the start kit, the kit's settings file put into the
+// mode a test asks for, and no configuration of the user's own. Data files
+// are written into the test's folder.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/file_io.h"
+#include "core/post_load_windows.h"
+#include "core/start_up.h"
+#include "forms/forms_fixture.h"
+#include "setup/frm1_settings.h"
+
+namespace tarvik::testing {
+
+// An environment variable set for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class Step1Test : public FormsTest {
+protected:
+    Step1Test()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("tarvik-step1-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          home_("HOME", (folder_ / "home").string()),
+          config_("XDG_CONFIG_HOME", (folder_ / "config").string()) {
+        namespace fs = std::filesystem;
+        fs::remove_all(folder_);
+        for (const char* dir : {"prog", "home", "config", "data"}) fs::create_directories(folder_ / dir);
+        fs::copy(TARVIK_STARTKIT_DIR, kit(), fs::copy_options::recursive);
+        for (const char* table : {"grubbs.dat", "student.dat"})
+            fs::copy_file(std::filesystem::path(TARVIK_PROGRAM_DIR) / table, folder_ / "prog" / table);
+        write_file_atomically(folder_ / "prog" / kStartPathName, "\"" + kit().string() + "\"\r\n");
+    }
+    ~Step1Test() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path kit() const { return folder_ / "kit"; }
+
+    // Start-up with the kit's settings in `method` and `is_count` internal
+    // standards, as the program starts.
+    void start_up(int method, int is_count = 1) {
+        std::string settings = read_file(kit() / kDefaultSettingsName).value_or("");
+        replace_line_start(settings, ",\"Method\"", std::to_string(method));
+        replace_line_start(settings, ",\"setISnum\"", std::to_string(is_count));
+        write_file_atomically(kit() / kDefaultSettingsName, settings);
+        NoPostLoadWindows no_windows;  // as the program starts: no window before Step 1
+        Main(*store, ui, no_windows, folder_ / "prog");
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    }
+
+    // Start-up, then Step 1 shown as the program shows it.
+    frm1_Settings& start(int method, int is_count = 1) {
+        start_up(method, is_count);
+        return show_new_step1();
+    }
+
+    // A Step 1 window created anew, as every return to Step 1 creates it.
+    frm1_Settings& show_new_step1() {
+        if (forms.is_loaded<frm1_Settings>()) forms.get<frm1_Settings>().unload();
+        frm1_Settings& step1 = forms.get<frm1_Settings>();
+        step1.show();
+        settle();
+        return step1;
+    }
+
+    // A data file in the test's data folder; returns its path.
+    std::string data_file(const std::string& name, const std::string& content) {
+        const std::filesystem::path path = folder_ / "data" / name;
+        EXPECT_TRUE(write_file_atomically(path, content));
+        return path.string();
+    }
+
+    // An instrument export in the kit's CSV layout (names on line 4, data
+    // from line 5, isotopes from column 2), six slices, each isotope its own level.
+    static std::string csv_export(const std::vector<std::string>& isotopes) {
+        std::string text = "D:\\Data\\run.d\r\nIntensity Vs Time,CPS\r\nAcquired : test\r\nTime [Sec]";
+        for (const std::string& isotope : isotopes) text += "," + isotope;
+        text += "\r\n";
+        for (int slice = 1; slice <= 6; ++slice) {
+            text += std::to_string(slice * 0.5);
+            for (std::size_t i = 0; i < isotopes.size(); ++i) text += "," + std::to_string(100 * (i + 1) + slice);
+            text += "\r\n";
+        }
+        return text;
+    }
+
+    // The same table as the clipboard holds it after a copy from a spreadsheet.
+    static std::string pasted_table(const std::vector<std::string>& isotopes) {
+        std::string text;
+        for (std::size_t i = 0; i < isotopes.size(); ++i) text += (i ? "\t" : "") + isotopes[i];
+        text += "\r\n";
+        for (int slice = 1; slice <= 5; ++slice) {
+            for (std::size_t i = 0; i < isotopes.size(); ++i)
+                text += (i ? "\t" : "") + std::to_string(100 * (i + 1) + slice);
+            text += "\r\n";
+        }
+        return text;
+    }
+
+    frm1_Settings& step1() { return forms.get<frm1_Settings>(); }
+
+    std::filesystem::path folder_;
+
+private:
+    // Replaces the value in front of `key` on the line that holds it.
+    static void replace_line_start(std::string& text, const std::string& key, const std::string& value) {
+        const std::size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::size_t line = text.rfind('\n', at);
+        const std::size_t start = line == std::string::npos ? 0 : line + 1;
+        text.replace(start, at - start, value);
+    }
+
+    ScopedEnv home_, config_;
+};
+
+}  // namespace tarvik::testing

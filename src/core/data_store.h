@@ -4,7 +4,9 @@
 // headers; the store joins them so that every field is reached by its name.
 // It is large: allocate it on the heap.
 
+#include "core/store_export_text.h"
 #include "core/store_flow.h"
+#include "core/store_help.h"
 #include "core/store_intervals.h"
 #include "core/store_measurement.h"
 #include "core/store_plot_scale.h"
@@ -38,7 +40,9 @@ struct DataStore : DirSet,
                    RegrLine,
                    UPbSeries,
                    RejectionState,
-                   SequenceState {
+                   SequenceState,
+                   HelpHandOver,
+                   ExportText {
     bool intervals_marked() const { return tarvik::intervals_marked(*this, *this); }
 };
 

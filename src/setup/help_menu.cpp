@@ -1,0 +1,62 @@
+#include "setup/help_menu.h"
+
+#include <optional>
+
+#include "core/data_store.h"
+#include "core/file_io.h"
+#include "core/paths.h"
+#include "core/ui.h"
+#include "forms/form_manager.h"
+#include "setup/frm_help1.h"
+#include "setup/help_documents.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kReadMeItem = 1;
+constexpr int kHomepageItem = 9;
+constexpr int kAboutItem = 10;
+
+// The file the message names is an older name of the read-me file; the
+// message keeps it.
+constexpr const char* kReadMeFailure =
+    "Error occurred while trying to load a help file. Maybe the start directory (where the TARVIK.EXE is) does not "
+    "contain the following file: \r\rtvk-red-me.txt\r\rThe program is able to run, just the Help will be incomplete.";
+
+void show_read_me(Program& program) {
+    DataStore& store = program.store;
+    store.Help_Mode = 1;
+    const std::optional<std::string> text = read_file(join_path(store.Prog_Dir, kReadMeFileName));
+    if (!text) {
+        program.ui.message_box({kReadMeFailure, MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle, 1});
+        return;
+    }
+    store.Help_Text = *text;
+    program.forms.get<frmHelp1>().show();
+}
+
+void show_about(Program& program, const std::string& version_line) {
+    program.store.Help_Mode = 9;
+    program.store.Help_Version = version_line;
+    program.forms.get<frmHelp1>().show();
+}
+
+}  // namespace
+
+void open_program_document(const DataStore& store, Ui& ui, std::string_view file_name) {
+    ui.open_document(join_path(store.Prog_Dir, file_name));
+}
+
+void run_help_item(Program& program, int index, const std::string& version_line) {
+    if (index == kReadMeItem) return show_read_me(program);
+    if (index == kAboutItem) return show_about(program, version_line);
+    if (index == kHomepageItem) return program.ui.open_document(std::string(kHomepage));
+    for (const HelpDocument& document : kHelpDocuments) {
+        if (document.help_item == index && index != 0) {
+            open_program_document(program.store, program.ui, document.file_name);
+            return;
+        }
+    }
+}
+
+}  // namespace tarvik

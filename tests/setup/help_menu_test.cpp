@@ -1,0 +1,171 @@
+// The Help menu of Step 1 and the help window: documents opened from the
+// program folder, the read-me text, the about box with its citation, and
+// the interval-marking panel. Each layout is also saved as a picture (in
+// the temporary folder) to be looked at.
+
+#include "setup/help_menu.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/data_store.h"
+#include "core/file_io.h"
+#include "core/paths.h"
+#include "forms/forms_fixture.h"
+#include "setup/frm_help1.h"
+#include "setup/help_documents.h"
+
+namespace tarvik {
+namespace {
+
+constexpr const char* kVersionLine = "version beta H03.  -  18 April 2009";
+
+// The help window takes its height when it loads, before the desktop has
+// framed it, so its outer height may exceed the one set by the frame.
+constexpr double kFrameTwips = 75;
+
+class HelpMenu : public testing::FormsTest {
+protected:
+    HelpMenu() { store->Prog_Dir = TARVIK_PROGRAM_DIR; }
+
+    void run(int item) {
+        run_help_item(forms.program(), item, kVersionLine);
+        settle();
+    }
+    frmHelp1& help() { return forms.get<frmHelp1>(); }
+
+    static void save(const Form& form, const std::string& name) {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvik-help-pictures";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(form.save_png((dir / (name + ".png")).string()));
+    }
+
+    // Every shown label of the container shows its whole caption inside it.
+    static void expect_captions_fit(const std::vector<const Label*>& labels, const Control& container) {
+        for (const Label* label : labels) {
+            const auto* widget = static_cast<const QLabel*>(label->widget());
+            EXPECT_LE(widget->heightForWidth(widget->width()), widget->height()) << label->caption();
+            EXPECT_LE(label->left() + label->width(), container.width()) << label->caption();
+            EXPECT_LE(label->top() + label->height(), container.height()) << label->caption();
+        }
+    }
+};
+
+TEST_F(HelpMenu, DocumentItemsOpenTheirDocumentsOfTheProgramFolderAndNineTheWebPage) {
+    // Every item but the two that show the help window; 8 is the separator.
+    for (int item : {0, 2, 3, 4, 5, 6, 7, 8, 9, 11}) run(item);
+    const std::vector<std::string> expected = {
+        join_path(TARVIK_PROGRAM_DIR, "tvk-steps.pdf"),
+        join_path(TARVIK_PROGRAM_DIR, "Intro-to-Tarvik-H.pdf"),
+        join_path(TARVIK_PROGRAM_DIR, "tvk-files.pdf"),
+        join_path(TARVIK_PROGRAM_DIR, "Example-files-for-Tarvik.pdf"),
+        join_path(TARVIK_PROGRAM_DIR, "tvk-equ-01.pdf"),
+        join_path(TARVIK_PROGRAM_DIR, "tvk-out.pdf"),
+        std::string(kHomepage),
+    };
+    EXPECT_EQ(ui.opened_documents(), expected);
+    for (std::size_t i = 0; i + 1 < expected.size(); ++i) EXPECT_TRUE(file_exists(expected[i])) << expected[i];
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_FALSE(forms.is_loaded<frmHelp1>());
+}
+
+TEST_F(HelpMenu, ReadMeShowsTheProgramFolderTextInAFixedPitchScrolledBox) {
+    run(1);
+    ASSERT_TRUE(forms.is_loaded<frmHelp1>());
+    frmHelp1& w = help();
+    const std::string text = read_file(join_path(TARVIK_PROGRAM_DIR, kReadMeFileName)).value_or("?");
+    EXPECT_EQ(store->Help_Mode, 1);
+    EXPECT_EQ(store->Help_Text, text);
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.caption(), "TARVIK  -  Help");
+    EXPECT_TRUE(w.txt1.visible());
+    EXPECT_FALSE(w.pictAbout.visible());
+    EXPECT_FALSE(w.pictMarking.visible());
+    EXPECT_EQ(w.txt1.text(), text);
+    EXPECT_TRUE(QFontInfo(w.txt1.widget()->font()).fixedPitch());
+    EXPECT_NEAR(w.height(), 6615, kFrameTwips);
+    EXPECT_TRUE(ui.messages().empty());
+    save(w, "read-me");
+}
+
+TEST_F(HelpMenu, MissingReadMeGivesTheMessageNamingTheOldFileNameAndShowsNoWindow) {
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "tarvik-help-empty-program-folder";
+    std::filesystem::create_directories(empty);
+    store->Prog_Dir = empty.string();
+    store->Help_Text = "kept";
+    run(1);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const MessageRequest& box = ui.messages().front().request;
+    EXPECT_EQ(box.text,
+              "Error occurred while trying to load a help file. Maybe the start directory (where the TARVIK.EXE is) "
+              "does not contain the following file: \r\rtvk-red-me.txt\r\rThe program is able to run, just the Help "
+              "will be incomplete.");
+    EXPECT_EQ(box.title, "TARVIK");
+    EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    EXPECT_EQ(store->Help_Text, "kept");
+    EXPECT_FALSE(forms.is_loaded<frmHelp1>());
+}
+
+TEST_F(HelpMenu, AboutShowsTheVersionLineItIsGivenAndTheCitation) {
+    store->Method = 1;  // the trace-element panel's line whatever the mode
+    run(10);
+    frmHelp1& w = help();
+    EXPECT_EQ(store->Help_Mode, 9);
+    EXPECT_EQ(store->Help_Version, kVersionLine);
+    EXPECT_TRUE(w.pictAbout.visible());
+    EXPECT_FALSE(w.txt1.visible());
+    EXPECT_EQ(w.lblRizsa(6).caption(), kVersionLine);
+    EXPECT_EQ(w.lblRizsa(4).caption(), std::string(kHomepage));
+    EXPECT_NE(w.lblRizsa(2).caption().find("TARVIK"), std::string::npos);
+    EXPECT_EQ(w.pictAbout.back_colour(), (Rgb{255, 255, 192}));
+    EXPECT_NEAR(w.height(), 6045, kFrameTwips);
+    std::vector<const Label*> lines;
+    w.lblRizsa.for_each([&](int, const Label& label) { lines.push_back(&label); });
+    expect_captions_fit(lines, w.pictAbout);
+    EXPECT_LE(w.cmdCopy.top() + w.cmdCopy.height(), w.pictAbout.height());
+    save(w, "about");
+}
+
+TEST_F(HelpMenu, CopyCitationReplacesTheTextBufferAndTheClipboard) {
+    run(10);
+    store->Output_Text = "an earlier export";
+    ui.clipboard_set_text("something else");
+    help().cmdCopy.click();
+    const std::string citation = help().lblRizsa(2).caption();
+    EXPECT_EQ(store->Output_Text, citation);
+    EXPECT_EQ(ui.clipboard_text(), citation);
+}
+
+TEST_F(HelpMenu, ShowingTheOpenWindowAgainKeepsItsLayoutAndCloseUnloadsIt) {
+    run(1);
+    run(10);
+    EXPECT_EQ(store->Help_Mode, 9);
+    EXPECT_TRUE(help().txt1.visible());
+    EXPECT_FALSE(help().pictAbout.visible());
+    help().cmdClose.click();
+    settle();
+    EXPECT_FALSE(forms.is_loaded<frmHelp1>());
+    run(10);
+    EXPECT_TRUE(help().pictAbout.visible());
+}
+
+TEST_F(HelpMenu, ModeTwentyExplainsTheMarkingOfIntervals) {
+    store->Help_Mode = 20;
+    frmHelp1& w = help();
+    w.show();
+    settle();
+    EXPECT_TRUE(w.pictMarking.visible());
+    EXPECT_FALSE(w.txt1.visible());
+    EXPECT_FALSE(w.pictAbout.visible());
+    EXPECT_NE(w.lblMarking.caption().find("[Shift] left and right mouse clicks"), std::string::npos);
+    EXPECT_NEAR(w.height(), 4590, kFrameTwips);
+    expect_captions_fit({&w.lblMarkingTitle, &w.lblMarking}, w.pictMarking);
+    save(w, "marking");
+}
+
+}  // namespace
+}  // namespace tarvik

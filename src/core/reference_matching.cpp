@@ -139,7 +139,9 @@ bool check_reference_values(DataStore& store, Ui& ui) {
         };
         for (const Check& check : checks) {
             if (!check.applies || !check.missing) continue;
-            if (i == store.IS_Index1) {
+            // Only a processed data file needs its internal standard in the
+            // reference files; making a reference file asks for none.
+            if (store.Process_Data_File == 1 && i == store.IS_Index1) {
                 show_warning(ui, "The selected internal standard (" + store.Iso_Name[i] + ") is not present in the " +
                                      check.file + ".");
                 store.Dwell_Warn_Accepted = true;

@@ -25,10 +25,11 @@ enum class WindowAfterMatching {
 // gets 0 and, when a data file is processed, is listed in Missing_In_IS and
 // marked missing); unless Dwell_Warn_Accepted is True on entry, lines up the
 // composition, measurement and blank tables with the data columns, fills
-// Iso_Missing and the Missing_In_* lists and reports a first internal
-// standard that a reference file lacks (one message, Dwell_Warn_Accepted set
-// True). Then chooses the next window; every road but the stop and the dwell
-// warning sets Dwell_Warn_Accepted to False.
+// Iso_Missing and the Missing_In_* lists and, when a data file is
+// processed, reports a first internal standard that a reference file lacks
+// (one message, Dwell_Warn_Accepted set True). Then chooses the next window;
+// every road but the stop and the dwell warning sets Dwell_Warn_Accepted to
+// False.
 WindowAfterMatching Match_Ref_Files(DataStore& store, Ui& ui);
 
 }  // namespace tarvik

@@ -13,6 +13,7 @@
 #include "settings/frm_set_is.h"
 #include "settings/frm_set_up.h"
 #include "setup/file_label.h"
+#include "setup/help_menu.h"
 
 namespace tarvik {
 
@@ -62,6 +63,7 @@ frm1_Settings::frm1_Settings(Program& program)
     set_client_size(8790, 9885);
     build_menus();
     cmdClose.on_click = [this] { forms().end_program(); };
+    connect_trace_panel();
     connect_upb_panel();
     connect_drom_panel();
 }
@@ -74,12 +76,15 @@ void frm1_Settings::build_menus() {
     mnuFileItem.on(&MenuItem::on_click, [this](int index) { mnuFile_Click(index); });
     mnuSettingsItem.on(&MenuItem::on_click, [this](int index) { mnuSettings_Click(index); });
     mnuDefaultItem.on(&MenuItem::on_click, [this](int index) { mnuDefault_Click(index); });
+    // The about box shows the trace-element panel's version line in every mode.
+    hlp1Item.on(&MenuItem::on_click, [this](int index) { run_help_item(program(), index, lblRizsa(6).caption()); });
 }
 
 void frm1_Settings::Form_Load() {
     switch (store().Method) {
         case 0:
             mnuDefault.set_visible(false);
+            load_trace_panel();
             break;
         case 1:
         case 3:
@@ -96,10 +101,7 @@ void frm1_Settings::Form_Load() {
 void frm1_Settings::Form_Activate() {
     switch (store().Method) {
         case 0:
-            show_only(pict_IS);
-            cmdOK1.set_enabled(false);
-            cmdChooseUP.set_enabled(false);
-            cmdPaste1.set_enabled(false);
+            activate_trace_panel();
             break;
         case 1:
             activate_upb_panel();
@@ -173,6 +175,12 @@ void frm1_Settings::mnuFile_Click(int Index) {
     switch (Index) {
         case 0:
             choose_File();
+            break;
+        case 1:
+            load_reference_file(ReferenceFile::Composition);
+            break;
+        case 2:
+            load_reference_file(ReferenceFile::Measurement);
             break;
         case 3:
             forms().end_program();

@@ -35,6 +35,13 @@ public:
     // to the dialog that the file's isotopes call for.
     void choose_File();
 
+    // The trace-element panel's confirmed state: the file choice frozen, the
+    // internal-standard inputs open.
+    void Selection_Ready();
+    // Back to the file choice: Step 1's Back and the Back of the warning
+    // dialogs, which run it on a Step 1 created anew.
+    void restore_file_choice();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -50,6 +57,7 @@ private:
     void load_settings_from_file();
 
     void show_only(PictureBox& panel);
+    void activate_trace_panel();
     void activate_upb_panel();
     void activate_drom_panel();
     void lay_out_internal_standard_rows();
@@ -66,6 +74,28 @@ private:
     bool load_data_file(const std::string& path);
     void show_failed_load();
     void check_upb_file_and_go_on();
+
+    // Trace-element panel: processing type, files, blank and dwell sources.
+    void connect_trace_panel();
+    void load_trace_panel();
+    void show_data_file_in_trace_panel();
+    void fill_internal_standard_lists();
+    void show_processing_type(bool reference_rows, bool blank_frame, const char* ok_caption);
+    void show_blank_file_row(bool shown);
+    void show_dwell_file_row(bool shown);
+    enum class ReferenceFile { Composition, Measurement, Blank, Dwell };
+    void load_reference_file(ReferenceFile file);
+    void show_file_information(const std::string& what, const std::string& file, const std::string& content);
+    void cmdModiSet_Click();
+    void cmdPaste_Click();
+
+    // Trace-element panel: confirmation, internal standards, hand-over.
+    void cmdOK_Click();
+    bool refuse_file_choice();
+    void take_dwell_times();
+    void comboIso_Click(int slot);
+    void cmdNext_Click();
+    bool refuse_internal_standards();
 };
 
 }  // namespace tarvik

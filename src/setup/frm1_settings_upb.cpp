@@ -63,7 +63,11 @@ void frm1_Settings::choose_File() {
     s.Data_File = s.Dlg_File;
     if (!load_data_file(s.Data_File_Path)) return;
     lblUP.set_caption(framed_file_name(s.Data_File));
-    if (s.Method == 1 || s.Method == 3) check_upb_file_and_go_on();
+    if (s.Method == 1 || s.Method == 3) {
+        check_upb_file_and_go_on();
+    } else if (s.Method == 0) {
+        show_data_file_in_trace_panel();
+    }
 }
 
 bool frm1_Settings::load_data_file(const std::string& path) {
@@ -81,6 +85,7 @@ void frm1_Settings::show_failed_load() {
     lblDROM.set_caption(name);
     cmdOK1.set_enabled(false);
     Command9.set_enabled(false);
+    if (store().Method == 0) show_data_file_in_trace_panel();
 }
 
 void frm1_Settings::check_upb_file_and_go_on() {

@@ -5,13 +5,17 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/data_store.h"
+#include "setup/frm_dwell.h"
 #include "setup/frm_hg_isot.h"
+#include "setup/frm_missing_iso.h"
 #include "setup/frm_missing_upb.h"
 #include "setup/frm_paste.h"
 #include "step1_fixture.h"
@@ -41,6 +45,14 @@ void expect_caption_fits(const Control& control, const std::string& where) {
         if (!label->wordWrap()) {
             EXPECT_LE(label->sizeHint().width(), label->width()) << where;
         }
+    } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        // The caption and the button's margins; the style's wider minimum of
+        // a button with a short caption ("?") is no part of the caption.
+        const QStyle* style = button->style();
+        const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+                           style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        EXPECT_LE(needed, button->width()) << where << ": \"" << button->text().toStdString() << "\" is cut";
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         EXPECT_LE(button->sizeHint().width(), button->width())
             << where << ": \"" << button->text().toStdString() << "\" is cut";
@@ -80,13 +92,53 @@ protected:
     }
 };
 
-TEST_F(Step1Layout, TraceElementPanel) {
-    frm1_Settings& w = start(0, 3);
-    expect_tidy({"pict_IS",
-                 w.pict_IS.width(),
-                 visible_height(w, w.pict_IS, false),
-                 {&w.lblTitle_Trace, &w.lblRizsa(6), &w.lblIntHead, &w.Frame2, &w.cmdClose}});
-    save(w, "pict_IS");
+TEST_F(Step1Layout, TraceElementPanelInBothStates) {
+    start_up(0, 3);
+    const auto check = [&](frm1_Settings& w, const std::string& state) {
+        expect_tidy(
+            {"pict_IS " + state,
+             w.pict_IS.width(),
+             visible_height(w, w.pict_IS, false),
+             {&w.lblTitle_Trace, &w.lblRizsa(6), &w.frmProcessType, &w.lblRizsa(3), &w.cmdPaste,     &w.lblRizsa(2),
+              &w.cmdLoadCSV,     &w.lblCSV,      &w.lblRizsa(1),    &w.cmdLoadSTC,  &w.lblSTC,       &w.cmdSTCinfo,
+              &w.lblRizsa(0),    &w.cmdLoadSTM,  &w.lblSTM,         &w.Frame1,      &w.lblRizsa(11), &w.Frame2,
+              &w.Frame3,         &w.cmdDWEinfo,  &w.cmdModiSet,     &w.cmdOK,       &w.cmdNext,      &w.cmdBack,
+              &w.cmdClose,       &w.cmdSeq}});
+        expect_tidy({"frmProcessType " + state,
+                     w.frmProcessType.width(),
+                     w.frmProcessType.height(),
+                     {&w.optData, &w.optCreatSTM, &w.optCreatBLK}});
+        expect_tidy({"Frame1 " + state,
+                     w.Frame1.width(),
+                     w.Frame1.height(),
+                     {&w.optBfromData, &w.optBLKfile, &w.cmdLoadBLK, &w.lblBLK}});
+        expect_tidy({"Frame3 " + state,
+                     w.Frame3.width(),
+                     w.Frame3.height(),
+                     {&w.optDweUni, &w.txtDwell, &w.lblDweMS, &w.optDWEfile, &w.cmdLoadDWE, &w.lblDWE}});
+        std::vector<const Control*> rows = {&w.lblIntHead};
+        for (int row = 1; row <= 3; ++row) {
+            rows.insert(rows.end(), {&w.lblISrow(row), &w.lblISconc(row), &w.lblISerr(row)});
+        }
+        for (Control* input : w.internal_standard_inputs()) rows.push_back(input);
+        expect_tidy({"Frame2 " + state, w.Frame2.width(), w.Frame2.height(), rows});
+        save(w, "pict_IS-" + state);
+    };
+    // The start kit: blank from the data, one dwell time for all isotopes.
+    check(show_new_step1(), "start-kit");
+
+    // Every file row shown, names as long as an instrument writes them.
+    store->Data_File = "agilent_cps_2015_91500_spot9.csv";
+    store->Stc_File = "NIST610-GeoReM.stc";
+    store->Blk_File = "2004-12-19-a.blk";
+    store->Dwe_File = "Tarvik-default.dwe";
+    store->Blank_From_Data = 0;
+    store->Dwell_From_File = 1;
+    frm1_Settings& w = show_new_step1();
+    check(w, "file-choice");
+    w.cmdOK.click();
+    ASSERT_TRUE(w.cmdNext.visible());
+    check(w, "confirmed");
 }
 
 TEST_F(Step1Layout, UPbPanelBeforeAndAfterTheProcessingWay) {
@@ -160,6 +212,33 @@ TEST_F(Step1Layout, Dialogs) {
                   &paste.lblFirstLine, &paste.lblOtherLines, &paste.lblWarning, &paste.grdExample,
                   &paste.lblExampleFile, &paste.cmdClose}});
     save(paste, "frmPaste");
+}
+
+TEST_F(Step1Layout, TraceElementWarnings) {
+    start_up(0);
+    store->Missing_In_Stc = "Ni60,  Cu63,  Zn66,  Rb85,  Sr88,  Y89,  Zr90,  Nb93,  Ba137,  La139,  Ce140,  Nd146,  ";
+    store->Missing_In_Stm = "Ir193,  ";
+    store->Missing_In_Blk = "Ir193,  Pt195,  ";
+    store->Missing_In_IS = "Li7,  Na23,  ";
+    store->Missing_In_Dwe = "Sm147,  Eu153,  Gd157,  Yb172,  Hf178,  Pb208,  Th232,  U238,  ";
+    frm_MissingIso& missing = forms.get<frm_MissingIso>();
+    missing.show();
+    settle();
+    std::vector<const Control*> controls = {&missing.lblSTC, &missing.lblSTM,  &missing.lblBLK,
+                                            &missing.lblIS,  &missing.cmdBack, &missing.cmdCont};
+    for (int k = 0; k <= 4; ++k) controls.push_back(&missing.lblRizsa(k));
+    expect_tidy({"frm_MissingIso", missing.scale_width(), missing.scale_height(), controls});
+    save(missing, "frm_MissingIso");
+
+    frm_Dwell& dwell = forms.get<frm_Dwell>();
+    dwell.show();
+    settle();
+    expect_tidy(
+        {"frm_Dwell",
+         dwell.scale_width(),
+         dwell.scale_height(),
+         {&dwell.lblRizsa(0), &dwell.lblRizsa(1), &dwell.lblDWE, &dwell.lblRizsa(2), &dwell.cmdBack, &dwell.cmdCont}});
+    save(dwell, "frm_Dwell");
 }
 
 }  // namespace

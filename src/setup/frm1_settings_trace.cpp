@@ -1,0 +1,235 @@
+// The trace-element panel of Step 1: what its load and activation restore,
+// the processing type, the sources of blank and dwell times, the data and
+// reference files, the information boxes, the settings button and the paste.
+
+#include <initializer_list>
+#include <string>
+
+#include "core/clipboard_table.h"
+#include "core/paths.h"
+#include "core/number_text.h"
+#include "core/post_load_cps.h"
+#include "core/reference_files.h"
+#include "core/reference_files_blank_data.h"
+#include "forms/form_manager.h"
+#include "settings/frm_set_is.h"
+#include "setup/file_label.h"
+#include "setup/frm1_settings.h"
+#include "setup/program_windows.h"
+
+namespace tarvik {
+
+namespace {
+
+using Reader = bool (*)(DataStore&, Ui&, const std::string&);
+
+// A file label shows the file's name; the reference files that start-up
+// reads are named by their whole path, which the tool tip shows.
+void show_file_name(Label& label, const std::string& name) {
+    label.set_caption(framed_file_name(name_after_last_separator(name)));
+    label.set_tool_tip_text(name);
+}
+
+// A blank is read by the file's ending: a blank file, or a measured blank
+// data file (Perkin-Elmer export); any other ending is shown but not read.
+bool read_blank(DataStore& store, Ui& ui, const std::string& path) {
+    const std::string ending = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+    if (ending == "blk" || ending == "BLK") return Load_Blank_File(store, ui, path);
+    if (ending == ".xl" || ending == ".XL") return Blank_From_Data_File(store, ui, path);
+    return false;
+}
+
+struct ReferenceFileRow {
+    const char* filter;
+    std::string DataStore::*path;
+    std::string DataStore::*name;
+    Label TracePanel::*label;
+    Reader read;
+};
+
+// By frm1_Settings::ReferenceFile.
+const ReferenceFileRow kReferenceFileRows[] = {
+    {"All Files (*.*)|*.*|Standard Composition Files (*.stc)|*.stc", &DataStore::Stc_File_Path, &DataStore::Stc_File,
+     &TracePanel::lblSTC, Load_Std_Composition},
+    {"All Files (*.*)|*.*|Standard Measurement Files (*.stm)|*.stm|Standard Measurements - Interpolated "
+     "(*.sti)|*.sti",
+     &DataStore::Stm_File_Path, &DataStore::Stm_File, &TracePanel::lblSTM, Load_Std_Measurement},
+    {"All Files (*.*)|*.*|Blank Files (*.blk)|*.blk|Perkin-Elmer Export Files (*.xl)|*.xl", &DataStore::Blk_File_Path,
+     &DataStore::Blk_File, &TracePanel::lblBLK, read_blank},
+    {"All Files (*.*)|*.*|Dwell Time Files (*.dwe)|*.dwe", &DataStore::Dwe_File_Path, &DataStore::Dwe_File,
+     &TracePanel::lblDWE, Load_Dwell_File},
+};
+
+}  // namespace
+
+void frm1_Settings::connect_trace_panel() {
+    optData.on_click = [this] { show_processing_type(true, true, "OK"); };
+    optCreatSTM.on_click = [this] { show_processing_type(false, true, "Next Step"); };
+    optCreatBLK.on_click = [this] { show_processing_type(false, false, "Next Step"); };
+    optBfromData.on_click = [this] { show_blank_file_row(false); };
+    optBLKfile.on_click = [this] { show_blank_file_row(true); };
+    optDweUni.on_click = [this] { show_dwell_file_row(false); };
+    optDWEfile.on_click = [this] { show_dwell_file_row(true); };
+
+    cmdLoadCSV.on_click = [this] { choose_File(); };
+    cmdPaste.on_click = [this] { cmdPaste_Click(); };
+    cmdLoadSTC.on_click = [this] { load_reference_file(ReferenceFile::Composition); };
+    cmdLoadSTM.on_click = [this] { load_reference_file(ReferenceFile::Measurement); };
+    cmdLoadBLK.on_click = [this] { load_reference_file(ReferenceFile::Blank); };
+    cmdLoadDWE.on_click = [this] { load_reference_file(ReferenceFile::Dwell); };
+    cmdSTCinfo.on_click = [this] {
+        show_file_information("Standard Composition File ", store().Stc_File, store().Stc_Std_Name);
+    };
+    cmdDWEinfo.on_click = [this] { show_file_information("Dwell Time File ", store().Dwe_File, store().Dwe_Title); };
+    cmdModiSet.on_click = [this] { cmdModiSet_Click(); };
+
+    cmdOK.on_click = [this] { cmdOK_Click(); };
+    cmdBack.on_click = [this] { restore_file_choice(); };
+    cmdNext.on_click = [this] { cmdNext_Click(); };
+    comboIso.on_click = [this] { comboIso_Click(1); };
+    comboIso2.on_click = [this] { comboIso_Click(2); };
+    comboIso3.on_click = [this] { comboIso_Click(3); };
+}
+
+// The panel takes over the files, the uniform dwell time and the sources
+// of blank and dwell times of the run; the processing type starts as designed.
+void frm1_Settings::load_trace_panel() {
+    DataStore& s = store();
+    show_file_name(lblCSV, s.Data_File);
+    show_file_name(lblSTC, s.Stc_File);
+    show_file_name(lblSTM, s.Stm_File);
+    show_file_name(lblBLK, s.Blk_File);
+    show_file_name(lblDWE, s.Dwe_File);
+    txtDwell.set_text(general_number_text(s.Uniform_Dwell * 1000.0));
+    if (s.Sel_Ready) Selection_Ready();
+
+    cmdLoadBLK.set_visible(true);
+    lblBLK.set_visible(true);
+    optBfromData.set_value(false);
+    optBLKfile.set_value(true);
+    if (s.Blank_From_Data == 1) {
+        cmdLoadBLK.set_visible(false);
+        lblBLK.set_visible(false);
+        optBfromData.set_value(true);
+        optBLKfile.set_value(false);
+    }
+
+    cmdLoadDWE.set_visible(false);
+    lblDWE.set_visible(false);
+    optDWEfile.set_value(false);
+    cmdDWEinfo.set_enabled(false);
+    txtDwell.set_enabled(true);
+    if (s.Dwell_From_File == 1) {
+        cmdLoadDWE.set_visible(true);
+        lblDWE.set_visible(true);
+        optDWEfile.set_value(true);
+        cmdDWEinfo.set_enabled(true);
+        txtDwell.set_enabled(false);
+    }
+    if (s.Sel_Ready) cmdLoadDWE.set_visible(false);
+}
+
+void frm1_Settings::activate_trace_panel() {
+    DataStore& s = store();
+    show_only(pict_IS);
+    cmdOK1.set_enabled(false);
+    cmdChooseUP.set_enabled(false);
+    cmdPaste1.set_enabled(false);
+    txtISppm.set_text(general_number_text(s.IS_Conc1));
+    txtISerr.set_text(general_number_text(s.IS_Err1));
+    txtISppm2.set_text(general_number_text(s.IS_Conc2));
+    txtISerr2.set_text(general_number_text(s.IS_Err2));
+    txtISppm3.set_text(general_number_text(s.IS_Conc3));
+    txtISerr3.set_text(general_number_text(s.IS_Err3));
+    fill_internal_standard_lists();
+}
+
+void frm1_Settings::show_data_file_in_trace_panel() {
+    show_file_name(lblCSV, store().Data_File);
+    fill_internal_standard_lists();
+}
+
+// Entry k of every list is the heading of data column k. The lists show the
+// internal standards' columns, unless a U-Pb load is still fresh; a slot
+// without a column shows nothing. Showing a name is no choice: the slots
+// keep their indices and names.
+void frm1_Settings::fill_internal_standard_lists() {
+    const DataStore& s = store();
+    ComboBox* lists[] = {&comboIso, &comboIso2, &comboIso3};
+    const int columns[] = {s.IS_Index1, s.IS_Index2, s.IS_Index3};
+    for (ComboBox* list : lists) {
+        list->clear();
+        list->set_text("");
+        for (int i = 0; i <= s.Num_Iso; ++i) list->add_item(s.Iso_Name[i]);
+    }
+    if (s.IS_Index1 < 1 || s.Fresh_Load != 0) return;
+    for (int k = 0; k < 3; ++k) {
+        const bool column = columns[k] >= 1 && columns[k] <= s.Num_Iso;
+        lists[k]->set_text(column ? s.Iso_Name[columns[k]] : std::string());
+    }
+}
+
+// Processing a data file needs every file row, the dwell source and the
+// internal standards; a standard measurement file the blank source; a blank
+// file the data file alone.
+void frm1_Settings::show_processing_type(bool reference_rows, bool blank_frame, const char* ok_caption) {
+    for (Control* control :
+         std::initializer_list<Control*>{&cmdLoadSTC, &cmdLoadSTM, &cmdSTCinfo, &cmdDWEinfo, &lblSTC, &lblSTM,
+                                         &lblRizsa(0), &lblRizsa(1), &Frame3, &lblRizsa(11), &Frame2})
+        control->set_visible(reference_rows);
+    Frame1.set_visible(blank_frame);
+    cmdOK.set_caption(ok_caption);
+}
+
+void frm1_Settings::show_blank_file_row(bool shown) {
+    cmdLoadBLK.set_visible(shown);
+    lblBLK.set_visible(shown);
+}
+
+void frm1_Settings::show_dwell_file_row(bool shown) {
+    cmdLoadDWE.set_visible(shown);
+    lblDWE.set_visible(shown);
+    txtDwell.set_enabled(!shown);
+    cmdDWEinfo.set_enabled(shown);
+}
+
+void frm1_Settings::load_reference_file(ReferenceFile file) {
+    const ReferenceFileRow& row = kReferenceFileRows[static_cast<int>(file)];
+    DataStore& s = store();
+    s.Dlg_File = ui().open_file_dialog({"", row.filter, 2, "", ""});
+    if (s.Dlg_File.empty()) return;
+    s.*row.path = s.Dlg_File;
+    Name_Of_Path(s);
+    s.*row.name = s.Dlg_File;
+    const bool read = row.read(s, ui(), s.*row.path);
+    // The dwell times of a file reach the data only while the run takes them
+    // from a file; the counts are then turned into cps with them anew.
+    if (read && file == ReferenceFile::Dwell && s.Dwell_From_File == 1) {
+        Match_Dwell_Times(s);
+        Rederive_Cps(s, ui());
+    }
+    show_file_name(this->*row.label, s.*row.name);
+}
+
+void frm1_Settings::show_file_information(const std::string& what, const std::string& file,
+                                          const std::string& content) {
+    ui().message_box(
+        {"Information to " + what + file + ":\r\r" + content, MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle, 1});
+}
+
+void frm1_Settings::cmdModiSet_Click() {
+    store().Return_Tag = "back to start";
+    forms().get<frm_SetIS>().show();
+}
+
+void frm1_Settings::cmdPaste_Click() {
+    DataStore& s = store();
+    s.Data_File = "  ";
+    ProgramWindows windows(forms());
+    Paste_Clipboard_Data(s, ui(), windows, windows);
+    lblCSV.set_caption(s.Data_File);
+    lblCSV.set_tool_tip_text("");
+    fill_internal_standard_lists();
+}
+
+}  // namespace tarvik

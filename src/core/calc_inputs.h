@@ -41,32 +41,6 @@ inline bool has_net_signal(const DataStore& store, int i) {
 // of the data with a blank value; 0 otherwise.
 int usable_internal_standard(const DataStore& store, int i);
 
-// 1 / the blank-corrected signal of each internal-standard column in one
-// slice, so that a slice costs one division a standard rather than one a
-// column; 0 where that signal is not above 0 (no ratio is formed there).
-class StandardReciprocals {
-public:
-    // `standard_of[i]` is the standard column of column i (0 = none).
-    StandardReciprocals(const IsoArray<int>& standard_of, int num_iso) {
-        for (int i = 1; i <= num_iso; ++i)
-            if (standard_of[i] > 0) is_standard_[standard_of[i]] = true;
-    }
-    void take_slice(const DataStore& store, int t) {
-        for (int k = 1; k <= kMaxIso; ++k) {
-            if (!is_standard_[k]) continue;
-            const double signal = store.Net_Counts(t, k);
-            reciprocal_[k] = signal > 0.0 ? 1.0 / signal : 0.0;
-        }
-    }
-    // Nothing when the standard has no signal above 0 in the slice.
-    bool has_signal(int standard) const { return reciprocal_[standard] > 0.0; }
-    double operator[](int standard) const { return reciprocal_[standard]; }
-
-private:
-    IsoArray<bool> is_standard_{};
-    IsoArray<double> reciprocal_{};
-};
-
 // The second sentence of the failure messages of the trace-element results.
 inline constexpr const char* kResultFailureHint =
     " Probably there are too much extreme numbers in the selected blank, or the data set does not contain all "

@@ -42,9 +42,7 @@ void sum_selection(const DataStore& store, const SliceRange& sel, SelectionSums&
     if (processing) {
         for (int i = 1; i <= num_iso; ++i) sums.standard[i] = usable_internal_standard(store, i);
     }
-    StandardReciprocals reciprocals(sums.standard, num_iso);
     for (int t = sel.first; t <= sel.last; ++t) {
-        reciprocals.take_slice(store, t);
         for (int i = 1; i <= num_iso; ++i) {
             const double x = store.Net_Counts(t, i);
             if (processing) sums.all_net[i] += x;
@@ -53,10 +51,12 @@ void sum_selection(const DataStore& store, const SliceRange& sel, SelectionSums&
             sums.net[i] += x;
             sums.raw[i] += store.Counts(t, i);
             const int is = sums.standard[i];
-            if (is == 0 || !reciprocals.has_signal(is)) continue;
-            sums.ratio[i] += x * reciprocals[is];
+            if (is == 0) continue;
+            const double y = store.Net_Counts(t, is);
+            if (!(y > 0.0)) continue;
+            sums.ratio[i] += x / y;
             ++sums.ratios[i];
-            if (x > 0.0) sums.agreement[i].add(x, store.Net_Counts(t, is));
+            if (x > 0.0) sums.agreement[i].add(x, y);
         }
     }
 }
@@ -163,14 +163,17 @@ int mean_and_median(DataStore& store, const SliceRange& sel, const Calibrations&
 // Per-slice concentrations and errors, then the spread of the concentrations.
 void slices_and_spread(DataStore& store, const SliceRange& sel, const Calibrations& cal) {
     const int num_iso = store.Num_Iso;
-    IsoArray<int> standard_of{};
-    for (int i = 1; i <= num_iso; ++i) standard_of[i] = cal[i] ? cal[i]->is : 0;
-    StandardReciprocals reciprocals(standard_of, num_iso);
+    // The counting term of an internal standard is shared by the columns it normalises.
+    IsoArray<bool> is_standard{};
+    for (int i = 1; i <= num_iso; ++i)
+        if (cal[i] && cal[i]->column_terms) is_standard[cal[i]->is] = true;
+    IsoArray<double> standard_term{};
 
     IsoArray<double> sum_sq{};
     IsoArray<int> summed{};
     for (int t = sel.first; t <= sel.last; ++t) {
-        reciprocals.take_slice(store, t);
+        for (int k = 1; k <= num_iso; ++k)
+            if (is_standard[k]) standard_term[k] = 1.0 / (store.Net_Counts(t, k) * *store.Dwell[k]);
         for (int i = 1; i <= num_iso; ++i) {
             ResultCell& conc = store.Conc_Slice(t, i);
             ResultCell& err = store.Conc_Slice_Err(t, i);
@@ -178,13 +181,13 @@ void slices_and_spread(DataStore& store, const SliceRange& sel, const Calibratio
                 conc = err = ResultCell::no_column();
                 continue;
             }
-            const int is = cal[i]->is;
             const double net = store.Net_Counts(t, i);
-            if (!accepted(store, t, i) || !reciprocals.has_signal(is)) {
+            const double net_is = store.Net_Counts(t, cal[i]->is);
+            if (!accepted(store, t, i) || !(net_is > 0.0)) {
                 conc = err = ResultCell::no_value();
                 continue;
             }
-            const double c = net * reciprocals[is] * cal[i]->factor;
+            const double c = net / net_is * cal[i]->factor;
             conc = std::isfinite(c) ? ResultCell::number(c) : ResultCell::no_value();
             if (!conc.has_value() || !(c > 0.0)) {
                 err = ResultCell::no_value();
@@ -198,10 +201,9 @@ void slices_and_spread(DataStore& store, const SliceRange& sel, const Calibratio
                 err = ResultCell::no_column();
                 continue;
             }
-            // Counting terms 1 / counts of the column and of its standard.
             const double own_term = 1.0 / (net * *store.Dwell[i]);
-            const double standard_term = reciprocals[is] / *store.Dwell[is];
-            err = ResultCell::number(c * std::sqrt(std::fabs(own_term + standard_term + *cal[i]->column_terms)));
+            err = ResultCell::number(
+                c * std::sqrt(std::fabs(own_term + standard_term[cal[i]->is] + *cal[i]->column_terms)));
         }
     }
 

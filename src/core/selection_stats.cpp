@@ -75,22 +75,19 @@ void ratio_statistics(DataStore& store, const SliceRange& sel) {
 
     IsoArray<RunningMoments> moments{};
     IsoArray<Extremes> extremes{};
-    StandardReciprocals reciprocals(standard, num_iso);
-    for (int t = sel.first; t <= sel.last; ++t) {
-        reciprocals.take_slice(store, t);
+    for (int t = sel.first; t <= sel.last; ++t)
         for (int i = 1; i <= num_iso; ++i) {
             const int is = standard[i];
             ResultCell& cell = store.Sel_Ratio_IIS(t, i);
-            if (is == 0 || !reciprocals.has_signal(is)) {
+            if (is == 0 || !(store.Net_Counts(t, is) > 0.0)) {
                 cell = ResultCell::no_value();
                 continue;
             }
-            const double ratio = store.Net_Counts(t, i) * reciprocals[is];
+            const double ratio = store.Net_Counts(t, i) / store.Net_Counts(t, is);
             cell = ResultCell::number(ratio);
             moments[i].add(ratio);
             extremes[i].take(t, ratio);
         }
-    }
     for (int i = 1; i <= num_iso; ++i) {
         const int formed = moments[i].count();
         store.Sel_Mean_IIS[i] = formed > 0 ? ResultCell::number(moments[i].mean()) : ResultCell::no_column();

@@ -44,8 +44,9 @@ struct BenchFile {
         folder = std::filesystem::temp_directory_path() / ("tarvik-bench-import-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         path = (folder / "largest.csv").string();
-        content_size = static_cast<std::int64_t>(largest_csv().size());
-        write_file_atomically(path, largest_csv());
+        const std::string content = largest_csv();
+        content_size = static_cast<std::int64_t>(content.size());
+        write_file_atomically(path, content);
     }
     ~BenchFile() { std::filesystem::remove_all(folder); }
     std::filesystem::path folder;

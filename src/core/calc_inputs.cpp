@@ -17,4 +17,12 @@ int usable_internal_standard(const DataStore& store, int i) {
     return is;
 }
 
+void report_result_failure(Ui& ui, const std::string& what_failed) {
+    show_warning(ui,
+                 what_failed +
+                     " Probably there are too much extreme numbers in the selected blank, or the data set does not "
+                     "contain all internal standards.",
+                 kProgramTitle);
+}
+
 }  // namespace tarvik

@@ -1,11 +1,13 @@
 #pragma once
 // What the calculations of the trace-element and U-Pb roads read alike from
 // the store: the intervals as slice ranges within the data, the processing
-// type, and the internal standard of a column.
+// type, the internal standard of a column; and the message of a failed result.
 
 #include <optional>
+#include <string>
 
 #include "core/data_store.h"
+#include "core/ui.h"
 
 namespace tarvik {
 
@@ -41,9 +43,8 @@ inline bool has_net_signal(const DataStore& store, int i) {
 // of the data with a blank value; 0 otherwise.
 int usable_internal_standard(const DataStore& store, int i);
 
-// The second sentence of the failure messages of the trace-element results.
-inline constexpr const char* kResultFailureHint =
-    " Probably there are too much extreme numbers in the selected blank, or the data set does not contain all "
-    "internal standards.";
+// The failure message of a trace-element result: `what_failed`, then the
+// hint shared by all of them.
+void report_result_failure(Ui& ui, const std::string& what_failed);
 
 }  // namespace tarvik

@@ -257,8 +257,7 @@ std::string detection_limit_text(double limit) {
 bool Calc_Concentrations(DataStore& store, Ui& ui) {
     const auto sel = selection_range(store);
     if (!sel) {
-        ui.message_box({std::string("Error occurred while calculating the results.") + kResultFailureHint,
-                        MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle});
+        report_result_failure(ui, "Error occurred while calculating the results.");
         return false;
     }
     SelectionSums sums(*sel);

@@ -1,7 +1,5 @@
 #include "core/data_import.h"
 
-#include "core/load_messages.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "core/data_import_table.h"
 #include "core/file_io.h"
 #include "core/isotope_recognition.h"
+#include "core/load_messages.h"
 #include "core/number_text.h"
 #include "core/paths.h"
 #include "core/post_load.h"

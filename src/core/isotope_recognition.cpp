@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tarvik {
 
@@ -10,39 +11,26 @@ namespace {
 using Slot = int IsoSlots::*;
 
 struct UPbIsotope {
-    const char* element;
-    const char* mass;
-    Slot slot;
-};
-
-// In the order they are tested.
-constexpr std::array<UPbIsotope, 12> kUPbIsotopes{{
-    {"Hg", "198", &IsoSlots::Pos_Hg198},
-    {"Hg", "199", &IsoSlots::Pos_Hg199},
-    {"Hg", "200", &IsoSlots::Pos_Hg200},
-    {"Hg", "201", &IsoSlots::Pos_Hg201},
-    {"Hg", "202", &IsoSlots::Pos_Hg202},
-    {"Pb", "204", &IsoSlots::Pos_Pb204},
-    {"Pb", "206", &IsoSlots::Pos_Pb206},
-    {"Pb", "207", &IsoSlots::Pos_Pb207},
-    {"Pb", "208", &IsoSlots::Pos_Pb208},
-    {"Th", "232", &IsoSlots::Pos_Th232},
-    {"U", "235", &IsoSlots::Pos_U235},
-    {"U", "238", &IsoSlots::Pos_U238},
-}};
-
-struct MercuryIsotope {
+    std::string_view element;
     int mass;
     Slot slot;
 };
 
-// Lightest first, so that the heaviest one present is chosen last.
-constexpr std::array<MercuryIsotope, 5> kMercury{{
-    {198, &IsoSlots::Pos_Hg198},
-    {199, &IsoSlots::Pos_Hg199},
-    {200, &IsoSlots::Pos_Hg200},
-    {201, &IsoSlots::Pos_Hg201},
-    {202, &IsoSlots::Pos_Hg202},
+// In the order they are tested; the mercury isotopes lightest first, so that
+// the heaviest one present is chosen last.
+constexpr std::array<UPbIsotope, 12> kUPbIsotopes{{
+    {"Hg", 198, &IsoSlots::Pos_Hg198},
+    {"Hg", 199, &IsoSlots::Pos_Hg199},
+    {"Hg", 200, &IsoSlots::Pos_Hg200},
+    {"Hg", 201, &IsoSlots::Pos_Hg201},
+    {"Hg", 202, &IsoSlots::Pos_Hg202},
+    {"Pb", 204, &IsoSlots::Pos_Pb204},
+    {"Pb", 206, &IsoSlots::Pos_Pb206},
+    {"Pb", 207, &IsoSlots::Pos_Pb207},
+    {"Pb", 208, &IsoSlots::Pos_Pb208},
+    {"Th", 232, &IsoSlots::Pos_Th232},
+    {"U", 235, &IsoSlots::Pos_U235},
+    {"U", 238, &IsoSlots::Pos_U238},
 }};
 
 // The slots of the special isotopes 1..7 of Interf_Name.
@@ -54,8 +42,8 @@ constexpr std::array<Slot, 7> kInterfSlots{
 using WrittenForms = std::array<std::string, 8>;
 
 WrittenForms written_forms(const UPbIsotope& isotope) {
-    const std::string e = isotope.element;
-    const std::string m = isotope.mass;
+    const std::string e(isotope.element);
+    const std::string m = std::to_string(isotope.mass);
     return {e + m, e + "-" + m, e + " " + m, m + e, m + "-" + e, m + " " + e, e + m + "(LR)", e + m + "(HR)"};
 }
 
@@ -87,10 +75,10 @@ void Find_UPb_Isotopes(DataStore& store) {
             }
         }
     }
-    for (const MercuryIsotope& mercury : kMercury) {
-        if (store.*mercury.slot > 0) {
-            store.Hgused_Mass = mercury.mass;
-            store.Pos_Hgused = store.*mercury.slot;
+    for (const UPbIsotope& isotope : kUPbIsotopes) {
+        if (isotope.element == "Hg" && store.*isotope.slot > 0) {
+            store.Hgused_Mass = isotope.mass;
+            store.Pos_Hgused = store.*isotope.slot;
         }
     }
 }

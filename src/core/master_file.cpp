@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/load_messages.h"
 #include "core/number_text.h"
 #include "core/quoted_record.h"
 
@@ -67,8 +68,7 @@ void derive_master_state(SequenceState& seq) {
 bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path) {
     std::optional<MasterRead> read = read_master(path);
     if (!read) {
-        show_warning(ui, "Error occurred while trying to load file: " + path + " , please retry or check the file.",
-                     kProgramTitle);
+        report_load_failure(ui, path);
         return false;
     }
     store.Num_Files = read->num_files;

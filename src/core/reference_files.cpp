@@ -1,12 +1,11 @@
 #include "core/reference_files.h"
 
-#include "core/load_messages.h"
-
 #include <optional>
 #include <vector>
 
 #include "core/data_import_lines.h"
 #include "core/file_io.h"
+#include "core/load_messages.h"
 #include "core/paths.h"
 #include "core/quoted_record.h"
 

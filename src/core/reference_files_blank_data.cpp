@@ -1,14 +1,14 @@
 #include "core/reference_files_blank_data.h"
 
-#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/data_import_lines.h"
+#include "core/file_io.h"
 #include "core/load_messages.h"
 #include "core/number_text.h"
-#include "core/file_io.h"
+#include "core/stats_helpers.h"
 
 namespace tarvik {
 
@@ -79,7 +79,7 @@ bool Blank_From_Data_File(DataStore& store, Ui& ui, const std::string& path) {
         double squares = 0.0;
         for (int t = 1; t <= n; ++t) squares += (blank->data(t, i) - mean) * (blank->data(t, i) - mean);
         store.Blk_Val[i] = mean;
-        store.Blk_Err[i] = std::sqrt(squares / (n - 1));
+        store.Blk_Err[i] = *sample_sd(squares, n);
     }
     store.Blk_Data = std::move(blank->data);
     store.Blk_File_Path = path;

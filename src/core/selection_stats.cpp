@@ -1,7 +1,5 @@
 #include "core/selection_stats.h"
 
-#include <string>
-
 #include "core/calc_inputs.h"
 #include "core/stats_helpers.h"
 
@@ -46,15 +44,15 @@ struct Extremes {
 void signal_statistics(DataStore& store, const SliceRange& sel) {
     const int num_iso = store.Num_Iso;
     // Columns without a blank-corrected signal of their own get no spread and no extremes.
-    IsoArray<bool> counts{};
-    for (int i = 1; i <= num_iso; ++i) counts[i] = has_net_signal(store, i);
+    IsoArray<bool> has_signal{};
+    for (int i = 1; i <= num_iso; ++i) has_signal[i] = has_net_signal(store, i);
     IsoArray<RunningMoments> moments{};
     IsoArray<Extremes> extremes{};
     for (int t = sel.first; t <= sel.last; ++t)
         for (int i = 1; i <= num_iso; ++i) {
             const double v = store.Net_Counts(t, i);
             moments[i].add(v);
-            if (counts[i]) extremes[i].take(t, v);
+            if (has_signal[i]) extremes[i].take(t, v);
         }
     for (int i = 1; i <= num_iso; ++i) {
         store.Sel_Mean_Cps[i] = moments[i].mean();
@@ -104,9 +102,7 @@ void ratio_statistics(DataStore& store, const SliceRange& sel) {
 bool Calc_Aver_Conc(DataStore& store, Ui& ui) {
     const auto sel = selection_range(store);
     if (!sel || sel->count() < 2) {
-        ui.message_box(
-            {std::string("Error occurred while calculating the average concentrations.") + kResultFailureHint,
-             MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle});
+        report_result_failure(ui, "Error occurred while calculating the average concentrations.");
         return false;
     }
     blank_correct(store);

@@ -28,11 +28,6 @@ double standard_count(const Value& setNumSTD) {
     return n >= 1.0 ? std::floor(n) : 0.0;
 }
 
-std::optional<std::string> read_whole(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    return read_file(path);
-}
-
 // The working internal standards follow their settings copies; the columns
 // are found again after a data load.
 void copy_internal_standards(DataStore& store) {
@@ -88,7 +83,7 @@ void report_settings_load_failure(Ui& ui, const std::string& shown_path) {
 }
 
 bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_whole(path);
+    const std::optional<std::string> text = read_file(path);
     auto read = std::make_unique<Settings>(store);
     if (text) {
         RecordReader reader(*text);
@@ -105,7 +100,7 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
 }
 
 bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_whole(path);
+    const std::optional<std::string> text = read_file(path);
     if (!text) {
         report_defaults_load_failure(ui, path);
         return false;

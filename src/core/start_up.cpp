@@ -79,8 +79,8 @@ void load_default_settings(DataStore& store, Ui& ui) {
 void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& program_dir) {
     // A start file is read only from a path in the working folder; without
     // one it is reported as its reader reports a file it cannot read.
-    auto load_working_file = [&](const DataStore& dirs, const char* name, const auto& read) {
-        if (const std::optional<std::string> path = working_folder_path(dirs, name)) {
+    auto load_working_file = [&](const char* name, const auto& read) {
+        if (const std::optional<std::string> path = working_folder_path(store, name)) {
             read(*path);
         } else {
             report_load_failure(ui, name);
@@ -105,20 +105,18 @@ void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& pr
     for (int i = 1; i <= kMaxIso; ++i) store.Dwell[static_cast<std::size_t>(i)] = store.setIS_Dwell.num() / 1000.0;
 
     load_settings_reference(store.setDWEfile_IS, SettingsReference::DwellFile, [&](const std::string& path) {
-        if (!Load_Dwell_File(store, ui, path)) return;
-        store.Dwe_File = store.Dwe_File_Path;
+        if (Load_Dwell_File(store, ui, path)) store.Dwe_File = store.Dwe_File_Path;
     });
     load_settings_reference(store.setSTCfile_IS, SettingsReference::CompositionFile, [&](const std::string& path) {
-        if (!Load_Std_Composition(store, ui, path)) return;
-        store.Stc_File = store.Stc_File_Path;
+        if (Load_Std_Composition(store, ui, path)) store.Stc_File = store.Stc_File_Path;
     });
-    load_working_file(store, kDefaultBlankName, [&](const std::string& path) {
+    load_working_file(kDefaultBlankName, [&](const std::string& path) {
         if (Load_Blank_File(store, ui, path)) store.Blk_File = kDefaultBlankName;
     });
-    load_working_file(store, kDefaultStmName, [&](const std::string& path) {
+    load_working_file(kDefaultStmName, [&](const std::string& path) {
         if (Load_Std_Measurement(store, ui, path)) store.Stm_File = kDefaultStmName;
     });
-    load_working_file(store, kExampleDataName,
+    load_working_file(kExampleDataName,
                       [&](const std::string& path) { Load_Data_CSV(store, ui, windows, path); });
 
     store.Fresh_Load = 0;

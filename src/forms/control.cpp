@@ -52,29 +52,13 @@ void Control::set_geometry(TwipRect geometry) {
                          to_pixels(geometry.height));
 }
 
-void Control::set_left(double twips) {
-    TwipRect g = geometry_;
-    g.left = twips;
-    set_geometry(g);
-}
+void Control::set_left(double twips) { set_geometry({twips, top(), width(), height()}); }
 
-void Control::set_top(double twips) {
-    TwipRect g = geometry_;
-    g.top = twips;
-    set_geometry(g);
-}
+void Control::set_top(double twips) { set_geometry({left(), twips, width(), height()}); }
 
-void Control::set_width(double twips) {
-    TwipRect g = geometry_;
-    g.width = twips;
-    set_geometry(g);
-}
+void Control::set_width(double twips) { set_geometry({left(), top(), twips, height()}); }
 
-void Control::set_height(double twips) {
-    TwipRect g = geometry_;
-    g.height = twips;
-    set_geometry(g);
-}
+void Control::set_height(double twips) { set_geometry({left(), top(), width(), twips}); }
 
 void Control::set_visible(bool visible) {
     visible_ = visible;

@@ -1,6 +1,5 @@
 #include "forms/form.h"
 
-#include <QMenuBar>
 #include <QPixmap>
 
 #include "forms/canvas_widget.h"
@@ -14,6 +13,14 @@ namespace {
 // What a minimised window reports as its size, in pixels.
 constexpr int kIconWidth = 160;
 constexpr int kIconHeight = 28;
+
+// The frame around the window in pixels. The platform knows it once the
+// window exists natively (asking for its id creates it), so a size set
+// before the first showing counts the frame too.
+QSize frame_size(FormWindow& window) {
+    window.winId();
+    return window.frameGeometry().size() - window.size();
+}
 }  // namespace
 
 Form::Form(Program& program)
@@ -52,13 +59,13 @@ void Form::set_left(double twips) { window_->move(to_pixels(twips), window_->fra
 void Form::set_top(double twips) { window_->move(window_->frameGeometry().x(), to_pixels(twips)); }
 
 void Form::set_width(double twips) {
-    const int frame = window_->frameGeometry().width() - window_->width();
+    const int frame = frame_size(*window_).width();
     window_->resize(to_pixels(twips) - frame, window_->height());
     window_->lay_out();
 }
 
 void Form::set_height(double twips) {
-    const int frame = window_->frameGeometry().height() - window_->height();
+    const int frame = frame_size(*window_).height();
     window_->resize(window_->width(), to_pixels(twips) - frame);
     window_->lay_out();
 }
@@ -106,8 +113,7 @@ QMenuBar& Form::menu_bar() { return window_->menu_bar(); }
 void Form::size_changed() {
     if (!shown_once_) return;
     const SizeState now{width(), height(), window_state()};
-    if (resize_notified_ && now == last_size_) return;
-    resize_notified_ = true;
+    if (last_size_ == now) return;
     last_size_ = now;
     Form_Resize();
 }

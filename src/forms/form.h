@@ -19,6 +19,7 @@
 // space of the form's controls and of its surface canvas.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/canvas.h"
@@ -111,8 +112,8 @@ private:
     MousePointer mouse_pointer_ = MousePointer::Default;
     bool unloading_ = false;
     bool shown_once_ = false;
-    bool resize_notified_ = false;
-    SizeState last_size_{};
+    // As the resize handler last saw it.
+    std::optional<SizeState> last_size_;
 };
 
 }  // namespace tarvik

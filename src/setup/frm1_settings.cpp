@@ -10,7 +10,6 @@
 #include "forms/form_manager.h"
 #include "sequence/frm_chose_dir.h"
 #include "settings/frm_input_form.h"
-#include "settings/frm_set_is.h"
 #include "settings/frm_set_up.h"
 #include "setup/file_label.h"
 #include "setup/help_menu.h"
@@ -197,8 +196,7 @@ void frm1_Settings::mnuSettings_Click(int Index) {
             break;
         case 1:
             if (store().Method == 0) {
-                store().Return_Tag = "back to start";
-                forms().get<frm_SetIS>().show();
+                cmdModiSet_Click();
             } else if (store().Method == 1) {
                 forms().get<frm_SetUP>().show();
             }
@@ -247,8 +245,8 @@ void frm1_Settings::load_settings_from_file() {
     const std::string stored = s.setSTCfile_IS.text();
     s.Stc_File = stored;
     s.Stc_File_Path = stored;
-    if (const std::optional<std::string> path = resolve_reference_path(s, stored)) {
-        Load_Std_Composition(s, ui(), *path);
+    if (const std::optional<std::string> composition_path = resolve_reference_path(s, stored)) {
+        Load_Std_Composition(s, ui(), *composition_path);
     } else {
         report_settings_reference_failure(ui(), stored, SettingsReference::CompositionFile);
     }

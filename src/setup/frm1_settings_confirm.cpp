@@ -46,6 +46,19 @@ std::array<Control*, 15> file_choice_controls(frm1_Settings& w) {
             &w.optDWEfile, &w.optDweUni,   &w.txtDwell,    &w.lblDweMS,     &w.lblRizsa(3)};
 }
 
+// The two states of the panel: the file choice, or the choice confirmed
+// with the internal-standard inputs open.
+void show_confirmed(frm1_Settings& w, bool confirmed) {
+    for (Control* button : std::initializer_list<Control*>{&w.cmdOK, &w.cmdLoadCSV, &w.cmdLoadSTC, &w.cmdLoadSTM,
+                                                           &w.cmdLoadBLK, &w.cmdPaste, &w.cmdClose})
+        button->set_visible(!confirmed);
+    w.cmdNext.set_visible(confirmed);
+    w.cmdBack.set_visible(confirmed);
+    for (Control* input : w.internal_standard_inputs()) input->set_enabled(confirmed);
+    for (Control* control : file_choice_controls(w)) control->set_enabled(!confirmed);
+    w.lblRizsa(11).set_enabled(confirmed);
+}
+
 bool positive(const TextBox& box) { return read_number(box.text()) > 0.0; }
 
 struct InternalStandardRow {
@@ -131,25 +144,12 @@ void frm1_Settings::take_dwell_times() {
 }
 
 void frm1_Settings::Selection_Ready() {
-    for (Control* control : std::initializer_list<Control*>{&cmdOK, &cmdClose, &cmdLoadCSV, &cmdLoadSTC, &cmdLoadSTM,
-                                                            &cmdLoadBLK, &cmdLoadDWE, &cmdPaste})
-        control->set_visible(false);
-    cmdNext.set_visible(true);
-    cmdBack.set_visible(true);
-    for (Control* input : internal_standard_inputs()) input->set_enabled(true);
-    for (Control* control : file_choice_controls(*this)) control->set_enabled(false);
-    lblRizsa(11).set_enabled(true);
+    show_confirmed(*this, true);
+    cmdLoadDWE.set_visible(false);
 }
 
 void frm1_Settings::restore_file_choice() {
-    for (Control* control : std::initializer_list<Control*>{&cmdOK, &cmdClose, &cmdLoadCSV, &cmdLoadSTC, &cmdLoadSTM,
-                                                            &cmdLoadBLK, &cmdPaste})
-        control->set_visible(true);
-    cmdNext.set_visible(false);
-    cmdBack.set_visible(false);
-    for (Control* input : internal_standard_inputs()) input->set_enabled(false);
-    for (Control* control : file_choice_controls(*this)) control->set_enabled(true);
-    lblRizsa(11).set_enabled(false);
+    show_confirmed(*this, false);
     if (optCreatSTM.value() || optCreatBLK.value()) {
         for (Control* control :
              std::initializer_list<Control*>{&cmdLoadSTC, &cmdLoadSTM, &lblSTC, &lblSTM, &lblRizsa(0), &lblRizsa(1)})

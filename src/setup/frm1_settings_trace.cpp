@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/clipboard_table.h"
-#include "core/paths.h"
 #include "core/number_text.h"
+#include "core/paths.h"
 #include "core/post_load_cps.h"
 #include "core/reference_files.h"
 #include "core/reference_files_blank_data.h"
@@ -103,29 +103,14 @@ void frm1_Settings::load_trace_panel() {
     txtDwell.set_text(general_number_text(s.Uniform_Dwell * 1000.0));
     if (s.Sel_Ready) Selection_Ready();
 
-    cmdLoadBLK.set_visible(true);
-    lblBLK.set_visible(true);
-    optBfromData.set_value(false);
-    optBLKfile.set_value(true);
-    if (s.Blank_From_Data == 1) {
-        cmdLoadBLK.set_visible(false);
-        lblBLK.set_visible(false);
-        optBfromData.set_value(true);
-        optBLKfile.set_value(false);
-    }
+    const bool blank_file = s.Blank_From_Data != 1;
+    show_blank_file_row(blank_file);
+    optBfromData.set_value(!blank_file);
+    optBLKfile.set_value(blank_file);
 
-    cmdLoadDWE.set_visible(false);
-    lblDWE.set_visible(false);
-    optDWEfile.set_value(false);
-    cmdDWEinfo.set_enabled(false);
-    txtDwell.set_enabled(true);
-    if (s.Dwell_From_File == 1) {
-        cmdLoadDWE.set_visible(true);
-        lblDWE.set_visible(true);
-        optDWEfile.set_value(true);
-        cmdDWEinfo.set_enabled(true);
-        txtDwell.set_enabled(false);
-    }
+    const bool dwell_file = s.Dwell_From_File == 1;
+    show_dwell_file_row(dwell_file);
+    optDWEfile.set_value(dwell_file);
     if (s.Sel_Ready) cmdLoadDWE.set_visible(false);
 }
 

@@ -2,8 +2,7 @@
 
 #include "core/data_store.h"
 #include "forms/form_manager.h"
-#include "setup/frm1_settings.h"
-#include "timesel/plot_tops.h"
+#include "timesel/back_to_step1.h"
 
 namespace tarvik {
 
@@ -12,8 +11,7 @@ frm2_UP::frm2_UP(Program& program) : Form(program) {
     disable_result_buttons();
     cmdExit.on_click = [this] { forms().end_program(); };
     cmdBack.on_click = [this] {
-        forms().get<frm1_Settings>().show();
-        clear_plot_tops(store());
+        back_to_step1(forms(), store());
         unload();
     };
 }

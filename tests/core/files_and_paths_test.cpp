@@ -5,24 +5,14 @@
 #include "core/colours.h"
 #include "core/file_io.h"
 #include "core/paths.h"
+#include "temp_folder_test.h"
 
 namespace tarvik {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tarvik-test-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
-};
-
-using AtomicWrite = TempFolder;
+using AtomicWrite = testing::TempFolderTest;
 
 TEST_F(AtomicWrite, ReplacesTheFileAndLeavesNoTemporary) {
     const fs::path target = folder_ / "a.set";
@@ -51,6 +41,7 @@ TEST_F(AtomicWrite, AppendAddsAtTheEnd) {
 }
 
 TEST(ReadFile, MissingFileOrFolderIsNothing) {
+    EXPECT_EQ(read_file(""), std::nullopt);
     EXPECT_EQ(read_file("/nonexistent/file"), std::nullopt);
     EXPECT_EQ(read_file(fs::temp_directory_path()), std::nullopt);
 }

@@ -4,9 +4,7 @@
 // folder for the files a test writes.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "core/file_io.h"
 #include "core/post_load_windows.h"
 #include "forms/scripted_ui.h"
+#include "temp_folder_test.h"
 
 namespace tarvik::testing {
 
@@ -29,25 +28,20 @@ public:
     int paste_instructions_shown = 0;
 };
 
-class ImportTest : public ::testing::Test {
+class ImportTest : public TempFolderTest {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tarvik-import-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
+        TempFolderTest::SetUp();
         store_->Method = 0;
-        static const Value kCps(1);
-        store_->setCPS_IS = kCps;  // cps unless a test says counts
+        store_->setCPS_IS = 1;  // cps unless a test says counts
         for (int i = 1; i <= 12; ++i) store_->Interf_Name[i] = kInterfNames[i - 1];
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     // Writes a file into the test's folder and returns its path.
     std::string write(const std::string& name, const std::string& content) {
-        const std::filesystem::path path = folder_ / name;
-        EXPECT_TRUE(write_file_atomically(path, content));
-        return path.string();
+        const std::string file = path(name);
+        EXPECT_TRUE(write_file_atomically(file, content));
+        return file;
     }
 
     void set_csv_layout(int iso_line, int dat_line, int first_col) {
@@ -65,7 +59,6 @@ protected:
     static constexpr const char* kInterfNames[12] = {"ThO248", "UO254", "Zr91",  "Ca43",  "Sm147", "Pt195",
                                                      "Pt198",  "U238",  "Th230", "Th232", "U233",  "U235"};
 
-    std::filesystem::path folder_;
     std::unique_ptr<DataStore> store_ = std::make_unique<DataStore>();
     DataStore& store = *store_;
     ScriptedUi ui;

@@ -1,10 +1,11 @@
 #include "core/number_text.h"
 
+#include <gtest/gtest.h>
+
 #include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <string>
-#include <gtest/gtest.h>
 
 namespace tarvik {
 namespace {
@@ -106,12 +107,6 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(round_half_even(-2.5), -2);
     EXPECT_EQ(round_half_even(2.51), 3);
 }
-
-}  // namespace
-}  // namespace tarvik
-
-namespace tarvik {
-namespace {
 
 TEST(ReadLeadingNumber, NothingWithoutALeadingNumber) {
     EXPECT_EQ(read_leading_number("0.00"), 0.0);

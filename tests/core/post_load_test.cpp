@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc_fixture.h"
 #include "core/data_import.h"
 #include "core/post_load.h"
 #include "core/post_load_cps.h"
@@ -10,6 +11,9 @@
 
 namespace tarvik {
 namespace {
+
+using testing::set_blank;
+using testing::set_selection;
 
 class PostLoad : public testing::ImportTest {
 protected:
@@ -123,12 +127,8 @@ TEST_F(PostLoad, InternalStandardsAreTheLastColumnsOfTheirNames) {
 TEST_F(PostLoad, TraceElementIntervalsSurviveOnlyTheSameSliceCount) {
     store.Blank_From_Data = 1;
     ASSERT_TRUE(load("A\r\n1\r\n3\r\n5\r\n"));
-    store.Blank_Start = 1;
-    store.Blank_End = 2;
-    store.Blank_Count = 2;
-    store.Sel_Start = 2;
-    store.Sel_End = 3;
-    store.Sel_Count = 2;
+    set_blank(store, 1, 2);
+    set_selection(store, 2, 3);
     store.Sel_X1 = 100;
     store.Former_X1 = 50;
 
@@ -153,9 +153,7 @@ TEST_F(PostLoad, UPbLoadsClearTheIntervalsUnlessTheFormerSelectionIsKept) {
     store.setFormer_Sel = 0;
     const std::string table = "Pb206,Pb207,Pb208,U238\r\n1,2,3,4\r\n5,6,7,8\r\n";
     for (int round = 1; round <= 2; ++round) {
-        store.Sel_Start = 1;
-        store.Sel_End = 2;
-        store.Sel_Count = 2;
+        set_selection(store, 1, 2);
         store.Outlier_Flag[6000] = 1;
         store.LR76_Slope = 0.5;
         store.Reject_Outliers = true;
@@ -171,12 +169,8 @@ TEST_F(PostLoad, UPbLoadsClearTheIntervalsUnlessTheFormerSelectionIsKept) {
     EXPECT_EQ(windows.settings_shown, 0);
 
     store.setFormer_Sel = 1;
-    store.Sel_Start = 1;
-    store.Sel_End = 2;
-    store.Sel_Count = 2;
-    store.Blank_Start = 1;
-    store.Blank_End = 2;
-    store.Blank_Count = 2;
+    set_selection(store, 1, 2);
+    set_blank(store, 1, 2);
     ASSERT_TRUE(load(table));
     EXPECT_EQ(store.Sel_Start, 1);
     EXPECT_EQ(store.Kept_Count, 2);

@@ -1,32 +1,17 @@
 #pragma once
-// Helpers of the start-up, settings and table tests: a private temporary
-// folder per test, and the lines of a support file.
+// Helpers of the start-up, settings and table tests: the lines of a support
+// file and its text.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/file_io.h"
+#include "temp_folder_test.h"
 
 namespace tarvik::testing {
-
-class TempFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tarvik-startup-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
-    std::filesystem::path folder_;
-};
 
 // The lines of a text whose lines all end in CR LF; a failure when one does not.
 inline std::vector<std::string> crlf_lines(const std::string& text) {

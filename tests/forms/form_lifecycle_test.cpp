@@ -56,6 +56,17 @@ struct HandingOver : LoggingForm {
     CommandButton cmdNext{*this, "Next", {0, 0, 1200, 375}};
 };
 
+// A window that takes its outer size when it loads, before it is ever shown.
+struct SizedOnLoad : Form {
+    explicit SizedOnLoad(Program& p) : Form(p) {}
+
+protected:
+    void Form_Load() override {
+        set_width(7200);
+        set_height(6615);
+    }
+};
+
 class FormLifecycle : public FormsTest {
 protected:
     FormLifecycle() { the_log.clear(); }
@@ -191,6 +202,13 @@ TEST_F(FormLifecycle, ResizeRunsOnEveryChangeOfSizeOrState) {
     a.set_window_state(WindowState::Minimized);
     EXPECT_EQ(the_log, (Log{"A resize", "A resize"}));
     EXPECT_LT(a.width(), 11000);  // a minimised window reports its icon
+}
+
+TEST_F(FormLifecycle, OuterSizeSetOnLoadCountsTheFrameOnceShown) {
+    SizedOnLoad& form = forms.get<SizedOnLoad>();
+    form.show();
+    EXPECT_EQ(form.width(), 7200);
+    EXPECT_EQ(form.height(), 6615);
 }
 
 TEST_F(FormLifecycle, ClientAreaIsMeasuredInTwips) {

@@ -1,7 +1,6 @@
 #include "core/data_import.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -44,11 +43,6 @@ bool load_table(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::s
     store.Data_File = name_after_last_separator(path);
     Check_Dwell_Isotopes(store, ui, windows);
     return true;
-}
-
-std::string lower_case(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 }  // namespace
@@ -110,11 +104,9 @@ bool Load_Data_File(DataStore& store, Ui& ui, PostLoadWindows& windows, const st
     store.Data_File_Path = path;
     store.Data_File = name_after_last_separator(path);
     Clear_Data_Arrays(store);
-    const std::string name = store.Data_File;
-    const std::string ending = lower_case(name.size() >= 3 ? name.substr(name.size() - 3) : name);
-    if (ending == "csv") return Load_Data_CSV(store, ui, windows, path);
-    if (ending == "txt") return Load_Data_TXT(store, ui, windows, path);
-    if (ending == ".xl") return Load_Data_XL(store, ui, windows, path);
+    if (has_ending(path, "csv")) return Load_Data_CSV(store, ui, windows, path);
+    if (has_ending(path, "txt")) return Load_Data_TXT(store, ui, windows, path);
+    if (has_ending(path, ".xl")) return Load_Data_XL(store, ui, windows, path);
     Clear_Loaded_Data(store);
     show_warning(ui,
                  "Error occurred while trying to load file: " + path +

@@ -42,8 +42,6 @@ struct DataStore : DirSet,
                    RejectionState,
                    SequenceState,
                    HelpHandOver,
-                   ExportText {
-    bool intervals_marked() const { return tarvik::intervals_marked(*this, *this); }
-};
+                   ExportText {};
 
 }  // namespace tarvik

@@ -1,5 +1,7 @@
 #include "core/paths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace tarvik {
@@ -11,6 +13,14 @@ std::string join_path(std::string_view folder, std::string_view name) {
 std::string name_after_last_separator(std::string_view path) {
     const std::size_t cut = path.find_last_of("\\/");
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+bool has_ending(std::string_view path, std::string_view ending) {
+    if (path.size() < ending.size()) return false;
+    return std::equal(ending.begin(), ending.end(), path.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                      });
 }
 
 std::string folder_before_last_separator(std::string_view path) {

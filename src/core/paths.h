@@ -12,6 +12,9 @@ std::string join_path(std::string_view folder, std::string_view name);
 // The part after the last "\" or "/" (the whole text when there is none).
 std::string name_after_last_separator(std::string_view path);
 
+// The path ends in `ending`, letters compared without regard to case.
+bool has_ending(std::string_view path, std::string_view ending);
+
 // The part before the last "\" or "/" (empty when there is none).
 std::string folder_before_last_separator(std::string_view path);
 

@@ -30,11 +30,6 @@ struct SelectionWindow {
     SliceArray<int> Outlier_Flag{};
 };
 
-// Both intervals are marked when all four bounds are set.
-inline bool intervals_marked(const BlankWindow& blank, const SelectionWindow& sel) {
-    return blank.Blank_Start && blank.Blank_End && sel.Sel_Start && sel.Sel_End;
-}
-
 // Statistics of the selected slices handed to Step 3. A cell that cannot be
 // computed holds the "---" marker; a slice number of 0 means no slice.
 struct SelStats {

@@ -31,11 +31,14 @@ void show_file_name(Label& label, const std::string& name) {
 }
 
 // A blank is read by the file's ending: a blank file, or a measured blank
-// data file (Perkin-Elmer export); any other ending is shown but not read.
+// data file (Perkin-Elmer export).
 bool read_blank(DataStore& store, Ui& ui, const std::string& path) {
-    const std::string ending = path.size() >= 3 ? path.substr(path.size() - 3) : path;
-    if (ending == "blk" || ending == "BLK") return Load_Blank_File(store, ui, path);
-    if (ending == ".xl" || ending == ".XL") return Blank_From_Data_File(store, ui, path);
+    if (has_ending(path, "blk")) return Load_Blank_File(store, ui, path);
+    if (has_ending(path, ".xl")) return Blank_From_Data_File(store, ui, path);
+    show_warning(ui,
+                 "Error occurred while trying to load file: " + path +
+                     "\r\rOnly blank files ending in .blk or measured blanks ending in .xl can be loaded.",
+                 kProgramTitle);
     return false;
 }
 
@@ -183,13 +186,15 @@ void frm1_Settings::load_reference_file(ReferenceFile file) {
     DataStore& s = store();
     s.Dlg_File = ui().open_file_dialog({"", row.filter, 2, "", ""});
     if (s.Dlg_File.empty()) return;
-    s.*row.path = s.Dlg_File;
+    // A file that cannot be read leaves the one in force, and its name, in place.
+    const std::string path = s.Dlg_File;
+    if (!row.read(s, ui(), path)) return;
+    s.*row.path = path;
     Name_Of_Path(s);
     s.*row.name = s.Dlg_File;
-    const bool read = row.read(s, ui(), s.*row.path);
     // The dwell times of a file reach the data only while the run takes them
     // from a file; the counts are then turned into cps with them anew.
-    if (read && file == ReferenceFile::Dwell && s.Dwell_From_File == 1) {
+    if (file == ReferenceFile::Dwell && s.Dwell_From_File == 1) {
         Match_Dwell_Times(s);
         Rederive_Cps(s, ui());
     }

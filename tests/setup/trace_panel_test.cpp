@@ -426,12 +426,20 @@ TEST_F(TracePanelTest, ABlankIsReadByTheEndingOfItsName) {
     EXPECT_DOUBLE_EQ(store->Blk_Val[1], 11.0);
     browse(w.cmdLoadBLK, data_file("upper.BLK", blank));
     EXPECT_EQ(store->Blk_Count, 33);
-    // Mixed case matches no reader: shown, not read.
+    // Endings are compared without regard to case.
     browse(w.cmdLoadBLK, data_file("mixed.Xl", measured));
-    EXPECT_EQ(store->Blk_Count, 33);
+    EXPECT_EQ(store->Blk_Count, 2);
     EXPECT_EQ(store->Blk_File, "mixed.Xl");
     EXPECT_EQ(w.lblBLK.caption(), "  mixed.Xl  ");
     EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+
+    // Another ending is refused with a message; the blank in force stays, and so does its name.
+    browse(w.cmdLoadBLK, data_file("notes.txt", measured));
+    EXPECT_EQ(store->Blk_File, "mixed.Xl");
+    EXPECT_EQ(w.lblBLK.caption(), "  mixed.Xl  ");
+    EXPECT_EQ(store->Blk_Count, 2);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].request.text.find("notes.txt"), std::string::npos);
 }
 
 TEST_F(TracePanelTest, InformationButtonsNameTheFileAndItsTitle) {

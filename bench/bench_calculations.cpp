@@ -7,11 +7,11 @@
 #include <cmath>
 #include <memory>
 
-#include "core/blank_stats.h"
-#include "core/concentrations.h"
-#include "core/data_store.h"
-#include "core/selection_stats.h"
-#include "core/upb_corrections.h"
+#include "core/calc/blank_stats.h"
+#include "core/calc/concentrations.h"
+#include "core/store/data_store.h"
+#include "core/calc/selection_stats.h"
+#include "core/calc/upb_corrections.h"
 #include "forms/scripted_ui.h"
 
 namespace tarvik {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "bench_application.h"
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"

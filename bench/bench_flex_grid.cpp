@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_application.h"
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "forms/flex_grid.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/data_import.h"
-#include "core/data_store.h"
-#include "core/file_io.h"
+#include "core/files/data_import.h"
+#include "core/store/data_store.h"
+#include "core/base/file_io.h"
 #include "forms/scripted_ui.h"
 
 namespace tarvik {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/data_import.h"
-#include "core/data_store.h"
+#include "core/files/data_import.h"
+#include "core/store/data_store.h"
 #include "fuzz_support.h"
 
 namespace {

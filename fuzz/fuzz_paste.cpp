@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "core/clipboard_table.h"
-#include "core/data_import.h"
-#include "core/data_store.h"
+#include "core/files/clipboard_table.h"
+#include "core/files/data_import.h"
+#include "core/store/data_store.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "core/data_store.h"
-#include "core/reference_files.h"
-#include "core/reference_files_blank_data.h"
-#include "core/reference_files_writer.h"
+#include "core/store/data_store.h"
+#include "core/files/reference_files.h"
+#include "core/files/reference_files_blank_data.h"
+#include "core/files/reference_files_writer.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

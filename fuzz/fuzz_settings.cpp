@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/data_store.h"
-#include "core/settings_file.h"
+#include "core/store/data_store.h"
+#include "core/files/settings_file.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

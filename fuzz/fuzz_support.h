@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/clipboard_table_window.h"
-#include "core/post_load_windows.h"
-#include "core/ui.h"
+#include "core/files/clipboard_table_window.h"
+#include "core/calc/post_load_windows.h"
+#include "core/base/ui.h"
 
 namespace tarvik::fuzz {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/file_io.h"
+#include "core/base/file_io.h"
 #include "help_flow_chart.h"
 #include "help_pdf.h"
 #include "setup/help_documents.h"

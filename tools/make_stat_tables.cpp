@@ -11,8 +11,8 @@
 #include <iostream>
 #include <string>
 
-#include "core/file_io.h"
-#include "core/stat_tables.h"
+#include "core/base/file_io.h"
+#include "core/files/stat_tables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "core/data_store.h"
-#include "core/start_up.h"
+#include "core/store/data_store.h"
+#include "core/startup/start_up.h"
 #include "forms/form_manager.h"
 #include "forms/qt_ui.h"
 #include "setup/frm1_settings.h"

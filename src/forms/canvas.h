@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/base/colours.h"
 #include "forms/draw_command.h"
 
 namespace tarvik {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/base/colours.h"
 #include "forms/draw_command.h"
 
 namespace tarvik {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/colours.h"
+#include "core/base/colours.h"
 #include "forms/input_codes.h"
 #include "forms/twips.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/colours.h"
+#include "core/base/colours.h"
 
 namespace tarvik {
 

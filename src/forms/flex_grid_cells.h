@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/base/colours.h"
 
 namespace tarvik {
 

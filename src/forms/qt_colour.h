@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "core/colours.h"
+#include "core/base/colours.h"
 
 namespace tarvik {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/ui.h"
+#include "core/base/ui.h"
 
 class QWidget;
 

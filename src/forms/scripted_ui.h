@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui.h"
+#include "core/base/ui.h"
 
 namespace tarvik {
 

@@ -1,6 +1,6 @@
 #include "settings/frm_set_is.h"
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "setup/frm1_settings.h"
 #include "timesel/frm2_time.h"

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "core/data_store.h"
-#include "core/load_messages.h"
-#include "core/reference_files.h"
-#include "core/settings_file.h"
-#include "core/working_folder.h"
+#include "core/store/data_store.h"
+#include "core/files/load_messages.h"
+#include "core/files/reference_files.h"
+#include "core/files/settings_file.h"
+#include "core/startup/working_folder.h"
 #include "forms/form_manager.h"
 #include "sequence/frm_chose_dir.h"
 #include "settings/frm_input_form.h"

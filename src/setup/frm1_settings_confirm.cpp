@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/number_text.h"
-#include "core/post_load_cps.h"
-#include "core/reference_matching.h"
+#include "core/base/number_text.h"
+#include "core/calc/post_load_cps.h"
+#include "core/calc/reference_matching.h"
 #include "forms/form_manager.h"
 #include "setup/frm1_settings.h"
 #include "setup/window_after_matching.h"

@@ -5,12 +5,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/clipboard_table.h"
-#include "core/number_text.h"
-#include "core/paths.h"
-#include "core/post_load_cps.h"
-#include "core/reference_files.h"
-#include "core/reference_files_blank_data.h"
+#include "core/files/clipboard_table.h"
+#include "core/base/number_text.h"
+#include "core/base/paths.h"
+#include "core/calc/post_load_cps.h"
+#include "core/files/reference_files.h"
+#include "core/files/reference_files_blank_data.h"
 #include "forms/form_manager.h"
 #include "settings/frm_set_is.h"
 #include "setup/file_label.h"

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/clipboard_table.h"
-#include "core/data_import.h"
-#include "core/master_file.h"
-#include "core/paths.h"
-#include "core/reference_files.h"
-#include "core/settings_file.h"
+#include "core/files/clipboard_table.h"
+#include "core/files/data_import.h"
+#include "core/files/master_file.h"
+#include "core/base/paths.h"
+#include "core/files/reference_files.h"
+#include "core/files/settings_file.h"
 #include "forms/form_manager.h"
 #include "sequence/frm_file_list.h"
 #include "settings/frm_set_up.h"

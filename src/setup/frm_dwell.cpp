@@ -1,8 +1,8 @@
 #include "setup/frm_dwell.h"
 
-#include "core/data_store.h"
-#include "core/post_load_cps.h"
-#include "core/reference_matching.h"
+#include "core/store/data_store.h"
+#include "core/calc/post_load_cps.h"
+#include "core/calc/reference_matching.h"
 #include "forms/form_manager.h"
 #include "setup/missing_list_label.h"
 #include "setup/window_after_matching.h"

@@ -3,8 +3,8 @@
 #include <QFontDatabase>
 #include <string>
 
-#include "core/data_store.h"
-#include "core/ui.h"
+#include "core/store/data_store.h"
+#include "core/base/ui.h"
 #include "setup/help_documents.h"
 
 namespace tarvik {

@@ -1,6 +1,6 @@
 #include "setup/frm_hg_isot.h"
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "timesel/frm2_up.h"
 

@@ -1,6 +1,6 @@
 #include "setup/frm_missing_iso.h"
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "setup/missing_list_label.h"
 #include "setup/window_after_matching.h"

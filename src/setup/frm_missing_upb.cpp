@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "setup/frm1_settings.h"
 

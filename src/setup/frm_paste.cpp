@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 
 namespace tarvik {
 

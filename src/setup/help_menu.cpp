@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "core/data_store.h"
-#include "core/file_io.h"
-#include "core/paths.h"
-#include "core/ui.h"
+#include "core/store/data_store.h"
+#include "core/base/file_io.h"
+#include "core/base/paths.h"
+#include "core/base/ui.h"
 #include "forms/form_manager.h"
 #include "setup/frm_help1.h"
 #include "setup/help_documents.h"

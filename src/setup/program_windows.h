@@ -2,8 +2,8 @@
 // The windows that the core's load and paste roads ask for, reached through
 // the form manager so that the core stays free of the window toolkit.
 
-#include "core/clipboard_table_window.h"
-#include "core/post_load_windows.h"
+#include "core/files/clipboard_table_window.h"
+#include "core/calc/post_load_windows.h"
 
 namespace tarvik {
 

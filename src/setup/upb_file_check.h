@@ -3,7 +3,7 @@
 // that loads one: the isotopes the U-Pb road cannot do without, and whether
 // the user must choose the mercury isotope of the 204Hg correction.
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 
 namespace tarvik {
 

@@ -3,7 +3,7 @@
 // (the dwell-time warning, the missing-isotope warning or Step 2), and the
 // way back from the warnings to the file choice.
 
-#include "core/reference_matching.h"
+#include "core/calc/reference_matching.h"
 
 namespace tarvik {
 

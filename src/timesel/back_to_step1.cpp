@@ -1,6 +1,6 @@
 #include "timesel/back_to_step1.h"
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "setup/frm1_settings.h"
 

@@ -1,7 +1,7 @@
 // Windows ask their questions through the program's Ui; tests answer them
 // from a script and read the transcript.
 
-#include "core/ui.h"
+#include "core/base/ui.h"
 #include "forms/command_button.h"
 #include "forms_fixture.h"
 

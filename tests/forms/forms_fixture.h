@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "sequence/frm_file_list.h"
 #include "settings/frm_set_is.h"
 #include "settings/frm_set_up.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/file_io.h"
+#include "core/base/file_io.h"
 
 namespace tarvik {
 namespace {

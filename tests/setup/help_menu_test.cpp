@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/data_store.h"
-#include "core/file_io.h"
-#include "core/paths.h"
+#include "core/store/data_store.h"
+#include "core/base/file_io.h"
+#include "core/base/paths.h"
 #include "forms/forms_fixture.h"
 #include "setup/frm_help1.h"
 #include "setup/help_documents.h"

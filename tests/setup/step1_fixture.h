@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/file_io.h"
-#include "core/post_load_windows.h"
-#include "core/start_up.h"
+#include "core/base/file_io.h"
+#include "core/calc/post_load_windows.h"
+#include "core/startup/start_up.h"
 #include "forms/forms_fixture.h"
 #include "setup/frm1_settings.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "setup/frm_dwell.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_iso.h"

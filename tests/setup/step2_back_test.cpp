@@ -2,7 +2,7 @@
 // Step 2 plots forgotten so that the next Step 2 window scales anew, and the
 // Step 2 window gone.
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "step1_fixture.h"
 #include "timesel/frm2_time.h"
 #include "timesel/frm2_up.h"

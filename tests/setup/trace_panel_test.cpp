@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data_store.h"
+#include "core/store/data_store.h"
 #include "settings/frm_set_is.h"
 #include "setup/frm_paste.h"
 #include "trace_fixture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data_store.h"
-#include "core/master_file_records.h"
+#include "core/store/data_store.h"
+#include "core/support/master_file_records.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
 #include "setup/frm_paste.h"

@@ -1,0 +1,203 @@
+#include "core/base/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace tarvik {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_ignored_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactMantissa = 1ULL << 53;
+
+struct ScannedNumber {
+    double value = 0.0;
+    std::size_t length = 0;  // characters taken; 0 when the text does not start with a number
+    bool met_blank = false;  // a blank stood where the number could go on
+};
+
+// Sign, digits with at most one point, then an exponent only when digits
+// follow it. Data files hold millions of cells, so the common case avoids
+// from_chars: a mantissa and a power of ten that a double holds exactly
+// give the correctly rounded value in one operation.
+ScannedNumber scan_number(std::string_view text) {
+    const std::size_t n = text.size();
+    std::size_t pos = 0;
+    auto blank_at = [&](std::size_t p) { return p < n && is_ignored_blank(text[p]); };
+    if (pos < n && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    if (blank_at(pos)) return {0.0, 0, true};
+    std::uint64_t mantissa = 0;
+    bool exact = true;
+    int digits = 0, fraction_digits = 0;
+    auto take_digit = [&](char c) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        exact = exact && mantissa < kExactMantissa;
+        ++digits;
+    };
+    for (; pos < n && is_digit(text[pos]); ++pos) take_digit(text[pos]);
+    if (pos < n && text[pos] == '.') {
+        for (++pos; pos < n && is_digit(text[pos]); ++pos, ++fraction_digits) take_digit(text[pos]);
+    }
+    if (blank_at(pos)) return {0.0, 0, true};
+    if (digits == 0) return {};
+    int exponent = 0;
+    if (pos < n && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t exp = pos + 1;
+        bool negative_exponent = false;
+        if (exp < n && (text[exp] == '+' || text[exp] == '-')) negative_exponent = text[exp++] == '-';
+        if (blank_at(exp) || blank_at(pos + 1)) return {0.0, 0, true};
+        if (exp < n && is_digit(text[exp])) {
+            for (; exp < n && is_digit(text[exp]); ++exp) {
+                if (exponent < 100000) exponent = exponent * 10 + (text[exp] - '0');
+            }
+            if (blank_at(exp)) return {0.0, 0, true};
+            if (negative_exponent) exponent = -exponent;
+            pos = exp;
+        }
+    }
+    const bool negative = text.front() == '-';
+    const int power = exponent - fraction_digits;
+    double value = 0.0;
+    if (exact && power >= -22 && power <= 22) {
+        const double m = static_cast<double>(mantissa);
+        value = power < 0 ? m / kExactPowers[-power] : m * kExactPowers[power];
+    } else {
+        std::string_view number = text.substr(0, pos);
+        if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        // Underflow reads as 0 like the digits suggest; overflow cannot be held.
+        if (result.ec == std::errc::result_out_of_range) value = 0.0;
+    }
+    return {negative ? -value : value, pos, false};
+}
+
+std::string_view trim_blanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// Rounds a plain decimal text "ddd.ddd" (no sign) half away from zero to `decimals` places.
+std::string round_decimal_text(std::string digits, std::size_t decimals) {
+    std::size_t point = digits.find('.');
+    if (point == std::string::npos) {
+        point = digits.size();
+        digits += '.';
+    }
+    digits.append(decimals + 1, '0');  // room for the rounding digit
+    const std::size_t cut = point + 1 + decimals;
+    const bool round_up = digits[cut] >= '5';
+    digits.resize(cut);
+    if (decimals == 0) digits.pop_back();  // the point
+    if (round_up) {
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0; --i) {
+            if (digits[i] == '.') continue;
+            if (digits[i] == '9') {
+                digits[i] = '0';
+            } else {
+                ++digits[i];
+                break;
+            }
+        }
+        if (i < 0) digits.insert(digits.begin(), '1');
+    }
+    return digits;
+}
+
+std::string group_thousands(const std::string& integer) {
+    std::string grouped;
+    const std::size_t n = integer.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) grouped += ',';
+        grouped += integer[i];
+    }
+    return grouped;
+}
+
+}  // namespace
+
+std::optional<double> read_leading_number(std::string_view text) {
+    ScannedNumber scanned = scan_number(text);
+    if (scanned.met_blank) {
+        // Blanks inside a number are rare: only then build a copy without them.
+        std::string compact;
+        for (char c : text) {
+            if (!is_ignored_blank(c)) compact += c;
+        }
+        scanned = scan_number(compact);
+    }
+    if (scanned.length == 0) return std::nullopt;
+    return scanned.value;
+}
+
+double read_number(std::string_view text) { return read_leading_number(text).value_or(0.0); }
+
+bool is_number_text(std::string_view text) {
+    text = trim_blanks(text);
+    const ScannedNumber scanned = scan_number(text);
+    return scanned.length > 0 && scanned.length == text.size();
+}
+
+std::string general_number_text(double value) {
+    if (value == 0.0 || !std::isfinite(value)) return "0";
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 15);
+    std::string text(buffer.data(), result.ptr);
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) text[e] = 'E';
+    return text;
+}
+
+std::string format_number(double value, std::string_view pattern) {
+    const std::size_t point = pattern.find('.');
+    const std::string_view integer_pattern = pattern.substr(0, point);
+    const std::string_view decimal_pattern =
+        point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
+    std::size_t required_decimals = 0, optional_decimals = 0;
+    for (char c : decimal_pattern) {
+        if (c == '0') ++required_decimals;
+        if (c == '#') ++optional_decimals;
+    }
+    std::size_t min_integer_digits = 0;
+    bool grouping = false;
+    for (char c : integer_pattern) {
+        if (c == '0') ++min_integer_digits;
+        if (c == ',') grouping = true;
+    }
+
+    if (!std::isfinite(value)) value = 0.0;
+    std::array<char, 400> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed);
+    std::string rounded =
+        round_decimal_text(std::string(buffer.data(), result.ptr), required_decimals + optional_decimals);
+
+    std::string integer = rounded.substr(0, rounded.find('.'));
+    std::string decimals = rounded.find('.') == std::string::npos ? "" : rounded.substr(rounded.find('.') + 1);
+    while (decimals.size() > required_decimals && decimals.back() == '0') decimals.pop_back();
+    integer.erase(0, integer.find_first_not_of('0'));
+    if (integer.size() < min_integer_digits) integer.insert(0, min_integer_digits - integer.size(), '0');
+    if (grouping) integer = group_thousands(integer);
+
+    std::string text = integer;
+    if (!decimals.empty()) text += "." + decimals;
+    const bool nonzero = text.find_first_of("123456789") != std::string::npos;
+    if (value < 0 && nonzero) text.insert(text.begin(), '-');
+    return text;
+}
+
+long long round_half_even(double value) {
+    return static_cast<long long>(std::nearbyint(value));
+}
+
+}  // namespace tarvik

@@ -1,0 +1,76 @@
+#include "core/base/quoted_record.h"
+
+#include "core/base/number_text.h"
+
+namespace tarvik {
+
+bool RecordReader::at_line_end() const { return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n'); }
+
+void RecordReader::skip_line_end() {
+    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+}
+
+void RecordReader::skip_past_separator() {
+    while (pos_ < text_.size() && text_[pos_] != ',' && !at_line_end()) ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == ',') {
+        ++pos_;
+    } else {
+        skip_line_end();
+    }
+}
+
+std::optional<Value> RecordReader::next_field() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+    if (at_end()) return std::nullopt;
+    if (text_[pos_] == '"') {
+        const std::size_t start = ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != '"' && !at_line_end()) ++pos_;
+        std::string text = text_.substr(start, pos_ - start);
+        if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
+        skip_past_separator();
+        return Value(std::move(text));
+    }
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !at_line_end()) ++pos_;
+    std::string_view raw(text_.data() + start, pos_ - start);
+    while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t')) raw.remove_suffix(1);
+    skip_past_separator();
+    if (raw.empty()) return Value();
+    if (is_number_text(raw)) return Value(read_number(raw));
+    return Value(std::string(raw));
+}
+
+std::optional<std::string> RecordReader::next_line() {
+    if (at_end()) return std::nullopt;
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !at_line_end()) ++pos_;
+    std::string line = text_.substr(start, pos_ - start);
+    skip_line_end();
+    return line;
+}
+
+RecordWriter& RecordWriter::field(const Value& value) {
+    if (line_started_) text_ += ',';
+    line_started_ = true;
+    if (value.is_number()) {
+        text_ += general_number_text(value.num());
+    } else if (value.is_text()) {
+        text_ += '"';
+        for (char c : value.text()) {
+            if (c == '"') c = '\'';
+            if (c == '\r' || c == '\n') c = ' ';
+            text_ += c;
+        }
+        text_ += '"';
+    }
+    return *this;
+}
+
+RecordWriter& RecordWriter::end_line() {
+    text_ += "\r\n";
+    line_started_ = false;
+    return *this;
+}
+
+}  // namespace tarvik

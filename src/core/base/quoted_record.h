@@ -1,0 +1,47 @@
+#pragma once
+// The line format of all support files: comma-separated fields, texts in
+// double quotes, numbers unquoted with a point, an empty value as nothing,
+// lines ended by CR LF. A line end ends a field just as a comma does, so a
+// value is bound to its position in the file, not to its line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/store/value.h"
+
+namespace tarvik {
+
+class RecordReader {
+public:
+    explicit RecordReader(std::string text) : text_(std::move(text)) {}
+
+    // The next field, or nothing when the text is used up.
+    std::optional<Value> next_field();
+    // The rest of the current line, its line end consumed; nothing at the end.
+    std::optional<std::string> next_line();
+    bool at_end() const { return pos_ >= text_.size(); }
+
+private:
+    bool at_line_end() const;
+    void skip_line_end();
+    void skip_past_separator();
+
+    std::string text_;
+    std::size_t pos_ = 0;
+};
+
+class RecordWriter {
+public:
+    // Texts cannot hold a double quote or a line break in this format: a
+    // quote is stored as ' and a line break as a blank.
+    RecordWriter& field(const Value& value);
+    RecordWriter& end_line();
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    bool line_started_ = false;
+};
+
+}  // namespace tarvik

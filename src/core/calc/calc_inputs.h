@@ -1,0 +1,50 @@
+#pragma once
+// What the calculations of the trace-element and U-Pb roads read alike from
+// the store: the intervals as slice ranges within the data, the processing
+// type, the internal standard of a column; and the message of a failed result.
+
+#include <optional>
+#include <string>
+
+#include "core/store/data_store.h"
+#include "core/base/ui.h"
+
+namespace tarvik {
+
+struct SliceRange {
+    int first = 1;
+    int last = 0;
+    int count() const { return last - first + 1; }
+};
+
+// The slices first..last of an interval whose bounds are both set, cut to
+// the slices of the data; none when a bound is unset or nothing is left.
+std::optional<SliceRange> interval_within_data(const OptInt& start, const OptInt& end, int num_slices);
+
+inline std::optional<SliceRange> selection_range(const DataStore& store) {
+    return interval_within_data(store.Sel_Start, store.Sel_End, store.Num_Slices);
+}
+inline std::optional<SliceRange> blank_range(const DataStore& store) {
+    return interval_within_data(store.Blank_Start, store.Blank_End, store.Num_Slices);
+}
+
+// A standard measurement file or a blank file is being made from the data.
+inline bool creates_reference_file(const DataStore& store) {
+    return store.Create_STM_File == 1 || store.Create_BLK_File == 1;
+}
+
+// Column i has a blank-corrected signal of its own: it has a blank value, or
+// a reference file is being made (which needs none).
+inline bool has_net_signal(const DataStore& store, int i) {
+    return store.Blank_Mean[i].has_value() || creates_reference_file(store);
+}
+
+// The data column of the internal standard of column i when it is a column
+// of the data with a blank value; 0 otherwise.
+int usable_internal_standard(const DataStore& store, int i);
+
+// The failure message of a trace-element result: `what_failed`, then the
+// hint shared by all of them.
+void report_result_failure(Ui& ui, const std::string& what_failed);
+
+}  // namespace tarvik

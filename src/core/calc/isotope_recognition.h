@@ -1,0 +1,23 @@
+#pragma once
+// The columns of the isotopes the U-Pb road works with, found by their
+// headings: the U-Pb isotopes in mode 1, the special isotopes in mode 3.
+
+#include "core/store/data_store.h"
+
+namespace tarvik {
+
+// Every isotope slot, Pos_Hgused and Hgused_Mass to 0.
+void Clear_Isotope_Slots(DataStore& store);
+
+// Mode 1: each of Hg198..Hg202, Pb204, Pb206, Pb207, Pb208, Th232, U235 and
+// U238 is recognised under eight written forms ("Pb206", "Pb-206", "Pb 206",
+// "206Pb", "206-Pb", "206 Pb", "Pb206(LR)", "Pb206(HR)"), exactly; the later
+// column wins. The heaviest mercury isotope present is the one used.
+void Find_UPb_Isotopes(DataStore& store);
+
+// Mode 3: the first seven names of Interf_Name fill the U-Pb slots
+// (ThO248 -> U238, UO254 -> U235, Zr91 -> Th232, Ca43 -> Pb208,
+// Sm147 -> Pb207, Pt195 -> Pb206, Pt198 -> Pb204); no mercury slot.
+void Find_Interf_Isotopes(DataStore& store);
+
+}  // namespace tarvik

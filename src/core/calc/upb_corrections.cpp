@@ -1,0 +1,134 @@
+#include "core/calc/upb_corrections.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calc/calc_inputs.h"
+#include "core/base/stats_helpers.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr double kLeastNetSignal = 0.01;
+
+// The natural ratio of each monitored Hg isotope to 204Hg, by mass number.
+struct HgRatio {
+    int mass;
+    Value Settings::*ratio;
+};
+constexpr HgRatio kHgRatios[] = {
+    {198, &Settings::Hg8_4}, {199, &Settings::Hg9_4}, {200, &Settings::Hg0_4},
+    {201, &Settings::Hg1_4}, {202, &Settings::Hg2_4},
+};
+
+// A ratio of the defaults that can divide: set and above 0.
+std::optional<double> positive_ratio(const Value& setting) {
+    if (setting.is_empty() || !(setting.num() > 0.0)) return std::nullopt;
+    return setting.num();
+}
+
+bool is_column(const DataStore& store, int column) { return column >= 1 && column <= store.Num_Iso; }
+
+void subtract_blank(DataStore& store) {
+    IsoArray<double> blank{};
+    for (int i = 1; i <= store.Num_Iso; ++i) blank[i] = store.Blank_Mean[i].value_or(0.0);
+    for (int t = 1; t <= store.Num_Slices; ++t)
+        for (int i = 1; i <= store.Num_Iso; ++i) {
+            const double net = store.Counts(t, i) - blank[i];
+            store.Net_Counts(t, i) = net > 0.0 ? net : kLeastNetSignal;
+        }
+}
+
+// 235U computed from the clipped, blank-corrected 238U signal.
+void compute_u235(DataStore& store, int from_slice, std::vector<std::string>& skipped) {
+    if (store.set235_Calc.num() != 1.0) return;
+    if (!is_column(store, store.Pos_U235) || !is_column(store, store.Pos_U238)) return;
+    const auto ratio = positive_ratio(store.UU8_5);
+    if (!ratio) {
+        skipped.push_back("The ratio 238U/235U is not set in the defaults: 235U is not calculated from 238U.");
+        return;
+    }
+    for (int t = from_slice; t <= store.Num_Slices; ++t)
+        store.Net_Counts(t, store.Pos_U235) = store.Net_Counts(t, store.Pos_U238) / *ratio;
+}
+
+// The raw 204 signal less the blank's 204Hg, estimated from the blank of the
+// monitored Hg isotope; not clipped.
+void correct_hg_on_204(DataStore& store, HgCorrectionView& view, int from_slice, const SliceRange& selection,
+                       std::vector<std::string>& skipped) {
+    const int pb204 = store.Pos_Pb204;
+    if (!is_column(store, pb204) || !view.hg_correction_ticked()) return;
+    const HgRatio* used = nullptr;
+    for (const HgRatio& entry : kHgRatios)
+        if (entry.mass == store.Hgused_Mass) used = &entry;
+    if (used == nullptr || !is_column(store, store.Pos_Hgused)) return;
+    const auto ratio = positive_ratio(store.*(used->ratio));
+    if (!ratio) {
+        skipped.push_back("The ratio " + std::to_string(used->mass) +
+                          "Hg/204Hg is not set in the defaults: the Hg --> Pb204 correction is not applied.");
+        return;
+    }
+    const double hg204_blank = store.Blank_Mean[store.Pos_Hgused].value_or(0.0) / *ratio;
+    for (int t = from_slice; t <= store.Num_Slices; ++t)
+        store.Net_Counts(t, pb204) = store.Counts(t, pb204) - hg204_blank;
+
+    double sum = 0.0;
+    for (int t = selection.first; t <= selection.last; ++t) sum += store.Net_Counts(t, pb204);
+    if (sum / selection.count() < 0.0) view.show_hg_negative();
+}
+
+void selection_mean_and_sd(DataStore& store, const SliceRange& selection) {
+    const int num_iso = store.Num_Iso;
+    // When the outlier test leaves no slice, the mean falls back to all of them.
+    int kept = 0;
+    for (int t = selection.first; t <= selection.last; ++t)
+        if (store.Outlier_Flag[t] < 1) ++kept;
+    const bool use_all = kept == 0;
+    const int mean_count = use_all ? selection.count() : kept;
+
+    IsoArray<double> sum{};
+    for (int t = selection.first; t <= selection.last; ++t) {
+        if (!use_all && store.Outlier_Flag[t] >= 1) continue;
+        for (int i = 1; i <= num_iso; ++i) sum[i] += store.Net_Counts(t, i);
+    }
+    IsoArray<double> sum_sq{};
+    for (int i = 1; i <= num_iso; ++i) store.Sel_Mean_Cps[i] = sum[i] / mean_count;
+    for (int t = selection.first; t <= selection.last; ++t)
+        for (int i = 1; i <= num_iso; ++i) {
+            const double d = store.Net_Counts(t, i) - store.Sel_Mean_Cps[i];
+            sum_sq[i] += d * d;
+        }
+    for (int i = 1; i <= num_iso; ++i) {
+        const auto sd = sample_sd(sum_sq[i], selection.count());
+        store.Sel_SD_Cps[i] =
+            sd ? ResultCell::number(zero_stand_in(*sd, kZeroDeviationStandIn)) : ResultCell::no_column();
+    }
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : "\r\r") + part;
+    return text;
+}
+
+}  // namespace
+
+bool Calc_UPb_Corr(DataStore& store, HgCorrectionView& view, Ui& ui) {
+    const auto selection = selection_range(store);
+    const auto blank = blank_range(store);
+    if (!selection || !blank) return false;
+
+    std::vector<std::string> skipped;
+    subtract_blank(store);
+    if (store.Method == 1) {
+        compute_u235(store, blank->last, skipped);
+        correct_hg_on_204(store, view, blank->last, *selection, skipped);
+    }
+    selection_mean_and_sd(store, *selection);
+    if (!skipped.empty()) show_warning(ui, joined(skipped));
+    return true;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,118 @@
+#include "core/files/data_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/files/data_import_table.h"
+#include "core/base/file_io.h"
+#include "core/calc/isotope_recognition.h"
+#include "core/files/load_messages.h"
+#include "core/base/number_text.h"
+#include "core/base/paths.h"
+#include "core/calc/post_load.h"
+
+namespace tarvik {
+
+namespace {
+
+// A layout setting as a line or column number; settings are taken as they
+// are, but a value beyond any file cannot overflow the counting.
+long long layout_number(const Value& setting) {
+    const double value = setting.num();
+    if (!std::isfinite(value)) return 0;
+    return round_half_even(std::clamp(value, -1e9, 1e9));
+}
+
+TableLayout layout_of(char separator, bool empty_line_is_slice, const Value& iso_line, const Value& dat_line,
+                      const Value& first_col) {
+    return {separator, empty_line_is_slice, layout_number(iso_line), layout_number(dat_line),
+            layout_number(first_col)};
+}
+
+bool load_table(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path,
+                const TableLayout& layout) {
+    store.Prev_Num_Slices = store.Num_Slices;
+    const std::optional<std::string> text = read_file(path);
+    if (!text || read_data_table(*text, layout, store) != TableError::None) {
+        Clear_Loaded_Data(store);
+        report_load_failure(ui, path);
+        return false;
+    }
+    store.Data_File_Path = path;
+    store.Data_File = name_after_last_separator(path);
+    Check_Dwell_Isotopes(store, ui, windows);
+    return true;
+}
+
+}  // namespace
+
+void Clear_Data_Arrays(DataStore& store) {
+    const int slices = std::clamp(store.Num_Slices, 0, kMaxSlices);
+    const int isotopes = std::clamp(store.Num_Iso, 0, kMaxIso);
+    for (int t = 1; t <= slices; ++t) {
+        for (int i = 1; i <= isotopes; ++i) {
+            store.Counts(t, i) = 1.0;
+            store.Net_Counts(t, i) = 1.0;
+        }
+    }
+    for (int t = 1; t <= slices; ++t) {
+        store.Outlier_Flag[t] = 0;
+        store.Ratio_68[t] = store.Ratio_75[t] = store.Ratio_82[t] = store.Ratio_UTh[t] = store.Ratio_76[t] = 0.0;
+        store.Zizi_Z68[t] = store.Zizi_Z75[t] = store.Zizi_Z82[t] = store.Zizi_ZUTh[t] = store.Zizi_Z76[t] = 0.0;
+    }
+    for (int i = 1; i <= isotopes; ++i) {
+        store.Iso_Name[i].clear();
+        store.Iso_Norm[i].clear();
+        store.Iso_Elem[i].clear();
+    }
+}
+
+void Clear_Loaded_Data(DataStore& store) {
+    Clear_Data_Arrays(store);
+    for (int i = 1; i <= kMaxIso; ++i) {
+        store.Iso_Name[i].clear();
+        store.Iso_Norm[i].clear();
+        store.Iso_Elem[i].clear();
+    }
+    store.Num_Iso = 0;
+    store.Num_Slices = 0;
+    store.Prev_Num_Slices = 0;
+    store.Data_File.clear();
+    store.Data_File_Path.clear();
+    Clear_Isotope_Slots(store);
+    store.IS_Index1 = store.IS_Index2 = store.IS_Index3 = 0;
+    Clear_Intervals(store);
+}
+
+bool Load_Data_CSV(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path) {
+    return load_table(store, ui, windows, path,
+                      layout_of(',', true, store.setCSVisoLINE, store.setCSVdatLINE, store.setCSVfirstCOL));
+}
+
+bool Load_Data_TXT(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path) {
+    return load_table(store, ui, windows, path,
+                      layout_of('\t', false, store.setTXTisoLINE, store.setTXTdatLINE, store.setTXTfirstCOL));
+}
+
+bool Load_Data_XL(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path) {
+    return load_table(store, ui, windows, path,
+                      layout_of(',', false, store.setXLisoLINE, store.setXLdatLINE, store.setXLfirstCOL));
+}
+
+bool Load_Data_File(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path) {
+    store.Data_File_Path = path;
+    store.Data_File = name_after_last_separator(path);
+    Clear_Data_Arrays(store);
+    if (has_ending(path, "csv")) return Load_Data_CSV(store, ui, windows, path);
+    if (has_ending(path, "txt")) return Load_Data_TXT(store, ui, windows, path);
+    if (has_ending(path, ".xl")) return Load_Data_XL(store, ui, windows, path);
+    Clear_Loaded_Data(store);
+    show_warning(ui,
+                 "Error occurred while trying to load file: " + path +
+                     "\r\rOnly data files ending in .csv, .txt or .xl can be loaded.",
+                 kProgramTitle);
+    return false;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,37 @@
+#pragma once
+// Instrument data files: the CSV, TXT and XL readers, the choice of reader
+// by the file's ending, and the reset before a load.
+//
+// A reader returns true when the whole file was read; it then has set
+// Data_File_Path and Data_File and run the post-load processing. On false it
+// has shown its message and the measurement is in the no-data state of
+// Clear_Loaded_Data: callers stop.
+
+#include <string>
+
+#include "core/store/data_store.h"
+#include "core/calc/post_load_windows.h"
+#include "core/base/ui.h"
+
+namespace tarvik {
+
+// Resets the per-file arrays over the range of the data loaded before:
+// counts and corrected counts to 1, per-slice flags and ratio series to 0,
+// isotope names to the empty text.
+void Clear_Data_Arrays(DataStore& store);
+
+// The no-data state after a failed load: no isotopes, no slices, no data
+// file, no isotope slots or internal-standard columns, and no intervals.
+void Clear_Loaded_Data(DataStore& store);
+
+bool Load_Data_CSV(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path);
+bool Load_Data_TXT(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path);
+bool Load_Data_XL(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path);
+
+// The load road of a file chosen by the user: stores its path and name,
+// clears the arrays and picks the reader by the name's last three
+// characters ("csv", "txt" or ".xl", any case). Any other ending is a
+// failed load with its own message.
+bool Load_Data_File(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path);
+
+}  // namespace tarvik

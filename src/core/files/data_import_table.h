@@ -1,0 +1,36 @@
+#pragma once
+// The table of a data file: a line of isotope names and a line per time
+// slice, fields split at one separator character. Read straight into the
+// measurement of the store; the caller commits or discards it.
+
+#include <string_view>
+
+#include "core/store/store_measurement.h"
+
+namespace tarvik {
+
+struct TableLayout {
+    char separator = ',';
+    bool empty_line_is_slice = true;  // CSV: yes; TXT and XL skip empty lines
+    long long name_line = 1;          // counted from 1
+    long long first_data_line = 2;    // not above name_line: right after the names
+    long long first_column = 1;       // columns before it are dropped
+};
+
+enum class TableError {
+    None,
+    EndsBeforeNames,  // fewer lines than the name line needs
+    EndsBeforeData,   // the lines between the names and the data are missing
+    TooManyFields,    // a name line or data line with more than 100 fields
+    TooManySlices,    // more than 6000 time slices
+};
+
+// Fills Iso_Name(1..Num_Iso), Num_Iso, Raw_Counts(1..Num_Slices, 1..Num_Iso)
+// and Num_Slices. Every cell of the table gets a value: a field that is
+// empty, holds no leading number or is missing from a short line reads 0.
+// Lines after the last line that holds a number are not time slices (the
+// empty lines and "Printed:" footer of instrument exports). On an error the
+// written fields describe no complete table.
+TableError read_data_table(std::string_view text, const TableLayout& layout, DataSet& data);
+
+}  // namespace tarvik

@@ -1,0 +1,20 @@
+#include "core/files/load_messages.h"
+
+namespace tarvik {
+
+void report_load_failure(Ui& ui, const std::string& path) {
+    show_warning(ui, "Error occurred while trying to load file: " + path + " , please retry or check the file.",
+                 kProgramTitle);
+}
+
+void report_settings_reference_failure(Ui& ui, const std::string& path, SettingsReference file) {
+    const bool dwell = file == SettingsReference::DwellFile;
+    show_warning(ui,
+                 "Error occurred while trying to load file: " + path + ".\r\rProbably the path or the file name of the " +
+                     (dwell ? "Dwell file" : "Std Composition File") +
+                     " in the Settings is not correct.\r\rOpen Settings, browse and select an existing " +
+                     (dwell ? "DWE" : "STC") + " file and save the settings. At the next start Tarv will find it.",
+                 kProgramTitle);
+}
+
+}  // namespace tarvik

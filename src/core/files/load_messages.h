@@ -1,0 +1,18 @@
+#pragma once
+// The messages of a file that could not be read, shared by the readers and
+// by start-up, which reports a file it cannot even name a path for alike.
+
+#include <string>
+
+#include "core/base/ui.h"
+
+namespace tarvik {
+
+// Data, blank and standard measurement files.
+void report_load_failure(Ui& ui, const std::string& path);
+
+// The dwell-time and standard composition files that the settings name.
+enum class SettingsReference { DwellFile, CompositionFile };
+void report_settings_reference_failure(Ui& ui, const std::string& path, SettingsReference file);
+
+}  // namespace tarvik

@@ -1,0 +1,38 @@
+#include "core/files/reference_files_writer.h"
+
+#include <cmath>
+
+#include "core/base/file_io.h"
+#include "core/base/quoted_record.h"
+
+namespace tarvik {
+
+namespace {
+
+// A value as the reference files keep it: three decimals, never 0, so that
+// no later division by the standard's cps or the blank fails.
+double rounded_reference_value(const ResultCell& cell) {
+    const double value = cell.has_value() ? cell.value() : 0.0;
+    const double rounded = std::floor(value * 1000.0 + 0.5) / 1000.0;
+    return rounded == 0.0 ? 0.001 : rounded;
+}
+
+}  // namespace
+
+bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path) {
+    if (file_exists(path)) {
+        const MsgAnswer answer =
+            ui.message_box({"Overwrite existing file?", MsgButtons::YesNo, MsgIcon::Question, "", 2});
+        if (answer != MsgAnswer::Yes) return true;
+    }
+    RecordWriter writer;
+    for (int i = 1; i <= store.Num_Iso; ++i) {
+        writer.field(store.Iso_Name[i])
+            .field(rounded_reference_value(store.Acc_Mean_Cps[i]))
+            .field(rounded_reference_value(store.Acc_SE_Cps[i]))
+            .end_line();
+    }
+    return write_file_atomically(path, writer.text());
+}
+
+}  // namespace tarvik

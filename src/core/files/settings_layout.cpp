@@ -1,0 +1,254 @@
+#include "core/files/settings_layout.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace tarvik {
+namespace {
+
+SettingsCell fixed(Value value) {
+    SettingsCell cell;
+    cell.fixed = std::move(value);
+    return cell;
+}
+
+SettingsCell mode() {
+    SettingsCell cell;
+    cell.kind = SettingsCell::Kind::Mode;
+    return cell;
+}
+
+SettingsCell setting(Value Settings::*member) {
+    SettingsCell cell;
+    cell.kind = SettingsCell::Kind::Setting;
+    cell.field = [member](Settings& s) -> Value& { return s.*member; };
+    cell.view = [member](const Settings& s) -> const Value& { return s.*member; };
+    return cell;
+}
+
+template <std::size_t N>
+SettingsCell setting(ValueArray<N> Settings::*array, int index) {
+    SettingsCell cell;
+    cell.kind = SettingsCell::Kind::Setting;
+    const auto i = static_cast<std::size_t>(index);
+    cell.field = [array, i](Settings& s) -> Value& { return (s.*array)[i]; };
+    cell.view = [array, i](const Settings& s) -> const Value& { return (s.*array)[i]; };
+    return cell;
+}
+
+SettingsLine keyed(Value Settings::*member, const char* key) { return {setting(member), fixed(key)}; }
+
+// An indexed key such as "ratioName(3)" for element 3.
+template <std::size_t N>
+SettingsLine indexed(ValueArray<N> Settings::*array, int index, const std::string& key_stem) {
+    return {setting(array, index), fixed(key_stem + "(" + std::to_string(index) + ")")};
+}
+
+SettingsLine comment(const char* text) { return {fixed(""), fixed(text)}; }
+
+// Lines 1-19 of a Setting File and 3-21 of a Default File.
+void add_mode_and_layouts(std::vector<SettingsLine>& lines) {
+    lines.push_back({mode(), fixed("Method")});
+    lines.push_back(keyed(&Settings::setCSVisoLINE, "setCSVisoLINE"));
+    lines.push_back(keyed(&Settings::setCSVdatLINE, "setCSVdatLINE"));
+    lines.push_back(keyed(&Settings::setCSVfirstCOL, "setCSVfirstCOL"));
+    lines.push_back(keyed(&Settings::setTXTisoLINE, "setTXTisoLINE"));
+    lines.push_back(keyed(&Settings::setTXTdatLINE, "setTXTdatLINE"));
+    lines.push_back(keyed(&Settings::setTXTfirstCOL, "setTXTfirstCOL"));
+    lines.push_back(keyed(&Settings::setXLisoLINE, "setXLisoLINE"));
+    lines.push_back(keyed(&Settings::setXLdatLINE, "setXLdatLINE"));
+    lines.push_back(keyed(&Settings::setXLfirstCOL, "setXLfirstCOL"));
+    lines.push_back(keyed(&Settings::setXXXXXisoLINE, "setXXXXXisoLINE"));
+    lines.push_back(keyed(&Settings::setXXXXXdatLINE, "setXXXXXdatLINE"));
+    lines.push_back(keyed(&Settings::setXXXXXfirstCOL, "setXXXXXfirstCOL"));
+    lines.push_back(keyed(&Settings::setYYYYYisoLINE, "setYYYYYisoLINE"));
+    lines.push_back(keyed(&Settings::setYYYYYdatLINE, "setYYYYYdatLINE"));
+    lines.push_back(keyed(&Settings::setYYYYYfirstCOL, "setYYYYYfirstCOL"));
+    lines.push_back(keyed(&Settings::setZZZZZisoLINE, "setZZZZZisoLINE"));
+    lines.push_back(keyed(&Settings::setZZZZZdatLINE, "setZZZZZdatLINE"));
+    lines.push_back(keyed(&Settings::setZZZZZfirstCOL, "setZZZZZfirstCOL"));
+}
+
+std::vector<SettingsLine> make_setting_file_lines() {
+    std::vector<SettingsLine> lines;
+    add_mode_and_layouts(lines);
+    lines.push_back(comment("==== ==== ==== Int. Std. ==== ==== ===="));
+    lines.push_back(keyed(&Settings::setSTDabbr_IS, "setSTDabbr_IS"));
+    lines.push_back(keyed(&Settings::setCPS_IS, "setCPS_IS"));
+    lines.push_back(keyed(&Settings::setBLK_IS, "setBLK_IS"));
+    lines.push_back(keyed(&Settings::setSTCfile_IS, "setSTCfile_IS"));
+    lines.push_back(keyed(&Settings::setSTMfile_IS, "setSTMfile_IS"));
+    lines.push_back(keyed(&Settings::setFormer_Sel_IS, "setFormer_Sel_IS"));
+    lines.push_back(keyed(&Settings::setDwellFromFile_IS, "setDwellFromFile_IS"));
+    lines.push_back(keyed(&Settings::setDWEfile_IS, "setDWEfile_IS"));
+    lines.push_back(keyed(&Settings::setIS_Dwell, "setIS_Dwell"));
+    lines.push_back(keyed(&Settings::setISnum, "setISnum"));
+    lines.push_back(keyed(&Settings::setIntSta, "setIntSta"));
+    lines.push_back(keyed(&Settings::setCcIntSta, "setCcIntSta"));
+    lines.push_back(keyed(&Settings::setErIntSta, "setErIntSta"));
+    lines.push_back(keyed(&Settings::setIntSta2, "setIntSta2"));
+    lines.push_back(keyed(&Settings::setCcIntSta2, "setCcIntSta2"));
+    lines.push_back(keyed(&Settings::setErIntSta2, "setErIntSta2"));
+    lines.push_back(keyed(&Settings::setMas2, "setMas2"));
+    lines.push_back(keyed(&Settings::setIntSta3, "setIntSta3"));
+    lines.push_back(keyed(&Settings::setCcIntSta3, "setCcIntSta3"));
+    lines.push_back(keyed(&Settings::setErIntSta3, "setErIntSta3"));
+    lines.push_back(keyed(&Settings::setMass3, "setMass3"));
+    lines.push_back(keyed(&Settings::setPeriod, "setPeriod"));
+    lines.push_back(keyed(&Settings::setLinearIS, "setLinearIS"));
+    lines.push_back(keyed(&Settings::setLinearRatiosIS, "setLinearRatiosIS"));
+    lines.push_back(keyed(&Settings::setRatio_ppmIS, "setRatio_ppmIS"));
+    lines.push_back(keyed(&Settings::setShow_linesIS, "setShow_linesIS"));
+    lines.push_back(keyed(&Settings::setAllCurve, "setAllCurve---NOT USED"));
+    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatioShow, i, "setRatioShow"));
+    lines.push_back(keyed(&Settings::setShowMinMax, "setShowMinMax"));
+    lines.push_back(keyed(&Settings::setRejMinMax, "setRejMinMax"));
+    lines.push_back(keyed(&Settings::setShowGrubbs, "setShowGrubbs"));
+    lines.push_back(keyed(&Settings::setRejGrubbs, "setRejGrubbs"));
+    lines.push_back(keyed(&Settings::setShowSD, "setShowSD"));
+    lines.push_back(keyed(&Settings::setRejSD, "setRejSD"));
+    lines.push_back(keyed(&Settings::setSD_IS, "setSD_IS"));
+    lines.push_back(keyed(&Settings::setDataTable, "setDataTable"));
+    lines.push_back(keyed(&Settings::setMean_IS, "setMean_IS"));
+    lines.push_back(keyed(&Settings::setOneLine_IS, "setOneLine_IS"));
+    lines.push_back(keyed(&Settings::setTableFormat, "setTableFormat"));
+    for (int i = 0; i <= 11; ++i) lines.push_back(indexed(&Settings::ratioName, i, "ratioName"));
+    lines.push_back(keyed(&Settings::setTestBlank, "setTestBlank"));
+    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatBLK, i, "setRatBLK"));
+    for (int i = 0; i < 3; ++i) lines.push_back({fixed(0), fixed("reserve")});
+    for (int i = 1; i <= kPeriodicCells; ++i)
+        lines.push_back({setting(&Settings::setPeriodEle, i), setting(&Settings::setPeriodIS, i)});
+    lines.push_back(keyed(&Settings::setComments_IS, "setComments_IS"));
+    return lines;
+}
+
+// The ten values of a standard line and the eight of an error line, in file order.
+StdArray Settings::*const kStandardFields[] = {
+    &Settings::setStd_Name, &Settings::setStd_Abbr, &Settings::setStd_U,   &Settings::setStd_Th,
+    &Settings::setStd_Pb,   &Settings::setStd_68,   &Settings::setStd_75,  &Settings::setStd_082,
+    &Settings::setStd_76,   &Settings::setStd_Age};
+StdArray Settings::*const kStandardErrorFields[] = {
+    &Settings::setStdEr_U,  &Settings::setStdEr_Th,  &Settings::setStdEr_Pb, &Settings::setStdEr_68,
+    &Settings::setStdEr_75, &Settings::setStdEr_082, &Settings::setStdEr_76, &Settings::setStdEr_Age};
+
+template <std::size_t N>
+SettingsLine standard_line(StdArray Settings::*const (&fields)[N], int index) {
+    SettingsLine line;
+    for (const auto field : fields) line.push_back(setting(field, index));
+    return line;
+}
+
+}  // namespace
+
+const std::vector<SettingsLine>& setting_file_lines() {
+    static const std::vector<SettingsLine> lines = make_setting_file_lines();
+    return lines;
+}
+
+std::vector<SettingsLine> default_file_lines(int n_standards) {
+    std::vector<SettingsLine> lines;
+    lines.push_back(comment("This file contains personal defaults for TarvAGE data reduction program."));
+    lines.push_back(comment("Tis file must be in the directory that is specified in file: 'start_path_TarvAGE'."));
+    add_mode_and_layouts(lines);
+    lines.push_back(keyed(&Settings::setSerialNo1, "setSerialNo1"));
+    lines.push_back(keyed(&Settings::setSerialNo2, "setSerialNo2"));
+    lines.push_back(keyed(&Settings::setSerialNo3, "setSerialNo3"));
+    for (int i = 0; i <= 7; ++i) lines.push_back(indexed(&Settings::setMineral, i, "setMineral"));
+    lines.push_back(keyed(&Settings::setSTDabbr, "setSTDabbr"));
+    lines.push_back(keyed(&Settings::Hg8_4, "Hg8_4"));
+    lines.push_back(keyed(&Settings::Hg9_4, "Hg9_4"));
+    lines.push_back(keyed(&Settings::Hg0_4, "Hg0_4"));
+    lines.push_back(keyed(&Settings::Hg1_4, "Hg1_4"));
+    lines.push_back(keyed(&Settings::Hg2_4, "Hg2_4"));
+    lines.push_back(keyed(&Settings::Pb6_4, "Pb6_4"));
+    lines.push_back(keyed(&Settings::Pb7_4, "Pb7_4"));
+    lines.push_back(keyed(&Settings::Pb8_4, "Pb8_4"));
+    lines.push_back(keyed(&Settings::UU8_5, "UU8_5"));
+    lines.push_back(keyed(&Settings::dweU238, "dweU238"));
+    lines.push_back(keyed(&Settings::dweU235, "dweU235"));
+    lines.push_back(keyed(&Settings::dweTh232, "dweTh232"));
+    lines.push_back(keyed(&Settings::dwePb208, "dwePb208"));
+    lines.push_back(keyed(&Settings::dwePb207, "dwePb207"));
+    lines.push_back(keyed(&Settings::dwePb206, "dwePb206"));
+    lines.push_back(keyed(&Settings::dwePb204, "dwePb204"));
+    lines.push_back(keyed(&Settings::setLinear, "setLinear"));
+    lines.push_back(keyed(&Settings::setLinearRatios, "setLinearRatios"));
+    lines.push_back(keyed(&Settings::set_68, "set_68 "));
+    lines.push_back(keyed(&Settings::set_75, "set_75 "));
+    lines.push_back(keyed(&Settings::set_082, "set_082 "));
+    lines.push_back(keyed(&Settings::set_382, "set_382 "));
+    lines.push_back(keyed(&Settings::set_76, "set_76 "));
+    lines.push_back(keyed(&Settings::setLinReg, "setLinReg "));
+    lines.push_back(keyed(&Settings::setConcordia, "setConcordia"));
+    lines.push_back(keyed(&Settings::setFormer_Sel, "setFormer_Sel"));
+    lines.push_back(keyed(&Settings::setBzz_Prompt, "setBzz_Prompt"));
+    lines.push_back(keyed(&Settings::setZizzRange, "setZizzRange"));
+    lines.push_back(keyed(&Settings::setZizzType, "setZizzType"));
+    lines.push_back(keyed(&Settings::setBzzPlot, "setBzzPlot"));
+    lines.push_back(keyed(&Settings::setBzzMethod, "setBzzMethod"));
+    lines.push_back(keyed(&Settings::setShowOL, "setShowOL"));
+    lines.push_back(keyed(&Settings::setOL_68, "setOL_68"));
+    lines.push_back(keyed(&Settings::setOL_75, "setOL_75"));
+    lines.push_back(keyed(&Settings::setOL_082, "setOL_082"));
+    lines.push_back(keyed(&Settings::setOL_382, "setOL_382"));
+    lines.push_back(keyed(&Settings::setOL_76, "setOL_76"));
+    lines.push_back(keyed(&Settings::setRej_Man, "setRej_Man"));
+    lines.push_back(keyed(&Settings::setOL_SD, "setOL_SD"));
+    lines.push_back(keyed(&Settings::setHg_corr, "setHg_corr"));
+    lines.push_back(keyed(&Settings::setComm_Pb, "setComm_Pb"));
+    lines.push_back(keyed(&Settings::set235_Calc, "set235_Calc"));
+    lines.push_back(keyed(&Settings::setNumSTD, "setNumSTD"));
+    lines.push_back(keyed(&Settings::setPrefSTD, "setPrefSTD"));
+    for (int i = 1; i <= n_standards; ++i) lines.push_back(standard_line(kStandardFields, i));
+    for (int i = 1; i <= n_standards; ++i) lines.push_back(standard_line(kStandardErrorFields, i));
+    lines.push_back(keyed(&Settings::setAver, "setAver"));
+    lines.push_back(keyed(&Settings::setMean_UP, "setMean_UP"));
+    lines.push_back(keyed(&Settings::setTzero, "setTzero"));
+    lines.push_back(keyed(&Settings::setDelay, "setDelay"));
+    lines.push_back(keyed(&Settings::setPbAver, "setPbAver"));
+    lines.push_back(keyed(&Settings::setErr_times, "setErr_times"));
+    lines.push_back(keyed(&Settings::setErr, "setErr "));
+    lines.push_back(keyed(&Settings::setPasteDat, "setPasteDat"));
+    lines.push_back(keyed(&Settings::setComments, "setComments "));
+    return lines;
+}
+
+bool read_settings_lines(RecordReader& reader, std::span<const SettingsLine> lines, Settings& settings) {
+    for (const SettingsLine& line : lines) {
+        for (const SettingsCell& cell : line) {
+            std::optional<Value> value = reader.next_field();
+            if (!value) return false;
+            switch (cell.kind) {
+                case SettingsCell::Kind::Fixed: break;
+                case SettingsCell::Kind::Setting: cell.field(settings) = std::move(*value); break;
+                case SettingsCell::Kind::Mode: {
+                    // The mode is a whole number; a value beyond its range is a broken file.
+                    const double mode_number = std::nearbyint(value->num());
+                    if (!(std::fabs(mode_number) <= std::numeric_limits<int>::max())) return false;
+                    settings.Method = static_cast<int>(mode_number);
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+std::string write_settings_lines(std::span<const SettingsLine> lines, const Settings& settings) {
+    RecordWriter writer;
+    for (const SettingsLine& line : lines) {
+        for (const SettingsCell& cell : line) {
+            switch (cell.kind) {
+                case SettingsCell::Kind::Fixed: writer.field(cell.fixed); break;
+                case SettingsCell::Kind::Setting: writer.field(cell.view(settings)); break;
+                case SettingsCell::Kind::Mode: writer.field(Value(settings.Method)); break;
+            }
+        }
+        writer.end_line();
+    }
+    return writer.text();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,22 @@
+#pragma once
+// State of the Step 2 windows that the loading and plotting code shares.
+
+#include <array>
+#include <string>
+
+#include "core/store/store_types.h"
+
+namespace tarvik {
+
+struct TimeSelectionState {
+    std::string Resize_State;  // "elso" until the first resize of a Step 2 window, then "masodik"
+    bool Beam_Edit = false;    // the next plot click moves the start of ablation
+    std::array<bool, kMaxShownIso + 1> Iso_Show{};
+    std::array<int, 13> Ratio_Pos{};  // columns of the six preferred ratio pairs; 0 = unset
+
+    // The intervals of the previous file, drawn as a guide.
+    double Former_X1 = 0.0, Former_X2 = 0.0;
+    OptInt Former_Start, Former_End, Former_Blank_Start, Former_Blank_End;
+};
+
+}  // namespace tarvik

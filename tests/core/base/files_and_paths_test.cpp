@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/base/colours.h"
+#include "core/base/file_io.h"
+#include "core/base/paths.h"
+#include "core/support/temp_folder_test.h"
+
+namespace tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+using AtomicWrite = testing::TempFolderTest;
+
+TEST_F(AtomicWrite, ReplacesTheFileAndLeavesNoTemporary) {
+    const fs::path target = folder_ / "a.set";
+    ASSERT_TRUE(write_file_atomically(target, "old"));
+    ASSERT_TRUE(write_file_atomically(target, "new\r\n"));
+    EXPECT_EQ(read_file(target), "new\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicWrite, FailureLeavesTheOldFileWhole) {
+    const fs::path target = folder_ / "keep.txt";
+    ASSERT_TRUE(write_file_atomically(target, "precious"));
+    EXPECT_FALSE(write_file_atomically(folder_ / "missing-folder" / "keep.txt", "x"));
+    // A directory in the way of the rename: the write fails, nothing is lost.
+    fs::create_directories(folder_ / "dir.txt" / "inner");
+    EXPECT_FALSE(write_file_atomically(folder_ / "dir.txt", "x"));
+    EXPECT_EQ(read_file(target), "precious");
+    EXPECT_TRUE(fs::is_directory(folder_ / "dir.txt" / "inner"));
+}
+
+TEST_F(AtomicWrite, AppendAddsAtTheEnd) {
+    const fs::path target = folder_ / "0_summary";
+    ASSERT_TRUE(append_file_atomically(target, "one\r\n"));
+    ASSERT_TRUE(append_file_atomically(target, "two\r\n"));
+    EXPECT_EQ(read_file(target), "one\r\ntwo\r\n");
+}
+
+TEST(ReadFile, MissingFileOrFolderIsNothing) {
+    EXPECT_EQ(read_file(""), std::nullopt);
+    EXPECT_EQ(read_file("/nonexistent/file"), std::nullopt);
+    EXPECT_EQ(read_file(fs::temp_directory_path()), std::nullopt);
+}
+
+TEST(Paths, CutAtEitherSeparator) {
+    struct Case {
+        const char* path;
+        const char* name;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"C:\\data\\run1\\a.csv", "a.csv", "C:\\data\\run1"},
+        {"/home/lab/b.CSV", "b.CSV", "/home/lab"},
+        {"mixed/dir\\c.txt", "c.txt", "mixed/dir"},
+        {"plain.stm", "plain.stm", ""},
+        {"folder/", "", "folder"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(name_after_last_separator(c.path), c.name) << c.path;
+        EXPECT_EQ(folder_before_last_separator(c.path), c.folder) << c.path;
+    }
+    EXPECT_EQ(join_path("/work/kit", "example-1.csv"), "/work/kit/example-1.csv");
+    EXPECT_TRUE(has_ending("/lab/RUN.Csv", "csv"));
+    EXPECT_TRUE(has_ending("blank.XL", ".xl"));
+    EXPECT_FALSE(has_ending("blankxl", ".xl"));
+    EXPECT_FALSE(has_ending("xl", ".xl"));
+    EXPECT_EQ(join_path("/work/kit/", "example-1.csv"), "/work/kit/example-1.csv");
+}
+
+TEST(Colours, PaletteAndBgrGiveExactRgb) {
+    EXPECT_EQ(palette_colour(0), (Rgb{0, 0, 0}));
+    EXPECT_EQ(palette_colour(6), (Rgb{128, 128, 0}));
+    EXPECT_EQ(palette_colour(7), (Rgb{192, 192, 192}));
+    EXPECT_EQ(palette_colour(9), (Rgb{0, 0, 255}));
+    EXPECT_EQ(palette_colour(12), (Rgb{255, 0, 0}));
+    EXPECT_EQ(palette_colour(13), (Rgb{255, 0, 255}));
+    EXPECT_EQ(palette_colour(15), (Rgb{255, 255, 255}));
+    EXPECT_EQ(colour_from_bgr(0xE1FFFF), (Rgb{255, 255, 225}));  // pale yellow shading
+    EXPECT_EQ(colour_from_bgr(0xFFFFC0), (Rgb{192, 255, 255}));  // pale cyan blank
+    EXPECT_EQ(colour_from_bgr(0x0080FF), (Rgb{255, 128, 0}));
+}
+
+}  // namespace
+}  // namespace tarvik

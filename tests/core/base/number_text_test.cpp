@@ -1,0 +1,137 @@
+#include "core/base/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <clocale>
+#include <cstdint>
+#include <string>
+
+namespace tarvik {
+namespace {
+
+struct ReadCase {
+    const char* text;
+    double expected;
+};
+
+TEST(ReadNumber, ReadsTheLeadingNumberAndIgnoresBlanks) {
+    const ReadCase cases[] = {
+        {"12.5", 12.5},      {"  -3", -3},          {"+7", 7},          {"1 2 3", 123},
+        {"\t4\n5", 45},      {"1.5E3", 1500},       {"2e-3x", 0.002},   {"1e", 1},
+        {"1e+", 1},          {"3.2.1", 3.2},        {".5", 0.5},        {"5.", 5},
+        {"abc", 0},          {"", 0},               {"-", 0},           {"1,5", 1},
+        {"12abc", 12},       {"1e999", 0},          {"-.25e1", -2.5},   {"Pb206", 0},
+    };
+    for (const ReadCase& c : cases) EXPECT_DOUBLE_EQ(read_number(c.text), c.expected) << "text: " << c.text;
+}
+
+TEST(ReadNumber, IgnoresTheUsersLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
+    EXPECT_DOUBLE_EQ(read_number("0.25"), 0.25);
+    EXPECT_EQ(general_number_text(0.25), "0.25");
+    EXPECT_EQ(format_number(1234.5, "0.0"), "1234.5");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(IsNumberText, WholeTextMustBeOneNumber) {
+    EXPECT_TRUE(is_number_text(" 12.5 "));
+    EXPECT_TRUE(is_number_text("-1E-05"));
+    EXPECT_FALSE(is_number_text("12a"));
+    EXPECT_FALSE(is_number_text(""));
+    EXPECT_FALSE(is_number_text("1 2"));
+    EXPECT_FALSE(is_number_text("Method"));
+}
+
+struct TextCase {
+    double value;
+    const char* expected;
+};
+
+TEST(GeneralNumberText, FifteenDigitsAndExponentForm) {
+    const TextCase cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {0.5, "0.5"},
+        {-2.25, "-2.25"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {0.000012345, "1.2345E-05"},
+        {1e15, "1E+15"},
+        {999999999999999, "999999999999999"},
+        {123456789012345678.0, "1.23456789012346E+17"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {0.1 + 0.2, "0.3"},
+        {1.5e20, "1.5E+20"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(general_number_text(c.value), c.expected) << c.value;
+}
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+
+TEST(FormatNumber, PatternsRoundHalvesAwayFromZero) {
+    const FormatCase cases[] = {
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.125, "0.00", "0.13"},
+        {2.675, "0.00", "2.68"},  // taken from its decimal form, not the binary 2.67499...
+        {1.005, "0.00", "1.01"},
+        {0.04999, "0.0", "0.0"},
+        {-0.04, "0.0", "0.0"},
+        {9.99, "0.0", "10.0"},
+        {12.3456, "0.000", "12.346"},
+        {12.34565, "0.0000", "12.3457"},
+        {7, "0000", "0007"},
+        {12345, "0000", "12345"},
+        {1234567, "###,###,###", "1,234,567"},
+        {999.5, "###,###,###", "1,000"},
+        {0, "###,###,###", ""},
+        {0.3, "0", "0"},
+        {1e-7, "0.000", "0.000"},
+        {123456789.4, "0", "123456789"},
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(format_number(c.value, c.pattern), c.expected) << c.value << " with " << c.pattern;
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(round_half_even(2.5), 2);
+    EXPECT_EQ(round_half_even(3.5), 4);
+    EXPECT_EQ(round_half_even(-2.5), -2);
+    EXPECT_EQ(round_half_even(2.51), 3);
+}
+
+TEST(ReadLeadingNumber, NothingWithoutALeadingNumber) {
+    EXPECT_EQ(read_leading_number("0.00"), 0.0);
+    EXPECT_EQ(read_leading_number(" 7x"), 7.0);
+    EXPECT_EQ(read_leading_number(""), std::nullopt);
+    EXPECT_EQ(read_leading_number("          Printed: 9/30/2015"), std::nullopt);
+    EXPECT_EQ(read_leading_number("-"), std::nullopt);
+}
+
+// The quick path for short mantissas must round exactly as from_chars does.
+TEST(ReadNumber, AgreesWithFromCharsOnRandomNumbers) {
+    std::uint64_t state = 12345;
+    auto next = [&state](std::size_t bound) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>((state >> 33) % bound);
+    };
+    for (int n = 0; n < 40000; ++n) {
+        std::string text = std::to_string(next(1000000000));
+        if (next(2)) text.insert(text.size() - next(text.size()), ".");
+        if (next(3) == 0) text += "e" + std::to_string(static_cast<int>(next(80)) - 40);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(read_number(text), expected) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/store/data_store.h"
+#include "core/base/file_io.h"
+#include "core/base/quoted_record.h"
+#include "core/files/stat_tables.h"
+#include "forms/scripted_ui.h"
+#include "core/support/startup_fixtures.h"
+
+namespace tarvik {
+namespace {
+
+using testing::crlf_lines;
+using testing::read_text;
+
+const std::string kGrubbs = std::string(TARVIK_PROGRAM_DIR) + "/grubbs.dat";
+const std::string kStudent = std::string(TARVIK_PROGRAM_DIR) + "/student.dat";
+
+TEST(StatTables, ProgramFolderTablesHoldThePublishedValues) {
+    auto store = std::make_unique<DataStore>();
+    ScriptedUi ui;
+    ASSERT_TRUE(Load_Grubbs_Table(*store, ui, kGrubbs));
+    ASSERT_TRUE(Load_Student_Table(*store, ui, kStudent));
+    EXPECT_TRUE(ui.messages().empty());
+
+    struct Case {
+        const std::array<OptDouble, 101>& column;
+        int n;
+        double published;
+    };
+    const Case grubbs[] = {
+        {store->Grubbs_5, 3, 1.1543},   {store->Grubbs_5, 10, 2.2900}, {store->Grubbs_1, 10, 2.4821},
+        {store->Grubbs_5, 20, 2.7082},  {store->Grubbs_5, 100, 3.3841},
+    };
+    for (const Case& c : grubbs) {
+        ASSERT_TRUE(c.column[static_cast<std::size_t>(c.n)].has_value()) << c.n;
+        EXPECT_NEAR(*c.column[static_cast<std::size_t>(c.n)], c.published, 5e-5) << "n = " << c.n;
+    }
+    // The columns rise from 10 % to 1 %, and rows 0..2 stay empty.
+    for (std::size_t n = 3; n <= 100; ++n) {
+        EXPECT_LT(*store->Grubbs_10[n], *store->Grubbs_7_5[n]);
+        EXPECT_LT(*store->Grubbs_7_5[n], *store->Grubbs_5[n]);
+        EXPECT_LT(*store->Grubbs_5[n], *store->Grubbs_2_5[n]);
+        EXPECT_LT(*store->Grubbs_2_5[n], *store->Grubbs_1[n]);
+    }
+    for (std::size_t n = 0; n < 3; ++n) EXPECT_FALSE(store->Grubbs_5[n].has_value());
+
+    ASSERT_TRUE(store->Student_T3[10].has_value());
+    EXPECT_NEAR(*store->Student_T3[10], 2.2281, 5e-5);  // 95 %, 10 degrees of freedom
+    EXPECT_NEAR(*store->Student_T1[1], 3.0777, 5e-5);   // 80 %, 1 degree of freedom
+    EXPECT_NEAR(*store->Student_T6[101], 3.3895, 5e-4);
+    EXPECT_FALSE(store->Student_T1[0].has_value());
+}
+
+// The generated files and the layout the readers expect: a header line, then
+// records of a key and the values, the key counting the rows.
+TEST(StatTables, GeneratedFilesFollowTheLayout) {
+    struct Case {
+        const std::string& file;
+        std::size_t records;
+        std::size_t fields;
+        int first_key;
+    };
+    const Case cases[] = {{kGrubbs, 98, 6, 3}, {kStudent, 101, 7, 1}};
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = crlf_lines(read_text(c.file));
+        ASSERT_EQ(lines.size(), c.records + 1) << c.file;
+        EXPECT_FALSE(lines[0].empty());
+        for (std::size_t r = 1; r < lines.size(); ++r) {
+            RecordReader reader(lines[r]);
+            std::vector<Value> fields;
+            while (std::optional<Value> field = reader.next_field()) fields.push_back(*field);
+            ASSERT_EQ(fields.size(), c.fields) << c.file << " record " << r;
+            EXPECT_EQ(fields[0], Value(c.first_key + static_cast<int>(r) - 1));
+            for (const Value& field : fields) EXPECT_TRUE(field.is_number());
+        }
+    }
+}
+
+using ShortTables = testing::TempFolderTest;
+
+TEST_F(ShortTables, RowsBeforeTheEndKeepTheirValuesAndKeysAreNotChecked) {
+    // 50 records, all keyed 0: rows 3..52 filled, the rest empty, and a message.
+    const std::vector<std::string> lines = crlf_lines(read_text(kGrubbs));
+    std::string text = lines[0] + "\r\n";
+    for (std::size_t r = 1; r <= 50; ++r) text += "0" + lines[r].substr(lines[r].find(',')) + "\r\n";
+    ASSERT_TRUE(write_file_atomically(path("grubbs.dat"), text));
+
+    auto store = std::make_unique<DataStore>();
+    auto full = std::make_unique<DataStore>();
+    ScriptedUi ui;
+    EXPECT_FALSE(Load_Grubbs_Table(*store, ui, path("grubbs.dat")));
+    ASSERT_TRUE(Load_Grubbs_Table(*full, ui, kGrubbs));
+    for (std::size_t n = 3; n <= 52; ++n) EXPECT_EQ(store->Grubbs_1[n], full->Grubbs_1[n]) << n;
+    for (std::size_t n = 53; n <= 100; ++n) EXPECT_FALSE(store->Grubbs_10[n].has_value()) << n;
+
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].request.text,
+              "Error occurred while trying to load file: 'grubbs.dat'\r\rThis statistical table must be in the "
+              "directory where the EXE file is placed.");
+    EXPECT_EQ(ui.messages()[0].request.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
+}
+
+TEST_F(ShortTables, MissingStudentTableIsReported) {
+    auto store = std::make_unique<DataStore>();
+    ScriptedUi ui;
+    EXPECT_FALSE(Load_Student_Table(*store, ui, path("student.dat")));
+    EXPECT_EQ(ui.message_texts(),
+              std::vector<std::string>{"Error occurred while trying to load file: 'student.dat'\r\rThis statistical "
+                                       "table must be in the directory where the EXE file is placed."});
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/base/colours.h"
 #include "core/base/file_io.h"
@@ -31,6 +39,55 @@ TEST_F(AtomicWrite, FailureLeavesTheOldFileWhole) {
     EXPECT_FALSE(write_file_atomically(folder_ / "dir.txt", "x"));
     EXPECT_EQ(read_file(target), "precious");
     EXPECT_TRUE(fs::is_directory(folder_ / "dir.txt" / "inner"));
+}
+
+// What `work` returns in a child process whose files cannot grow beyond
+// `limit` bytes: a write past it fails (its signal is ignored) as on a full
+// disk. The limit stays in the child. -1 when the child did not finish.
+int result_with_file_size_limit(rlim_t limit, const std::function<bool()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit cap{limit, limit};
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::_exit(::setrlimit(RLIMIT_FSIZE, &cap) == 0 ? work() : 2);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST_F(AtomicWrite, WriteCutShortLeavesTheOldFileWholeAndNoTemporary) {
+    using Writer = bool (*)(const fs::path&, std::string_view);
+    struct Case {
+        const char* what;
+        Writer write;
+        std::string content;
+        bool written;
+        std::string after;
+    };
+    const std::string old = "precious\r\n";
+    const std::string big(64 * 1024, 'x');
+    const Case cases[] = {
+        {"small replace", write_file_atomically, "new\r\n", true, "new\r\n"},
+        {"replace past the limit", write_file_atomically, big, false, old},
+        {"small append", append_file_atomically, "more\r\n", true, old + "more\r\n"},
+        {"append past the limit", append_file_atomically, big, false, old},
+    };
+    const fs::path target = folder_ / "keep.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(write_file_atomically(target, old));
+        EXPECT_EQ(result_with_file_size_limit(4096, [&] { return c.write(target, c.content); }), c.written ? 1 : 0);
+        const std::string now = read_file(target).value_or("(unreadable)");
+        EXPECT_TRUE(now == c.after) << now.size() << " bytes, begins " << now.substr(0, 20);
+        EXPECT_EQ(names_in(folder_), std::vector<std::string>{"keep.txt"});
+    }
 }
 
 TEST_F(AtomicWrite, AppendAddsAtTheEnd) {

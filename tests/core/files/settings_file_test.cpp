@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/store/data_store.h"
@@ -24,67 +28,193 @@ const std::string kSettingsHint =
     "\r\rSpecify the path using the menu of 'File Selection' window: [Settings] / [Specify the path to the "
     "StartKit directory].";
 
-// A line of a support file as the files are laid out: its number of fields
-// and, for a keyed line, the text of its last field (empty: no key).
+// A store field as the test reads it back, whatever its type.
+using Field = std::function<Value(const Settings&)>;
+
+Field field(Value Settings::*member) {
+    return [member](const Settings& s) { return s.*member; };
+}
+
+template <std::size_t N>
+Field field(ValueArray<N> Settings::*array, int index) {
+    return [array, index](const Settings& s) { return (s.*array)[static_cast<std::size_t>(index)]; };
+}
+
+// A line of a support file as the files are laid out: the store fields its
+// values go to, in order, and the text of its last field (empty: no key).
+// A line that goes to no field holds one value, `discarded`, before its key.
 struct ExpectedLine {
-    int fields;
+    std::vector<Field> fields;
     std::string key;
+    Value discarded;
+
+    std::size_t field_count() const { return std::max<std::size_t>(fields.size(), 1) + (key.empty() ? 0 : 1); }
 };
 
-void add_keyed(std::vector<ExpectedLine>& lines, std::initializer_list<const char*> keys) {
-    for (const char* key : keys) lines.push_back({2, key});
+using Layout = std::vector<ExpectedLine>;
+
+void add_keyed(Layout& lines, std::initializer_list<std::pair<const char*, Value Settings::*>> keyed) {
+    for (const auto& [key, member] : keyed) lines.push_back({{field(member)}, key, {}});
 }
 
-void add_indexed(std::vector<ExpectedLine>& lines, const std::string& stem, int first, int last) {
-    for (int i = first; i <= last; ++i) lines.push_back({2, stem + "(" + std::to_string(i) + ")"});
+template <std::size_t N>
+void add_indexed(Layout& lines, const std::string& stem, ValueArray<N> Settings::*array, int first, int last) {
+    for (int i = first; i <= last; ++i) lines.push_back({{field(array, i)}, stem + "(" + std::to_string(i) + ")", {}});
 }
 
-void add_mode_and_layouts(std::vector<ExpectedLine>& lines) {
-    add_keyed(lines, {"Method", "setCSVisoLINE", "setCSVdatLINE", "setCSVfirstCOL", "setTXTisoLINE", "setTXTdatLINE",
-                      "setTXTfirstCOL", "setXLisoLINE", "setXLdatLINE", "setXLfirstCOL", "setXXXXXisoLINE",
-                      "setXXXXXdatLINE", "setXXXXXfirstCOL", "setYYYYYisoLINE", "setYYYYYdatLINE",
-                      "setYYYYYfirstCOL", "setZZZZZisoLINE", "setZZZZZdatLINE", "setZZZZZfirstCOL"});
+void add_mode_and_layouts(Layout& lines) {
+    lines.push_back({{[](const Settings& s) { return Value(s.Method); }}, "Method", {}});
+    add_keyed(lines, {{"setCSVisoLINE", &Settings::setCSVisoLINE},
+                      {"setCSVdatLINE", &Settings::setCSVdatLINE},
+                      {"setCSVfirstCOL", &Settings::setCSVfirstCOL},
+                      {"setTXTisoLINE", &Settings::setTXTisoLINE},
+                      {"setTXTdatLINE", &Settings::setTXTdatLINE},
+                      {"setTXTfirstCOL", &Settings::setTXTfirstCOL},
+                      {"setXLisoLINE", &Settings::setXLisoLINE},
+                      {"setXLdatLINE", &Settings::setXLdatLINE},
+                      {"setXLfirstCOL", &Settings::setXLfirstCOL},
+                      {"setXXXXXisoLINE", &Settings::setXXXXXisoLINE},
+                      {"setXXXXXdatLINE", &Settings::setXXXXXdatLINE},
+                      {"setXXXXXfirstCOL", &Settings::setXXXXXfirstCOL},
+                      {"setYYYYYisoLINE", &Settings::setYYYYYisoLINE},
+                      {"setYYYYYdatLINE", &Settings::setYYYYYdatLINE},
+                      {"setYYYYYfirstCOL", &Settings::setYYYYYfirstCOL},
+                      {"setZZZZZisoLINE", &Settings::setZZZZZisoLINE},
+                      {"setZZZZZdatLINE", &Settings::setZZZZZdatLINE},
+                      {"setZZZZZfirstCOL", &Settings::setZZZZZfirstCOL}});
 }
 
-std::vector<ExpectedLine> setting_file_layout() {
-    std::vector<ExpectedLine> lines;
+Layout setting_file_layout() {
+    Layout lines;
     add_mode_and_layouts(lines);
-    add_keyed(lines, {"==== ==== ==== Int. Std. ==== ==== ====", "setSTDabbr_IS", "setCPS_IS", "setBLK_IS",
-                      "setSTCfile_IS", "setSTMfile_IS", "setFormer_Sel_IS", "setDwellFromFile_IS", "setDWEfile_IS",
-                      "setIS_Dwell", "setISnum", "setIntSta", "setCcIntSta", "setErIntSta", "setIntSta2",
-                      "setCcIntSta2", "setErIntSta2", "setMas2", "setIntSta3", "setCcIntSta3", "setErIntSta3",
-                      "setMass3", "setPeriod", "setLinearIS", "setLinearRatiosIS", "setRatio_ppmIS",
-                      "setShow_linesIS", "setAllCurve---NOT USED"});
-    add_indexed(lines, "setRatioShow", 1, 6);
-    add_keyed(lines, {"setShowMinMax", "setRejMinMax", "setShowGrubbs", "setRejGrubbs", "setShowSD", "setRejSD",
-                      "setSD_IS", "setDataTable", "setMean_IS", "setOneLine_IS", "setTableFormat"});
-    add_indexed(lines, "ratioName", 0, 11);
-    add_keyed(lines, {"setTestBlank"});
-    add_indexed(lines, "setRatBLK", 1, 6);
-    add_keyed(lines, {"reserve", "reserve", "reserve"});
-    for (int i = 1; i <= 96; ++i) lines.push_back({2, ""});
-    add_keyed(lines, {"setComments_IS"});
+    lines.push_back({{}, "==== ==== ==== Int. Std. ==== ==== ====", ""});
+    add_keyed(lines, {{"setSTDabbr_IS", &Settings::setSTDabbr_IS},
+                      {"setCPS_IS", &Settings::setCPS_IS},
+                      {"setBLK_IS", &Settings::setBLK_IS},
+                      {"setSTCfile_IS", &Settings::setSTCfile_IS},
+                      {"setSTMfile_IS", &Settings::setSTMfile_IS},
+                      {"setFormer_Sel_IS", &Settings::setFormer_Sel_IS},
+                      {"setDwellFromFile_IS", &Settings::setDwellFromFile_IS},
+                      {"setDWEfile_IS", &Settings::setDWEfile_IS},
+                      {"setIS_Dwell", &Settings::setIS_Dwell},
+                      {"setISnum", &Settings::setISnum},
+                      {"setIntSta", &Settings::setIntSta},
+                      {"setCcIntSta", &Settings::setCcIntSta},
+                      {"setErIntSta", &Settings::setErIntSta},
+                      {"setIntSta2", &Settings::setIntSta2},
+                      {"setCcIntSta2", &Settings::setCcIntSta2},
+                      {"setErIntSta2", &Settings::setErIntSta2},
+                      {"setMas2", &Settings::setMas2},
+                      {"setIntSta3", &Settings::setIntSta3},
+                      {"setCcIntSta3", &Settings::setCcIntSta3},
+                      {"setErIntSta3", &Settings::setErIntSta3},
+                      {"setMass3", &Settings::setMass3},
+                      {"setPeriod", &Settings::setPeriod},
+                      {"setLinearIS", &Settings::setLinearIS},
+                      {"setLinearRatiosIS", &Settings::setLinearRatiosIS},
+                      {"setRatio_ppmIS", &Settings::setRatio_ppmIS},
+                      {"setShow_linesIS", &Settings::setShow_linesIS},
+                      {"setAllCurve---NOT USED", &Settings::setAllCurve}});
+    add_indexed(lines, "setRatioShow", &Settings::setRatioShow, 1, 6);
+    add_keyed(lines, {{"setShowMinMax", &Settings::setShowMinMax},
+                      {"setRejMinMax", &Settings::setRejMinMax},
+                      {"setShowGrubbs", &Settings::setShowGrubbs},
+                      {"setRejGrubbs", &Settings::setRejGrubbs},
+                      {"setShowSD", &Settings::setShowSD},
+                      {"setRejSD", &Settings::setRejSD},
+                      {"setSD_IS", &Settings::setSD_IS},
+                      {"setDataTable", &Settings::setDataTable},
+                      {"setMean_IS", &Settings::setMean_IS},
+                      {"setOneLine_IS", &Settings::setOneLine_IS},
+                      {"setTableFormat", &Settings::setTableFormat}});
+    add_indexed(lines, "ratioName", &Settings::ratioName, 0, 11);
+    add_keyed(lines, {{"setTestBlank", &Settings::setTestBlank}});
+    add_indexed(lines, "setRatBLK", &Settings::setRatBLK, 1, 6);
+    for (int i = 0; i < 3; ++i) lines.push_back({{}, "reserve", 0});
+    for (int i = 1; i <= 96; ++i)
+        lines.push_back({{field(&Settings::setPeriodEle, i), field(&Settings::setPeriodIS, i)}, "", {}});
+    add_keyed(lines, {{"setComments_IS", &Settings::setComments_IS}});
     return lines;
 }
 
-std::vector<ExpectedLine> default_file_layout(int n_standards) {
-    std::vector<ExpectedLine> lines;
-    add_keyed(lines, {"This file contains personal defaults for TarvAGE data reduction program.",
-                      "Tis file must be in the directory that is specified in file: 'start_path_TarvAGE'."});
+Layout default_file_layout(int n_standards) {
+    Layout lines;
+    lines.push_back({{}, "This file contains personal defaults for TarvAGE data reduction program.", ""});
+    lines.push_back({{}, "Tis file must be in the directory that is specified in file: 'start_path_TarvAGE'.", ""});
     add_mode_and_layouts(lines);
-    add_keyed(lines, {"setSerialNo1", "setSerialNo2", "setSerialNo3"});
-    add_indexed(lines, "setMineral", 0, 7);
-    add_keyed(lines, {"setSTDabbr", "Hg8_4", "Hg9_4", "Hg0_4", "Hg1_4", "Hg2_4", "Pb6_4", "Pb7_4", "Pb8_4", "UU8_5",
-                      "dweU238", "dweU235", "dweTh232", "dwePb208", "dwePb207", "dwePb206", "dwePb204", "setLinear",
-                      "setLinearRatios", "set_68 ", "set_75 ", "set_082 ", "set_382 ", "set_76 ", "setLinReg ",
-                      "setConcordia", "setFormer_Sel", "setBzz_Prompt", "setZizzRange", "setZizzType", "setBzzPlot",
-                      "setBzzMethod", "setShowOL", "setOL_68", "setOL_75", "setOL_082", "setOL_382", "setOL_76",
-                      "setRej_Man", "setOL_SD", "setHg_corr", "setComm_Pb", "set235_Calc", "setNumSTD",
-                      "setPrefSTD"});
-    for (int i = 0; i < n_standards; ++i) lines.push_back({10, ""});
-    for (int i = 0; i < n_standards; ++i) lines.push_back({8, ""});
-    add_keyed(lines, {"setAver", "setMean_UP", "setTzero", "setDelay", "setPbAver", "setErr_times", "setErr ",
-                      "setPasteDat", "setComments "});
+    add_keyed(lines, {{"setSerialNo1", &Settings::setSerialNo1},
+                      {"setSerialNo2", &Settings::setSerialNo2},
+                      {"setSerialNo3", &Settings::setSerialNo3}});
+    add_indexed(lines, "setMineral", &Settings::setMineral, 0, 7);
+    add_keyed(lines, {{"setSTDabbr", &Settings::setSTDabbr},
+                      {"Hg8_4", &Settings::Hg8_4},
+                      {"Hg9_4", &Settings::Hg9_4},
+                      {"Hg0_4", &Settings::Hg0_4},
+                      {"Hg1_4", &Settings::Hg1_4},
+                      {"Hg2_4", &Settings::Hg2_4},
+                      {"Pb6_4", &Settings::Pb6_4},
+                      {"Pb7_4", &Settings::Pb7_4},
+                      {"Pb8_4", &Settings::Pb8_4},
+                      {"UU8_5", &Settings::UU8_5},
+                      {"dweU238", &Settings::dweU238},
+                      {"dweU235", &Settings::dweU235},
+                      {"dweTh232", &Settings::dweTh232},
+                      {"dwePb208", &Settings::dwePb208},
+                      {"dwePb207", &Settings::dwePb207},
+                      {"dwePb206", &Settings::dwePb206},
+                      {"dwePb204", &Settings::dwePb204},
+                      {"setLinear", &Settings::setLinear},
+                      {"setLinearRatios", &Settings::setLinearRatios},
+                      {"set_68 ", &Settings::set_68},
+                      {"set_75 ", &Settings::set_75},
+                      {"set_082 ", &Settings::set_082},
+                      {"set_382 ", &Settings::set_382},
+                      {"set_76 ", &Settings::set_76},
+                      {"setLinReg ", &Settings::setLinReg},
+                      {"setConcordia", &Settings::setConcordia},
+                      {"setFormer_Sel", &Settings::setFormer_Sel},
+                      {"setBzz_Prompt", &Settings::setBzz_Prompt},
+                      {"setZizzRange", &Settings::setZizzRange},
+                      {"setZizzType", &Settings::setZizzType},
+                      {"setBzzPlot", &Settings::setBzzPlot},
+                      {"setBzzMethod", &Settings::setBzzMethod},
+                      {"setShowOL", &Settings::setShowOL},
+                      {"setOL_68", &Settings::setOL_68},
+                      {"setOL_75", &Settings::setOL_75},
+                      {"setOL_082", &Settings::setOL_082},
+                      {"setOL_382", &Settings::setOL_382},
+                      {"setOL_76", &Settings::setOL_76},
+                      {"setRej_Man", &Settings::setRej_Man},
+                      {"setOL_SD", &Settings::setOL_SD},
+                      {"setHg_corr", &Settings::setHg_corr},
+                      {"setComm_Pb", &Settings::setComm_Pb},
+                      {"set235_Calc", &Settings::set235_Calc},
+                      {"setNumSTD", &Settings::setNumSTD},
+                      {"setPrefSTD", &Settings::setPrefSTD}});
+    for (int i = 1; i <= n_standards; ++i)
+        lines.push_back(
+            {{field(&Settings::setStd_Name, i), field(&Settings::setStd_Abbr, i), field(&Settings::setStd_U, i),
+              field(&Settings::setStd_Th, i), field(&Settings::setStd_Pb, i), field(&Settings::setStd_68, i),
+              field(&Settings::setStd_75, i), field(&Settings::setStd_082, i), field(&Settings::setStd_76, i),
+              field(&Settings::setStd_Age, i)},
+             "",
+             {}});
+    for (int i = 1; i <= n_standards; ++i)
+        lines.push_back(
+            {{field(&Settings::setStdEr_U, i), field(&Settings::setStdEr_Th, i), field(&Settings::setStdEr_Pb, i),
+              field(&Settings::setStdEr_68, i), field(&Settings::setStdEr_75, i), field(&Settings::setStdEr_082, i),
+              field(&Settings::setStdEr_76, i), field(&Settings::setStdEr_Age, i)},
+             "",
+             {}});
+    add_keyed(lines, {{"setAver", &Settings::setAver},
+                      {"setMean_UP", &Settings::setMean_UP},
+                      {"setTzero", &Settings::setTzero},
+                      {"setDelay", &Settings::setDelay},
+                      {"setPbAver", &Settings::setPbAver},
+                      {"setErr_times", &Settings::setErr_times},
+                      {"setErr ", &Settings::setErr},
+                      {"setPasteDat", &Settings::setPasteDat},
+                      {"setComments ", &Settings::setComments}});
     return lines;
 }
 
@@ -96,18 +226,55 @@ std::vector<Value> fields_of(const std::string& line) {
 }
 
 // Every line CR LF ended, with the fields and the key the layout gives.
-void expect_layout(const std::string& text, const std::vector<ExpectedLine>& layout) {
+void expect_layout(const std::string& text, const Layout& layout) {
     const std::vector<std::string> lines = crlf_lines(text);
     ASSERT_EQ(lines.size(), layout.size());
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const std::vector<Value> fields = fields_of(lines[l]);
-        ASSERT_EQ(fields.size(), static_cast<std::size_t>(layout[l].fields)) << "line " << l + 1 << ": " << lines[l];
+        ASSERT_EQ(fields.size(), layout[l].field_count()) << "line " << l + 1 << ": " << lines[l];
         if (!layout[l].key.empty()) {
             EXPECT_TRUE(fields.back().is_text()) << "line " << l + 1;
             EXPECT_EQ(fields.back().text(), layout[l].key) << "line " << l + 1;
         }
     }
 }
+
+// A file of the layout whose every value is unique and names its line: the
+// line number, or on a line of several values the line number times 100
+// plus the value's place. A line that goes to no field holds what the
+// writer writes there.
+struct NumberedFile {
+    const Layout& layout;
+    std::vector<std::vector<Value>> values;  // per line
+
+    explicit NumberedFile(const Layout& lines) : layout(lines) {
+        for (std::size_t l = 0; l < layout.size(); ++l) {
+            const int line = static_cast<int>(l) + 1;
+            const std::size_t n = layout[l].fields.size();
+            std::vector<Value>& v = values.emplace_back();
+            if (n == 0) v.push_back(layout[l].discarded);
+            for (std::size_t k = 0; k < n; ++k) v.push_back(n == 1 ? line : line * 100 + static_cast<int>(k) + 1);
+        }
+    }
+
+    std::string text() const {
+        RecordWriter writer;
+        for (std::size_t l = 0; l < layout.size(); ++l) {
+            for (const Value& value : values[l]) writer.field(value);
+            if (!layout[l].key.empty()) writer.field(layout[l].key);
+            writer.end_line();
+        }
+        return writer.text();
+    }
+
+    // Each field of the layout holds the value of its own line and place.
+    void expect_read_into(const Settings& settings) const {
+        for (std::size_t l = 0; l < layout.size(); ++l)
+            for (std::size_t k = 0; k < layout[l].fields.size(); ++k)
+                EXPECT_EQ(layout[l].fields[k](settings), values[l][k])
+                    << "line " << l + 1 << " value " << k + 1 << " " << layout[l].key;
+    }
+};
 
 const Settings& settings_of(const DataStore& store) { return store; }
 
@@ -183,6 +350,35 @@ TEST_F(SettingsFiles, DefaultFileWithoutStandardsHas86Lines) {
     auto again = std::make_unique<DataStore>();
     ASSERT_TRUE(Load_Defaults_UP(*again, ui_, store_->Dlg_File));
     EXPECT_EQ(again->setComments, store_->setComments);
+}
+
+// A value read into the field of another line shows here; a round trip
+// through the program's own table cannot show it.
+TEST_F(SettingsFiles, EveryLineOfASettingFileGoesToTheFieldOfItsKey) {
+    const Layout layout = setting_file_layout();
+    const NumberedFile file(layout);
+    ASSERT_TRUE(write_file_atomically(path("numbered.set"), file.text()));
+    ASSERT_TRUE(Load_Settings_IS(*store_, ui_, path("numbered.set")));
+    file.expect_read_into(*store_);
+
+    store_->Dlg_File = path("saved.set");
+    ASSERT_TRUE(Save_Settings_IS(*store_, ui_, ""));
+    EXPECT_EQ(read_text(store_->Dlg_File), file.text());
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(SettingsFiles, EveryLineOfADefaultFileGoesToTheFieldOfItsKey) {
+    const Layout layout = default_file_layout(2);
+    NumberedFile file(layout);
+    file.values[75] = {2};  // line 76, setNumSTD: the two standards that follow
+    ASSERT_TRUE(write_file_atomically(path("numbered.def"), file.text()));
+    ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, path("numbered.def")));
+    file.expect_read_into(*store_);
+
+    store_->Dlg_File = path("saved.def");
+    ASSERT_TRUE(Save_Defaults_UP(*store_, ui_, ""));
+    EXPECT_EQ(read_text(store_->Dlg_File), file.text());
+    EXPECT_TRUE(ui_.messages().empty());
 }
 
 TEST_F(SettingsFiles, ReadersFollowTheSettingsRead) {

@@ -2,6 +2,7 @@
 // exactly when the value changes, also on a disabled control.
 
 #include <QScrollBar>
+#include <QTest>
 
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
@@ -65,6 +66,24 @@ TEST_F(ValueControls, OptionsOfOneContainerFormAGroupAndDeselectingRunsNothing) 
     panel.optLo.set_value(false);
     EXPECT_FALSE(panel.optLo.value());
     EXPECT_EQ(log, (Log{"optLi 1", "optOther", "optLo"}));
+}
+
+TEST_F(ValueControls, MouseClickRunsTheHandlerOfAnUnselectedOptionOnly) {
+    panel.show();
+    panel.optLi.set_value(true);
+    log.clear();
+    const auto click = [](OptionButton& option) {
+        QWidget* button = option.widget();
+        const QPoint on_the_circle(6, button->height() / 2);
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, on_the_circle);
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, on_the_circle);
+    };
+    click(panel.optLo);
+    EXPECT_TRUE(panel.optLo.value());
+    EXPECT_FALSE(panel.optLi.value());
+    click(panel.optLo);  // the selected one
+    click(panel.optLi);
+    EXPECT_EQ(log, (Log{"optLo", "optLi 1"}));
 }
 
 TEST_F(ValueControls, CheckBoxRunsItsHandlerOnEachChangeOfValue) {

@@ -1,8 +1,8 @@
 #include "forms/canvas.h"
 
 #include <QImage>
-#include <filesystem>
 
+#include "core/support/temp_folder_test.h"
 #include "forms/picture_box.h"
 #include "forms_fixture.h"
 
@@ -22,9 +22,9 @@ class CanvasDrawing : public testing::FormsTest {
 protected:
     CanvasDrawing() { form.show(); }
 
-    static std::string png_path(const std::string& name) {
-        return (std::filesystem::temp_directory_path() / ("tarvik_" + name + ".png")).string();
-    }
+    std::string png_path(const std::string& name) const { return (folder.path() / (name + ".png")).string(); }
+
+    const testing::TempFolder folder;
 
     PlotForm& form = forms.get<PlotForm>();
     Canvas& canvas = form.pict1.canvas();

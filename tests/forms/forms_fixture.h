@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/store/data_store.h"
+#include "forms/form.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 
@@ -35,6 +37,14 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+
+    // Saves a window as a picture to be looked at, in the build's picture
+    // folder: never a shared temporary folder, where other runs write too.
+    static void save_picture(const Form& form, const std::string& name) {
+        const std::filesystem::path folder = TARVIK_PICTURE_DIR;
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(form.save_png((folder / (name + ".png")).string())) << name;
     }
 
     std::unique_ptr<DataStore> store = std::make_unique<DataStore>();

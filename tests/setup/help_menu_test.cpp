@@ -1,19 +1,19 @@
 // The Help menu of Step 1 and the help window: documents opened from the
 // program folder, the read-me text, the about box with its citation, and
 // the interval-marking panel. Each layout is also saved as a picture (in
-// the temporary folder) to be looked at.
+// the build's picture folder) to be looked at.
 
 #include "setup/help_menu.h"
 
 #include <QFontInfo>
 #include <QLabel>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
+#include "core/support/temp_folder_test.h"
 #include "forms/forms_fixture.h"
 #include "setup/frm_help1.h"
 #include "setup/help_documents.h"
@@ -36,12 +36,6 @@ protected:
         settle();
     }
     frmHelp1& help() { return forms.get<frmHelp1>(); }
-
-    static void save(const Form& form, const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvik-help-pictures";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(form.save_png((dir / (name + ".png")).string()));
-    }
 
     // Every shown label of the container shows its whole caption inside it.
     static void expect_captions_fit(const std::vector<const Label*>& labels, const Control& container) {
@@ -88,13 +82,12 @@ TEST_F(HelpMenu, ReadMeShowsTheProgramFolderTextInAFixedPitchScrolledBox) {
     EXPECT_TRUE(QFontInfo(w.txt1.widget()->font()).fixedPitch());
     EXPECT_NEAR(w.height(), 6615, kFrameTwips);
     EXPECT_TRUE(ui.messages().empty());
-    save(w, "read-me");
+    save_picture(w, "read-me");
 }
 
 TEST_F(HelpMenu, MissingReadMeGivesTheMessageNamingTheOldFileNameAndShowsNoWindow) {
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "tarvik-help-empty-program-folder";
-    std::filesystem::create_directories(empty);
-    store->Prog_Dir = empty.string();
+    const testing::TempFolder empty;
+    store->Prog_Dir = empty.path().string();
     store->Help_Text = "kept";
     run(1);
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -127,7 +120,7 @@ TEST_F(HelpMenu, AboutShowsTheVersionLineItIsGivenAndTheCitation) {
     w.lblRizsa.for_each([&](int, const Label& label) { lines.push_back(&label); });
     expect_captions_fit(lines, w.pictAbout);
     EXPECT_LE(w.cmdCopy.top() + w.cmdCopy.height(), w.pictAbout.height());
-    save(w, "about");
+    save_picture(w, "about");
 }
 
 TEST_F(HelpMenu, CopyCitationReplacesTheTextBufferAndTheClipboard) {
@@ -164,7 +157,7 @@ TEST_F(HelpMenu, ModeTwentyExplainsTheMarkingOfIntervals) {
     EXPECT_NE(w.lblMarking.caption().find("[Shift] left and right mouse clicks"), std::string::npos);
     EXPECT_NEAR(w.height(), 4590, kFrameTwips);
     expect_captions_fit({&w.lblMarkingTitle, &w.lblMarking}, w.pictMarking);
-    save(w, "marking");
+    save_picture(w, "marking");
 }
 
 }  // namespace

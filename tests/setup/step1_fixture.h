@@ -5,7 +5,6 @@
 // are written into the test's folder.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "core/base/file_io.h"
 #include "core/calc/post_load_windows.h"
 #include "core/startup/start_up.h"
+#include "core/support/temp_folder_test.h"
 #include "forms/forms_fixture.h"
 #include "setup/frm1_settings.h"
 
@@ -45,20 +45,14 @@ private:
 class Step1Test : public FormsTest {
 protected:
     Step1Test()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("tarvik-step1-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          home_("HOME", (folder_ / "home").string()),
-          config_("XDG_CONFIG_HOME", (folder_ / "config").string()) {
+        : home_("HOME", (folder_ / "home").string()), config_("XDG_CONFIG_HOME", (folder_ / "config").string()) {
         namespace fs = std::filesystem;
-        fs::remove_all(folder_);
         for (const char* dir : {"prog", "home", "config", "data"}) fs::create_directories(folder_ / dir);
         fs::copy(TARVIK_STARTKIT_DIR, kit(), fs::copy_options::recursive);
         for (const char* table : {"grubbs.dat", "student.dat"})
             fs::copy_file(std::filesystem::path(TARVIK_PROGRAM_DIR) / table, folder_ / "prog" / table);
         write_file_atomically(folder_ / "prog" / kStartPathName, "\"" + kit().string() + "\"\r\n");
     }
-    ~Step1Test() override { std::filesystem::remove_all(folder_); }
 
     std::filesystem::path kit() const { return folder_ / "kit"; }
 
@@ -125,7 +119,8 @@ protected:
 
     frm1_Settings& step1() { return forms.get<frm1_Settings>(); }
 
-    std::filesystem::path folder_;
+    TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.path();
 
 private:
     // Replaces the value in front of `key` on the line that holds it.

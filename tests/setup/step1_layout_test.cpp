@@ -1,14 +1,13 @@
 // The panels of Step 1 and its dialogs as the user sees them: every visible
 // control inside its container and inside the visible part of the window,
 // none over another, every caption whole. Each state is also saved as a
-// picture (in the temporary folder) to be looked at.
+// picture (in the build's picture folder) to be looked at.
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,12 +77,6 @@ void expect_tidy(const Group& group) {
 
 class Step1Layout : public testing::Step1Test {
 protected:
-    static std::filesystem::path picture(const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvik-step1-pictures";
-        std::filesystem::create_directories(dir);
-        return dir / (name + ".png");
-    }
-    static void save(const Form& form, const std::string& name) { EXPECT_TRUE(form.save_png(picture(name).string())); }
     // The part of a panel at the client's top left that the window shows;
     // where the mode sets the window's outer height, the desktop's title bar
     // takes its share of it.
@@ -122,7 +115,7 @@ TEST_F(Step1Layout, TraceElementPanelInBothStates) {
         }
         for (Control* input : w.internal_standard_inputs()) rows.push_back(input);
         expect_tidy({"Frame2 " + state, w.Frame2.width(), w.Frame2.height(), rows});
-        save(w, "pict_IS-" + state);
+        save_picture(w, "pict_IS-" + state);
     };
     // The start kit: blank from the data, one dwell time for all isotopes.
     check(show_new_step1(), "start-kit");
@@ -154,7 +147,7 @@ TEST_F(Step1Layout, UPbPanelBeforeAndAfterTheProcessingWay) {
                      w.Picture3.width(),
                      w.Picture3.height(),
                      {&w.cmdIndividual, &w.lblRizsa(26), &w.Line4, &w.lblRizsa(27), &w.cmdCreate, &w.cmdOpenMaster}});
-        save(w, "pict_UT-" + state);
+        save_picture(w, "pict_UT-" + state);
     };
     store->Data_File = "agilent_cps_2015_91500_spot9.csv";
     w.hide();
@@ -174,7 +167,7 @@ TEST_F(Step1Layout, DromPanel) {
                  visible_height(w, w.pict_DROM, true),
                  {&w.lblTitle_DROM, &w.lblVersion_DROM, &w.lblFileSelection_DROM, &w.lblRizsa(36), &w.Command15,
                   &w.lblDROM, &w.cmdPaste_DROM, &w.Command9, &w.cmdExitDROM}});
-    save(w, "pict_DROM");
+    save_picture(w, "pict_DROM");
 }
 
 TEST_F(Step1Layout, Dialogs) {
@@ -190,7 +183,7 @@ TEST_F(Step1Layout, Dialogs) {
                  hg.Frame1.width(),
                  hg.Frame1.height(),
                  {&hg.opt198, &hg.opt199, &hg.opt200, &hg.opt201, &hg.opt202}});
-    save(hg, "frm_Hg_isot");
+    save_picture(hg, "frm_Hg_isot");
 
     frm_Missing_UPb& missing = forms.get<frm_Missing_UPb>();
     missing.show();
@@ -200,7 +193,7 @@ TEST_F(Step1Layout, Dialogs) {
                  missing.scale_height(),
                  {&missing.lblIntro, &missing.lblLista, &missing.lblNotRecognised, &missing.lblDefaultCause,
                   &missing.lblNameCause, &missing.lblFormatsHead, &missing.lblFormats, &missing.cmdSorry}});
-    save(missing, "frm_Missing_UPb");
+    save_picture(missing, "frm_Missing_UPb");
 
     frmPaste& paste = forms.get<frmPaste>();
     paste.show();
@@ -211,7 +204,7 @@ TEST_F(Step1Layout, Dialogs) {
                  {&paste.lblError, &paste.lblCheck, &paste.lblHowTo, &paste.lblBlock, &paste.lblFormat, &paste.lblLines,
                   &paste.lblFirstLine, &paste.lblOtherLines, &paste.lblWarning, &paste.grdExample,
                   &paste.lblExampleFile, &paste.cmdClose}});
-    save(paste, "frmPaste");
+    save_picture(paste, "frmPaste");
 }
 
 TEST_F(Step1Layout, TraceElementWarnings) {
@@ -228,7 +221,7 @@ TEST_F(Step1Layout, TraceElementWarnings) {
                                             &missing.lblIS,  &missing.cmdBack, &missing.cmdCont};
     for (int k = 0; k <= 4; ++k) controls.push_back(&missing.lblRizsa(k));
     expect_tidy({"frm_MissingIso", missing.scale_width(), missing.scale_height(), controls});
-    save(missing, "frm_MissingIso");
+    save_picture(missing, "frm_MissingIso");
 
     frm_Dwell& dwell = forms.get<frm_Dwell>();
     dwell.show();
@@ -238,7 +231,7 @@ TEST_F(Step1Layout, TraceElementWarnings) {
          dwell.scale_width(),
          dwell.scale_height(),
          {&dwell.lblRizsa(0), &dwell.lblRizsa(1), &dwell.lblDWE, &dwell.lblRizsa(2), &dwell.cmdBack, &dwell.cmdCont}});
-    save(dwell, "frm_Dwell");
+    save_picture(dwell, "frm_Dwell");
 }
 
 }  // namespace

@@ -1,27 +1,50 @@
 #pragma once
-// A fixture with a private temporary folder per test, removed afterwards.
+// Private temporary folders: a new one per test run, so that runs at the
+// same time never share a file and no file of an earlier run is found.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace tarvik::testing {
 
+// A folder of its own in the system's temporary folder, named after the
+// running test and made unique by the system; removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = test ? test->name() : "test";
+        std::string pattern = (std::filesystem::temp_directory_path() / ("tarvik-" + name + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::filesystem::filesystem_error("mkdtemp", pattern,
+                                                    std::error_code(errno, std::generic_category()));
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A fixture with a private temporary folder per test.
 class TempFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tarvik-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
-    std::filesystem::path folder_;
+
+    TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.path();
 };
 
 }  // namespace tarvik::testing

@@ -8,6 +8,7 @@
 
 #include "core/store/data_store.h"
 #include "core/support/master_file_records.h"
+#include "core/support/skip_unless_ci.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
 #include "setup/frm_paste.h"
@@ -385,7 +386,7 @@ TEST_F(UPbRoad, RealExportsOpenStepTwo) {
     };
     for (const RealCase& c :
          {RealCase{"agilent_cps_2015_91500_spot9.csv", 0}, RealCase{"agilent_cps_2023_NIST612_spot2.csv", 202}}) {
-        if (!fs::exists(realdata / c.file)) GTEST_SKIP() << "no real data at " << realdata;
+        if (!fs::exists(realdata / c.file)) TARVIK_SKIP_UNLESS_CI("no real data at " + realdata.string());
         SCOPED_TRACE(c.file);
         individual_step1();
         browse((realdata / c.file).string());

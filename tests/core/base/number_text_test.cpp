@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/support/skip_unless_ci.h"
+
 namespace tarvik {
 namespace {
 
@@ -29,7 +31,8 @@ TEST(ReadNumber, ReadsTheLeadingNumberAndIgnoresBlanks) {
 TEST(ReadNumber, IgnoresTheUsersLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        TARVIK_SKIP_UNLESS_CI("no de_DE.UTF-8 locale here (scripts/install-deps makes it)");
     EXPECT_DOUBLE_EQ(read_number("0.25"), 0.25);
     EXPECT_EQ(general_number_text(0.25), "0.25");
     EXPECT_EQ(format_number(1234.5, "0.0"), "1234.5");

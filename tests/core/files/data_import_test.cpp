@@ -5,6 +5,7 @@
 
 #include "core/files/data_import.h"
 #include "core/support/import_test_support.h"
+#include "core/support/skip_unless_ci.h"
 
 namespace tarvik {
 namespace {
@@ -264,7 +265,7 @@ struct RealFile {
 
 TEST_F(DataTables, RealInstrumentExportsLoad) {
     const std::filesystem::path dir = TARVIK_REALDATA_DIR;
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no real data at " << dir;
+    if (!std::filesystem::is_directory(dir)) TARVIK_SKIP_UNLESS_CI("no real data at " + dir.string());
     const std::vector<std::string> upb2015 = {"Si29",  "Zr91",  "Zr96",  "Hf178", "Pb204",
                                               "Pb206", "Pb207", "Pb208", "Th232", "U238"};
     const std::vector<std::string> carbonate = {"Al27",  "Si29",  "Ca43",  "Mn55",  "Fe57",  "Ga71",

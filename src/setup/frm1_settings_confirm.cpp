@@ -59,7 +59,10 @@ void show_confirmed(frm1_Settings& w, bool confirmed) {
     w.lblRizsa(11).set_enabled(confirmed);
 }
 
-bool positive(const TextBox& box) { return read_number(box.text()) > 0.0; }
+// A typed number reads as a data field does, &H and &O included.
+double typed_value(const TextBox& box) { return read_number(box.text(), NumberSyntax::Extended); }
+
+bool positive(const TextBox& box) { return typed_value(box) > 0.0; }
 
 struct InternalStandardRow {
     int IntStdSlots::*index;
@@ -135,7 +138,7 @@ bool frm1_Settings::refuse_file_choice() {
 void frm1_Settings::take_dwell_times() {
     DataStore& s = store();
     if (s.Dwell_From_File == 0) {
-        s.Uniform_Dwell = read_number(txtDwell.text()) / 1000.0;
+        s.Uniform_Dwell = typed_value(txtDwell) / 1000.0;
         for (int i = 1; i <= s.Num_Iso; ++i) s.Dwell[i] = s.Uniform_Dwell;
     } else {
         Match_Dwell_Times(s);
@@ -185,8 +188,8 @@ void frm1_Settings::cmdNext_Click() {
     if (refuse_internal_standards()) return;
     // Every box is stored, used or not.
     for (const InternalStandardRow& row : kInternalStandardRows) {
-        s.*row.conc = read_number((this->*row.ppm).text());
-        s.*row.err = read_number((this->*row.error).text());
+        s.*row.conc = typed_value(this->*row.ppm);
+        s.*row.err = typed_value(this->*row.error);
     }
     s.Rescale_Pict1 = true;
     s.Rescale_Pict2 = true;

@@ -1,9 +1,12 @@
 #include "core/base/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 namespace tarvik {
 
@@ -12,6 +15,18 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_ignored_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+bool is_exponent_letter(char c, NumberSyntax syntax) {
+    return c == 'e' || c == 'E' || (syntax == NumberSyntax::Extended && (c == 'd' || c == 'D'));
+}
+
+// The value of a digit in bases up to 16; 16 for any other character.
+int digit_value(char c) {
+    if (is_digit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 16;
+}
 
 // Powers of ten that a double holds exactly.
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -24,16 +39,63 @@ struct ScannedNumber {
     bool met_blank = false;  // a blank stood where the number could go on
 };
 
+constexpr ScannedNumber kMetBlank{0.0, 0, true};
+
+// "&H" or "&O" and the whole number of its digits; infinity when too large.
+ScannedNumber scan_prefixed(std::string_view text, int base) {
+    std::size_t pos = 2;
+    double value = 0.0;
+    for (; pos < text.size() && digit_value(text[pos]) < base; ++pos) value = value * base + digit_value(text[pos]);
+    if (pos < text.size() && is_ignored_blank(text[pos])) return kMetBlank;
+    if (pos == 2) return {};
+    return {value, pos, false};
+}
+
+// The power of ten of the first nonzero digit of an unsigned number that
+// is not 0. A number out of range from 0 on cannot be held; one out of
+// range below reads as 0 like the digits suggest.
+long long first_digit_place(std::string_view number, int exponent) {
+    const std::string_view mantissa = number.substr(0, number.find_first_not_of("0123456789."));
+    const long long first = static_cast<long long>(mantissa.find_first_of("123456789"));
+    const long long point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+    return (first < point ? point - first - 1 : point - first) + exponent;
+}
+
+// The value of a number that the quick path cannot take: many digits or a
+// large power of ten. Kept out of the scanner, whose loop runs per cell.
+[[gnu::noinline]] double value_beyond_exact_powers(std::string_view number, std::size_t exponent_letter,
+                                                   int exponent) {
+    std::string with_e;  // from_chars knows no D exponent
+    if (exponent_letter != std::string_view::npos && number[exponent_letter] != 'e' &&
+        number[exponent_letter] != 'E') {
+        with_e = number;
+        with_e[exponent_letter] = 'e';
+        number = with_e;
+    }
+    if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = first_digit_place(number, exponent) >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
+
 // Sign, digits with at most one point, then an exponent only when digits
 // follow it. Data files hold millions of cells, so the common case avoids
 // from_chars: a mantissa and a power of ten that a double holds exactly
 // give the correctly rounded value in one operation.
-ScannedNumber scan_number(std::string_view text) {
+ScannedNumber scan_number(std::string_view text, NumberSyntax syntax) {
     const std::size_t n = text.size();
     std::size_t pos = 0;
     auto blank_at = [&](std::size_t p) { return p < n && is_ignored_blank(text[p]); };
+    if (syntax == NumberSyntax::Extended && n >= 2 && text[0] == '&') {
+        if (blank_at(1)) return kMetBlank;
+        if (text[1] == 'h' || text[1] == 'H') return scan_prefixed(text, 16);
+        if (text[1] == 'o' || text[1] == 'O') return scan_prefixed(text, 8);
+    }
     if (pos < n && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    if (blank_at(pos)) return {0.0, 0, true};
+    if (blank_at(pos)) return kMetBlank;
     std::uint64_t mantissa = 0;
     bool exact = true;
     int digits = 0, fraction_digits = 0;
@@ -46,20 +108,22 @@ ScannedNumber scan_number(std::string_view text) {
     if (pos < n && text[pos] == '.') {
         for (++pos; pos < n && is_digit(text[pos]); ++pos, ++fraction_digits) take_digit(text[pos]);
     }
-    if (blank_at(pos)) return {0.0, 0, true};
+    if (blank_at(pos)) return kMetBlank;
     if (digits == 0) return {};
     int exponent = 0;
-    if (pos < n && (text[pos] == 'e' || text[pos] == 'E')) {
+    std::size_t exponent_letter = std::string_view::npos;
+    if (pos < n && is_exponent_letter(text[pos], syntax)) {
         std::size_t exp = pos + 1;
         bool negative_exponent = false;
         if (exp < n && (text[exp] == '+' || text[exp] == '-')) negative_exponent = text[exp++] == '-';
-        if (blank_at(exp) || blank_at(pos + 1)) return {0.0, 0, true};
+        if (blank_at(exp) || blank_at(pos + 1)) return kMetBlank;
         if (exp < n && is_digit(text[exp])) {
             for (; exp < n && is_digit(text[exp]); ++exp) {
                 if (exponent < 100000) exponent = exponent * 10 + (text[exp] - '0');
             }
-            if (blank_at(exp)) return {0.0, 0, true};
+            if (blank_at(exp)) return kMetBlank;
             if (negative_exponent) exponent = -exponent;
+            exponent_letter = pos;
             pos = exp;
         }
     }
@@ -70,11 +134,7 @@ ScannedNumber scan_number(std::string_view text) {
         const double m = static_cast<double>(mantissa);
         value = power < 0 ? m / kExactPowers[-power] : m * kExactPowers[power];
     } else {
-        std::string_view number = text.substr(0, pos);
-        if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
-        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-        // Underflow reads as 0 like the digits suggest; overflow cannot be held.
-        if (result.ec == std::errc::result_out_of_range) value = 0.0;
+        value = value_beyond_exact_powers(text.substr(0, pos), exponent_letter, exponent);
     }
     return {negative ? -value : value, pos, false};
 }
@@ -125,25 +185,28 @@ std::string group_thousands(const std::string& integer) {
 
 }  // namespace
 
-std::optional<double> read_leading_number(std::string_view text) {
-    ScannedNumber scanned = scan_number(text);
+std::optional<double> read_leading_number(std::string_view text, NumberSyntax syntax) {
+    ScannedNumber scanned = scan_number(text, syntax);
     if (scanned.met_blank) {
         // Blanks inside a number are rare: only then build a copy without them.
         std::string compact;
         for (char c : text) {
             if (!is_ignored_blank(c)) compact += c;
         }
-        scanned = scan_number(compact);
+        scanned = scan_number(compact, syntax);
     }
     if (scanned.length == 0) return std::nullopt;
     return scanned.value;
 }
 
-double read_number(std::string_view text) { return read_leading_number(text).value_or(0.0); }
+double read_number(std::string_view text, NumberSyntax syntax) {
+    const double value = read_leading_number(text, syntax).value_or(0.0);
+    return std::isinf(value) ? 0.0 : value;
+}
 
-bool is_number_text(std::string_view text) {
+bool is_number_text(std::string_view text, NumberSyntax syntax) {
     text = trim_blanks(text);
-    const ScannedNumber scanned = scan_number(text);
+    const ScannedNumber scanned = scan_number(text, syntax);
     return scanned.length > 0 && scanned.length == text.size();
 }
 

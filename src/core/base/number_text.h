@@ -8,18 +8,27 @@
 
 namespace tarvik {
 
-// The leading number of a text: blanks, tabs and line feeds anywhere are
-// ignored; an optional sign, digits with at most one point and an optional
-// exponent are read from the start; reading stops at the first character
-// that cannot continue the number. No leading number (or one too large for
-// a double) reads as 0.
-double read_number(std::string_view text);
+// Which texts read as numbers.
+enum class NumberSyntax {
+    // An optional sign, digits with at most one point and an optional E
+    // exponent: settings and reference files, the settings dialogs.
+    Plain,
+    // Also a D exponent ("1D3" is 1000) and a leading &H or &O hexadecimal or
+    // octal whole number ("&H10" is 16): data fields and Step 1's inputs.
+    Extended,
+};
 
-// The same reading, but nothing when the text does not start with a number.
-std::optional<double> read_leading_number(std::string_view text);
+// The leading number of a text: blanks, tabs and line feeds anywhere are
+// ignored; the number is read from the start and reading stops at the first
+// character that cannot continue it. Nothing when the text does not start
+// with a number; infinity (with its sign) when it is too large for a double.
+std::optional<double> read_leading_number(std::string_view text, NumberSyntax syntax = NumberSyntax::Plain);
+
+// The same reading, 0 when there is no leading number or it is too large.
+double read_number(std::string_view text, NumberSyntax syntax = NumberSyntax::Plain);
 
 // True when the whole text, blanks around it aside, is one number.
-bool is_number_text(std::string_view text);
+bool is_number_text(std::string_view text, NumberSyntax syntax = NumberSyntax::Plain);
 
 // Shortest text with up to 15 significant digits; exponent form ("1E-05",
 // "1.5E+20") below 1E-04 and from 1E+15 on.

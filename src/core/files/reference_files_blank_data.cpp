@@ -1,5 +1,6 @@
 #include "core/files/reference_files_blank_data.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ constexpr int kMaxFields = kMaxIso + 1;  // the first column and 100 isotopes
 
 bool holds_number(std::string_view line) {
     bool found = false;
-    for_each_field(line, ',', [&](int, std::string_view field) { found |= read_leading_number(field).has_value(); });
+    for_each_field(line, ',', [&](int, std::string_view field) { found |= read_leading_number(field, NumberSyntax::Extended).has_value(); });
     return found;
 }
 
@@ -48,10 +49,13 @@ std::optional<BlankMeasurement> read_blank_measurement(std::string_view text) {
     for (std::size_t k = 0; k < lines.size(); k += 2) {
         if (++blank.rows > kMaxSlices) return std::nullopt;
         double* const row = &blank.data(blank.rows, 0);
+        bool too_large = false;
         const int fields = for_each_field(lines[k], ',', [&](int f, std::string_view field) {
-            if (f <= kMaxFields) row[f - 1] = read_number(field);
+            const double value = read_leading_number(field, NumberSyntax::Extended).value_or(0.0);
+            too_large |= std::isinf(value);
+            if (f <= kMaxFields) row[f - 1] = value;
         });
-        if (fields > kMaxFields) return std::nullopt;
+        if (fields > kMaxFields || too_large) return std::nullopt;
     }
     if (blank.rows < 2) return std::nullopt;
     return blank;

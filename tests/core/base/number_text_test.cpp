@@ -5,6 +5,8 @@
 #include <charconv>
 #include <clocale>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "core/support/skip_unless_ci.h"
@@ -26,6 +28,50 @@ TEST(ReadNumber, ReadsTheLeadingNumberAndIgnoresBlanks) {
         {"12abc", 12},       {"1e999", 0},          {"-.25e1", -2.5},   {"Pb206", 0},
     };
     for (const ReadCase& c : cases) EXPECT_DOUBLE_EQ(read_number(c.text), c.expected) << "text: " << c.text;
+}
+
+// Data fields and Step 1's inputs also read a D exponent and &H / &O whole
+// numbers; settings and reference files do not.
+struct SyntaxCase {
+    const char* text;
+    double plain, extended;
+};
+
+TEST(ReadNumber, DataFieldsReadDExponentsAndPrefixes) {
+    const SyntaxCase cases[] = {
+        {"1D3", 1, 1000},       {"1d3", 1, 1000},        {"-2.5D-1", -2.5, -0.25}, {"1D", 1, 1},
+        {"1E3", 1000, 1000},    {"&H10", 0, 16},         {"&h1f", 0, 31},          {"&HFFx", 0, 255},
+        {"&O17", 0, 15},        {"&o8", 0, 0},           {"& H 1 0", 0, 16},       {"&H", 0, 0},
+        {"-&H10", 0, 0},        {"&Q1", 0, 0},           {"12&H3", 12, 12},        {"0.5D+2", 0.5, 50},
+        {"12345678901234567D2", 12345678901234567e0, 12345678901234567e2},
+    };
+    for (const SyntaxCase& c : cases) {
+        EXPECT_DOUBLE_EQ(read_number(c.text), c.plain) << "text: " << c.text;
+        EXPECT_DOUBLE_EQ(read_number(c.text, NumberSyntax::Extended), c.extended) << "text: " << c.text;
+    }
+    EXPECT_TRUE(is_number_text(" 1D3 ", NumberSyntax::Extended));
+    EXPECT_TRUE(is_number_text("&H10", NumberSyntax::Extended));
+    EXPECT_FALSE(is_number_text("1D3"));
+    EXPECT_FALSE(is_number_text("&H10"));
+    EXPECT_EQ(read_leading_number("&H", NumberSyntax::Extended), std::nullopt);
+}
+
+// Too large for a double is infinity to the readers that must refuse it,
+// and 0 to read_number; too small is 0.
+TEST(ReadLeadingNumber, TooLargeIsInfinity) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const NumberSyntax syntax : {NumberSyntax::Plain, NumberSyntax::Extended}) {
+        EXPECT_EQ(read_leading_number("1e400", syntax), infinity);
+        EXPECT_EQ(read_leading_number("-1e400", syntax), -infinity);
+        EXPECT_EQ(read_leading_number("0.0001e313", syntax), infinity);
+        EXPECT_EQ(read_leading_number(std::string(10 << 20, '9'), syntax), infinity);
+        EXPECT_EQ(read_leading_number("00000.0000" + std::string(400, '0') + "1", syntax), 0.0);
+        EXPECT_EQ(read_leading_number("1e-400", syntax), 0.0);
+        EXPECT_EQ(read_leading_number("1.7e308", syntax), 1.7e308);
+        EXPECT_EQ(read_number("1e400", syntax), 0.0);
+    }
+    EXPECT_EQ(read_leading_number("1D400", NumberSyntax::Extended), infinity);
+    EXPECT_EQ(read_leading_number("&H" + std::string(300, 'F'), NumberSyntax::Extended), infinity);
 }
 
 TEST(ReadNumber, IgnoresTheUsersLocale) {

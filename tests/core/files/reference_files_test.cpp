@@ -164,6 +164,10 @@ TEST_F(RefFiles, BlankFromADataFileUsesEverySecondLine) {
     ASSERT_TRUE(Blank_From_Data_File(store, ui, write("four.xl", "t\nT,A\n1,1\n2,2\n3,3\n4,4\n,\n  Printed: x\n")));
     EXPECT_EQ(store.Blk_Rows, 2);
     EXPECT_DOUBLE_EQ(store.Blk_Val[1], 2.0);
+
+    // Fields read as data fields do: a D exponent and &H numbers.
+    ASSERT_TRUE(Blank_From_Data_File(store, ui, write("prefixed.xl", "t\nT,A\n1,1D1\n-\n2,&H0E\n")));
+    EXPECT_DOUBLE_EQ(store.Blk_Val[1], 12.0);
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -178,6 +182,7 @@ TEST_F(RefFiles, BlankFromADataFileFailuresKeepTheBlank) {
         {"one used line", "t\r\nT,A\r\n1,4\r\n2,8\r\n"},
         {"101 isotopes", wide + "\r\n1\r\n\r\n2\r\n"},
         {"6001 used lines", long_file},
+        {"a number too large for a double", "t\r\nT,A\r\n1,4\r\nx\r\n2,1e400\r\n"},
     };
     for (const BadFile& b : bad) {
         SCOPED_TRACE(b.what);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/store/data_store.h"
@@ -255,7 +256,8 @@ TEST_F(TracePanelTest, OkRefusesAnIncompleteChoiceWithTheFirstGap) {
 
 TEST_F(TracePanelTest, OkReadsTheDwellTimeInMilliseconds) {
     for (const auto& [typed, seconds] :
-         std::vector<std::pair<const char*, double>>{{"0.5", 0.0005}, {"1,5", 0.001}, {" 2 5", 0.025}, {"1e1", 0.01}}) {
+         std::vector<std::pair<const char*, double>>{
+             {"0.5", 0.0005}, {"1,5", 0.001}, {" 2 5", 0.025}, {"1e1", 0.01}, {"1D1", 0.01}, {"&H10", 0.016}}) {
         SCOPED_TRACE(typed);
         frm1_Settings& w = start(0);
         w.txtDwell.set_text(typed);
@@ -321,6 +323,7 @@ TEST_F(TracePanelTest, NextWithOneInternalStandardStoresEveryBoxButChecksTheFirs
     w.txtISppm2.set_text("");
     w.txtISerr2.set_text("7.5");
     w.txtISppm3.set_text("abc");
+    w.txtISerr3.set_text("&O17");
     w.cmdNext.click();
     settle();
     EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
@@ -329,6 +332,7 @@ TEST_F(TracePanelTest, NextWithOneInternalStandardStoresEveryBoxButChecksTheFirs
     EXPECT_EQ(store->IS_Conc2, 0.0);
     EXPECT_EQ(store->IS_Err2, 7.5);
     EXPECT_EQ(store->IS_Conc3, 0.0);
+    EXPECT_EQ(store->IS_Err3, 15.0);
     EXPECT_EQ(store->Method, 0);
 }
 
@@ -490,13 +494,52 @@ TEST_F(TracePanelTest, PasteFillsTheDataFileLabelAndTheLists) {
 
 TEST_F(TracePanelTest, AFailedLoadLeavesNoFileNameAndEmptyLists) {
     frm1_Settings& w = start(0);
-    browse(w.cmdLoadCSV, data_file("broken.csv", "only a title\r\n"));
+    const std::string broken = data_file("broken.csv", "only a title\r\n");
+    browse(w.cmdLoadCSV, broken);
     ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().request.text,
+              "Error occurred while trying to load file: " + broken +
+                  " , please retry or check the file.\r\rNo isotope names on line 4: the file ends before it. Check "
+                  "the import settings: Settings, \"Set import for the format of data files\".");
     EXPECT_EQ(w.lblCSV.caption(), "    ");
     EXPECT_EQ(w.comboIso.list_count(), 1);
     EXPECT_EQ(w.comboIso.text(), "");
     w.cmdOK.click();
     EXPECT_EQ(ui.messages().back().request.text, "Choose a Data File.");
+}
+
+// Every later Browse names its own file: through the File menu, with a
+// header that holds no data, and after a failure a good file loads again.
+TEST_F(TracePanelTest, EachFailedBrowseNamesTheFileChosen) {
+    frm1_Settings& w = start(0);
+    const std::string header_only =
+        data_file("header.csv", "D:\\run.d\r\nIntensity Vs Time,CPS\r\nAcquired\r\nTime [Sec],Li7,Si29\r\n");
+    const std::string semicolons = data_file("semicolons.csv", "a\r\nb\r\nc\r\nTime;Li7;Si29\r\n0.5;1;2\r\n");
+    const std::string xlsx = data_file("sheet.csv", std::string("PK\x03\x04\0\0", 6));
+    const std::pair<std::string, std::string> roads[] = {
+        {header_only, "No data line: no line from line 5 on holds a number."},
+        {semicolons, "No isotope names on line 4."},
+        {xlsx, "The file is not a text table: it holds binary data or UTF-16 text."},
+    };
+    for (const auto& [path, reason] : roads) {
+        SCOPED_TRACE(path);
+        ui.queue_path(path);
+        w.mnuFileItem(0).click();
+        settle();
+        ASSERT_FALSE(ui.messages().empty());
+        const std::string shown = ui.messages().back().request.text;
+        EXPECT_EQ(shown.rfind("Error occurred while trying to load file: " + path +
+                                  " , please retry or check the file.\r\r" + reason,
+                              0),
+                  0u)
+            << shown;
+        EXPECT_EQ(store->Data_File, "");
+        EXPECT_EQ(w.lblCSV.caption(), "    ");
+    }
+    browse(w.cmdLoadCSV, data_file("good.csv", csv_export({"Li7", "Si29"})));
+    EXPECT_EQ(store->Data_File, "good.csv");
+    EXPECT_EQ(store->Num_Slices, 6);
+    EXPECT_EQ(w.lblCSV.caption(), "  good.csv  ");
 }
 
 }  // namespace

@@ -146,7 +146,10 @@ TEST_F(UPbRoad, AFailedLoadKeepsStepOneWithoutAFileAndWithoutNextStep) {
             EXPECT_FALSE(forms.is_loaded<frm2_UP>());
             EXPECT_FALSE(forms.is_loaded<frm_Missing_UPb>());
             ASSERT_EQ(ui.messages().size(), 1u);
-            EXPECT_EQ(ui.messages()[0].request.text.rfind("Error occurred while trying to load file: ", 0), 0u);
+            // The message names the chosen file, whose name the failed load has emptied.
+            EXPECT_EQ(ui.messages()[0].request.text.rfind(
+                          "Error occurred while trying to load file: " + path + " , please retry or check the file.\r\r", 0),
+                      0u);
             EXPECT_EQ(store->Data_File, "");
             EXPECT_EQ(store->Num_Iso, 0);
             EXPECT_EQ(step1.lblUP.caption(), "    ");

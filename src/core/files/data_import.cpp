@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
 
+#include "core/files/data_import_reasons.h"
 #include "core/files/data_import_table.h"
 #include "core/base/file_io.h"
 #include "core/calc/isotope_recognition.h"
@@ -30,13 +35,23 @@ TableLayout layout_of(char separator, bool empty_line_is_slice, const Value& iso
             layout_number(first_col)};
 }
 
+// Why the file gave no table; empty when it did.
+std::string read_table(DataStore& store, const std::string& path, const TableLayout& layout) {
+    const std::optional<std::string> text = read_file(path);
+    if (!text) {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec) ? "The file cannot be read." : "The file does not exist.";
+    }
+    return table_failure_reason(read_data_table(*text, layout, store), store.Method);
+}
+
 bool load_table(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path,
                 const TableLayout& layout) {
     store.Prev_Num_Slices = store.Num_Slices;
-    const std::optional<std::string> text = read_file(path);
-    if (!text || read_data_table(*text, layout, store) != TableError::None) {
+    const std::string reason = read_table(store, path, layout);
+    if (!reason.empty()) {
         Clear_Loaded_Data(store);
-        report_load_failure(ui, path);
+        report_load_failure(ui, path, reason);
         return false;
     }
     store.Data_File_Path = path;
@@ -85,33 +100,30 @@ void Clear_Loaded_Data(DataStore& store) {
     Clear_Intervals(store);
 }
 
-bool Load_Data_CSV(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path) {
+bool Load_Data_CSV(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path) {
     return load_table(store, ui, windows, path,
                       layout_of(',', true, store.setCSVisoLINE, store.setCSVdatLINE, store.setCSVfirstCOL));
 }
 
-bool Load_Data_TXT(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path) {
+bool Load_Data_TXT(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path) {
     return load_table(store, ui, windows, path,
                       layout_of('\t', false, store.setTXTisoLINE, store.setTXTdatLINE, store.setTXTfirstCOL));
 }
 
-bool Load_Data_XL(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path) {
+bool Load_Data_XL(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path) {
     return load_table(store, ui, windows, path,
                       layout_of(',', false, store.setXLisoLINE, store.setXLdatLINE, store.setXLfirstCOL));
 }
 
-bool Load_Data_File(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path) {
+bool Load_Data_File(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path) {
     store.Data_File_Path = path;
     store.Data_File = name_after_last_separator(path);
     Clear_Data_Arrays(store);
-    if (has_ending(path, "csv")) return Load_Data_CSV(store, ui, windows, path);
-    if (has_ending(path, "txt")) return Load_Data_TXT(store, ui, windows, path);
-    if (has_ending(path, ".xl")) return Load_Data_XL(store, ui, windows, path);
+    if (has_ending(path, "csv")) return Load_Data_CSV(store, ui, windows, std::move(path));
+    if (has_ending(path, "txt")) return Load_Data_TXT(store, ui, windows, std::move(path));
+    if (has_ending(path, ".xl")) return Load_Data_XL(store, ui, windows, std::move(path));
     Clear_Loaded_Data(store);
-    show_warning(ui,
-                 "Error occurred while trying to load file: " + path +
-                     "\r\rOnly data files ending in .csv, .txt or .xl can be loaded.",
-                 kProgramTitle);
+    report_load_failure(ui, path, "Only data files ending in .csv, .txt or .xl can be loaded.");
     return false;
 }
 

@@ -2,10 +2,13 @@
 // Instrument data files: the CSV, TXT and XL readers, the choice of reader
 // by the file's ending, and the reset before a load.
 //
-// A reader returns true when the whole file was read; it then has set
-// Data_File_Path and Data_File and run the post-load processing. On false it
-// has shown its message and the measurement is in the no-data state of
-// Clear_Loaded_Data: callers stop.
+// A reader returns true when the whole file held a table; it then has set
+// Data_File_Path and Data_File and run the post-load processing. A file that
+// gives no isotope name, no time slice or a number a double cannot hold is
+// no table. On false the reader has shown its message, which names the path
+// and the reason, and the measurement is in the no-data state of
+// Clear_Loaded_Data: callers stop. The path is taken by value: callers may
+// pass the store's own Data_File_Path, which that state empties.
 
 #include <string>
 
@@ -24,14 +27,14 @@ void Clear_Data_Arrays(DataStore& store);
 // file, no isotope slots or internal-standard columns, and no intervals.
 void Clear_Loaded_Data(DataStore& store);
 
-bool Load_Data_CSV(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path);
-bool Load_Data_TXT(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path);
-bool Load_Data_XL(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path);
+bool Load_Data_CSV(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path);
+bool Load_Data_TXT(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path);
+bool Load_Data_XL(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path);
 
 // The load road of a file chosen by the user: stores its path and name,
 // clears the arrays and picks the reader by the name's last three
 // characters ("csv", "txt" or ".xl", any case). Any other ending is a
 // failed load with its own message.
-bool Load_Data_File(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path);
+bool Load_Data_File(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path);
 
 }  // namespace tarvik

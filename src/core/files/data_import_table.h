@@ -19,10 +19,20 @@ struct TableLayout {
 
 enum class TableError {
     None,
+    NotText,          // NUL characters: binary data or UTF-16 text
     EndsBeforeNames,  // fewer lines than the name line needs
+    NoIsotopeNames,   // no column left, or only empty names and numbers
     EndsBeforeData,   // the lines between the names and the data are missing
+    NoDataLine,       // no line from the first data line on holds a number
     TooManyFields,    // a name line or data line with more than 100 fields
     TooManySlices,    // more than 6000 time slices
+    NumberTooLarge,   // a field whose number a double cannot hold
+};
+
+struct TableResult {
+    TableError error = TableError::None;
+    long long line = 0;  // the line of the file it is about, counted from 1
+    int column = 0;      // NumberTooLarge: the field of that line, counted from 1
 };
 
 // Fills Iso_Name(1..Num_Iso), Num_Iso, Raw_Counts(1..Num_Slices, 1..Num_Iso)
@@ -31,6 +41,6 @@ enum class TableError {
 // Lines after the last line that holds a number are not time slices (the
 // empty lines and "Printed:" footer of instrument exports). On an error the
 // written fields describe no complete table.
-TableError read_data_table(std::string_view text, const TableLayout& layout, DataSet& data);
+TableResult read_data_table(std::string_view text, const TableLayout& layout, DataSet& data);
 
 }  // namespace tarvik

@@ -2,9 +2,10 @@
 
 namespace tarvik {
 
-void report_load_failure(Ui& ui, const std::string& path) {
-    show_warning(ui, "Error occurred while trying to load file: " + path + " , please retry or check the file.",
-                 kProgramTitle);
+void report_load_failure(Ui& ui, const std::string& path, const std::string& reason) {
+    std::string text = "Error occurred while trying to load file: " + path + " , please retry or check the file.";
+    if (!reason.empty()) text += "\r\r" + reason;
+    show_warning(ui, text, kProgramTitle);
 }
 
 void report_settings_reference_failure(Ui& ui, const std::string& path, SettingsReference file) {

@@ -8,8 +8,9 @@
 
 namespace tarvik {
 
-// Data, blank and standard measurement files.
-void report_load_failure(Ui& ui, const std::string& path);
+// Data, blank and standard measurement files; a reason, when given, follows
+// on a line of its own.
+void report_load_failure(Ui& ui, const std::string& path, const std::string& reason = {});
 
 // The dwell-time and standard composition files that the settings name.
 enum class SettingsReference { DwellFile, CompositionFile };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,8 +64,6 @@ const std::vector<TableCase>& table_cases() {
          {"Pb206", "U238"}, 2, {{1, 1, 100}, {2, 2, 6}, {1, 2, 5}, {2, 1, 120}}},
         {"the same table with Tabs", Reader::TXT, 1, 2, 2, "Time\tPb206\tU238\r\n0.1\t100\t5\r\n0.2\t120\t6\r\n",
          {"Pb206", "U238"}, 2, {{1, 1, 100}, {2, 2, 6}}},
-        {"a Tab table read as CSV is one column, dropped", Reader::CSV, 1, 2, 2,
-         "Time\tPb206\tU238\r\n0.1\t100\t5\r\n0.2\t120\t6\r\n", {}, 2, {}},
         {"TXT skips an empty line", Reader::TXT, 1, 2, 1, "A\r\n1\r\n\r\n2\r\n", {"A"}, 2, {{2, 1, 2}}},
         {"XL skips an empty line", Reader::XL, 1, 2, 1, "A\r\n1\r\n\r\n2\r\n", {"A"}, 2, {{2, 1, 2}}},
         {"CSV counts an empty line as a slice of zeros", Reader::CSV, 1, 2, 1, "A,B\r\n1,5\r\n\r\n2,6\r\n",
@@ -74,19 +74,21 @@ const std::vector<TableCase>& table_cases() {
          {"A", "B", ""}, 1, {{1, 3, 3}}},
         {"quotes and blanks stay in names; a quoted number reads 0", Reader::CSV, 1, 2, 1,
          "\"Pb206\", U238\r\n\"5\",7\r\n", {"\"Pb206\"", " U238"}, 1, {{1, 1, 0}, {1, 2, 7}}},
-        {"field values", Reader::CSV, 1, 2, 1, "a,b,c,d,e,f,g\r\n1.5E3,1 2 3,12abc,abc,,-4.5e-1,+.5\r\n",
-         {"a", "b", "c", "d", "e", "f", "g"}, 1,
-         {{1, 1, 1500}, {1, 2, 123}, {1, 3, 12}, {1, 4, 0}, {1, 5, 0}, {1, 6, -0.45}, {1, 7, 0.5}}},
+        {"field values", Reader::CSV, 1, 2, 1,
+         "a,b,c,d,e,f,g,h,i,j\r\n1.5E3,1 2 3,12abc,abc,,-4.5e-1,+.5,1D3,&H10,&o17\r\n",
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, 1,
+         {{1, 1, 1500}, {1, 2, 123}, {1, 3, 12}, {1, 4, 0}, {1, 5, 0}, {1, 6, -0.45}, {1, 7, 0.5}, {1, 8, 1000},
+          {1, 9, 16}, {1, 10, 15}}},
+        {"some names empty or numbers, one a name", Reader::CSV, 1, 2, 2, "Time,,223.25,U238\r\n0,1,2,3\r\n",
+         {"", "223.25", "U238"}, 1, {{1, 3, 3}}},
         {"a short line reads 0 where it has no field", Reader::CSV, 1, 2, 1, "A,B,C\r\n1,2,3\r\n4\r\n7,8,9\r\n",
          {"A", "B", "C"}, 3, {{2, 1, 4}, {2, 2, 0}, {2, 3, 0}, {3, 3, 9}}},
         {"fields beyond the names are not data", Reader::CSV, 1, 2, 1, "A\r\n1,2,3\r\n", {"A"}, 1, {{1, 1, 1}}},
         {"firstCOL 1 keeps every column", Reader::CSV, 1, 2, 1, "T,A\r\n1,2\r\n", {"T", "A"}, 1, {{1, 1, 1}}},
-        {"firstCOL past the names leaves no isotope", Reader::CSV, 1, 2, 3, "T,A\r\n1,2\r\n", {}, 1, {}},
         {"header lines and a line between names and data", Reader::CSV, 3, 5, 2,
          "path\r\nunit\r\nTime,Li7\r\ndwell\r\n0.5,10\r\n", {"Li7"}, 1, {{1, 1, 10}}},
         {"data start right after the names when datLINE is not below", Reader::CSV, 2, 1, 1, "x\r\nA\r\n3\r\n",
          {"A"}, 1, {{1, 1, 3}}},
-        {"a file ending after the names has no slice", Reader::CSV, 1, 3, 1, "A\r\nskipped\r\n", {"A"}, 0, {}},
         {"LF line ends", Reader::CSV, 1, 2, 2, "T,A\n1,2\n3,4\n", {"A"}, 2, {{2, 1, 4}}},
         {"CR line ends", Reader::CSV, 1, 2, 2, "T,A\r1,2\r3,4\r", {"A"}, 2, {{2, 1, 4}}},
         {"mixed line ends, no line end at the end", Reader::CSV, 1, 2, 2, "T,A\r\n1,2\n3,4\r5,6", {"A"}, 3,
@@ -143,49 +145,148 @@ TEST_F(DataTables, ShortLineDoesNotKeepThePreviousFilesValues) {
     EXPECT_EQ(store.Counts(2, 2), 7.0);
 }
 
+// Bytes from a fixed seed, as a file of no text format holds them.
+std::string random_bytes(std::size_t count) {
+    std::uint64_t state = 2024;
+    std::string bytes;
+    for (std::size_t n = 0; n < count; ++n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        bytes += static_cast<char>(state >> 56);
+    }
+    return bytes;
+}
+
+// Little-endian UTF-16 with its byte order mark, as some editors save text.
+std::string utf16(const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : text) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+// The three header lines of the kit's exports; the names follow on line 4.
+const std::string kHead = "D:\\Data\\run.d\r\nIntensity Vs Time,CPS\r\nAcquired : test\r\n";
+
+enum class Made { File, Nothing, Folder };
+
 struct FailureCase {
     const char* what;
-    int iso_line, dat_line;
+    const char* name;
+    int iso_line, dat_line, first_col;
     std::string content;
+    std::string reason;  // "%" stands for the mode's import-settings hint
+    Made made = Made::File;
 };
 
-TEST_F(DataTables, FailedLoadLeavesNoData) {
-    const std::vector<FailureCase> cases = {
-        {"ends before the name line", 3, 4, "a\r\nb\r\n"},
-        {"ends before the first data line", 1, 4, "A\r\nskipped\r\n"},
-        {"101 names", 1, 2, fields(101, "n") + "\r\n1\r\n"},
-        {"a data line of 101 fields", 1, 2, "A\r\n1\r\n" + fields(101, "") + "\r\n2\r\n"},
-        {"6001 slices", 1, 2, "A\r\n" + repeat("1\r\n", 6001)},
-        {"an empty file", 1, 2, ""},
-    };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        store.Method = 1;
-        set_csv_layout(1, 2, 1);
-        ASSERT_TRUE(Load_Data_File(store, ui, windows, write("good.csv", "Pb206,Pb207,Pb208,U238\r\n1,2,3,4\r\n")));
-        ASSERT_EQ(store.Pos_U238, 4);
-        store.IS_Index1 = 2;
-        store.Sel_Start = 1;
-        store.Blank_End = 1;
+std::string with_hint(std::string reason, int method) {
+    const std::size_t at = reason.find('%');
+    if (at == std::string::npos) return reason;
+    return reason.replace(at, 1,
+                          method == 1 ? "Check the import settings: Defaults, \"Specify import filter for the data files\"."
+                                      : "Check the import settings: Settings, \"Set import for the format of data files\".");
+}
 
-        set_csv_layout(c.iso_line, c.dat_line, 1);
-        const std::string path = write("bad.csv", c.content);
-        EXPECT_FALSE(Load_Data_File(store, ui, windows, path));
-        ASSERT_FALSE(ui.messages().empty());
-        const MessageRequest& shown = ui.messages().back().request;
-        EXPECT_EQ(shown.text, "Error occurred while trying to load file: " + path + " , please retry or check the file.");
-        EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(shown.title, "TARVIK");
-        EXPECT_EQ(store.Num_Iso, 0);
-        EXPECT_EQ(store.Num_Slices, 0);
-        EXPECT_EQ(store.Data_File, "");
-        EXPECT_EQ(store.Data_File_Path, "");
-        EXPECT_EQ(store.Iso_Name[1], "");
-        EXPECT_EQ(store.Pos_U238, 0);
-        EXPECT_EQ(store.Pos_Pb206, 0);
-        EXPECT_EQ(store.IS_Index1, 0);
-        EXPECT_FALSE(store.Sel_Start);
-        EXPECT_FALSE(store.Blank_End);
+TEST_F(DataTables, AFileWithoutAUsableTableFailsNamingItsPathAndReason) {
+    const std::vector<FailureCase> cases = {
+        {"ends before the name line", "a.csv", 4, 5, 2, "a\r\nb\r\n", "No isotope names on line 4: the file ends before it. %"},
+        {"an empty file", "a.csv", 4, 5, 2, "", "No isotope names on line 4: the file ends before it. %"},
+        {"ends before the first data line", "a.csv", 1, 4, 1, "A\r\nskipped\r\n",
+         "No data line: the file ends before line 4. %"},
+        {"101 names", "a.csv", 1, 2, 1, fields(101, "n") + "\r\n1\r\n", "More than 100 columns on line 1."},
+        {"a data line of 101 fields", "a.csv", 1, 2, 1, "A\r\n1\r\n" + fields(101, "") + "\r\n2\r\n",
+         "More than 100 columns on line 3."},
+        {"6001 slices", "a.csv", 1, 2, 1, "A\r\n" + repeat("1\r\n", 6001), "More than 6000 time slices."},
+        {"names without a data line", "a.csv", 4, 5, 2, kHead + "Time [Sec],Pb206,U238\r\n",
+         "No data line: no line from line 5 on holds a number."},
+        {"names and a footer without numbers", "a.xl", 4, 5, 2,
+         kHead + "Time [Sec],Pb206,U238\r\n,,\r\n\r\n          Printed: 9/30/2015 2:35:14 PM,,\r\n",
+         "No data line: no line from line 5 on holds a number."},
+        {"random bytes", "a.csv", 4, 5, 2, random_bytes(4096),
+         "The file is not a text table: it holds binary data or UTF-16 text."},
+        {"UTF-16 text", "a.txt", 4, 5, 2, utf16(kHead + "Time [Sec]\tPb206\tU238\r\n0.5\t100\t5\r\n"),
+         "The file is not a text table: it holds binary data or UTF-16 text."},
+        {"spreadsheet bytes named .csv", "a.csv", 4, 5, 2,
+         std::string("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 14) + "[Content_Types].xml\r\nxl/workbook",
+         "The file is not a text table: it holds binary data or UTF-16 text."},
+        {"a semicolon file", "a.csv", 4, 5, 2, kHead + "Time [Sec];Pb206;U238\r\n0.5;100;5\r\n1.0;120;6\r\n",
+         "No isotope names on line 4. %"},
+        {"a Tab table read as CSV", "a.csv", 1, 2, 2, "Time\tPb206\tU238\r\n0.1\t100\t5\r\n",
+         "No isotope names on line 1. %"},
+        {"a Thermo export read at the kit's lines", "a.csv", 4, 5, 2,
+         "Thermo Fisher Raw Data\r\nMonday, November 22, 2021\r\nrun-02.FIN\r\n400\r\n0\r\n2,2,2\r\nCPS\r\n"
+         "Time,206Pb,232Th,238U\r\n0.000,8484.3,17445.1,3919.0\r\n",
+         "No isotope names on line 4. %"},
+        {"an export whose line 4 gives empty names", "a.csv", 4, 5, 2,
+         "run:11/08/2022;,,,\r\nSoftware:Name=Qtegra;,,,\r\nConfiguration:Machine=iCAP TQ;,,,\r\n"
+         "U1-TQ-NH3:Gas Flow=0;Q1 Entry Lens=-126.8,,,\r\nRF Generator:RF Plasma=1;,,,\r\n",
+         "No isotope names on line 4. %"},
+        {"a Perkin-Elmer export whose line 4 gives numbers", "a.xl", 4, 5, 2,
+         "Sample ID,run 7\r\nMethod,trace\r\nReplicates,1\r\n0.,700.017,  0. ,700.017\r\n1,2,3,4\r\n",
+         "No isotope names on line 4. %"},
+        {"firstCOL past the names", "a.csv", 1, 2, 3, "T,A\r\n1,2\r\n", "No isotope names on line 1. %"},
+        {"only empty and blank names", "a.csv", 1, 2, 2, "T,, ,\t\r\n1,2,3,4\r\n", "No isotope names on line 1. %"},
+        {"1e400", "a.csv", 4, 5, 2, kHead + "Time [Sec],Pb206,U238\r\n0.5,100,5\r\n1.0,6,-1e400\r\n",
+         "A number too large to store on line 6, column 3."},
+        {"a 10 MB run of digits", "a.txt", 4, 5, 2,
+         kHead + "Time [Sec]\tPb206\tU238\r\n0.5\t" + std::string(10 << 20, '9') + "\t5\r\n",
+         "A number too large to store on line 5, column 2."},
+        {"a file that is not there", "gone.csv", 4, 5, 2, "", "The file does not exist.", Made::Nothing},
+        {"a folder", "folder.csv", 4, 5, 2, "", "The file cannot be read.", Made::Folder},
+        {"an ending no reader takes", "run.dat", 4, 5, 2, kHead + "Time [Sec],Pb206\r\n0.5,100\r\n",
+         "Only data files ending in .csv, .txt or .xl can be loaded."},
+    };
+    for (int method : {0, 1}) {
+        for (const FailureCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " in mode " + std::to_string(method));
+            store.Method = method;
+            set_all_layouts(1, 2, 1);
+            ASSERT_TRUE(Load_Data_File(store, ui, windows, write("good.csv", "Pb206,Pb207,Pb208,U238\r\n1,2,3,4\r\n")));
+            ASSERT_EQ(store.Pos_U238, method == 1 ? 4 : 0);
+            store.IS_Index1 = 2;
+            store.Sel_Start = 1;
+            store.Blank_End = 1;
+
+            set_all_layouts(c.iso_line, c.dat_line, c.first_col);
+            const std::string path = c.made == Made::File ? write(c.name, c.content) : this->path(c.name);
+            if (c.made == Made::Folder) std::filesystem::create_directories(path);
+            ui = ScriptedUi();
+            const int settings_shown = windows.settings_shown;
+            EXPECT_FALSE(Load_Data_File(store, ui, windows, path));
+            ASSERT_EQ(ui.messages().size(), 1u);
+            const MessageRequest& shown = ui.messages().back().request;
+            EXPECT_EQ(shown.text, "Error occurred while trying to load file: " + path +
+                                      " , please retry or check the file.\r\r" + with_hint(c.reason, method));
+            EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
+            EXPECT_EQ(shown.title, "TARVIK");
+            EXPECT_EQ(store.Num_Iso, 0);
+            EXPECT_EQ(store.Num_Slices, 0);
+            EXPECT_EQ(store.Data_File, "");
+            EXPECT_EQ(store.Data_File_Path, "");
+            EXPECT_EQ(store.Iso_Name[1], "");
+            EXPECT_EQ(store.Pos_U238, 0);
+            EXPECT_EQ(store.Pos_Pb206, 0);
+            EXPECT_EQ(store.IS_Index1, 0);
+            EXPECT_FALSE(store.Sel_Start);
+            EXPECT_FALSE(store.Blank_End);
+            EXPECT_EQ(windows.settings_shown, settings_shown);  // no post-load processing
+        }
+    }
+}
+
+// The roads hand the store's own path field to the reader, which the
+// no-data state empties: the message still names the file.
+TEST_F(DataTables, TheMessageNamesTheFileWhenThePathIsTheStoresOwn) {
+    set_all_layouts(4, 5, 2);
+    for (const char* name : {"short.csv", "short.TXT", "short.xl", "short.dat"}) {
+        SCOPED_TRACE(name);
+        ui = ScriptedUi();
+        store.Data_File_Path = write(name, "one line only\r\n");
+        const std::string chosen = store.Data_File_Path;
+        EXPECT_FALSE(Load_Data_File(store, ui, windows, store.Data_File_Path));
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].request.text.rfind("Error occurred while trying to load file: " + chosen +
+                                                          " , please retry or check the file.\r\r",
+                                                      0),
+                  0u);
     }
 }
 
@@ -194,7 +295,7 @@ TEST_F(DataTables, MissingFileIsAFailedLoad) {
     EXPECT_FALSE(Load_Data_CSV(store, ui, windows, path));
     EXPECT_EQ(ui.message_texts(),
               std::vector<std::string>{"Error occurred while trying to load file: " + path +
-                                       " , please retry or check the file."});
+                                       " , please retry or check the file.\r\rThe file does not exist."});
     EXPECT_EQ(windows.settings_shown, 0);  // no post-load processing
 }
 
@@ -223,8 +324,9 @@ TEST_F(DataTables, AnUnknownEndingIsAFailedLoadWithItsOwnMessage) {
     for (const char* name : {"run.dat", "run.xls", "cv"}) {
         const std::string path = write(name, "A\r\n1\r\n");
         EXPECT_FALSE(Load_Data_File(store, ui, windows, path));
-        EXPECT_EQ(ui.message_texts().back(), "Error occurred while trying to load file: " + path +
-                                                 "\r\rOnly data files ending in .csv, .txt or .xl can be loaded.");
+        EXPECT_EQ(ui.message_texts().back(),
+                  "Error occurred while trying to load file: " + path +
+                      " , please retry or check the file.\r\rOnly data files ending in .csv, .txt or .xl can be loaded.");
         EXPECT_EQ(store.Num_Iso, 0);
         EXPECT_EQ(store.Data_File, "");
     }

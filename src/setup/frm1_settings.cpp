@@ -1,11 +1,13 @@
 #include "setup/frm1_settings.h"
 
 #include <optional>
+#include <string>
 
 #include "core/store/data_store.h"
 #include "core/files/load_messages.h"
 #include "core/files/reference_files.h"
 #include "core/files/settings_file.h"
+#include "core/base/paths.h"
 #include "core/startup/working_folder.h"
 #include "forms/form_manager.h"
 #include "sequence/frm_chose_dir.h"
@@ -52,6 +54,18 @@ constexpr IsRows kIsRows[] = {
 template <std::size_t N>
 void add_items(ControlArray<MenuItem>& items, Menu& menu, const char* const (&captions)[N], int first_index) {
     for (std::size_t k = 0; k < N; ++k) items.add(first_index + static_cast<int>(k), menu, captions[k]);
+}
+
+// The Default File of the U-Pb and DROM modes is no Setting File: those
+// modes read it with their own Browse button and menu.
+void report_defaults_file_chosen(Ui& ui, const std::string& path) {
+    show_warning(ui,
+                 "Error occurred while trying to load file: " + path + "\r\r\"" + name_after_last_separator(path) +
+                     "\" is a Default File (.def) of the U-Pb and DROM modes, not a Setting File (.set).\r\rTo "
+                     "open it, load the Setting File of the U-Pb or DROM mode here first (its first line holds 1 or "
+                     "3), then choose the Default File with \"Browse ...\" in the U-Pb panel or with Defaults, "
+                     "\"Open default file\".",
+                 kProgramTitle);
 }
 
 }  // namespace
@@ -233,20 +247,24 @@ void frm1_Settings::load_settings_from_file() {
     const std::string path =
         ui().open_file_dialog({"", "All Files (*.*)|*.*|Setting Files (*.set)|*.set", 2, s.Prog_Dir, ""});
     if (path.empty()) return;
+    if (has_ending(path, ".def")) {
+        report_defaults_file_chosen(ui(), path);
+        return;
+    }
+    // The names change only with a file read whole, so that the settings and
+    // the composition table in force keep their own names.
+    if (!Load_Settings_IS(s, ui(), path)) return;
     s.Settings_File_Path = path;
     s.Dlg_File = path;
     Name_Of_Path(s);
     s.Settings_File = s.Dlg_File;
-    Load_Settings_IS(s, ui(), s.Settings_File_Path);
     lblUPset.set_caption(framed_file_name(s.Settings_File));
 
     // The settings name the standard composition file, a bare name standing
     // for a file of the working folder.
     const std::string stored = s.setSTCfile_IS.text();
-    s.Stc_File = stored;
-    s.Stc_File_Path = stored;
     if (const std::optional<std::string> composition_path = resolve_reference_path(s, stored)) {
-        Load_Std_Composition(s, ui(), *composition_path);
+        if (Load_Std_Composition(s, ui(), *composition_path)) s.Stc_File = stored;
     } else {
         report_settings_reference_failure(ui(), stored, SettingsReference::CompositionFile);
     }

@@ -1,10 +1,12 @@
 // Step 1 as each program mode builds it: caption, panel, window height,
 // menus, the internal-standard rows and the processing way of the U-Pb panel.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/base/file_io.h"
 #include "core/store/data_store.h"
 #include "sequence/frm_file_list.h"
 #include "settings/frm_set_is.h"
@@ -232,6 +234,70 @@ TEST_F(Step1Modes, LoadSettingsFromFileTakesItsCompositionFile) {
     store->Settings_File = "kept";
     step1.mnuSettingsItem(0).click();
     EXPECT_EQ(store->Settings_File, "kept");
+}
+
+// A settings file or composition file that cannot be read leaves the one in
+// force under its own name.
+TEST_F(Step1Modes, LoadSettingsFromFileRenamesOnlyWhatItRead) {
+    frm1_Settings& step1 = start(0);
+    const std::string kit_settings = read_file(kit() / "Tarvik-default-h.set").value_or("");
+    const std::string stc_line = "\"NIST610-GeoReM.stc\",\"setSTCfile_IS\"";
+    ASSERT_NE(kit_settings.find(stc_line), std::string::npos);
+    std::string missing_stc = kit_settings;
+    missing_stc.replace(missing_stc.find(stc_line), stc_line.size(), "\"missing.stc\",\"setSTCfile_IS\"");
+    const std::string other = data_file("other.set", missing_stc);
+    const std::string broken = data_file("broken.set", "0,\"Method\"\r\n");
+    const std::string composition = store->Stc_File, composition_path = store->Stc_File_Path;
+    const int composition_count = store->Stc_Count;
+    ASSERT_GT(composition_count, 0);
+
+    // The settings are read, their composition file is not: the table in
+    // force keeps its name.
+    ui.queue_path(other);
+    step1.mnuSettingsItem(0).click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].request.text.rfind(
+                  "Error occurred while trying to load file: " + (kit() / "missing.stc").string(), 0),
+              0u);
+    EXPECT_EQ(store->Settings_File, "other.set");
+    EXPECT_EQ(store->Settings_File_Path, other);
+    EXPECT_EQ(store->Stc_File, composition);
+    EXPECT_EQ(store->Stc_File_Path, composition_path);
+    EXPECT_EQ(store->Stc_Count, composition_count);
+
+    // Settings that cannot be read keep the settings in force and their name.
+    ui = ScriptedUi();
+    ui.queue_path(broken);
+    step1.mnuSettingsItem(0).click();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].request.text.rfind("Error occurred while trying to load file: " + broken, 0), 0u);
+    EXPECT_EQ(store->Settings_File, "other.set");
+    EXPECT_EQ(store->Settings_File_Path, other);
+    EXPECT_EQ(step1.lblUPset.caption(), "  other.set  ");
+    EXPECT_EQ(store->Stc_File, composition);
+}
+
+TEST_F(Step1Modes, LoadSettingsFromFileSaysHowToOpenADefaultsFile) {
+    frm1_Settings& step1 = start(0);
+    for (const char* name : {"Tarvik-default-UPb.def", "mine.DEF"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path path = kit() / name;
+        if (!std::filesystem::exists(path)) std::filesystem::copy_file(kit() / "Tarvik-default-UPb.def", path);
+        ui = ScriptedUi();
+        ui.queue_path(path.string());
+        step1.mnuSettingsItem(0).click();
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].request.text,
+                  "Error occurred while trying to load file: " + path.string() + "\r\r\"" + name +
+                      "\" is a Default File (.def) of the U-Pb and DROM modes, not a Setting File (.set).\r\rTo open "
+                      "it, load the Setting File of the U-Pb or DROM mode here first (its first line holds 1 or 3), "
+                      "then choose the Default File with \"Browse ...\" in the U-Pb panel or with Defaults, \"Open "
+                      "default file\".");
+        EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
+        // Nothing was read.
+        EXPECT_EQ(store->Method, 0);
+        EXPECT_EQ(store->Settings_File, "Tarvik-default-h.set");
+    }
 }
 
 TEST_F(Step1Modes, ExitButtonsAndTheFileMenuEndTheProgram) {

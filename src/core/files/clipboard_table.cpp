@@ -1,5 +1,6 @@
 #include "core/files/clipboard_table.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -23,13 +24,16 @@ bool read_headings(std::string_view line, DataStore& store) {
     return ok && count >= 2;
 }
 
-// Every cell must be a number; a short row reads 0 in the columns it lacks.
+// Every cell must be a number that a double holds; a short row reads 0 in
+// the columns it lacks.
 bool read_row(std::string_view line, int slice, DataStore& store) {
     double* const row = &store.Raw_Counts(slice, 0);
     bool ok = true;
     const int count = for_each_field(line, '\t', [&](int j, std::string_view cell) {
         ok = ok && j <= kMaxIso && is_number_text(cell);
-        if (ok && j <= store.Num_Iso) row[j] = read_number(cell);
+        const double value = ok ? read_leading_number(cell).value_or(0.0) : 0.0;
+        ok = ok && !std::isinf(value);
+        if (ok && j <= store.Num_Iso) row[j] = value;
     });
     for (int j = count + 1; j <= store.Num_Iso; ++j) row[j] = 0.0;
     return ok;

@@ -58,6 +58,7 @@ TEST_F(Paste, ShapesOfTheTable) {
         {"an empty heading", "A\t\r\n1\t2\r\n3\t4\r\n5\t6\r\n", 0},
         {"an empty cell", head + "1\t2\r\n3\t\r\n5\t6\r\n", 0},
         {"a cell of text", head + "1\t2\r\n3\tx\r\n5\t6\r\n", 0},
+        {"a number too large to store", head + "1\t2\r\n3\t1e400\r\n5\t6\r\n", 0},
         {"an empty line inside the data", head + "1\t2\r\n\r\n3\t4\r\n5\t6\r\n", 0},
         {"a single Tab", "\t", 0},
         {"line ends only", "\r\n\r\n", 0},

@@ -42,6 +42,12 @@ void copy_internal_standards(DataStore& store) {
     store.IS_Err3 = store.setErIntSta3.num();
 }
 
+// setIS_Dwell holds the uniform dwell time in ms, as typed.
+double uniform_dwell(const Value& setIS_Dwell) {
+    const double seconds = setIS_Dwell.num() / 1000.0;
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : kDefaultUniformDwell;
+}
+
 // What both readers do after a file was taken over.
 void follow_settings(DataStore& store) {
     copy_internal_standards(store);
@@ -92,6 +98,7 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
             for (int i = 1; i <= 6; ++i) store.setRatioShow[i] = Value(store.setRatioShow[i].num());
             follow_settings(store);
             store.Dwell_From_File = is_one(store.setDwellFromFile_IS) ? 1 : 0;
+            store.Uniform_Dwell = uniform_dwell(store.setIS_Dwell);
             return true;
         }
     }

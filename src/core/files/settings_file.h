@@ -10,9 +10,13 @@ namespace tarvik {
 struct DataStore;
 class Ui;
 
+// The uniform dwell time in seconds where the settings give none above 0.
+inline constexpr double kDefaultUniformDwell = 0.02;
+
 // Reads a Setting File. Only a file read whole is taken over; then the
 // setRatioShow values become numbers and the internal-standard slots,
-// Blank_From_Data, Dwell_From_File and Lin_Scale follow the settings read.
+// Blank_From_Data, Dwell_From_File, Lin_Scale and Uniform_Dwell (from
+// setIS_Dwell, in ms) follow the settings read.
 // A file that cannot be read whole changes nothing and is reported.
 bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path);
 

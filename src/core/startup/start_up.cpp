@@ -40,7 +40,7 @@ void set_start_values(DataStore& store, const fs::path& program_dir) {
     store.Plot_Drawn = 0;
     store.Process_Data_File = 0;
     store.Create_BLK_File = 0;
-    store.Uniform_Dwell = 0.02;
+    store.Uniform_Dwell = kDefaultUniformDwell;
     store.Sel_Ready = false;
     store.Create_STM_File = 0;
     store.Dwell_Warn_Accepted = false;

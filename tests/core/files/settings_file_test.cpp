@@ -298,6 +298,33 @@ TEST_F(SettingsFiles, StartKitFilesHaveTheLayout) {
     expect_layout(read_text(kKitDefaults), default_file_layout(4));
 }
 
+// The kit's settings files of the U-Pb and DROM modes: the kit's trace
+// settings in another mode, with the import layouts of its defaults file.
+TEST_F(SettingsFiles, StartKitModeFilesSwitchTheModeAndKeepTheKitSettings) {
+    ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, kKitDefaults));
+    const auto defaults = std::make_unique<Settings>(*store_);
+    ASSERT_TRUE(Load_Settings_IS(*store_, ui_, kKitSettings));
+    const auto trace = std::make_unique<Settings>(*store_);
+    for (const auto& [file, method] : {std::pair{"Tarvik-UPb.set", 1}, std::pair{"Tarvik-DROM.set", 3}}) {
+        SCOPED_TRACE(file);
+        const std::string path = std::string(TARVIK_STARTKIT_DIR) + "/" + file;
+        expect_layout(read_text(path), setting_file_layout());
+        ASSERT_TRUE(Load_Settings_IS(*store_, ui_, path));
+        EXPECT_EQ(store_->Method, method);
+        EXPECT_NE(store_->setComments_IS, trace->setComments_IS);
+
+        auto read = std::make_unique<Settings>(*store_);
+        read->Method = trace->Method;
+        read->setComments_IS = trace->setComments_IS;
+        EXPECT_TRUE(*read == *trace);
+        for (Value Settings::*layout : {&Settings::setCSVisoLINE, &Settings::setCSVdatLINE, &Settings::setCSVfirstCOL,
+                                        &Settings::setTXTisoLINE, &Settings::setTXTdatLINE, &Settings::setTXTfirstCOL,
+                                        &Settings::setXLisoLINE, &Settings::setXLdatLINE, &Settings::setXLfirstCOL})
+            EXPECT_EQ((*store_).*layout, (*defaults).*layout);
+    }
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
 TEST_F(SettingsFiles, SettingFileRoundTripsEveryValue) {
     ASSERT_TRUE(Load_Settings_IS(*store_, ui_, kKitSettings));
     EXPECT_EQ(store_->Method, 0);
@@ -415,6 +442,43 @@ TEST_F(SettingsFiles, ReadersFollowTheSettingsRead) {
     EXPECT_FALSE(store_->Lin_Scale);
     EXPECT_EQ(store_->Dwell_From_File, 1);
     EXPECT_EQ(store_->setRatioShow[2], Value(0));
+}
+
+// Step 1's uniform dwell time starts from the settings' setIS_Dwell, in ms.
+TEST_F(SettingsFiles, UniformDwellTimeFollowsTheSettingsDwellTime) {
+    struct DwellCase {
+        const char* stored;  // the first field of the setIS_Dwell line
+        double seconds;
+    };
+    const DwellCase cases[] = {
+        {"\"10\"", 0.01},
+        {"2.5", 0.0025},
+        {"\"7 ms\"", 0.007},  // a text reads as its leading number
+        {"", kDefaultUniformDwell},
+        {"\"0\"", kDefaultUniformDwell},
+        {"-5", kDefaultUniformDwell},
+        {"\"none\"", kDefaultUniformDwell},
+        {"\"1e400\"", kDefaultUniformDwell},
+    };
+    const std::string kit = read_text(kKitSettings);
+    const std::string line = "\"10\",\"setIS_Dwell\"";
+    const std::size_t at = kit.find(line);
+    ASSERT_NE(at, std::string::npos);
+    for (const DwellCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::string text = kit;
+        text.replace(at, line.size(), std::string(c.stored) + ",\"setIS_Dwell\"");
+        ASSERT_TRUE(write_file_atomically(path("dwell.set"), text));
+        store_->Uniform_Dwell = 1.0;
+        ASSERT_TRUE(Load_Settings_IS(*store_, ui_, path("dwell.set")));
+        EXPECT_DOUBLE_EQ(store_->Uniform_Dwell, c.seconds);
+    }
+
+    // A file that cannot be read whole leaves the dwell time of before.
+    store_->Uniform_Dwell = 0.5;
+    ASSERT_TRUE(write_file_atomically(path("short.set"), "0,\"Method\"\r\n"));
+    EXPECT_FALSE(Load_Settings_IS(*store_, ui_, path("short.set")));
+    EXPECT_DOUBLE_EQ(store_->Uniform_Dwell, 0.5);
 }
 
 TEST_F(SettingsFiles, TruncatedSettingFileChangesNothing) {

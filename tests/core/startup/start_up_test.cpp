@@ -171,7 +171,7 @@ TEST_F(StartUp, StartsFromTheStartKit) {
     EXPECT_EQ(store_->Interf_Name[12], "U235");
     EXPECT_EQ(store_->Lambda_238, 1e-10 * 1.55125);
     EXPECT_EQ(store_->Lambda_235, 1e-10 * 9.8485);
-    EXPECT_EQ(store_->Uniform_Dwell, 0.02);
+    EXPECT_EQ(store_->Uniform_Dwell, 0.01);  // the settings' setIS_Dwell, 10 ms
     EXPECT_EQ(store_->Grubbs_Prob, " 5");
     EXPECT_EQ(store_->Ratio_Zoom, 20);
     EXPECT_EQ(store_->Resize_State, "elso");

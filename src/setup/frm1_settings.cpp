@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "core/store/data_store.h"
+#include "core/calc/upb_file_check.h"
 #include "core/files/load_messages.h"
 #include "core/files/reference_files.h"
 #include "core/files/settings_file.h"
 #include "core/base/paths.h"
 #include "core/startup/working_folder.h"
+#include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "sequence/frm_chose_dir.h"
 #include "settings/frm_input_form.h"
@@ -166,12 +167,17 @@ void frm1_Settings::activate_upb_panel() {
         cmdOK1.set_enabled(false);
         lblUP.set_caption("  ");
     }
+    // Step 2 works on the data in the store: only on data that passed the
+    // U-Pb check, whichever road loaded them.
+    if (!s.UPb_Check_Passed) cmdOK1.set_enabled(false);
 }
 
 void frm1_Settings::activate_drom_panel() {
+    const DataStore& s = store();
     show_only(pict_DROM);
     set_height(5500);
-    lblDROM.set_caption(framed_file_name(store().Data_File));
+    lblDROM.set_caption(framed_file_name(s.Data_File));
+    Command9.set_enabled(s.UPb_Check_Passed && !s.Data_File.empty());
 }
 
 void frm1_Settings::lay_out_internal_standard_rows() {
@@ -251,9 +257,11 @@ void frm1_Settings::load_settings_from_file() {
         report_defaults_file_chosen(ui(), path);
         return;
     }
+    const int former_method = s.Method;
     // The names change only with a file read whole, so that the settings and
     // the composition table in force keep their own names.
     if (!Load_Settings_IS(s, ui(), path)) return;
+    Check_UPb_Data_After_Mode_Change(s, former_method);
     s.Settings_File_Path = path;
     s.Dlg_File = path;
     Name_Of_Path(s);

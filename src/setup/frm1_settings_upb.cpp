@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/base/paths.h"
+#include "core/calc/upb_file_check.h"
 #include "core/files/clipboard_table.h"
 #include "core/files/data_import.h"
 #include "core/files/master_file.h"
-#include "core/base/paths.h"
 #include "core/files/reference_files.h"
 #include "core/files/settings_file.h"
 #include "forms/form_manager.h"
@@ -17,7 +18,6 @@
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
 #include "setup/program_windows.h"
-#include "setup/upb_file_check.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {
@@ -198,7 +198,9 @@ void frm1_Settings::cmdChooseSET_Click() {
     if (path.empty()) return;
     s.Settings_File_Path = path;
     s.Settings_File = name_after_last_separator(path);
+    const int former_method = s.Method;
     Load_Defaults_UP(s, ui(), s.Settings_File_Path);
+    Check_UPb_Data_After_Mode_Change(s, former_method);
     lblUPset.set_caption(framed_file_name(s.Settings_File));
 }
 

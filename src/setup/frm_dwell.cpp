@@ -27,7 +27,7 @@ void fill_missing_dwell_times(DataStore& s) {
 
 }  // namespace
 
-frm_Dwell::frm_Dwell(Program& program) : Form(program) {
+frm_Dwell::frm_Dwell(Program& program) : WarningDialog(program) {
     set_caption("TARVIK  Warning Message");
     set_client_size(12300, 3600);
     Label& heading = lblRizsa.add(0, *this, "Isotopes of the Data File are not present in the Dwell Time File!",
@@ -41,10 +41,12 @@ frm_Dwell::frm_Dwell(Program& program) : Form(program) {
 
     cmdCont.on_click = [this] { cmdCont_Click(); };
     cmdBack.on_click = [this] {
-        return_to_file_choice(forms());
+        back();
         unload();
     };
 }
+
+void frm_Dwell::back() { return_to_file_choice(forms()); }
 
 void frm_Dwell::Form_Load() {
     show_missing_list(lblDWE, store().Missing_In_Dwe);

@@ -2,6 +2,7 @@
 
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "setup/upb_refusal.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {
@@ -21,7 +22,7 @@ constexpr HgOption kHgOptions[] = {
 
 }  // namespace
 
-frm_Hg_isot::frm_Hg_isot(Program& program) : Form(program) {
+frm_Hg_isot::frm_Hg_isot(Program& program) : WarningDialog(program) {
     set_caption("More Hg isotopes measured");
     set_client_size(6840, 3990);
     Label1.set_font_bold(true);
@@ -36,6 +37,8 @@ frm_Hg_isot::frm_Hg_isot(Program& program) : Form(program) {
 void frm_Hg_isot::Form_Load() {
     for (const HgOption& hg : kHgOptions) (this->*hg.option).set_enabled(store().*hg.slot > 0);
 }
+
+void frm_Hg_isot::back() { back_to_step1_refusing_data(forms(), store()); }
 
 void frm_Hg_isot::take_isotope(int mass, int position) {
     DataStore& s = store();

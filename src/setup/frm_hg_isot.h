@@ -1,17 +1,18 @@
 #pragma once
 // "More Hg isotopes measured": which mercury isotope takes the 204Hg
 // interference off the 204Pb signal, asked when a U-Pb file holds more than
-// one. Choosing an isotope opens Step 2 at once.
+// one. Choosing an isotope opens Step 2 at once; the close box goes back to
+// Step 1 without a choice.
 
 #include "forms/check_box.h"
-#include "forms/form.h"
 #include "forms/frame.h"
 #include "forms/label.h"
 #include "forms/option_button.h"
+#include "setup/warning_dialog.h"
 
 namespace tarvik {
 
-class frm_Hg_isot : public Form {
+class frm_Hg_isot : public WarningDialog {
 public:
     explicit frm_Hg_isot(Program& program);
 
@@ -30,6 +31,7 @@ public:
 protected:
     // Only the isotopes present in the file can be chosen.
     void Form_Load() override;
+    void back() override;
 
 private:
     void take_isotope(int mass, int position);

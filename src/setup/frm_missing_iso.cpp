@@ -8,7 +8,7 @@
 
 namespace tarvik {
 
-frm_MissingIso::frm_MissingIso(Program& program) : Form(program) {
+frm_MissingIso::frm_MissingIso(Program& program) : WarningDialog(program) {
     set_caption("TARVIK  Warning Message");
     set_client_size(8400, 5925);
     Label& heading =
@@ -30,10 +30,12 @@ frm_MissingIso::frm_MissingIso(Program& program) : Form(program) {
         unload();
     };
     cmdBack.on_click = [this] {
-        return_to_file_choice(forms());
+        back();
         unload();
     };
 }
+
+void frm_MissingIso::back() { return_to_file_choice(forms()); }
 
 void frm_MissingIso::Form_Load() {
     const DataStore& s = store();

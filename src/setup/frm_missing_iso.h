@@ -5,12 +5,12 @@
 
 #include "forms/command_button.h"
 #include "forms/control_array.h"
-#include "forms/form.h"
 #include "forms/label.h"
+#include "setup/warning_dialog.h"
 
 namespace tarvik {
 
-class frm_MissingIso : public Form {
+class frm_MissingIso : public WarningDialog {
 public:
     explicit frm_MissingIso(Program& program);
 
@@ -25,6 +25,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void back() override;
 };
 
 }  // namespace tarvik

@@ -4,7 +4,7 @@
 
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
-#include "setup/frm1_settings.h"
+#include "setup/upb_refusal.h"
 
 namespace tarvik {
 
@@ -23,19 +23,19 @@ constexpr UPbSlot kUPbSlots[] = {
 
 }  // namespace
 
-frm_Missing_UPb::frm_Missing_UPb(Program& program) : Form(program) {
+frm_Missing_UPb::frm_Missing_UPb(Program& program) : WarningDialog(program) {
     set_caption("Missing Isotopes");
     set_client_size(7800, 4530);
     lblLista.set_font_bold(true);
     lblLista.set_fore_colour({192, 0, 0});
     lblFormats.set_font_name("Monospace");
     cmdSorry.on_click = [this] {
-        // Step 1 refuses to go on with the refused file.
-        store().Hg_Choice_Done = false;
-        forms().get<frm1_Settings>().show();
+        back();
         unload();
     };
 }
+
+void frm_Missing_UPb::back() { back_to_step1_refusing_data(forms(), store()); }
 
 void frm_Missing_UPb::Form_Load() {
     std::string list;

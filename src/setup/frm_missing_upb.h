@@ -4,12 +4,12 @@
 // the user back to Step 1.
 
 #include "forms/command_button.h"
-#include "forms/form.h"
 #include "forms/label.h"
+#include "setup/warning_dialog.h"
 
 namespace tarvik {
 
-class frm_Missing_UPb : public Form {
+class frm_Missing_UPb : public WarningDialog {
 public:
     explicit frm_Missing_UPb(Program& program);
 
@@ -33,6 +33,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void back() override;
 };
 
 }  // namespace tarvik

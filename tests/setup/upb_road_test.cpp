@@ -135,6 +135,7 @@ TEST_F(UPbRoad, AFailedLoadKeepsStepOneWithoutAFileAndWithoutNextStep) {
             // A file of before, with which Step 2 could be reached.
             store->Data_File = "before.csv";
             store->Hg_Choice_Done = true;
+            store->UPb_Check_Passed = true;
             frm1_Settings& step1 = show_new_step1();
             if (method == 1) step1.cmdIndividual.click();
             EXPECT_TRUE(method == 1 ? step1.cmdOK1.enabled() : step1.Command9.enabled());
@@ -242,6 +243,7 @@ TEST_F(UPbRoad, NextStepGoesOnWithTheLoadedDataAndTheFormerInterval) {
     frm1_Settings& step1 = individual_step1();
     store->Data_File = "loaded.csv";
     store->Hg_Choice_Done = true;
+    store->UPb_Check_Passed = true;
     store->Sel_Start = 12;
     store->Sel_End = 40;
     store->Sel_X1 = 600;
@@ -263,10 +265,10 @@ TEST_F(UPbRoad, NextStepGoesOnWithTheLoadedDataAndTheFormerInterval) {
     EXPECT_EQ(store->Resize_State, "elso");
     EXPECT_TRUE(ui.dialogs().empty());  // no file is read
 
-    // The DROM panel's Next Step is there with or without a file.
+    // The DROM panel's Next Step goes on with data that passed the check.
     forms.get<frm2_UP>().unload();
     start(3);
-    store->Data_File.clear();
+    store->UPb_Check_Passed = true;
     frm1_Settings& drom = show_new_step1();
     ASSERT_TRUE(drom.Command9.enabled());
     drom.Command9.click();

@@ -93,4 +93,12 @@ void Find_Interf_Isotopes(DataStore& store) {
     }
 }
 
+void Find_Mode_Isotopes(DataStore& store) {
+    if (store.Method == 1) {
+        Find_UPb_Isotopes(store);
+    } else if (store.Method == 3) {
+        Find_Interf_Isotopes(store);
+    }
+}
+
 }  // namespace tarvik

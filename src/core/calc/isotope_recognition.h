@@ -20,4 +20,8 @@ void Find_UPb_Isotopes(DataStore& store);
 // Sm147 -> Pb207, Pt195 -> Pb206, Pt198 -> Pb204); no mercury slot.
 void Find_Interf_Isotopes(DataStore& store);
 
+// The recognition of the mode: Find_UPb_Isotopes in mode 1,
+// Find_Interf_Isotopes in mode 3; other modes recognise nothing.
+void Find_Mode_Isotopes(DataStore& store);
+
 }  // namespace tarvik

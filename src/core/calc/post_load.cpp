@@ -5,6 +5,7 @@
 #include "core/calc/blank_stats.h"
 #include "core/calc/isotope_recognition.h"
 #include "core/calc/post_load_cps.h"
+#include "core/calc/upb_file_check.h"
 
 namespace tarvik {
 
@@ -79,11 +80,8 @@ void Check_Dwell_Isotopes(DataStore& store, Ui& ui, PostLoadWindows& windows) {
         case 3:
             Rederive_Cps(store, ui);
             store.Beam_Start = 0;
-            if (store.Method == 1) {
-                Find_UPb_Isotopes(store);
-            } else {
-                Find_Interf_Isotopes(store);
-            }
+            Find_Mode_Isotopes(store);
+            Check_UPb_Data(store);
             Reset_UP_Selection(store, ui, windows);
             return;
         case 0:

@@ -81,6 +81,8 @@ void Clear_Data_Arrays(DataStore& store) {
         store.Iso_Norm[i].clear();
         store.Iso_Elem[i].clear();
     }
+    // New data take the U-Pb check anew.
+    store.UPb_Check_Passed = false;
 }
 
 void Clear_Loaded_Data(DataStore& store) {

@@ -20,7 +20,7 @@ namespace tarvik {
 
 // Resets the per-file arrays over the range of the data loaded before:
 // counts and corrected counts to 1, per-slice flags and ratio series to 0,
-// isotope names to the empty text.
+// isotope names to the empty text; no U-Pb check is passed.
 void Clear_Data_Arrays(DataStore& store);
 
 // The no-data state after a failed load: no isotopes, no slices, no data

@@ -9,6 +9,7 @@ namespace tarvik {
 struct FlowFlags {
     bool Sel_Ready = false;       // Step 1 entered again with the loaded data kept
     bool Hg_Choice_Done = false;  // the mercury-isotope question is settled
+    bool UPb_Check_Passed = false;  // the data in the store have the isotopes the U-Pb road needs
     std::optional<bool> Seq_Run;  // sequential (master-file) processing; unset at start
     std::string Return_Tag;       // "back to start" or "back to time"
 };

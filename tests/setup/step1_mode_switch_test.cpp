@@ -1,0 +1,170 @@
+// Switching the mode from Step 1 with the start kit's settings and defaults
+// files, and the way on to the U-Pb Step 2, which opens only for data that
+// passed the U-Pb isotope check, whichever road loaded them.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/store/data_store.h"
+#include "setup/frm_help1.h"
+#include "setup/frm_hg_isot.h"
+#include "step1_fixture.h"
+#include "timesel/frm2_up.h"
+
+namespace tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kFullUPb = {"Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U235", "U238"};
+const std::vector<std::string> kNoPb207 = {"Pb204", "Pb206", "Pb208", "Th232", "U238"};
+const std::vector<std::string> kDrom = {"ThO248", "UO254", "Zr91", "Ca43", "Sm147", "Pt195", "Pt198"};
+
+class ModeSwitch : public testing::Step1Test {
+protected:
+    // Settings, "Load settings from file", with a file of the start kit.
+    void load_settings(const char* name) {
+        ui.queue_path((kit() / name).string());
+        step1().mnuSettingsItem(0).click();
+        settle();
+    }
+
+    // Step 1 becomes the active window again, as when the user closes Help, About.
+    void reactivate() {
+        step1().hlp1Item(10).click();
+        settle();
+        forms.get<frmHelp1>().cmdClose.click();
+        settle();
+    }
+
+    // Step 1's trace-element panel with a table pasted from the clipboard.
+    void paste_in_mode_0(const std::vector<std::string>& isotopes) {
+        ui.clipboard_set_text(pasted_table(isotopes));
+        step1().cmdPaste.click();
+        settle();
+        ASSERT_EQ(store->Data_File, " pasted from clipboard ");
+    }
+
+    bool next_step_open() { return store->Method == 1 ? step1().cmdOK1.enabled() : step1().Command9.enabled(); }
+};
+
+TEST_F(ModeSwitch, TheKitsModeOneSettingsOpenTheUPbPanelWhoseNextStepWaitsForAUPbExport) {
+    const fs::path export_file = fs::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!fs::exists(export_file)) GTEST_SKIP() << "no real data at " << export_file;
+    frm1_Settings& w = start(0);
+    load_settings("Tarvik-UPb.set");
+    EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    EXPECT_EQ(store->Method, 1);
+    EXPECT_EQ(store->Settings_File, "Tarvik-UPb.set");
+
+    // The panel follows at the next activation; the kit's example has no Pb207.
+    reactivate();
+    EXPECT_TRUE(w.pict_UT.visible());
+    EXPECT_FALSE(w.pict_IS.visible());
+    EXPECT_EQ(store->Data_File, "example-1.csv");
+    EXPECT_EQ(store->Pos_Pb207, 0);
+    EXPECT_FALSE(w.cmdOK1.enabled());
+
+    ui.queue_path((kit() / "Tarvik-default-UPb.def").string());
+    w.cmdChooseSET.click();
+    EXPECT_EQ(store->Method, 1);
+    w.cmdIndividual.click();
+    reactivate();
+    EXPECT_FALSE(w.cmdOK1.enabled());
+
+    ui.queue_path(export_file.string());
+    w.cmdChooseUP.click();
+    settle();
+    EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    ASSERT_TRUE(forms.is_loaded<frm2_UP>());
+    EXPECT_FALSE(forms.is_loaded<frm1_Settings>());
+
+    // Back in Step 1, built for the U-Pb mode, Step 2 is open for the export.
+    forms.get<frm2_UP>().cmdBack.click();
+    settle();
+    frm1_Settings& back = step1();
+    EXPECT_EQ(back.caption(), "Tarv-AGE  -  Start window");
+    EXPECT_FALSE(back.mnuSettings.visible());
+    EXPECT_EQ(back.lblUP.caption(), "  agilent_cps_2015_91500_spot9.csv  ");
+    EXPECT_TRUE(back.cmdOK1.enabled());
+    back.cmdOK1.click();
+    settle();
+    EXPECT_TRUE(forms.get<frm2_UP>().visible());
+}
+
+// Data that a mode-0 road loaded take the check of the mode that a settings
+// file sets: the kit's example never opens Next Step, a pasted table only
+// when it holds the isotopes of the new mode.
+TEST_F(ModeSwitch, ASettingsFileThatChangesTheModeChecksTheDataInTheStore) {
+    struct SwitchCase {
+        const char* what;
+        std::vector<std::string> pasted;  // empty: the kit's example from the start
+        const char* settings;
+        bool next_step;
+    };
+    const std::vector<SwitchCase> cases = {
+        {"the kit's example to U-Pb", {}, "Tarvik-UPb.set", false},
+        {"the kit's example to DROM", {}, "Tarvik-DROM.set", false},
+        {"a paste without Pb207 to U-Pb", kNoPb207, "Tarvik-UPb.set", false},
+        {"a U-Pb paste to U-Pb", kFullUPb, "Tarvik-UPb.set", true},
+        {"a U-Pb paste to DROM", kFullUPb, "Tarvik-DROM.set", false},
+        {"a DROM paste to DROM", kDrom, "Tarvik-DROM.set", true},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(0);
+        if (!c.pasted.empty()) paste_in_mode_0(c.pasted);
+        EXPECT_FALSE(store->UPb_Check_Passed);  // no check in mode 0
+        load_settings(c.settings);
+        reactivate();
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        EXPECT_EQ(store->UPb_Check_Passed, c.next_step);
+        EXPECT_EQ(next_step_open(), c.next_step);
+        // Created anew, as after a return from Step 2, Step 1 says the same.
+        show_new_step1();
+        EXPECT_EQ(next_step_open(), c.next_step);
+        ui = ScriptedUi();
+    }
+}
+
+TEST_F(ModeSwitch, ADefaultsFileThatChangesTheModeChecksTheDataInTheStore) {
+    start(0);
+    paste_in_mode_0(kFullUPb);
+    load_settings("Tarvik-DROM.set");
+    frm1_Settings& drom = show_new_step1();
+    EXPECT_FALSE(drom.Command9.enabled());  // the U-Pb names are no DROM isotopes
+
+    ui.queue_path((kit() / "Tarvik-default-UPb.def").string());
+    drom.mnuDefaultItem(0).click();
+    EXPECT_EQ(store->Method, 1);
+    reactivate();
+    EXPECT_TRUE(drom.pict_UT.visible());
+    EXPECT_TRUE(drom.cmdOK1.enabled());
+    EXPECT_EQ(store->Pos_Pb207, 3);
+}
+
+// Reading a file of the same mode checks nothing again: the mercury isotope
+// the user chose stays.
+TEST_F(ModeSwitch, AFileOfTheSameModeKeepsTheMercuryChoice) {
+    frm1_Settings& w = start(1);
+    w.cmdIndividual.click();
+    ui.queue_path(data_file("hg.csv", csv_export({"Pb204", "Pb206", "Pb207", "Pb208", "U238", "Hg199", "Hg201"})));
+    w.cmdChooseUP.click();
+    settle();
+    ASSERT_FALSE(store->Hg_Choice_Done);  // the question is open
+    forms.get<frm_Hg_isot>().opt199.set_value(true);
+    settle();
+    EXPECT_EQ(store->Hgused_Mass, 199);
+
+    forms.get<frm2_UP>().cmdBack.click();
+    settle();
+    ui.queue_path((kit() / "Tarvik-default-UPb.def").string());
+    step1().cmdChooseSET.click();
+    reactivate();
+    EXPECT_EQ(store->Hgused_Mass, 199);
+    EXPECT_TRUE(step1().cmdOK1.enabled());
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -23,6 +23,16 @@ QSize frame_size(FormWindow& window) {
 }
 }  // namespace
 
+// A desktop may report the frame only some time after the window is shown,
+// so the same outer size counted again would come out smaller by the frame
+// than the first time. Asked for again while the window still has what the
+// first request gave it, the size stays.
+int Form::inner_size(OuterSize& last, int asked, int frame, int current) {
+    if (last.asked == asked && last.inner == current) return current;
+    last = {asked, asked - frame};
+    return last.inner;
+}
+
 Form::Form(Program& program)
     : program_(program), window_(std::make_unique<FormWindow>(*this)), surface_(window_->client()) {}
 
@@ -59,14 +69,14 @@ void Form::set_left(double twips) { window_->move(to_pixels(twips), window_->fra
 void Form::set_top(double twips) { window_->move(window_->frameGeometry().x(), to_pixels(twips)); }
 
 void Form::set_width(double twips) {
-    const int frame = frame_size(*window_).width();
-    window_->resize(to_pixels(twips) - frame, window_->height());
+    const int inner = inner_size(width_asked_, to_pixels(twips), frame_size(*window_).width(), window_->width());
+    window_->resize(inner, window_->height());
     window_->lay_out();
 }
 
 void Form::set_height(double twips) {
-    const int frame = frame_size(*window_).height();
-    window_->resize(window_->width(), to_pixels(twips) - frame);
+    const int inner = inner_size(height_asked_, to_pixels(twips), frame_size(*window_).height(), window_->height());
+    window_->resize(window_->width(), inner);
     window_->lay_out();
 }
 

@@ -36,8 +36,10 @@ MenuItem::~MenuItem() { delete action_.data(); }
 std::string MenuItem::caption() const { return action_->isSeparator() ? "-" : action_->text().toStdString(); }
 
 void MenuItem::set_caption(const std::string& caption) {
-    action_->setSeparator(caption == "-");
-    action_->setText(QString::fromStdString(caption));
+    // A separator with a text is drawn by some styles as a heading: "-" before the line.
+    const bool separator = caption == "-";
+    action_->setSeparator(separator);
+    action_->setText(separator ? QString() : QString::fromStdString(caption));
 }
 
 bool MenuItem::enabled() const { return action_->isEnabled(); }

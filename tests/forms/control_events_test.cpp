@@ -119,6 +119,10 @@ TEST_F(ControlEvents, MenuItemsClickHideAndDisable) {
     EXPECT_FALSE(window.mnuFile(0).visible());
     EXPECT_FALSE(window.File.visible());
     EXPECT_EQ(window.mnuFile(1).caption(), "-");
+    // The separator is a line alone: some styles draw a separator's text before it.
+    const QAction* separator = window.File.qmenu().actions().at(1);
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_TRUE(separator->text().isEmpty());
 }
 
 TEST_F(ControlEvents, KeyPressMaySwallowTheKey) {

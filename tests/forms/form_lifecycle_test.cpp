@@ -211,6 +211,33 @@ TEST_F(FormLifecycle, OuterSizeSetOnLoadCountsTheFrameOnceShown) {
     EXPECT_EQ(form.height(), 6615);
 }
 
+// A desktop reports the frame some time after it has shown the window: a
+// height asked for before and asked for again then gives the window one size.
+TEST_F(FormLifecycle, AnOuterSizeAskedForAgainKeepsTheSizeItGaveBeforeTheFrameWasKnown) {
+    FormA& a = forms.get<FormA>();
+    QWidget& window = *a.window_widget();
+    window.setWindowFlags(Qt::FramelessWindowHint);  // no frame known yet
+    a.set_width(7200);
+    a.set_height(6615);
+    const QSize first = window.size();
+    EXPECT_EQ(a.height(), 6615);
+
+    window.setWindowFlags(Qt::Window);  // the desktop's frame is there now
+    a.show();
+    settle();
+    ASSERT_GT(a.height(), 6615);
+    a.set_width(7200);
+    a.set_height(6615);
+    EXPECT_EQ(window.width(), first.width());
+    EXPECT_EQ(window.height(), first.height());
+
+    // Once resized by the user, the height is set anew, the frame counted.
+    window.resize(first.width(), first.height() / 2);
+    a.set_height(6615);
+    EXPECT_EQ(a.height(), 6615);
+    EXPECT_EQ(window.width(), first.width());
+}
+
 TEST_F(FormLifecycle, ClientAreaIsMeasuredInTwips) {
     FormA& a = forms.get<FormA>();
     a.set_client_size(8790, 9885);

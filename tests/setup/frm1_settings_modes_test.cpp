@@ -53,6 +53,25 @@ TEST_F(Step1Modes, EachModeBuildsItsCaptionPanelHeightAndMenus) {
     }
 }
 
+// Each activation sets the mode's height: the window keeps the one size the
+// first activation gave it.
+TEST_F(Step1Modes, UPbAndDromStepOneKeepOneHeightOnEveryActivation) {
+    for (const auto& [method, height] : {std::pair{1, 9015.0}, std::pair{3, 5500.0}}) {
+        SCOPED_TRACE(method);
+        frm1_Settings& step1 = start(method);
+        const double first = step1.height();
+        const double client = step1.scale_height();
+        EXPECT_NEAR(first, height, 15);
+        for (int again = 0; again < 2; ++again) {
+            step1.hide();
+            step1.show();
+            settle();
+            EXPECT_EQ(step1.height(), first);
+            EXPECT_EQ(step1.scale_height(), client);
+        }
+    }
+}
+
 TEST_F(Step1Modes, MenusCarryTheirCaptionsInOrder) {
     frm1_Settings& step1 = start(0);
     const auto captions = [](ControlArray<MenuItem>& items) {

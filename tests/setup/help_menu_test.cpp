@@ -5,8 +5,9 @@
 
 #include "setup/help_menu.h"
 
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,16 @@ TEST_F(HelpMenu, ReadMeShowsTheProgramFolderTextInAFixedPitchScrolledBox) {
     EXPECT_FALSE(w.pictAbout.visible());
     EXPECT_FALSE(w.pictMarking.visible());
     EXPECT_EQ(w.txt1.text(), text);
-    EXPECT_TRUE(QFontInfo(w.txt1.widget()->font()).fixedPitch());
+    // Every character of the text as wide as the others, so its columns line
+    // up, whatever the desktop says of the font's pitch.
+    const QFontMetrics metrics(w.txt1.widget()->font());
+    std::set<char> characters;
+    for (char c : text) {
+        if (c >= ' ' && c <= '~') characters.insert(c);
+    }
+    ASSERT_GT(characters.size(), 40u);
+    const int advance = metrics.horizontalAdvance(QChar('M'));
+    for (char c : characters) EXPECT_EQ(metrics.horizontalAdvance(QChar(c)), advance) << "'" << c << "'";
     EXPECT_NEAR(w.height(), 6615, kFrameTwips);
     EXPECT_TRUE(ui.messages().empty());
     save_picture(w, "read-me");

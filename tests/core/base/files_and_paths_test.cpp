@@ -120,12 +120,12 @@ TEST(Paths, CutAtEitherSeparator) {
         EXPECT_EQ(name_after_last_separator(c.path), c.name) << c.path;
         EXPECT_EQ(folder_before_last_separator(c.path), c.folder) << c.path;
     }
-    EXPECT_EQ(join_path("/work/kit", "example-1.csv"), "/work/kit/example-1.csv");
+    EXPECT_EQ(join_path("/lab/kit", "example-1.csv"), "/lab/kit/example-1.csv");
     EXPECT_TRUE(has_ending("/lab/RUN.Csv", "csv"));
     EXPECT_TRUE(has_ending("blank.XL", ".xl"));
     EXPECT_FALSE(has_ending("blankxl", ".xl"));
     EXPECT_FALSE(has_ending("xl", ".xl"));
-    EXPECT_EQ(join_path("/work/kit/", "example-1.csv"), "/work/kit/example-1.csv");
+    EXPECT_EQ(join_path("/lab/kit/", "example-1.csv"), "/lab/kit/example-1.csv");
 }
 
 TEST(Colours, PaletteAndBgrGiveExactRgb) {

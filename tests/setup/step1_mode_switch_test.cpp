@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/store/data_store.h"
+#include "core/support/skip_unless_ci.h"
 #include "setup/frm_help1.h"
 #include "setup/frm_hg_isot.h"
 #include "step1_fixture.h"
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(ModeSwitch, TheKitsModeOneSettingsOpenTheUPbPanelWhoseNextStepWaitsForAUPbExport) {
     const fs::path export_file = fs::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
-    if (!fs::exists(export_file)) GTEST_SKIP() << "no real data at " << export_file;
+    if (!fs::exists(export_file)) TARVIK_SKIP_UNLESS_CI("no real data at " + export_file.string());
     frm1_Settings& w = start(0);
     load_settings("Tarvik-UPb.set");
     EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();

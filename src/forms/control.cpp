@@ -166,7 +166,10 @@ bool Control::handle_event(QWidget* source, QEvent& event) {
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(event);
             if (on_key_down) {
-                if (const int code = key_code(key)) on_key_down(code, shift_state(key.modifiers()));
+                if (int code = key_code(key)) {
+                    on_key_down(code, shift_state(key.modifiers()));
+                    if (code == 0) return true;
+                }
             }
             if (on_key_press) {
                 int ascii = key_ascii(key);

@@ -85,7 +85,8 @@ public:
     // the focus and giving it back runs neither.
     std::function<void()> on_got_focus;
     std::function<void()> on_lost_focus;
-    std::function<void(int key_code, int shift)> on_key_down;
+    // May set key_code to 0 to swallow the key.
+    std::function<void(int& key_code, int shift)> on_key_down;
     // May set key_ascii to 0 to swallow the key.
     std::function<void(int& key_ascii)> on_key_press;
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableView>
+#include <algorithm>
 #include <stdexcept>
 
 #include "forms/flex_grid_model.h"
@@ -124,11 +125,12 @@ void FlexGrid::set_cell_alignment(int alignment) {
 
 std::string FlexGrid::text_matrix(int row, int col) const {
     check_cell(row, col);
-    return model_->cells().text(row, col);
+    return model_->text(row, col);
 }
 
 void FlexGrid::set_text_matrix(int row, int col, const std::string& text) {
     check_cell(row, col);
+    if (model_->sources(row, col)) throw std::logic_error("the grid's data texts come from their source");
     model_->cells_for_writing().set_text(row, col, text);
     written(row, col);
 }
@@ -145,6 +147,23 @@ void FlexGrid::set_col_width(int col, double twips) {
         view().verticalHeader()->setFixedWidth(to_pixels(twips));
     else
         view().horizontalHeader()->resizeSection(col - 1, to_pixels(twips));
+}
+
+void FlexGrid::set_data_col_widths(double twips) {
+    if (cols() < 2) return;
+    std::fill(col_widths_.begin() + 1, col_widths_.end(), twips);
+    // One pass over the sections: sizing them one by one costs a pass each.
+    view().horizontalHeader()->setDefaultSectionSize(to_pixels(twips));
+}
+
+void FlexGrid::set_data_texts(std::function<std::string(int row, int col)> source) {
+    model_->set_data_texts(std::move(source));
+    schedule_update();
+}
+
+void FlexGrid::data_texts_changed() {
+    model_->data_texts_changed();
+    schedule_update();
 }
 
 void FlexGrid::apply_col_widths() {
@@ -164,6 +183,10 @@ void FlexGrid::clear() {
 
 void FlexGrid::written(int row, int col) {
     model_->changed(row, col);
+    schedule_update();
+}
+
+void FlexGrid::schedule_update() {
     if (update_pending_) return;
     update_pending_ = true;
     QMetaObject::invokeMethod(

@@ -50,8 +50,18 @@ public:
     std::string text_matrix(int row, int col) const;
     void set_text_matrix(int row, int col, const std::string& text);
 
+    // The texts of the data cells made by `source` only when a cell is shown
+    // or read, in place of texts written cell by cell: a grid of 600 000
+    // numbers then costs nothing to refill. While a source is set, writing a
+    // data cell's text is an error. clear() removes the source.
+    void set_data_texts(std::function<std::string(int row, int col)> source);
+    // What the source gives has changed: the shown data cells are made anew.
+    void data_texts_changed();
+
     double col_width(int col) const;
     void set_col_width(int col, double twips);
+    // Every data column (1 to cols - 1) the same width, in one step.
+    void set_data_col_widths(double twips);
 
     // Empties every cell and removes its colours; the size stays.
     void clear();
@@ -70,6 +80,7 @@ private:
     QTableView& view() const;
     void check_cell(int row, int col) const;
     void written(int row, int col);
+    void schedule_update();
     void show_changes();
     void apply_col_widths();
     void locate_pointer(QWidget* source, QPoint pos);

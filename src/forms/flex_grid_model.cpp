@@ -66,8 +66,25 @@ void FlexGridModel::reshape(int rows, int cols) {
     endResetModel();
 }
 
+void FlexGridModel::set_data_texts(TextSource source) {
+    source_ = std::move(source);
+    data_texts_changed();
+}
+
+void FlexGridModel::data_texts_changed() {
+    if (cells_.rows() > 1 && cells_.cols() > 1) {
+        changed(1, 1);
+        changed(cells_.rows() - 1, cells_.cols() - 1);
+    }
+}
+
+std::string FlexGridModel::text(int row, int col) const {
+    return sources(row, col) ? source_(row, col) : cells_.text(row, col);
+}
+
 void FlexGridModel::clear() {
     cells_.clear();
+    source_ = nullptr;
     data_changed_ = header_row_changed_ = header_col_changed_ = true;
     first_row_ = first_col_ = 0;
     last_row_ = cells_.rows() - 1;
@@ -91,11 +108,11 @@ int FlexGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant FlexGridModel::cell_data(int row, int col, int role) const {
     switch (role) {
-        case Qt::DisplayRole: return QString::fromStdString(cells_.text(row, col));
+        case Qt::DisplayRole: return QString::fromStdString(text(row, col));
         case Qt::BackgroundRole: return to_qcolor(back_colour(row, col));
         case Qt::ForegroundRole: return to_qcolor(fore_colour(row, col));
         case Qt::TextAlignmentRole:
-            return static_cast<int>(qt_alignment(cells_.alignment(row, col), cells_.text(row, col)));
+            return static_cast<int>(qt_alignment(cells_.alignment(row, col), text(row, col)));
         default: return {};
     }
 }

@@ -4,6 +4,8 @@
 // mark a region; the views hear of it in one notification per batch.
 
 #include <QAbstractTableModel>
+#include <functional>
+#include <string>
 
 #include "forms/flex_grid_cells.h"
 
@@ -23,6 +25,14 @@ public:
     void reshape(int rows, int cols);
     void clear();
 
+    // Texts of the data cells made on demand; none returns to the written texts.
+    using TextSource = std::function<std::string(int row, int col)>;
+    void set_data_texts(TextSource source);
+    bool sources(int row, int col) const { return source_ && row > 0 && col > 0; }
+    // Every data cell shown anew.
+    void data_texts_changed();
+    std::string text(int row, int col) const;
+
     // Colours as the grid shows them, the defaults of never coloured cells included.
     Rgb back_colour(int row, int col) const;
     Rgb fore_colour(int row, int col) const;
@@ -36,6 +46,7 @@ private:
     QVariant cell_data(int row, int col, int role) const;
 
     FlexGridCells cells_;
+    TextSource source_;
     bool data_changed_ = false;
     bool header_row_changed_ = false;
     bool header_col_changed_ = false;

@@ -88,12 +88,23 @@ void ratio_statistics(DataStore& store, const SliceRange& sel) {
         }
     for (int i = 1; i <= num_iso; ++i) {
         const int formed = moments[i].count();
+        store.Sel_Ratio_Count[i] = formed;
         store.Sel_Mean_IIS[i] = formed > 0 ? ResultCell::number(moments[i].mean()) : ResultCell::no_column();
         const auto sd = sample_sd(moments[i].sum_of_squares(), formed);
         store.Sel_SD_IIS[i] =
             sd ? ResultCell::number(zero_stand_in(*sd, kZeroDeviationStandIn)) : ResultCell::no_column();
         store.Sel_Min_IIS[i] = extremes[i].min_slice;
         store.Sel_Max_IIS[i] = extremes[i].max_slice;
+    }
+}
+
+// A reference-file run forms no ratios: those of an earlier sample run
+// must not be shown or tested as this selection's.
+void no_ratio_statistics(DataStore& store) {
+    for (int i = 1; i <= store.Num_Iso; ++i) {
+        store.Sel_Ratio_Count[i] = 0;
+        store.Sel_Mean_IIS[i] = store.Sel_SD_IIS[i] = ResultCell::no_column();
+        store.Sel_Min_IIS[i] = store.Sel_Max_IIS[i] = 0;
     }
 }
 
@@ -107,7 +118,10 @@ bool Calc_Aver_Conc(DataStore& store, Ui& ui) {
     }
     blank_correct(store);
     signal_statistics(store, *sel);
-    if (store.Process_Data_File == 1 && !creates_reference_file(store)) ratio_statistics(store, *sel);
+    if (store.Process_Data_File == 1 && !creates_reference_file(store))
+        ratio_statistics(store, *sel);
+    else
+        no_ratio_statistics(store);
     return true;
 }
 

@@ -14,7 +14,9 @@ namespace tarvik {
 // mean, standard deviation ("---" without a blank value), the slices of the
 // extremes and, when a data file is processed, the ratio of every column to
 // its internal standard with its mean, standard deviation and extremes over
-// the ratios formed (unformed cells "XX", "---" where too few were formed).
+// the ratios formed and their count (unformed cells "XX", "---" where too few
+// were formed). In other runs the ratio statistics read as not computed:
+// "---", no extreme slices, no ratios.
 // An unset selection or one of a single slice shows "Error occurred while
 // calculating the average concentrations." with its hint and changes
 // nothing. True on success.

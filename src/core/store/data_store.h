@@ -40,6 +40,7 @@ struct DataStore : DirSet,
                    RegrLine,
                    UPbSeries,
                    RejectionState,
+                   MatrixViewState,
                    SequenceState,
                    HelpHandOver,
                    ExportText {};

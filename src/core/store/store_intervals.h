@@ -37,7 +37,8 @@ struct SelStats {
     IsoArray<ResultCell> Sel_SD_Cps{};  // "---" when the column has no blank value
     IsoArray<int> Sel_Min_Cps{}, Sel_Max_Cps{};
     SliceIsoTable<ResultCell> Sel_Ratio_IIS;  // "XX" where no ratio was formed
-    IsoArray<ResultCell> Sel_Mean_IIS{}, Sel_SD_IIS{};  // over the ratios formed
+    IsoArray<int> Sel_Ratio_Count{};          // ratios formed in the selection
+    IsoArray<ResultCell> Sel_Mean_IIS{}, Sel_SD_IIS{};  // over the ratios formed; "---" when not computed
     IsoArray<int> Sel_Min_IIS{}, Sel_Max_IIS{};
 };
 

@@ -58,6 +58,7 @@ TEST(CalcAverConc, RatiosAreFormedOnlyWhereTheStandardHasSignal) {
     EXPECT_DOUBLE_EQ(store->Sel_SD_IIS[2].value(), std::sqrt(ss / 2.0));
     EXPECT_EQ(store->Sel_Min_IIS[2], 2);
     EXPECT_EQ(store->Sel_Max_IIS[2], 4);
+    EXPECT_EQ(store->Sel_Ratio_Count[2], 3);
 
     // The standard's own column: ratio 1, deviation stored as 0.0001.
     EXPECT_EQ(store->Sel_Mean_IIS[1], ResultCell::number(1.0));
@@ -100,11 +101,18 @@ TEST(CalcAverConc, ReferenceFileRoadsCorrectByTheirOwnRule) {
     auto store = processing_store();
     store->Process_Data_File = 0;
     store->Create_BLK_File = 1;
-    store->Sel_Mean_IIS[2] = ResultCell::number(0.7);
+    // Ratios of an earlier sample run.
+    store->Sel_Mean_IIS[2] = store->Sel_SD_IIS[2] = ResultCell::number(0.7);
+    store->Sel_Max_IIS[2] = 4;
+    store->Sel_Ratio_Count[2] = 5;
     ScriptedUi ui;
     ASSERT_TRUE(Calc_Aver_Conc(*store, ui));
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(store->Net_Counts(3, i), store->Counts(3, i));
-    EXPECT_EQ(store->Sel_Mean_IIS[2], ResultCell::number(0.7));  // no ratios for a reference file
+    // A reference file forms no ratios: none stand as this selection's.
+    EXPECT_EQ(store->Sel_Mean_IIS[2], ResultCell::no_column());
+    EXPECT_EQ(store->Sel_SD_IIS[2], ResultCell::no_column());
+    EXPECT_EQ(store->Sel_Max_IIS[2], 0);
+    EXPECT_EQ(store->Sel_Ratio_Count[2], 0);
 
     store->Create_BLK_File = 0;
     store->Create_STM_File = 1;

@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 
+#include "forms/wrapping_button.h"
+
 namespace tarvik {
 
 CheckBox::CheckBox(ParentRef parent, const std::string& caption, TwipRect geometry)
-    : Control(new QCheckBox(parent.widget()), parent, geometry) {
+    : Control(new WrappingButton<QCheckBox>(parent.widget()), parent, geometry) {
     set_caption(caption);
     QObject::connect(&box(), &QCheckBox::toggled, &box(), [this] {
         if (on_click) on_click();

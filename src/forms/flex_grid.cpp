@@ -176,6 +176,8 @@ void FlexGrid::apply_col_widths() {
     }
 }
 
+void FlexGrid::set_elide_texts(bool elide) { view().setTextElideMode(elide ? Qt::ElideRight : Qt::ElideNone); }
+
 void FlexGrid::clear() {
     model_->clear();
     show_changes();

@@ -63,6 +63,10 @@ public:
     // Every data column (1 to cols - 1) the same width, in one step.
     void set_data_col_widths(double twips);
 
+    // A text too wide for its cell ends in an ellipsis, so that a number cut
+    // short cannot be read as another; by default texts are cut at the edge.
+    void set_elide_texts(bool elide);
+
     // Empties every cell and removes its colours; the size stays.
     void clear();
 

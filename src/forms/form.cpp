@@ -116,6 +116,12 @@ bool Form::save_png(const std::string& path) const { return window_->grab().save
 
 QWidget* Form::window_widget() const { return window_.get(); }
 
+void Form::set_font_size(double points) {
+    QFont font = window_->client().font();
+    font.setPointSizeF(points);
+    window_->client().setFont(font);
+}
+
 QWidget* Form::client_widget() const { return &window_->client(); }
 
 QMenuBar& Form::menu_bar() { return window_->menu_bar(); }

@@ -75,6 +75,9 @@ public:
     MousePointer mouse_pointer() const { return mouse_pointer_; }
     void set_mouse_pointer(MousePointer pointer);
 
+    // The font size of the controls that have set no font of their own.
+    void set_font_size(double points);
+
     // The window surface behind the controls.
     Canvas& surface() { return surface_; }
     // The whole window as it shows now.

@@ -2,10 +2,12 @@
 
 #include <QRadioButton>
 
+#include "forms/wrapping_button.h"
+
 namespace tarvik {
 
 OptionButton::OptionButton(ParentRef parent, const std::string& caption, TwipRect geometry)
-    : Control(new QRadioButton(parent.widget()), parent, geometry) {
+    : Control(new WrappingButton<QRadioButton>(parent.widget()), parent, geometry) {
     set_caption(caption);
     QObject::connect(&option(), &QRadioButton::toggled, &option(), [this](bool selected) {
         if (selected && on_click) on_click();

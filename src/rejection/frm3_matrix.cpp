@@ -19,6 +19,11 @@ constexpr double kClientWidth = 13545;
 constexpr double kFullClientHeight = 8535;
 constexpr double kShortClientHeight = 6630;
 
+// The design's font, MS Sans Serif 8, is as wide as the desktop's sans
+// serif at 7 points: the captions fit their places, the grid six digits into
+// a column of 600 twips.
+constexpr double kFontSize = 7;
+
 constexpr int kGrubbsHelpItem = 6;
 constexpr const char* kLevelTypedMessage =
     "You can not type directly the percent of probability here. Select from the roll-down list.";
@@ -28,15 +33,19 @@ constexpr const char* kLevelTypedMessage =
 frm3_Matrix::frm3_Matrix(Program& program) : Form(program) {
     set_caption("TARVIK  -  Step 3: Rejection Matrix");
     set_client_size(kClientWidth, kFullClientHeight);
+    set_font_size(kFontSize);
+    MSHFlexGrid1.set_elide_texts(true);
 
     lblRizsa.add(0, *this, "File:", TwipRect{120, 120, 372, 252});
     lblRizsa.add(8, *this, "Selected time slices:", TwipRect{120, 600, 972, 492});
     lblRizsa.add(9, *this, "Isotopes:", TwipRect{120, 1320, 972, 252});
     Label& heading = lblRizsa.add(7, *this, "Test / rejection of outliers", TwipRect{3360, 0, 3555, 360});
-    heading.set_font_bold(true);
+    for (Control* bold : {static_cast<Control*>(&heading), static_cast<Control*>(&Frame1),
+                          static_cast<Control*>(&Frame2), static_cast<Control*>(&lblWhatToDo)}) {
+        bold->set_font_size(kFontSize);
+        bold->set_font_bold(true);
+    }
     for (Label* sized : {&lblmicsoda, &lblTimePoints, &lblIsotopes}) sized->set_auto_size(true);
-    Frame1.set_font_bold(true);
-    Frame2.set_font_bold(true);
     cmdCancel.set_visible(false);
     cmdReset.set_enabled(false);
     optCPS.set_value(true);
@@ -49,7 +58,6 @@ frm3_Matrix::frm3_Matrix(Program& program) : Form(program) {
     Label1.set_alignment(TextAlignment::Center);
     lblWhatToDo.set_fore_colour({224, 224, 224});
     lblWhatToDo.set_back_colour({255, 255, 255});
-    lblWhatToDo.set_font_bold(true);
     pict1.set_back_colour({255, 255, 255});
     for (Label* guide : {&lbl1s, &lbl_1s}) {
         guide->set_fore_colour(palette_colour(8));

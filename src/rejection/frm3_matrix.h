@@ -55,9 +55,11 @@ public:
     CheckBox chkMinMax{Frame2, "Reject min., max.", {120, 960, 1812, 252}};
     CheckBox chkShowGrubbs{Frame2, "Show Grubbs test", {2160, 240, 2535, 255}};
     PictureBox pictGrubbs{Frame2, {2160, 480, 2652, 492}};
-    CheckBox chkGrubbs{Frame2, "Reject if  P(g)  <", {2160, 960, 1452, 252}};
-    ComboBox comboProc{Frame2, {3600, 960, 612, 288}, ComboStyle::DropdownList};
-    Label Label3{Frame2, "%", {4320, 996, 372, 252}};
+    // The level list and "%" sit 60 twips further right than designed, for
+    // the whole caption of chkGrubbs.
+    CheckBox chkGrubbs{Frame2, "Reject if  P(g)  <", {2160, 960, 1500, 252}};
+    ComboBox comboProc{Frame2, {3660, 960, 612, 288}, ComboStyle::DropdownList};
+    Label Label3{Frame2, "%", {4380, 996, 372, 252}};
     CheckBox chkShowStDev{Frame2, "Show relative standard deviation", {5040, 240, 2652, 255}};
     PictureBox Picture2{Frame2, {5040, 480, 2652, 495}};
     PictureBox pictStDev{Frame2, {5040, 480, 2652, 492}};
@@ -77,8 +79,9 @@ public:
     // The profile panel.
     PictureBox pict1{Picture1, {2160, 0, 11172, 1695}};
     Label lblWhatToDo{pict1, "Click the name of the isotopes to plot the normalised trend here", {120, 600, 9852, 492}};
-    Label lbl1s{pict1, "1s", {10920, 120, 168, 192}};
-    Label lbl_1s{pict1, "-1s", {10920, 360, 168, 192}};
+    // Wider than designed, for "-1s" in the desktop's font.
+    Label lbl1s{pict1, "1s", {10920, 120, 240, 192}};
+    Label lbl_1s{pict1, "-1s", {10920, 360, 240, 192}};
     Label lblIzotop{Picture1, "Isotope / Internal Standard", {0, 120, 2040, 216}};
     Label Label1{Picture1, "First half / Second half:", {0, 480, 2052, 252}};
     Label lblFirstSec{Picture1, "", {720, 840, 612, 252}};

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "forms/check_box.h"
+#include "forms/combo_box.h"
 #include "forms/command_button.h"
 #include "forms/control_array.h"
 #include "forms/label.h"
@@ -52,6 +53,7 @@ struct PlotWindow : Form {
     Menu File{*this, "&File"};
     ControlArray<MenuItem> mnuFile;
     TextBox txtSD{*this, "", {4800, 0, 600, 288}};
+    ComboBox comboProc{*this, {4800, 600, 600, 288}, ComboStyle::DropdownList};
 };
 
 class ControlEvents : public testing::FormsTest {
@@ -132,6 +134,28 @@ TEST_F(ControlEvents, KeyPressMaySwallowTheKey) {
     }
     EXPECT_EQ(window.txtSD.text(), "5");
     EXPECT_EQ(window.log, (Log{"txtSD key 53", "txtSD key 120", "txtSD key 13"}));
+}
+
+TEST_F(ControlEvents, KeyDownMaySwallowTheKey) {
+    ComboBox& list = window.comboProc;
+    for (const char* item : {" 1", " 5", "10"}) list.add_item(item);
+    list.set_text(" 5");
+    bool swallow = true;
+    std::vector<int> codes;
+    list.on_key_down = [&](int& key_code, int) {
+        codes.push_back(key_code);
+        if (swallow) key_code = 0;
+    };
+    auto arrow_down = [&] {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(list.widget(), &event);
+    };
+    arrow_down();
+    EXPECT_EQ(list.text(), " 5");
+    swallow = false;
+    arrow_down();
+    EXPECT_EQ(list.text(), "10");
+    EXPECT_EQ(codes, (std::vector<int>{40, 40}));
 }
 
 TEST_F(ControlEvents, LostFocusOnlyWhenTheFocusMovesWithinTheProgram) {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
+#include <set>
 
 #include "forms_fixture.h"
 
@@ -112,6 +113,32 @@ TEST_F(FlexGridTest, PressMakesTheCellCurrentBeforeTheHandler) {
     EXPECT_EQ((std::array{form.pressed[2].row, form.pressed[2].col, form.pressed[2].mouse_col}), (std::array{3, 1, 0}));
     EXPECT_EQ(grid.col_width(0), 1550);
     EXPECT_EQ(grid.col_width(4), 600);
+}
+
+TEST_F(FlexGridTest, DataTextsFromASourceAreMadeOnlyForTheCellsShownOrRead) {
+    grid.set_rows(101);
+    grid.set_cols(6001);
+    grid.set_text_matrix(0, 1, "t1");
+    grid.set_text_matrix(1, 0, "Li7");
+    std::set<std::pair<int, int>> made;
+    grid.set_data_texts([&](int r, int c) {
+        made.insert({r, c});
+        return std::to_string(r * 10000 + c);
+    });
+    grid.set_data_col_widths(400);
+    settle();
+    EXPECT_EQ(grid.text_matrix(57, 4321), "574321");
+    EXPECT_EQ(view().model()->index(1, 2).data().toString(), "20003");
+    EXPECT_LT(made.size(), 2000u);  // what the view shows, not 600 000
+    EXPECT_EQ(grid.text_matrix(0, 1), "t1");
+    EXPECT_EQ(grid.text_matrix(1, 0), "Li7");
+    EXPECT_EQ(grid.col_width(6000), 400);
+    EXPECT_EQ(view().horizontalHeader()->sectionSize(5999), to_pixels(400));
+    EXPECT_THROW(grid.set_text_matrix(2, 2, "x"), std::logic_error);
+
+    grid.clear();  // back to written texts
+    grid.set_text_matrix(2, 2, "x");
+    EXPECT_EQ(grid.text_matrix(2, 2), "x");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 
 #include "core/calc/blank_stats.h"
@@ -12,41 +11,11 @@
 #include "core/store/data_store.h"
 #include "core/calc/selection_stats.h"
 #include "core/calc/upb_corrections.h"
+#include "bench_measurement.h"
 #include "forms/scripted_ui.h"
 
 namespace tarvik {
 namespace {
-
-// Blank on slices 1..500, signal 600..6000; every column its own level and
-// noise; column 1 the internal standard of every column.
-std::unique_ptr<DataStore> largest_measurement() {
-    auto store = std::make_unique<DataStore>();
-    store->Num_Iso = kMaxIso;
-    store->Num_Slices = kMaxSlices;
-    for (int i = 1; i <= kMaxIso; ++i) {
-        store->Iso_Name[i] = "X" + std::to_string(100 + i);
-        for (int t = 1; t <= kMaxSlices; ++t) {
-            const double noise = std::sin(t * 0.37 + i) * 0.1 + 1.0;
-            store->Counts(t, i) = (t > 500 ? 1000.0 * i : 10.0 + i) * noise;
-        }
-        store->Iso_IS[i] = 1;
-        store->Iso_IS_Conc[i] = 500.0;
-        store->Iso_IS_Err[i] = 5.0;
-        store->Iso_Stc_Conc[i] = 400.0 + i;
-        store->Iso_Stc_Err[i] = 4.0;
-        store->Iso_Stm_Val[i] = 100000.0 + 10.0 * i;
-        store->Iso_Stm_Err[i] = 100.0;
-        store->Dwell[i] = 0.01;
-        store->Acc_Count[i] = kMaxSlices - 599;
-    }
-    store->IS_Index1 = 1;
-    store->IS_Err1 = 5.0;
-    store->Blank_From_Data = 1;
-    store->Process_Data_File = 1;
-    store->Blank_Start = 1, store->Blank_End = 500, store->Blank_Count = 500;
-    store->Sel_Start = 600, store->Sel_End = kMaxSlices, store->Sel_Count = kMaxSlices - 599;
-    return store;
-}
 
 void BM_TraceElementChain(benchmark::State& state) {
     auto store = largest_measurement();

@@ -104,16 +104,40 @@ void FlexGrid::set_text(const std::string& text) { set_text_matrix(row_, col_, t
 
 Rgb FlexGrid::cell_back_colour() const { return model_->back_colour(row_, col_); }
 
-void FlexGrid::set_cell_back_colour(Rgb colour) {
-    model_->cells_for_writing().set_back(row_, col_, colour);
-    written(row_, col_);
-}
+void FlexGrid::set_cell_back_colour(Rgb colour) { set_back_colour_at(row_, col_, colour); }
 
 Rgb FlexGrid::cell_fore_colour() const { return model_->fore_colour(row_, col_); }
 
-void FlexGrid::set_cell_fore_colour(Rgb colour) {
-    model_->cells_for_writing().set_fore(row_, col_, colour);
-    written(row_, col_);
+void FlexGrid::set_cell_fore_colour(Rgb colour) { set_fore_colour_at(row_, col_, colour); }
+
+Rgb FlexGrid::back_colour_at(int row, int col) const {
+    check_cell(row, col);
+    return model_->back_colour(row, col);
+}
+
+Rgb FlexGrid::fore_colour_at(int row, int col) const {
+    check_cell(row, col);
+    return model_->fore_colour(row, col);
+}
+
+void FlexGrid::set_back_colour_at(int row, int col, Rgb colour) {
+    check_cell(row, col);
+    model_->cells_for_writing().set_back(row, col, colour);
+    written(row, col);
+}
+
+void FlexGrid::set_fore_colour_at(int row, int col, Rgb colour) {
+    check_cell(row, col);
+    model_->cells_for_writing().set_fore(row, col, colour);
+    written(row, col);
+}
+
+void FlexGrid::set_colours_at(int row, int col, Rgb back, Rgb fore) {
+    check_cell(row, col);
+    FlexGridCells& cells = model_->cells_for_writing();
+    cells.set_back(row, col, back);
+    cells.set_fore(row, col, fore);
+    written(row, col);
 }
 
 int FlexGrid::cell_alignment() const { return model_->cells().alignment(row_, col_); }

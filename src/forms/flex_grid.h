@@ -47,6 +47,14 @@ public:
     int cell_alignment() const;
     void set_cell_alignment(int alignment);
 
+    // The colours of any cell, the current one left where it is: for passes
+    // over many cells.
+    Rgb back_colour_at(int row, int col) const;
+    Rgb fore_colour_at(int row, int col) const;
+    void set_back_colour_at(int row, int col, Rgb colour);
+    void set_fore_colour_at(int row, int col, Rgb colour);
+    void set_colours_at(int row, int col, Rgb back, Rgb fore);
+
     std::string text_matrix(int row, int col) const;
     void set_text_matrix(int row, int col, const std::string& text);
 

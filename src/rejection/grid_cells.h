@@ -13,29 +13,12 @@ public:
 
     int rows() const override { return grid_.rows(); }
     int cols() const override { return grid_.cols(); }
-    Rgb back(int row, int col) const override {
-        current(row, col);
-        return grid_.cell_back_colour();
-    }
-    Rgb fore(int row, int col) const override {
-        current(row, col);
-        return grid_.cell_fore_colour();
-    }
-    void set_back(int row, int col, Rgb colour) override {
-        current(row, col);
-        grid_.set_cell_back_colour(colour);
-    }
-    void set_fore(int row, int col, Rgb colour) override {
-        current(row, col);
-        grid_.set_cell_fore_colour(colour);
-    }
+    Rgb back(int row, int col) const override { return grid_.back_colour_at(row, col); }
+    Rgb fore(int row, int col) const override { return grid_.fore_colour_at(row, col); }
+    void set_back(int row, int col, Rgb colour) override { grid_.set_back_colour_at(row, col, colour); }
+    void set_colours(int row, int col, Rgb back, Rgb fore) override { grid_.set_colours_at(row, col, back, fore); }
 
 private:
-    void current(int row, int col) const {
-        grid_.set_row(row);
-        grid_.set_col(col);
-    }
-
     FlexGrid& grid_;
 };
 

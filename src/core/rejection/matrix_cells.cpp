@@ -15,20 +15,11 @@ bool holds_rejection(const MatrixCells& cells, int row, int col) {
     return back == kGrey || back == kBlack;
 }
 
-void accept(MatrixCells& cells, int row, int col) {
-    cells.set_back(row, col, kWhite);
-    cells.set_fore(row, col, kBlack);
-}
+void accept(MatrixCells& cells, int row, int col) { cells.set_colours(row, col, kWhite, kBlack); }
 
-void reject_by_hand(MatrixCells& cells, int row, int col) {
-    cells.set_back(row, col, kBlack);
-    cells.set_fore(row, col, kWhite);
-}
+void reject_by_hand(MatrixCells& cells, int row, int col) { cells.set_colours(row, col, kBlack, kWhite); }
 
-void reject_by_test(MatrixCells& cells, int row, int col) {
-    cells.set_back(row, col, kGrey);
-    cells.set_fore(row, col, kWhite);
-}
+void reject_by_test(MatrixCells& cells, int row, int col) { cells.set_colours(row, col, kGrey, kWhite); }
 
 void mark(MatrixCells& cells, int row, int col, Rgb colour) {
     if (!holds_rejection(cells, row, col)) cells.set_back(row, col, colour);

@@ -27,7 +27,7 @@ public:
     virtual Rgb back(int row, int col) const = 0;
     virtual Rgb fore(int row, int col) const = 0;
     virtual void set_back(int row, int col, Rgb colour) = 0;
-    virtual void set_fore(int row, int col, Rgb colour) = 0;
+    virtual void set_colours(int row, int col, Rgb back, Rgb fore) = 0;
 };
 
 namespace cell_colour {

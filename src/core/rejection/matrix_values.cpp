@@ -58,7 +58,11 @@ std::optional<double> MatrixValues::deviation(int slice, int i) const {
     const auto m = mean(i);
     const auto s = spread(i);
     if (!x || !m || !s) return std::nullopt;
-    const double tenths = std::floor(10.0 * (*x - *m) / *s);
+    return deviation_of(*x, *m, *s);
+}
+
+std::optional<double> MatrixValues::deviation_of(double value, double mean, double spread) {
+    const double tenths = std::floor(10.0 * (value - mean) / spread);
     if (!std::isfinite(tenths)) return std::nullopt;
     return tenths / 10.0 + 0.0;  // + 0.0: no "-0"
 }

@@ -42,6 +42,7 @@ public:
     int count(int i) const;
     // (value - mean) / spread rounded down to one decimal, as the deviation views show it.
     std::optional<double> deviation(int slice, int i) const;
+    static std::optional<double> deviation_of(double value, double mean, double spread);
     // Slices of the first smallest and largest value; 0 when the recorded
     // slice lies outside the selection or holds no value.
     int min_slice(int i) const;

@@ -19,20 +19,29 @@ void green_standard_rows(const MatrixValues& values, MatrixCells& cells) {
     if (values.processing()) repaint_standard_rows(cells, values.standards(), 1, values.slice_count());
 }
 
+// fn(col, d) for every value of every row with a spread in the family.
+template <class Fn>
+void for_each_deviation(const MatrixValues& values, Fn fn) {
+    for (int i = 1; i <= values.isotopes(); ++i) {
+        const auto mean = values.mean(i);
+        const auto spread = values.spread(i);
+        if (!mean || !spread) continue;
+        for (int col = 1; col <= values.slice_count(); ++col) {
+            const auto x = values.value(values.slice_of(col), i);
+            if (!x) continue;
+            if (const auto d = MatrixValues::deviation_of(*x, *mean, *spread)) fn(i, col, *d);
+        }
+    }
+}
+
 }  // namespace
 
 void sd_reject(const MatrixValues& values, MatrixCells& cells, double factor) {
-    const int count = values.slice_count();
-    for (int i = 1; i <= values.isotopes(); ++i) {
-        if (!values.spread(i)) continue;
-        const bool column_follows = values.processing() && values.is_first_standard(i);
-        for (int col = 1; col <= count; ++col) {
-            const auto d = values.deviation(values.slice_of(col), i);
-            if (!d || std::fabs(*d) < factor || cells.back(i, col) == cell_colour::kBlack) continue;
-            reject_by_test(cells, i, col);
-            if (column_follows) reject_column(cells, col);
-        }
-    }
+    for_each_deviation(values, [&](int i, int col, double d) {
+        if (std::fabs(d) < factor || cells.back(i, col) == cell_colour::kBlack) return;
+        reject_by_test(cells, i, col);
+        if (values.processing() && values.is_first_standard(i)) reject_column(cells, col);
+    });
 }
 
 void sd_release(const MatrixValues& values, MatrixCells& cells) {
@@ -46,14 +55,9 @@ void sd_release(const MatrixValues& values, MatrixCells& cells) {
 }
 
 void sd_mark(const MatrixValues& values, MatrixCells& cells) {
-    for (int i = 1; i <= values.isotopes(); ++i) {
-        if (!values.spread(i)) continue;
-        for (int col = 1; col <= values.slice_count(); ++col) {
-            const auto d = values.deviation(values.slice_of(col), i);
-            if (!d) continue;
-            if (const auto colour = band_colour(*d)) mark(cells, i, col, *colour);
-        }
-    }
+    for_each_deviation(values, [&](int i, int col, double d) {
+        if (const auto colour = band_colour(d)) mark(cells, i, col, *colour);
+    });
 }
 
 void sd_unmark(const MatrixValues& values, MatrixCells& cells) {

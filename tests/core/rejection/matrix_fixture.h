@@ -28,7 +28,10 @@ public:
     Rgb back(int row, int col) const override { return back_[slot(row, col)]; }
     Rgb fore(int row, int col) const override { return fore_[slot(row, col)]; }
     void set_back(int row, int col, Rgb colour) override { back_[slot(row, col)] = colour; }
-    void set_fore(int row, int col, Rgb colour) override { fore_[slot(row, col)] = colour; }
+    void set_colours(int row, int col, Rgb back, Rgb fore) override {
+        back_[slot(row, col)] = back;
+        fore_[slot(row, col)] = fore;
+    }
 
 private:
     std::size_t cell_count() const { return static_cast<std::size_t>(rows_) * cols_; }

@@ -40,8 +40,7 @@ frm3_Matrix::frm3_Matrix(Program& program) : Form(program) {
     lblRizsa.add(8, *this, "Selected time slices:", TwipRect{120, 600, 972, 492});
     lblRizsa.add(9, *this, "Isotopes:", TwipRect{120, 1320, 972, 252});
     Label& heading = lblRizsa.add(7, *this, "Test / rejection of outliers", TwipRect{3360, 0, 3555, 360});
-    for (Control* bold : {static_cast<Control*>(&heading), static_cast<Control*>(&Frame1),
-                          static_cast<Control*>(&Frame2), static_cast<Control*>(&lblWhatToDo)}) {
+    for (Control* bold : std::initializer_list<Control*>{&heading, &Frame1, &Frame2, &lblWhatToDo}) {
         bold->set_font_size(kFontSize);
         bold->set_font_bold(true);
     }
@@ -119,9 +118,7 @@ void frm3_Matrix::Form_Load() {
     DataStore& s = store();
     const bool processing = s.Process_Data_File == 1;
     loading_ = true;
-    for (Control* view : {static_cast<Control*>(&optCpsSD), static_cast<Control*>(&optIIS),
-                          static_cast<Control*>(&optIisSD)})
-        view->set_enabled(processing);
+    set_enabled({&optCpsSD, &optIIS, &optIisSD}, processing);
     set_client_size(kClientWidth, processing ? kFullClientHeight : kShortClientHeight);
     txtSD.set_text(s.setSD_IS.text());
     cmdNext.set_caption(s.Create_STM_File == 1   ? "Save STM file"
@@ -133,9 +130,8 @@ void frm3_Matrix::Form_Load() {
     lblIsotopes.set_caption("  " + std::to_string(s.Num_Iso) + "  ");
 
     const bool tests = s.Sel_Count >= 4;
-    for (CheckBox* box : {&chkShowMinMax, &chkMinMax, &chkShowStDev, &chkStDev}) box->set_enabled(tests);
-    chkShowGrubbs.set_enabled(grubbs_available());
-    chkGrubbs.set_enabled(grubbs_available());
+    set_enabled({&chkShowMinMax, &chkMinMax, &chkShowStDev, &chkStDev}, tests);
+    set_enabled({&chkShowGrubbs, &chkGrubbs}, grubbs_available());
     for (const std::string& item : grubbs_level_items(s.Sel_Count)) comboProc.add_item(item);
     s.Grubbs_Prob = adjusted_grubbs_prob(s.Grubbs_Prob, s.Sel_Count);
     comboProc.set_text(s.Grubbs_Prob);
@@ -150,6 +146,10 @@ void frm3_Matrix::Form_Load() {
     }
     if (tests) apply_default_tests();
     loading_ = false;
+}
+
+void frm3_Matrix::set_enabled(std::initializer_list<Control*> controls, bool enabled) {
+    for (Control* control : controls) control->set_enabled(enabled);
 }
 
 bool frm3_Matrix::grubbs_available() const { return store().Sel_Count >= 4 && store().Sel_Count <= 100; }

@@ -7,6 +7,7 @@
 // Step 2. While the window is open the rejection state lives only in the
 // cells' colours (core/rejection/matrix_cells.h).
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/rejection/matrix_texts.h"
@@ -125,6 +126,7 @@ protected:
     void Form_Resize() override {}
 
 private:
+    static void set_enabled(std::initializer_list<Control*> controls, bool enabled);
     void lay_out_legends();
     void wire_events();
 

@@ -27,9 +27,7 @@ void frm3_Matrix::chkMinMax_Click() {
         chkShowMinMax.set_enabled(false);
         pictMinMax.set_visible(false);
         chkShowMinMax.set_value(0);
-        for (Control* off : {static_cast<Control*>(&chkShowStDev), static_cast<Control*>(&chkShowGrubbs),
-                             static_cast<Control*>(&chkGrubbs), static_cast<Control*>(&comboProc)})
-            off->set_enabled(false);
+        set_enabled({&chkShowStDev, &chkShowGrubbs, &chkGrubbs, &comboProc}, false);
         return;
     }
     min_max_release(values(), cells_);
@@ -122,9 +120,7 @@ void frm3_Matrix::chkGrubbs_Click() {
     take_grubbs_level();
     if (chkGrubbs.value() == 1) {
         grubbs_reject(values(), cells_, store().Grubbs_Prob);
-        for (Control* off : {static_cast<Control*>(&chkShowMinMax), static_cast<Control*>(&chkShowStDev),
-                             static_cast<Control*>(&chkShowGrubbs), static_cast<Control*>(&comboProc)})
-            off->set_enabled(false);
+        set_enabled({&chkShowMinMax, &chkShowStDev, &chkShowGrubbs, &comboProc}, false);
         return;
     }
     grubbs_release(values(), cells_);

@@ -93,6 +93,7 @@ TEST_F(MatrixHandOver, AStandardMeasurementFileIsOfferedUnderItsDefaultNameWritt
     store->Data_Dir = temp.path().string();
     frm3_Matrix& w = open();
     EXPECT_EQ(w.cmdNext.caption(), "Save STM file");
+    store->Rej_Matrix(2, 2) = 1;  // left outside the selection by an earlier hand-over
     const std::string target = (temp.path() / "run7_t3-t90.stm").string();
     ui.queue_path(target);
     w.cmdNext.click();
@@ -114,6 +115,20 @@ TEST_F(MatrixHandOver, AStandardMeasurementFileIsOfferedUnderItsDefaultNameWritt
     EXPECT_EQ(store->Data_File, "");
     EXPECT_EQ(store->Data_File_Path, "");
     EXPECT_FALSE(store->Sel_Ready);
+    // The next Step 2 counts every selected slice again.
+    EXPECT_EQ(store->Rej_Matrix(2, 2), 0);
+    EXPECT_EQ(store->Acc_Count[2], 88);
+}
+
+TEST_F(MatrixHandOver, WhenTheConcentrationsFailStepThreeStays) {
+    measure_plain(10);
+    frm3_Matrix& w = open();
+    store->Sel_End.reset();  // no selection to compute
+    w.cmdNext.click();
+    settle();
+    EXPECT_EQ(ui.message_texts().size(), 1u);
+    EXPECT_TRUE(w.visible());
+    EXPECT_FALSE(forms.is_loaded<frm4_Output>());
 }
 
 TEST_F(MatrixHandOver, CancelOrAFailedWriteKeepsStepThreeAndNoToOverwriteWritesNothing) {

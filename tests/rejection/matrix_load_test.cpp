@@ -44,7 +44,9 @@ TEST_F(MatrixLoad, TestsAndLevelsFollowTheNumberOfSlices) {
         for (int k = 0; k < w.comboProc.list_count(); ++k) levels.push_back(w.comboProc.list(k));
         EXPECT_EQ(levels, c.levels);
         EXPECT_EQ(store->Grubbs_Prob, c.kept);
-        if (!c.levels.empty()) EXPECT_EQ(w.comboProc.text(), c.kept);
+        if (!c.levels.empty()) {
+            EXPECT_EQ(w.comboProc.text(), c.kept);
+        }
         EXPECT_EQ(w.lblTimePoints.caption(), "  " + std::to_string(c.slices) + "  ");
         EXPECT_EQ(w.MSHFlexGrid1.cols(), c.slices + 1);
         w.unload();

@@ -109,6 +109,24 @@ TEST(MatrixTests, GrubbsTestsEachExtremeAgainstTheTwoSidedCriticalValue) {
     EXPECT_EQ(marked.fore(2, col(12)), kBlack);
 }
 
+TEST(MatrixTests, BothExtremesOfARowMayGoInOnePassAndALeftoverStandardIsAnOrdinaryIsotope) {
+    // A: 18 values of 10 with -50 and 70: g = 3.08 for both, n = 20.
+    std::vector<double> a(20, 10.0), is(20, 50.0);
+    a[0] = -50;
+    a[19] = 70;
+    for (std::size_t k = 0; k < is.size(); ++k) is[k] += static_cast<double>(k % 3);
+    auto store = matrix_store({"IS", "A", "B"}, {is, a, std::vector<double>(20, 5.0)});
+    store->IS_Index2 = 2;  // left from a choice of two standards; one is in use
+    testing::compute_statistics(*store);
+    testing::load_grubbs_table(*store);
+    PlainCells cells = cells_for(*store);
+    grubbs_reject(MatrixValues(*store, MatrixFamily::Cps), cells, " 5");
+    EXPECT_TRUE(test_rejected(cells, 2, 1));
+    EXPECT_TRUE(test_rejected(cells, 2, 20));
+    EXPECT_FALSE(is_rejected(cells, 3, 1));  // no whole slice for an isotope not in use as a standard
+    EXPECT_FALSE(is_rejected(cells, 1, 20));
+}
+
 TEST(MatrixTests, MinMaxMarksAndRejectsTheRecordedExtremesOnly) {
     auto store = ten_slices();
     const MatrixValues cps(*store, MatrixFamily::Cps);

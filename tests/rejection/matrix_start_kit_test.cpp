@@ -24,11 +24,7 @@ protected:
     // file, Ca43 as internal standard, the signal of slices 100-260 marked.
     void through_steps_1_and_2(int first = 100, int last = 260) {
         frm1_Settings& w = start(0);
-        browse(w.cmdLoadCSV, kit_file("example-1.csv"));
-        browse(w.cmdLoadSTC, kit_file("NIST610-GeoReM.stc"));
-        browse(w.cmdLoadSTM, kit_file("nbs-610-2004-12-19-1.stm"));
-        w.optBLKfile.set_value(true);
-        browse(w.cmdLoadBLK, kit_file("2004-12-19-a.blk"));
+        choose_kit_files(w);
         w.cmdOK.click();
         enter_first_standard(w, "Ca43", "71500", "1000");
         w.cmdNext.click();

@@ -21,6 +21,16 @@ protected:
         settle();
     }
 
+    // The kit's example, composition, measurement and blank files chosen in
+    // their dialogs, the blank from the blank file.
+    void choose_kit_files(frm1_Settings& w) {
+        browse(w.cmdLoadCSV, kit_file("example-1.csv"));
+        browse(w.cmdLoadSTC, kit_file("NIST610-GeoReM.stc"));
+        browse(w.cmdLoadSTM, kit_file("nbs-610-2004-12-19-1.stm"));
+        w.optBLKfile.set_value(true);
+        browse(w.cmdLoadBLK, kit_file("2004-12-19-a.blk"));
+    }
+
     // A choice from an internal-standard list, as a click on its entry.
     static void choose(ComboBox& list, const std::string& name) {
         for (int k = 0; k < list.list_count(); ++k) {

@@ -45,11 +45,7 @@ protected:
 
 TEST_F(TraceRoad, FromTheStartKitThroughOkAndTheInternalStandardToTimeSelection) {
     frm1_Settings& w = start(0);
-    browse(w.cmdLoadCSV, kit_file("example-1.csv"));
-    browse(w.cmdLoadSTC, kit_file("NIST610-GeoReM.stc"));
-    browse(w.cmdLoadSTM, kit_file("nbs-610-2004-12-19-1.stm"));
-    w.optBLKfile.set_value(true);
-    browse(w.cmdLoadBLK, kit_file("2004-12-19-a.blk"));
+    choose_kit_files(w);
     EXPECT_EQ(w.lblCSV.caption(), "  example-1.csv  ");
     EXPECT_EQ(w.lblSTC.caption(), "  NIST610-GeoReM.stc  ");
     EXPECT_EQ(w.lblSTM.caption(), "  nbs-610-2004-12-19-1.stm  ");

@@ -82,17 +82,26 @@ void BM_MatrixViewSwitch(benchmark::State& state) {
 BENCHMARK(BM_MatrixViewSwitch)->Unit(benchmark::kMillisecond);
 
 // Tick (range 1) or untick (range 0) of one box, with the boxes it switches.
+// A rejection is unticked while the Min/Max and S.D. rejections stand, so
+// that it withdraws both: the longest chain.
 template <CheckBox frm3_Matrix::*Box>
 void BM_MatrixTest(benchmark::State& state) {
     Step3 step3;
     frm3_Matrix& w = step3.open();
     CheckBox& box = w.*Box;
     const bool tick = state.range(0) == 1;
-    // The untick of a rejection finds the other rejection standing and withdraws it too.
-    if (!tick && Box != &frm3_Matrix::chkMinMax) w.chkMinMax.set_value(1);
+    const bool rejection = Box == &frm3_Matrix::chkMinMax || Box == &frm3_Matrix::chkStDev || Box == &frm3_Matrix::chkGrubbs;
     for (auto _ : state) {
         state.PauseTiming();
-        box.set_value(tick ? 0 : 1);
+        if (tick) {
+            box.set_value(0);
+        } else {
+            if (rejection) {
+                w.chkMinMax.set_value(1);
+                w.chkStDev.set_value(1);
+            }
+            box.set_value(1);
+        }
         state.ResumeTiming();
         box.set_value(tick ? 1 : 0);
     }
@@ -118,6 +127,7 @@ void BM_MatrixSliceToggle(benchmark::State& state) {
                          Qt::NoModifier);
         QApplication::sendEvent(header, &down);
     }
+    if (w.MSHFlexGrid1.mouse_row() != 0 || w.MSHFlexGrid1.mouse_col() != 3000) state.SkipWithError("missed the heading");
 }
 BENCHMARK(BM_MatrixSliceToggle)->Unit(benchmark::kMillisecond);
 

@@ -11,11 +11,9 @@ std::optional<double> sample_sd(double sum_of_squares, int n) {
 }
 
 std::optional<double> RunningCorrelation::r() const {
-    if (count_ == 0) return std::nullopt;
-    const double n = count_;
-    const double vx = sxx_ - sx_ * sx_ / n, vy = syy_ - sy_ * sy_ / n;
+    const double vx = centred_xx(), vy = centred_yy();
     if (!(vx > 0.0) || !(vy > 0.0)) return std::nullopt;
-    return (sxy_ - sx_ * sy_ / n) / std::sqrt(vx * vy);
+    return centred_xy() / std::sqrt(vx * vy);
 }
 
 std::optional<double> median_of(std::span<double> values) {

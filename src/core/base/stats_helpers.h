@@ -51,6 +51,13 @@ public:
     // None when there are no pairs or either value is constant.
     std::optional<double> r() const;
 
+    // Means, and sums of squared and crossed deviations from them; 0 while no pair was added.
+    double mean_x() const { return count_ == 0 ? 0.0 : shift_x_ + sx_ / count_; }
+    double mean_y() const { return count_ == 0 ? 0.0 : shift_y_ + sy_ / count_; }
+    double centred_xx() const { return count_ == 0 ? 0.0 : sxx_ - sx_ * sx_ / count_; }
+    double centred_yy() const { return count_ == 0 ? 0.0 : syy_ - sy_ * sy_ / count_; }
+    double centred_xy() const { return count_ == 0 ? 0.0 : sxy_ - sx_ * sy_ / count_; }
+
 private:
     int count_ = 0;
     double shift_x_ = 0.0, shift_y_ = 0.0, sx_ = 0.0, sy_ = 0.0, sxx_ = 0.0, syy_ = 0.0, sxy_ = 0.0;

@@ -6,6 +6,7 @@
 #include "core/calc/isotope_recognition.h"
 #include "core/calc/post_load_cps.h"
 #include "core/calc/upb_file_check.h"
+#include "core/upb/upb_load.h"
 
 namespace tarvik {
 
@@ -104,6 +105,7 @@ void Check_Dwell_Isotopes(DataStore& store, Ui& ui, PostLoadWindows& windows) {
 }
 
 void Reset_UP_Selection(DataStore& store, Ui& ui, PostLoadWindows& windows) {
+    Reset_UPb_Results(store);
     if (store.Method == 0) {
         if (store.Prev_Num_Slices == store.Num_Slices) {
             recompute_kept_blank(store, ui);

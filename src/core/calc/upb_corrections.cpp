@@ -127,7 +127,11 @@ bool Calc_UPb_Corr(DataStore& store, HgCorrectionView& view, Ui& ui) {
         correct_hg_on_204(store, view, blank->last, *selection, skipped);
     }
     selection_mean_and_sd(store, *selection);
-    if (!skipped.empty()) show_warning(ui, joined(skipped));
+    // Every redraw corrects again: the message is shown once per loaded file.
+    if (!skipped.empty() && store.Corr_Warned_Load != store.Load_Serial) {
+        show_warning(ui, joined(skipped));
+        store.Corr_Warned_Load = store.Load_Serial;
+    }
     return true;
 }
 

@@ -16,8 +16,9 @@ namespace tarvik {
 // selected slices not flagged as outliers, or all of them when every one is
 // flagged) and Sel_SD_Cps (over all selected slices; 0 stored as 0.0001,
 // "---" for a one-slice selection). A correction whose ratio is unset or not
-// positive is skipped, and one message names what was skipped. Returns false
-// and changes nothing when the blank or the signal interval is unset.
+// positive is skipped, and one message, once per loaded file, names what was
+// skipped. Returns false and changes nothing when the blank or the signal
+// interval is unset.
 bool Calc_UPb_Corr(DataStore& store, HgCorrectionView& view, Ui& ui);
 
 }  // namespace tarvik

@@ -1,0 +1,247 @@
+#include "core/upb/refinement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "core/base/number_text.h"
+#include "core/calc/upb_corrections.h"
+#include "core/upb/calc_express_up.h"
+#include "core/upb/ratio_series.h"
+#include "core/upb/result_text.h"
+#include "core/upb/series_moments.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr const char* kMinimumStart = "10000000";
+
+struct Criteria {
+    double first = 0.0;   // 206Pb/238U
+    double second = 0.0;  // 207Pb/235U or 207Pb/206Pb
+};
+
+// The two series over the search's reach: their values stay in the store's
+// ratio arrays (the statistics put them there as well); each is also kept
+// sorted once, with the slice of each value.
+class SearchReach {
+public:
+    SearchReach(const DataStore& store, const SeriesInfo& first, const SeriesInfo& second, const SliceRange& reach)
+        : store_(store), first_(first), second_(second) {
+        sort_series(first, reach, sorted_first_);
+        sort_series(second, reach, sorted_second_);
+    }
+
+    std::optional<Criteria> score(const SliceRange& candidate, bool skewness) const {
+        const auto a = criterion(first_, sorted_first_, candidate, skewness);
+        if (!a) return std::nullopt;
+        const auto b = criterion(second_, sorted_second_, candidate, skewness);
+        if (!b) return std::nullopt;
+        return Criteria{*a, *b};
+    }
+
+private:
+    using Sorted = std::vector<std::pair<double, int>>;
+
+    void sort_series(const SeriesInfo& series, const SliceRange& reach, Sorted& sorted) const {
+        const SliceArray<double>& values = store_.*series.values;
+        for (int t = reach.first; t <= reach.last; ++t) sorted.emplace_back(values[t], t);
+        std::sort(sorted.begin(), sorted.end());
+    }
+
+    std::optional<double> criterion(const SeriesInfo& series, const Sorted& sorted, const SliceRange& candidate,
+                                    bool skewness) const {
+        const auto first = static_cast<std::size_t>(candidate.first), count = static_cast<std::size_t>(candidate.count());
+        const auto values = std::span<const double>(store_.*series.values).subspan(first, count);
+        const auto flags = std::span<const int>(store_.Outlier_Flag).subspan(first, count);
+        const SeriesMoments moments = kept_moments(values, flags);
+        if (!moments.sd || !(*moments.sd > 0.0)) return std::nullopt;
+        if (skewness) return kept_skewness(values, flags, moments);
+
+        // The empirical distribution of the candidate's ordered values against
+        // the normal one with their mean and s.d.: the sum of squared gaps.
+        const double mean = *moments.mean, sd = *moments.sd, n = static_cast<double>(count);
+        double sum = 0.0;
+        int k = 0;
+        for (const auto& [x, t] : sorted) {
+            if (t < candidate.first || t > candidate.last) continue;
+            ++k;
+            const double gap = k / n - approximate_normal_cdf((x - mean) / sd);
+            sum += gap * gap;
+        }
+        if (!std::isfinite(sum)) return std::nullopt;
+        return sum;
+    }
+
+    const DataStore& store_;
+    const SeriesInfo& first_;
+    const SeriesInfo& second_;
+    Sorted sorted_first_, sorted_second_;
+};
+
+std::string criterion_text(const std::optional<double>& value) { return value_text(value, "0.0000"); }
+
+// The relative reduction of a criterion's magnitude against the centre's;
+// none when the centre's is 0 or undefined.
+OptDouble reduction(const OptDouble& base, double candidate) {
+    if (!base || *base == 0.0) return std::nullopt;
+    return (std::fabs(*base) - std::fabs(candidate)) / std::fabs(*base);
+}
+
+// The smallest criterion met so far, kept as its caption: a later value
+// enters when its magnitude is below that of the number shown.
+class MinimumLabel {
+public:
+    MinimumLabel(UPbView& view, UPbControl control) : view_(view), control_(control) {
+        view_.set_caption(control_, caption_);
+    }
+    void offer(double value) {
+        if (!(std::fabs(value) < std::fabs(read_number(caption_)))) return;
+        caption_ = format_number(value, "0.0000");
+        view_.set_caption(control_, caption_);
+    }
+
+private:
+    UPbView& view_;
+    UPbControl control_;
+    std::string caption_ = kMinimumStart;
+};
+
+void show_best(DataStore& store, UPbView& view, const SliceRange& candidate, const Criteria& criteria) {
+    view.set_visible(UPbControl::lblBestLow, false);
+    view.set_visible(UPbControl::lblBestUpp, false);
+    view.set_caption(UPbControl::lblBest68, criterion_text(criteria.first));
+    view.set_caption(UPbControl::lblBest75, criterion_text(criteria.second));
+    const std::pair<UPbControl, std::optional<int>> bounds[] = {
+        {UPbControl::lblBestLow, candidate.first != store.Zizz_Start ? std::optional(candidate.first) : std::nullopt},
+        {UPbControl::lblBestUpp, candidate.last != store.Zizz_End ? std::optional(candidate.last) : std::nullopt},
+    };
+    for (const auto& [control, slice] : bounds) {
+        view.set_caption(control, slice ? std::to_string(*slice) : "");
+        if (slice) view.set_visible(control, true);
+    }
+    view.set_caption(UPbControl::lblImprove, improvement_text(*store.Zizi_Res68, *store.Zizi_Res75));
+    view.set_caption(UPbControl::lblExplain,
+                     store.setBzzMethod.num() == 1.0 ? "reduction of skewness" : "reduction of residual error");
+    view.set_visible(UPbControl::lblExplain, true);
+}
+
+void restore_centre(DataStore& store, UPbView& view, Ui& ui) {
+    store.Sel_Start = store.Zizz_Start;
+    store.Sel_End = store.Zizz_End;
+    store.Sel_Count = store.Zizz_End - store.Zizz_Start + 1;
+    store.Kept_Count = store.Sel_Count;
+    calc_express_UP(store, view, ui);
+}
+
+// The blank correction and the two series' ratios over every slice a
+// candidate can reach, as the statistics would leave them.
+bool prepare_reach(DataStore& store, UPbView& view, Ui& ui, const SliceRange& reach) {
+    const auto blank = blank_range(store);
+    if (!blank || blank->count() < 2) return false;
+    view.hide_hg_negative();
+    if (!Calc_UPb_Corr(store, view, ui)) return false;
+    fill_ratios(store, reach);
+    return true;
+}
+
+}  // namespace
+
+std::optional<int> refinement_range(std::string_view range_text, int unit_index, int sel_count) {
+    double r = read_number(range_text);
+    if (unit_index == 0) r = std::max(std::floor(r * sel_count / 100.0), 1.0);
+    r = std::floor(r);
+    if (3.0 * r > sel_count) return std::nullopt;
+    return static_cast<int>(std::max(r, -1.0));
+}
+
+double approximate_normal_cdf(double z) {
+    const double t = 1.0 / (1.0 + 0.33267 * std::fabs(z));
+    const double density = std::exp(-z * z / 2.0) / std::sqrt(6.283186);
+    const double tail = density * (0.4361836 * t - 0.1201676 * t * t + 0.937298 * t * t * t);
+    return z > 0.0 ? 1.0 - tail : tail;
+}
+
+std::string improvement_text(double res_68, double res_75) {
+    return format_number(-(res_68 + res_75) * 100.0 / 2.0, "0") + " %";
+}
+
+RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::string_view range_text,
+                                 int unit_index) {
+    RefinementOutcome outcome;
+    const auto selection = selection_range(store);
+    const auto range = selection ? refinement_range(range_text, unit_index, selection->count()) : std::nullopt;
+    if (!range) {
+        show_warning(ui, kRefinementTooShort);
+        outcome.refused = true;
+        return outcome;
+    }
+    int r = *range;
+    if (r > kLongestRefinementRange) {
+        show_warning(ui, kRefinementLimited);
+        r = kLongestRefinementRange;
+    }
+
+    store.Zizz_Pending = false;
+    store.Zizz_Range = r;
+    store.Zizz_Best = 0.0;
+    store.Zizi_Res68 = store.Zizi_Res75 = 0.0;
+    const SliceRange centre = *selection;
+    const SliceRange reach{std::max(1, centre.first - std::max(r, 0)),
+                           std::min(std::min(store.Num_Slices, kMaxSlices), centre.last + std::max(r, 0))};
+    const bool skewness = store.setBzzMethod.num() == 1.0;
+    const SeriesInfo& first = series_info(RatioSeries::S68);
+    const bool with_235 = store.setBzzPlot.num() == 0.0 && series_present(store, series_info(RatioSeries::S75));
+    const SeriesInfo& second = series_info(with_235 ? RatioSeries::S75 : RatioSeries::S76);
+
+    const bool prepared = prepare_reach(store, view, ui, reach);
+    const SearchReach scores(store, first, second, reach);
+    const auto score = [&](const SliceRange& interval) -> std::optional<Criteria> {
+        if (!prepared || interval.count() < (skewness ? 3 : 2)) return std::nullopt;
+        return scores.score(interval, skewness);
+    };
+
+    // The centre interval, scored like the candidates.
+    const auto base = score(centre);
+    store.Zizi_Base68 = base ? OptDouble(base->first) : std::nullopt;
+    store.Zizi_Base75 = base ? OptDouble(base->second) : std::nullopt;
+    view.set_caption(UPbControl::lblRMS68, criterion_text(store.Zizi_Base68));
+    view.set_caption(UPbControl::lblRMS75, criterion_text(store.Zizi_Base75));
+    if (base && skewness) store.Skew_68 = base->first;
+
+    store.Zizz_Pending = true;
+    store.Zizz_Accept = false;
+    store.Zizz_Start = centre.first;
+    store.Zizz_End = centre.last;
+    store.Zizz_Best = 0.0;
+    MinimumLabel minimum_first(view, UPbControl::lblZizzMin1), minimum_second(view, UPbControl::lblZizzMin2);
+
+    for (int a = -r; a <= r; ++a)
+        for (int b = -r; b <= r; ++b) {
+            const SliceRange candidate{std::max(centre.first + a, 1), std::min(centre.last + b, store.Num_Slices)};
+            const auto criteria = score(candidate);
+            if (!criteria) continue;
+            ++outcome.candidates;
+            store.Zizi_Crit68 = criteria->first;
+            store.Zizi_Crit75 = criteria->second;
+            if (skewness) store.Skew_68 = criteria->first;
+            store.Zizi_Res68 = reduction(store.Zizi_Base68, criteria->first);
+            store.Zizi_Res75 = reduction(store.Zizi_Base75, criteria->second);
+            if (store.Zizi_Res68 && store.Zizi_Res75 && *store.Zizi_Res68 > 0.0 && *store.Zizi_Res75 > 0.0 &&
+                *store.Zizi_Res68 + *store.Zizi_Res75 > store.Zizz_Best) {
+                store.Zizz_Best = *store.Zizi_Res68 + *store.Zizi_Res75;
+                show_best(store, view, candidate, *criteria);
+                outcome.best = candidate;
+            }
+            minimum_first.offer(criteria->first);
+            minimum_second.offer(criteria->second);
+        }
+
+    restore_centre(store, view, ui);
+    return outcome;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,22 @@
+#pragma once
+// The texts of the U-Pb result labels: numbers in the window's fixed
+// formats, "---" for a value that could not be computed.
+
+#include <string>
+#include <string_view>
+
+#include "core/store/store_types.h"
+
+namespace tarvik {
+
+inline constexpr const char* kNotComputed = "---";
+inline constexpr const char* kNoColumn = "n. d.";
+
+// The value in the format pattern ("0.000", "0.0"), or "---".
+std::string value_text(const OptDouble& value, std::string_view pattern);
+
+// "mean  ± error" in "0.000", the error "---" when it is not computed; "---"
+// alone without a mean.
+std::string mean_error_text(const OptDouble& mean, const OptDouble& error);
+
+}  // namespace tarvik

@@ -1,0 +1,217 @@
+#include "core/upb/refinement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/upb/literal_refinement.h"
+#include "core/upb/refinement_checks.h"
+#include "core/upb/upb_fixture.h"
+
+namespace tarvik {
+namespace {
+
+using testing::set_blank;
+using testing::set_selection;
+using testing::UPbStatsTest;
+using C = UPbControl;
+
+TEST(RefinementRange, FromTheRangeBoxAndItsUnit) {
+    struct Case {
+        const char* text;
+        int unit;
+        int sel_count;
+        std::optional<int> range;
+    };
+    const Case cases[] = {
+        {"10", 1, 30, 10},        // 3 x 10 is not above 30: 441 candidates
+        {"11", 1, 30, std::nullopt},
+        {"5", 0, 30, 1},          // 1.5 slices
+        {"1", 0, 50, 1},          // 0.5 rounds down to 0 and is raised to 1
+        {"10", 0, 81, 8},
+        {"abc", 1, 30, 0},        // the centre alone
+        {"-3", 1, 30, -1},        // no candidate
+        {"2.7", 1, 30, 2},        // whole slices only
+        {"1e300", 1, 30, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.unit == 0 ? " %" : " data"));
+        EXPECT_EQ(refinement_range(c.text, c.unit, c.sel_count), c.range);
+    }
+}
+
+TEST(RefinementCriteria, ApproximateNormalDistributionAndImprovementText) {
+    for (double z = -6.0; z <= 6.0; z += 0.01)
+        EXPECT_NEAR(approximate_normal_cdf(z), 0.5 * std::erfc(-z / std::sqrt(2.0)), 2e-5) << z;
+    EXPECT_EQ(improvement_text(0.10, 0.06), "-8 %");
+    EXPECT_EQ(improvement_text(0.5, 0.0), "-25 %");
+}
+
+// Ratios with counting-like scatter and a few wild slices, from a fixed seed.
+class Refinement : public UPbStatsTest {
+protected:
+    void fill(int slices, std::uint64_t seed) {
+        store.Num_Slices = slices;
+        std::uint64_t state = seed;
+        const auto noise = [&state] {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            return static_cast<double>(state >> 11) * 0x1.0p-53 - 0.5;
+        };
+        for (int t = kFirstSignal; t <= slices; ++t) {
+            const double u238 = 100000.0 * (1.0 + 0.02 * noise());
+            store.Counts(t, kU238) = u238;
+            store.Counts(t, kU235) = u238 / 137.818 * (1.0 + 0.03 * noise());
+            store.Counts(t, kPb206) = 0.18 * u238 * (1.0 + 0.03 * noise() + (t % 17 == 0 ? 0.4 : 0.0));
+            store.Counts(t, kPb207) = 1.86 * store.Counts(t, kU235) * (1.0 + 0.05 * noise());
+        }
+    }
+
+    RefinementOutcome search(const std::string& range, int unit = 1) {
+        return ziz_Manager_UP(store, view, ui, range, unit);
+    }
+};
+
+TEST_F(Refinement, TheSearchEqualsTheLiteralEvaluationForBothCriteriaAndSeries) {
+    struct Case {
+        const char* name;
+        int method, plot, first, last, range;
+    };
+    const Case cases[] = {
+        {"RMS, 207/235", 0, 0, 20, 70, 6},
+        {"RMS, 207/206", 0, 1, 20, 70, 6},
+        {"Skewness, 207/235", 1, 0, 20, 70, 6},
+        {"Skewness, 207/206", 1, 1, 20, 70, 6},
+        {"starting at slice 1", 0, 0, 1, 40, 5},
+        {"ending at the last slice", 1, 1, 60, 90, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fill(90, 7);
+        set_blank(store, 1, 2);
+        store.setBzzMethod = c.method;
+        store.setBzzPlot = c.plot;
+        set_selection(store, c.first, c.last);
+        EXPECT_TRUE(testing::expect_search_equals_literal(store, c.range).best);
+    }
+}
+
+TEST_F(Refinement, RangeAboveFiftyIsLimitedWithOneMessage) {
+    fill(300, 11);
+    set_blank(store, 1, 2);
+    set_selection(store, 3, 300);
+    const RefinementOutcome outcome = search("60");
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kRefinementLimited});
+    EXPECT_EQ(outcome.candidates, 101 * 101);
+    EXPECT_EQ(store.Zizz_Range, 50);
+}
+
+TEST_F(Refinement, TooShortIntervalIsRefusedAndChangesNothing) {
+    fill(40, 3);
+    set_blank(store, 1, 2);
+    set_selection(store, 5, 34);
+    view.captions[C::lblRMS68] = "old";
+    const RefinementOutcome ten = search("10");
+    EXPECT_FALSE(ten.refused);
+    EXPECT_EQ(ten.candidates, 441);
+    store.Zizz_Pending = false;
+    ui = ScriptedUi{};
+    view = testing::RecordingUPbView{};
+    const RefinementOutcome eleven = search("11");
+    EXPECT_TRUE(eleven.refused);
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kRefinementTooShort});
+    EXPECT_TRUE(view.captions.empty());
+    EXPECT_FALSE(store.Zizz_Pending);
+}
+
+TEST_F(Refinement, UndefinedCandidatesAreSkippedSilently) {
+    struct Case {
+        const char* name;
+        int method;
+        int first, last;
+        const char* range;
+        int candidates;
+    };
+    const Case cases[] = {
+        {"constant ratios: s.d. 0", 0, 10, 40, "3", 0},
+        {"three slices: one-slice candidates", 0, 10, 12, "1", 8},
+        {"three slices under Skewness: two-slice candidates too", 1, 10, 12, "1", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fill(60, 5);
+        if (c.candidates == 0)
+            for (int t = 1; t <= 60; ++t) store.Counts(t, kPb206) = store.Counts(t, kPb207) = store.Counts(t, kU238);
+        set_blank(store, 1, 2);
+        store.setBzzMethod = c.method;
+        set_selection(store, c.first, c.last);
+        const RefinementOutcome outcome = search(c.range);
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_EQ(outcome.candidates, c.candidates);
+        EXPECT_TRUE(store.Zizz_Pending);
+        EXPECT_EQ(*store.Sel_Start, c.first);
+        EXPECT_EQ(*store.Sel_End, c.last);
+        expect_no_nan_or_infinity();
+    }
+}
+
+TEST_F(Refinement, AnImprovedUpperBoundAloneLeavesTheLowerEmptyAndHidden) {
+    // Calm ratios but for a wild last slice; the search may drop it and nothing else.
+    fill(60, 9);
+    for (int t = kFirstSignal; t <= 60; ++t) {
+        store.Counts(t, kPb206) = 0.18 * store.Counts(t, kU238) * (1.0 + 0.001 * ((t * 7) % 5 - 2));
+        store.Counts(t, kPb207) = 1.86 * store.Counts(t, kU235) * (1.0 + 0.001 * ((t * 3) % 5 - 2));
+    }
+    store.Counts(40, kPb206) *= 1.3;
+    store.Counts(40, kPb207) *= 1.3;
+    set_blank(store, 1, 2);
+    set_selection(store, 10, 40);
+    store.setBzzMethod = 1;
+    const RefinementOutcome outcome = search("1");
+    ASSERT_TRUE(outcome.best);
+    EXPECT_EQ(outcome.best->first, 10);
+    EXPECT_EQ(outcome.best->last, 39);
+    EXPECT_EQ(view.caption(C::lblBestLow), "");
+    EXPECT_FALSE(view.visible.at(C::lblBestLow));
+    EXPECT_EQ(view.caption(C::lblBestUpp), "39");
+    EXPECT_TRUE(view.visible.at(C::lblBestUpp));
+    EXPECT_EQ(view.caption(C::lblExplain), "reduction of skewness");
+    // Until Accept the selection record holds the centre interval.
+    EXPECT_EQ(*store.Sel_End, 40);
+}
+
+TEST_F(Refinement, WithoutU235TheSecondSeriesIs207Over206) {
+    fill(60, 13);
+    set_blank(store, 1, 2);
+    store.Pos_U235 = 0;
+    store.setBzzPlot = 0;
+    set_selection(store, 10, 50);
+    search("3");
+    store.Zizz_Pending = false;
+    ASSERT_TRUE(calc_express_UP(store, view, ui));
+    const auto expected = testing::literal_criterion(store, series_info(RatioSeries::S76), false);
+    EXPECT_EQ(view.caption(C::lblRMS75), format_number(*expected, "0.0000"));
+}
+
+TEST_F(Refinement, ALoadDuringAPendingResultLetsTheNewFileFillItsLabels) {
+    fill(60, 17);
+    set_blank(store, 1, 2);
+    set_selection(store, 10, 50);
+    search("3");
+    ASSERT_TRUE(store.Zizz_Pending);
+    view.captions.clear();
+    Reset_UPb_Results(store);
+    EXPECT_FALSE(store.Zizz_Pending);
+    EXPECT_EQ(store.Zizz_Start, 0);
+    ASSERT_TRUE(calc_express_UP(store, view, ui));
+    EXPECT_NE(view.caption(C::lbl6_8), "(unset)");
+    EXPECT_EQ(view.concordia_drawings, 1);
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,12 +1,14 @@
 #pragma once
 // The start kit's reference files and example data, made from a stated
-// truth: NIST SRM 610 as the standard (GeoReM preferred values, Jochum et
-// al. 2011, Geostandards and Geoanalytical Research 35(4):397-429), a
-// synthetic basaltic glass as the sample with Ca43 (Ca = 71500 ppm) as the
-// internal standard, mass-dependent sensitivities, a gas blank and Poisson
-// counting noise at 10 ms dwell time. The generator uses its own random
-// numbers and formatting, so the bytes do not depend on the standard
-// library; tests regenerate the files and compare them with the start kit.
+// truth. The trace-element example: NIST SRM 610 as the standard (GeoReM
+// preferred values, Jochum et al. 2011, Geostandards and Geoanalytical
+// Research 35(4):397-429), a synthetic basaltic glass as the sample with
+// Ca43 (Ca = 71500 ppm) as the internal standard, mass-dependent
+// sensitivities, a gas blank and Poisson counting noise at 10 ms dwell time.
+// The U-Pb example is the synthetic zircon further down. The generator uses
+// its own random numbers and formatting, so the bytes do not depend on the
+// standard library; tests regenerate the files and compare them with the
+// start kit.
 
 #include <array>
 #include <charconv>
@@ -254,13 +256,120 @@ inline std::string std_measurement_file() {
     return text;
 }
 
+// The synthetic zircon of the U-Pb road: a 1065.4 Ma zircon (the 207Pb/206Pb
+// age of 91500) measured with a U235 column, which the real exports lack.
+// Gas blank alone before kZirconStart; from that slice the laser ablates,
+// and 206Pb/238U and 207Pb/235U drift linearly down the hole while
+// 207Pb/206Pb stays put. Three spikes; Poisson counting noise at the start
+// kit's dwell times.
+namespace zircon {
+
+inline constexpr double kRatio68 = 0.179712;  // 206Pb/238U
+inline constexpr double kRatio75 = 1.855535;  // 207Pb/235U
+inline constexpr double kRatio76 = 0.074918;  // 207Pb/206Pb = kRatio75 / (kRatio68 x kU238U235)
+inline constexpr double kU238U235 = 137.818;
+inline constexpr double kRatio82 = 0.054108;  // 208Pb/232Th: exp(4.9475e-11 /a x 1065.4 Ma) - 1
+inline constexpr double kThU = 0.35;          // 232Th over 238U signal
+inline constexpr double kU238Cps = 1.0e6;     // plateau of 238U
+inline constexpr double kHg202Cps = 1500.0;   // mercury of the gas
+inline constexpr double kHg202Hg204 = 4.3607; // natural 202Hg/204Hg: the gas's 204Hg on mass 204
+inline constexpr double kDrift = 0.0008;      // relative rise of 206/238 and 207/235 per slice of ablation
+
+inline constexpr int kSlices = 200;
+inline constexpr int kStart = 46;             // first slice of ablation
+inline constexpr double kFirstTime = 0.518;   // s
+inline constexpr double kSweepSeconds = 0.5;
+inline constexpr std::uint64_t kSeed = 10654;
+
+// A column of the export: gas blank (cps), the start kit's dwell time (s).
+struct Column {
+    std::string_view name;
+    double blank_cps;
+    double dwell;
+};
+inline constexpr std::array<Column, 10> kColumns{{
+    {"Si29", 60000, 0.01}, {"Zr91", 400, 0.01},  {"Hg202", kHg202Cps, 0.01}, {"Pb204", kHg202Cps / kHg202Hg204, 0.01},
+    {"Pb206", 20, 0.02},   {"Pb207", 15, 0.03},  {"Pb208", 30, 0.01},        {"Th232", 2, 0.01},
+    {"U235", 0.5, 0.02},   {"U238", 2, 0.01},
+}};
+enum ColumnIndex { kSi29, kZr91, kHg202, kPb204, kPb206, kPb207, kPb208, kTh232, kU235, kU238 };
+
+// Slice, column and the factor on its expected signal.
+struct Spike {
+    int slice;
+    ColumnIndex column;
+    double factor;
+};
+inline constexpr std::array<Spike, 3> kSpikes{{{80, kPb206, 1.6}, {120, kPb207, 1.8}, {160, kU238, 0.6}}};
+
+// Share of the plateau at slice s: a rise within a slice or two, a slow decay.
+inline double ablation_share(int s) {
+    if (s < kStart) return 0.0;
+    const double k = s - kStart;
+    return (1.0 - std::exp(-(k + 1.0) / 0.8)) * std::exp(-k / 300.0);
+}
+
+// 206Pb/238U and 207Pb/235U at slice s: the truth at kStart, rising linearly after it.
+inline double drift(int s) { return 1.0 + kDrift * (s - kStart); }
+
+// The expected signal of a column at slice s, cps, before counting noise.
+inline double expected_cps(int s, ColumnIndex column) {
+    const double share = ablation_share(s);
+    const double u238 = kU238Cps * share, u235 = u238 / kU238U235, th232 = kThU * u238;
+    double signal = 0.0;
+    switch (column) {
+        case kSi29: signal = 150000.0 * share; break;
+        case kZr91: signal = 2.0e6 * share; break;
+        case kHg202: break;
+        case kPb204: signal = 5.0 * share; break;  // a trace of common lead
+        case kPb206: signal = kRatio68 * drift(s) * u238; break;
+        case kPb207: signal = kRatio75 * drift(s) * u235; break;
+        case kPb208: signal = kRatio82 * th232; break;
+        case kTh232: signal = th232; break;
+        case kU235: signal = u235; break;
+        case kU238: signal = u238; break;
+    }
+    double cps = kColumns[column].blank_cps + signal;
+    for (const Spike& spike : kSpikes)
+        if (spike.slice == s && spike.column == column) cps *= spike.factor;
+    return cps;
+}
+
+inline double slice_time(int s) { return kFirstTime + (s - 1) * kSweepSeconds; }
+
+// Agilent-like CSV in CPS, as the 2015 U-Pb exports: three header lines,
+// names on line 4, data from line 5, two empty lines and a footer.
+inline std::string export_csv() {
+    Random random(kSeed);
+    std::string text = "D:\\Data\\2026-01-15-zircon.b\\001SMPL.d\r\n"
+                       "Intensity Vs Time,CPS\r\n"
+                       "Acquired      : 1/15/2026 9:41:07 AM using Batch 2026-01-15-zircon.b\r\n"
+                       "Time [Sec]";
+    for (const Column& column : kColumns) text += "," + std::string(column.name);
+    text += "\r\n";
+    for (int s = 1; s <= kSlices; ++s) {
+        text += fixed(slice_time(s), 3);
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            const double dwell = kColumns[c].dwell;
+            const auto counts = random.poisson(expected_cps(s, static_cast<ColumnIndex>(c)) * dwell);
+            text += "," + fixed(static_cast<double>(counts) / dwell, 2);
+        }
+        text += "\r\n";
+    }
+    text += "\r\n\r\n          Printed: 1/15/2026 9:43:12 AM\r\n";
+    return text;
+}
+
+}  // namespace zircon
+
 struct StartKitFile {
     std::string_view name;
     std::string (*content)();
 };
 
-inline constexpr std::array<StartKitFile, 5> kStartKitFiles{{
+inline constexpr std::array<StartKitFile, 6> kStartKitFiles{{
     {"example-1.csv", example_csv},
+    {"zircon-1065Ma.csv", zircon::export_csv},
     {"Tarvik-default.dwe", dwell_file},
     {"NIST610-GeoReM.stc", composition_file},
     {"2004-12-19-a.blk", blank_file},

@@ -190,22 +190,32 @@ inline Table simulated_slices() {
     return table;
 }
 
-// Agilent-like CSV: three header lines, the names on line 4, data from line 5, a footer.
-inline std::string example_csv() {
-    const Table table = simulated_slices();
-    std::string text = "D:\\Data\\2004-12-19.b\\example-1.d\r\n"
-                       "Intensity Vs Time,CPS\r\n"
-                       "Acquired      : 19/12/2004 10:15:32 using Batch 2004-12-19.b\r\n"
-                       "Time [Sec]";
-    for (const Isotope& isotope : kIsotopes) text += "," + std::string(isotope.name);
+// An Agilent-like CSV in CPS: the data path, the unit and the acquisition
+// lines, the names on line 4 after "Time [Sec]", one line of values per slice
+// from line 5 (value(s, k) of column k, taken in that order), two empty lines
+// and the "Printed:" footer.
+template <class Names, class Time, class ValueOf>
+std::string agilent_csv(std::string_view data_path, std::string_view acquired, const Names& names, int slices,
+                        Time time, int time_decimals, ValueOf value, std::string_view printed) {
+    std::string text = std::string(data_path) + "\r\nIntensity Vs Time,CPS\r\nAcquired      : " + std::string(acquired) +
+                       "\r\nTime [Sec]";
+    for (const auto& column : names) text += "," + std::string(column.name);
     text += "\r\n";
-    for (int s = 1; s <= kSlices; ++s) {
-        text += fixed(slice_time(s), 4);
-        for (double cps : table[static_cast<std::size_t>(s - 1)]) text += "," + fixed(cps, 2);
+    for (int s = 1; s <= slices; ++s) {
+        text += fixed(time(s), time_decimals);
+        for (std::size_t k = 0; k < names.size(); ++k) text += "," + fixed(value(s, k), 2);
         text += "\r\n";
     }
-    text += "\r\n\r\n          Printed:19/12/2004 10:21:07\r\n";
+    text += "\r\n\r\n          Printed:" + std::string(printed) + "\r\n";
     return text;
+}
+
+inline std::string example_csv() {
+    const Table table = simulated_slices();
+    return agilent_csv("D:\\Data\\2004-12-19.b\\example-1.d", "19/12/2004 10:15:32 using Batch 2004-12-19.b",
+                       kIsotopes, kSlices, slice_time, 4,
+                       [&table](int s, std::size_t k) { return table[static_cast<std::size_t>(s - 1)][k]; },
+                       "19/12/2004 10:21:07");
 }
 
 inline std::string dwell_file() {
@@ -337,27 +347,17 @@ inline double expected_cps(int s, ColumnIndex column) {
 
 inline double slice_time(int s) { return kFirstTime + (s - 1) * kSweepSeconds; }
 
-// Agilent-like CSV in CPS, as the 2015 U-Pb exports: three header lines,
-// names on line 4, data from line 5, two empty lines and a footer.
+// Laid out as the 2015 U-Pb exports.
 inline std::string export_csv() {
     Random random(kSeed);
-    std::string text = "D:\\Data\\2026-01-15-zircon.b\\001SMPL.d\r\n"
-                       "Intensity Vs Time,CPS\r\n"
-                       "Acquired      : 1/15/2026 9:41:07 AM using Batch 2026-01-15-zircon.b\r\n"
-                       "Time [Sec]";
-    for (const Column& column : kColumns) text += "," + std::string(column.name);
-    text += "\r\n";
-    for (int s = 1; s <= kSlices; ++s) {
-        text += fixed(slice_time(s), 3);
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            const double dwell = kColumns[c].dwell;
-            const auto counts = random.poisson(expected_cps(s, static_cast<ColumnIndex>(c)) * dwell);
-            text += "," + fixed(static_cast<double>(counts) / dwell, 2);
-        }
-        text += "\r\n";
-    }
-    text += "\r\n\r\n          Printed: 1/15/2026 9:43:12 AM\r\n";
-    return text;
+    return agilent_csv("D:\\Data\\2026-01-15-zircon.b\\001SMPL.d", "1/15/2026 9:41:07 AM using Batch 2026-01-15-zircon.b",
+                       kColumns, kSlices, slice_time, 3,
+                       [&random](int s, std::size_t k) {
+                           const double dwell = kColumns[k].dwell;
+                           const auto counts = random.poisson(expected_cps(s, static_cast<ColumnIndex>(k)) * dwell);
+                           return static_cast<double>(counts) / dwell;
+                       },
+                       " 1/15/2026 9:43:12 AM");
 }
 
 }  // namespace zircon

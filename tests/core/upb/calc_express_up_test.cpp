@@ -14,7 +14,6 @@
 namespace tarvik {
 namespace {
 
-using testing::set_blank;
 using testing::UPbStatsTest;
 using C = UPbControl;
 
@@ -53,7 +52,7 @@ TEST_F(CalcExpressUP, ShortIntervalsAreRefusedAndLeaveEverythingButMakeTheStatis
         EXPECT_EQ(store.Mean_68, mean);
         EXPECT_EQ(view.concordia_drawings, drawings);
         // Even with the former bounds back, the statistics count as stale until a run succeeds.
-        set_blank(store, 1, 2);
+        set_blank(1, 2);
         select(10);
         EXPECT_FALSE(statistics_current(store));
     }

@@ -17,8 +17,6 @@
 namespace tarvik {
 namespace {
 
-using testing::set_blank;
-using testing::set_selection;
 using testing::UPbStatsTest;
 using C = UPbControl;
 
@@ -72,7 +70,7 @@ protected:
 TEST_F(LinRegrUP, TwoSelectedSlicesChangeNothing) {
     store.LR68_Slope = 5.0;
     view.captions[C::lblLR1b] = "old";
-    set_selection(store, 10, 11);
+    set_selection(10, 11);
     Lin_Regr_UP(store, view, ui);
     EXPECT_EQ(store.LR68_Slope, 5.0);
     EXPECT_EQ(view.caption(C::lblLR1b), "old");
@@ -82,13 +80,13 @@ TEST_F(LinRegrUP, FlaggedSlicesAreLeftOutAndTheInterceptBelongsToSliceZero) {
     store.Num_Slices = 200;
     const std::vector<double> early = noisy_line(50, 0.2, 0.001, 1);
     set_series(RatioSeries::S68, 1, early);
-    set_selection(store, 1, 50);
+    set_selection(1, 50);
     Lin_Regr_UP(store, view, ui);
     const double slope = *store.LR68_Slope, r = *store.LR68_R, inter = *store.LR68_Inter;
 
     // The same values on slices 101..150: same slope and r, another intercept.
     set_series(RatioSeries::S68, 101, early);
-    set_selection(store, 101, 150);
+    set_selection(101, 150);
     Lin_Regr_UP(store, view, ui);
     EXPECT_NEAR(*store.LR68_Slope, slope, 1e-12);
     EXPECT_NEAR(*store.LR68_R, r, 1e-12);
@@ -108,7 +106,7 @@ TEST_F(LinRegrUP, FlaggedSlicesAreLeftOutAndTheInterceptBelongsToSliceZero) {
 TEST_F(LinRegrUP, ZeroTimeErrorsAndLabelsBySetTzeroAndSetErr) {
     store.Num_Slices = 100;
     set_series(RatioSeries::S68, 21, noisy_line(40, 0.15, 0.0005, 21));
-    set_selection(store, 21, 60);
+    set_selection(21, 60);
     store.Beam_Start = 12;
     store.setDelay = 2.5;
     store.setErr_times = 2;
@@ -157,7 +155,7 @@ TEST_F(LinRegrUP, ZeroTimeErrorsAndLabelsBySetTzeroAndSetErr) {
 
 TEST_F(LinRegrUP, DegenerateSeriesAreNotComputedWithoutAMessage) {
     store.Num_Slices = 100;
-    set_selection(store, 1, 50);
+    set_selection(1, 50);
     store.setErr = 1;
     // Two kept slices: r of +-1, no scatter.
     for (int t = 3; t <= 50; ++t) store.Outlier_Flag[t] = 1;
@@ -201,7 +199,7 @@ TEST_F(LinRegrUP, DegenerateSeriesAreNotComputedWithoutAMessage) {
 
 TEST_F(LinRegrUP, AbsentSeriesAreSkippedAndTheOthersComputed) {
     store.Num_Slices = 100;
-    set_selection(store, 1, 50);
+    set_selection(1, 50);
     store.Pos_Th232 = 0;
     store.Pos_U235 = 0;
     store.setErr = 1;  // relative to a zero-time value of 0 for a series never regressed
@@ -221,7 +219,7 @@ TEST_F(LinRegrUP, AbsentSeriesAreSkippedAndTheOthersComputed) {
 
 TEST_F(LinRegrUP, AResultThatIsNotFiniteShowsTheFailureOnceAndTheOthersGoOn) {
     store.Num_Slices = 100;
-    set_selection(store, 1, 50);
+    set_selection(1, 50);
     std::vector<double> huge(50, 1e308);
     huge[10] = -1e308;
     set_series(RatioSeries::S68, 1, huge);

@@ -13,8 +13,6 @@
 namespace tarvik {
 namespace {
 
-using testing::set_blank;
-using testing::set_selection;
 using testing::UPbStatsTest;
 using C = UPbControl;
 
@@ -25,7 +23,7 @@ protected:
     void SetUp() override {
         UPbStatsTest::SetUp();
         store.Num_Slices = 200;
-        set_selection(store, 11, 130);
+        set_selection(11, 130);
         store.Kept_Count = 120;
         store.OL_Factor = 2.0;
         store.setAver = 0;
@@ -175,7 +173,7 @@ TEST_F(OutLiers, TheFactorInForceIsTheLastAcceptedOne) {
 
 TEST_F(OutLiers, TheRejectionButtonActsOnlyOnCurrentStatisticsOfMarkedIntervals) {
     EXPECT_FALSE(rejection_allowed(store));  // nothing computed yet
-    set_blank(store, 1, 2);
+    set_blank(1, 2);
     ASSERT_TRUE(calc_express_UP(store, view, ui));
     EXPECT_TRUE(rejection_allowed(store));
     store.Blank_End.reset();

@@ -15,8 +15,6 @@
 namespace tarvik {
 namespace {
 
-using testing::set_blank;
-using testing::set_selection;
 using testing::UPbStatsTest;
 using C = UPbControl;
 
@@ -92,18 +90,18 @@ TEST_F(Refinement, TheSearchEqualsTheLiteralEvaluationForBothCriteriaAndSeries) 
         SCOPED_TRACE(c.name);
         SetUp();
         fill(90, 7);
-        set_blank(store, 1, 2);
+        set_blank(1, 2);
         store.setBzzMethod = c.method;
         store.setBzzPlot = c.plot;
-        set_selection(store, c.first, c.last);
+        set_selection(c.first, c.last);
         EXPECT_TRUE(testing::expect_search_equals_literal(store, c.range).best);
     }
 }
 
 TEST_F(Refinement, RangeAboveFiftyIsLimitedWithOneMessage) {
     fill(300, 11);
-    set_blank(store, 1, 2);
-    set_selection(store, 3, 300);
+    set_blank(1, 2);
+    set_selection(3, 300);
     const RefinementOutcome outcome = search("60");
     EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kRefinementLimited});
     EXPECT_EQ(outcome.candidates, 101 * 101);
@@ -112,8 +110,8 @@ TEST_F(Refinement, RangeAboveFiftyIsLimitedWithOneMessage) {
 
 TEST_F(Refinement, TooShortIntervalIsRefusedAndChangesNothing) {
     fill(40, 3);
-    set_blank(store, 1, 2);
-    set_selection(store, 5, 34);
+    set_blank(1, 2);
+    set_selection(5, 34);
     view.captions[C::lblRMS68] = "old";
     const RefinementOutcome ten = search("10");
     EXPECT_FALSE(ten.refused);
@@ -147,9 +145,9 @@ TEST_F(Refinement, UndefinedCandidatesAreSkippedSilently) {
         fill(60, 5);
         if (c.candidates == 0)
             for (int t = 1; t <= 60; ++t) store.Counts(t, kPb206) = store.Counts(t, kPb207) = store.Counts(t, kU238);
-        set_blank(store, 1, 2);
+        set_blank(1, 2);
         store.setBzzMethod = c.method;
-        set_selection(store, c.first, c.last);
+        set_selection(c.first, c.last);
         const RefinementOutcome outcome = search(c.range);
         EXPECT_TRUE(ui.messages().empty());
         EXPECT_EQ(outcome.candidates, c.candidates);
@@ -169,8 +167,8 @@ TEST_F(Refinement, AnImprovedUpperBoundAloneLeavesTheLowerEmptyAndHidden) {
     }
     store.Counts(40, kPb206) *= 1.3;
     store.Counts(40, kPb207) *= 1.3;
-    set_blank(store, 1, 2);
-    set_selection(store, 10, 40);
+    set_blank(1, 2);
+    set_selection(10, 40);
     store.setBzzMethod = 1;
     const RefinementOutcome outcome = search("1");
     ASSERT_TRUE(outcome.best);
@@ -187,10 +185,10 @@ TEST_F(Refinement, AnImprovedUpperBoundAloneLeavesTheLowerEmptyAndHidden) {
 
 TEST_F(Refinement, WithoutU235TheSecondSeriesIs207Over206) {
     fill(60, 13);
-    set_blank(store, 1, 2);
+    set_blank(1, 2);
     store.Pos_U235 = 0;
     store.setBzzPlot = 0;
-    set_selection(store, 10, 50);
+    set_selection(10, 50);
     search("3");
     store.Zizz_Pending = false;
     ASSERT_TRUE(calc_express_UP(store, view, ui));
@@ -200,8 +198,8 @@ TEST_F(Refinement, WithoutU235TheSecondSeriesIs207Over206) {
 
 TEST_F(Refinement, ALoadDuringAPendingResultLetsTheNewFileFillItsLabels) {
     fill(60, 17);
-    set_blank(store, 1, 2);
-    set_selection(store, 10, 50);
+    set_blank(1, 2);
+    set_selection(10, 50);
     search("3");
     ASSERT_TRUE(store.Zizz_Pending);
     view.captions.clear();

@@ -50,16 +50,19 @@ protected:
         }
         for (int t = 1; t <= store.Num_Slices; ++t)
             for (int i = 1; i <= kColumns; ++i) store.Counts(t, i) = 1000.0 + 7.0 * ((t * 31 + i * 17) % 13);
-        set_blank(store, 1, 2);
+        set_blank(1, 2);
         Reset_UPb_Results(store);
     }
+
+    void set_blank(int first, int last) { testing::set_blank(store, first, last); }
+    void set_selection(int first, int last) { testing::set_selection(store, first, last); }
 
     // Net signals of one column from slice kFirstSignal on.
     void set_column(int column, const std::vector<double>& nets) {
         for (std::size_t k = 0; k < nets.size(); ++k) store.Counts(kFirstSignal + static_cast<int>(k), column) = nets[k];
     }
     // The selection kFirstSignal .. kFirstSignal + count - 1.
-    void select(int count) { set_selection(store, kFirstSignal, kFirstSignal + count - 1); }
+    void select(int count) { set_selection(kFirstSignal, kFirstSignal + count - 1); }
 
     double net_ratio(int t, RatioSeries series) const {
         const SeriesInfo& info = series_info(series);

@@ -52,7 +52,6 @@ bool blank_long_enough(const DataStore& store) {
     return blank && blank->count() >= 2;
 }
 
-
 // The 238U/235U quotient is kept only as its mean and spread.
 SeriesMoments uu_moments(const DataStore& store, const SliceRange& selection) {
     std::vector<double> quotients;
@@ -99,19 +98,6 @@ bool column_absent(const DataStore& store, const ColumnLabels& column) {
     return column.slot == &IsoSlots::Pos_Hgused && store.Method == 1 && store.Hgused_Mass == 0;
 }
 
-}  // namespace
-
-OptDouble detection_factor(const DataStore& store, int column) {
-    if (!store.Blank_Mean[column]) return std::nullopt;
-    const double limit = *store.Blank_Mean[column] + 3.0 * store.Blank_SD[column];
-    if (limit == 0.0) return std::nullopt;
-    const double factor = store.Sel_Mean_Cps[column] / limit;
-    if (!std::isfinite(factor)) return std::nullopt;
-    return factor;
-}
-
-namespace {
-
 std::string detection_text(const OptDouble& factor) {
     if (!factor) return kNotComputed;
     const long long whole = round_half_even(*factor);
@@ -129,26 +115,6 @@ void show_column_labels(const DataStore& store, UPbView& view) {
         view.set_caption(column.lod, detection_text(detection_factor(store, c)));
     }
 }
-
-}  // namespace
-
-OptDouble error_factor(const DataStore& store, const SeriesInfo& series) {
-    const int a = store.*series.numerator, b = store.*series.denominator;
-    const double ta = (store.*series.numerator_dwell).num(), tb = (store.*series.denominator_dwell).num();
-    const double ma = store.Sel_Mean_Cps[a], mb = store.Sel_Mean_Cps[b];
-    const ResultCell& sa = store.Sel_SD_Cps[a];
-    const ResultCell& sb = store.Sel_SD_Cps[b];
-    if (!(ta > 0.0) || !(tb > 0.0) || ma == 0.0 || mb == 0.0 || !sa.has_value() || !sb.has_value())
-        return std::nullopt;
-    const double ra = sa.value() / ma, rb = sb.value() / mb;
-    const double observed = std::sqrt(ra * ra + rb * rb);
-    const double counting = std::sqrt(std::fabs(1.0 / (ma * ta) + 1.0 / (mb * tb)));
-    const double factor = observed / counting;
-    if (counting == 0.0 || !std::isfinite(factor)) return std::nullopt;
-    return factor;
-}
-
-namespace {
 
 void show_ages_and_concordance(DataStore& store, UPbView& view) {
     store.Age_68 = store.Mean_68 ? apparent_age(*store.Mean_68, store.Lambda_238) : std::nullopt;
@@ -189,6 +155,31 @@ void show_results(DataStore& store, UPbView& view, const SliceRange& selection, 
 
 }  // namespace
 
+OptDouble detection_factor(const DataStore& store, int column) {
+    if (!store.Blank_Mean[column]) return std::nullopt;
+    const double limit = *store.Blank_Mean[column] + 3.0 * store.Blank_SD[column];
+    if (limit == 0.0) return std::nullopt;
+    const double factor = store.Sel_Mean_Cps[column] / limit;
+    if (!std::isfinite(factor)) return std::nullopt;
+    return factor;
+}
+
+OptDouble error_factor(const DataStore& store, const SeriesInfo& series) {
+    const int a = store.*series.numerator, b = store.*series.denominator;
+    const double ta = (store.*series.numerator_dwell).num(), tb = (store.*series.denominator_dwell).num();
+    const double ma = store.Sel_Mean_Cps[a], mb = store.Sel_Mean_Cps[b];
+    const ResultCell& sa = store.Sel_SD_Cps[a];
+    const ResultCell& sb = store.Sel_SD_Cps[b];
+    if (!(ta > 0.0) || !(tb > 0.0) || ma == 0.0 || mb == 0.0 || !sa.has_value() || !sb.has_value())
+        return std::nullopt;
+    const double ra = sa.value() / ma, rb = sb.value() / mb;
+    const double observed = std::sqrt(ra * ra + rb * rb);
+    const double counting = std::sqrt(std::fabs(1.0 / (ma * ta) + 1.0 / (mb * tb)));
+    const double factor = observed / counting;
+    if (counting == 0.0 || !std::isfinite(factor)) return std::nullopt;
+    return factor;
+}
+
 void median_UP(DataStore& store, const SliceRange& selection) {
     std::vector<double> work;
     for (const SeriesInfo& series : kSeriesTable) {
@@ -222,7 +213,7 @@ bool calc_express_UP(DataStore& store, UPbView& view, Ui& ui) {
         store.*series.mean = m.mean;
         store.*series.sd = m.sd;
     }
-    if (series_present(store, series_info(RatioSeries::S75))) {
+    if (series_present(store, series_info(RatioSeries::S75)) && is_data_column(store, store.Pos_U238)) {
         const SeriesMoments uu = uu_moments(store, *selection);
         store.Mean_85 = uu.mean;
         store.SD_85 = uu.sd;

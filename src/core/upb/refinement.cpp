@@ -110,6 +110,12 @@ private:
     std::string caption_ = kMinimumStart;
 };
 
+void show_explanation(const DataStore& store, UPbView& view) {
+    view.set_caption(UPbControl::lblExplain,
+                     store.setBzzMethod.num() == 1.0 ? "reduction of skewness" : "reduction of residual error");
+    view.set_visible(UPbControl::lblExplain, true);
+}
+
 void show_best(DataStore& store, UPbView& view, const SliceRange& candidate, const Criteria& criteria) {
     view.set_visible(UPbControl::lblBestLow, false);
     view.set_visible(UPbControl::lblBestUpp, false);
@@ -124,9 +130,7 @@ void show_best(DataStore& store, UPbView& view, const SliceRange& candidate, con
         if (slice) view.set_visible(control, true);
     }
     view.set_caption(UPbControl::lblImprove, improvement_text(*store.Zizi_Res68, *store.Zizi_Res75));
-    view.set_caption(UPbControl::lblExplain,
-                     store.setBzzMethod.num() == 1.0 ? "reduction of skewness" : "reduction of residual error");
-    view.set_visible(UPbControl::lblExplain, true);
+    show_explanation(store, view);
 }
 
 void restore_centre(DataStore& store, UPbView& view, Ui& ui) {
@@ -147,6 +151,76 @@ bool prepare_reach(DataStore& store, UPbView& view, Ui& ui, const SliceRange& re
     fill_ratios(store, reach);
     return true;
 }
+
+// The search's bookkeeping around one SearchReach.
+class BoundarySearch {
+public:
+    BoundarySearch(DataStore& store, UPbView& view, const SliceRange& reach, bool prepared)
+        : store_(store),
+          view_(view),
+          skewness_(store.setBzzMethod.num() == 1.0),
+          prepared_(prepared),
+          scores_(store, series_info(RatioSeries::S68), second_series(store), reach) {}
+
+    // The criteria of the interval: while Zizz_Pending is false those of the
+    // centre, the base of every reduction; then those of a candidate, which
+    // becomes the best when it reduces both criteria more than any before.
+    // Undefined criteria leave a candidate out.
+    void ZiZi_Test(const SliceRange& interval) {
+        const auto criteria = score(interval);
+        if (!store_.Zizz_Pending) {
+            store_.Zizi_Base68 = criteria ? OptDouble(criteria->first) : std::nullopt;
+            store_.Zizi_Base75 = criteria ? OptDouble(criteria->second) : std::nullopt;
+            view_.set_caption(UPbControl::lblRMS68, criterion_text(store_.Zizi_Base68));
+            view_.set_caption(UPbControl::lblRMS75, criterion_text(store_.Zizi_Base75));
+            if (criteria && skewness_) store_.Skew_68 = criteria->first;
+            return;
+        }
+        if (!criteria) return;
+        ++outcome_.candidates;
+        store_.Zizi_Crit68 = criteria->first;
+        store_.Zizi_Crit75 = criteria->second;
+        if (skewness_) store_.Skew_68 = criteria->first;
+        store_.Zizi_Res68 = reduction(store_.Zizi_Base68, criteria->first);
+        store_.Zizi_Res75 = reduction(store_.Zizi_Base75, criteria->second);
+        const OptDouble &res68 = store_.Zizi_Res68, &res75 = store_.Zizi_Res75;
+        if (res68 && res75 && *res68 > 0.0 && *res75 > 0.0 && *res68 + *res75 > store_.Zizz_Best) {
+            store_.Zizz_Best = *res68 + *res75;
+            show_best(store_, view_, interval, *criteria);
+            outcome_.best = interval;
+        }
+        minimum_first_->offer(criteria->first);
+        minimum_second_->offer(criteria->second);
+    }
+
+    // The smallest criteria met, from "10000000" on.
+    void start_minimums() {
+        minimum_first_.emplace(view_, UPbControl::lblZizzMin1);
+        minimum_second_.emplace(view_, UPbControl::lblZizzMin2);
+    }
+
+    const RefinementOutcome& outcome() const { return outcome_; }
+
+private:
+    // 207Pb/235U on the Wetherill choice when there is U235; 207Pb/206Pb otherwise.
+    static const SeriesInfo& second_series(const DataStore& store) {
+        const bool wetherill = store.setBzzPlot.num() == 0.0 && series_present(store, series_info(RatioSeries::S75));
+        return series_info(wetherill ? RatioSeries::S75 : RatioSeries::S76);
+    }
+
+    std::optional<Criteria> score(const SliceRange& interval) const {
+        if (!prepared_ || interval.count() < (skewness_ ? 3 : 2)) return std::nullopt;
+        return scores_.score(interval, skewness_);
+    }
+
+    DataStore& store_;
+    UPbView& view_;
+    const bool skewness_;
+    const bool prepared_;
+    const SearchReach scores_;
+    std::optional<MinimumLabel> minimum_first_, minimum_second_;
+    RefinementOutcome outcome_;
+};
 
 }  // namespace
 
@@ -169,15 +243,22 @@ std::string improvement_text(double res_68, double res_75) {
     return format_number(-(res_68 + res_75) * 100.0 / 2.0, "0") + " %";
 }
 
+void show_no_improvement(const DataStore& store, UPbView& view) {
+    view.set_caption(UPbControl::lblImprove, "no");
+    show_explanation(store, view);
+    view.set_visible(UPbControl::lblBestLow, false);
+    view.set_visible(UPbControl::lblBestUpp, false);
+}
+
 RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::string_view range_text,
                                  int unit_index) {
-    RefinementOutcome outcome;
     const auto selection = selection_range(store);
     const auto range = selection ? refinement_range(range_text, unit_index, selection->count()) : std::nullopt;
     if (!range) {
         show_warning(ui, kRefinementTooShort);
-        outcome.refused = true;
-        return outcome;
+        RefinementOutcome refused;
+        refused.refused = true;
+        return refused;
     }
     int r = *range;
     if (r > kLongestRefinementRange) {
@@ -187,61 +268,26 @@ RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::s
 
     store.Zizz_Pending = false;
     store.Zizz_Range = r;
-    store.Zizz_Best = 0.0;
     store.Zizi_Res68 = store.Zizi_Res75 = 0.0;
     const SliceRange centre = *selection;
     const SliceRange reach{std::max(1, centre.first - std::max(r, 0)),
                            std::min(std::min(store.Num_Slices, kMaxSlices), centre.last + std::max(r, 0))};
-    const bool skewness = store.setBzzMethod.num() == 1.0;
-    const SeriesInfo& first = series_info(RatioSeries::S68);
-    const bool with_235 = store.setBzzPlot.num() == 0.0 && series_present(store, series_info(RatioSeries::S75));
-    const SeriesInfo& second = series_info(with_235 ? RatioSeries::S75 : RatioSeries::S76);
-
     const bool prepared = prepare_reach(store, view, ui, reach);
-    const SearchReach scores(store, first, second, reach);
-    const auto score = [&](const SliceRange& interval) -> std::optional<Criteria> {
-        if (!prepared || interval.count() < (skewness ? 3 : 2)) return std::nullopt;
-        return scores.score(interval, skewness);
-    };
-
-    // The centre interval, scored like the candidates.
-    const auto base = score(centre);
-    store.Zizi_Base68 = base ? OptDouble(base->first) : std::nullopt;
-    store.Zizi_Base75 = base ? OptDouble(base->second) : std::nullopt;
-    view.set_caption(UPbControl::lblRMS68, criterion_text(store.Zizi_Base68));
-    view.set_caption(UPbControl::lblRMS75, criterion_text(store.Zizi_Base75));
-    if (base && skewness) store.Skew_68 = base->first;
+    BoundarySearch search(store, view, reach, prepared);
+    search.ZiZi_Test(centre);
 
     store.Zizz_Pending = true;
     store.Zizz_Accept = false;
     store.Zizz_Start = centre.first;
     store.Zizz_End = centre.last;
     store.Zizz_Best = 0.0;
-    MinimumLabel minimum_first(view, UPbControl::lblZizzMin1), minimum_second(view, UPbControl::lblZizzMin2);
-
+    search.start_minimums();
     for (int a = -r; a <= r; ++a)
-        for (int b = -r; b <= r; ++b) {
-            const SliceRange candidate{std::max(centre.first + a, 1), std::min(centre.last + b, store.Num_Slices)};
-            const auto criteria = score(candidate);
-            if (!criteria) continue;
-            ++outcome.candidates;
-            store.Zizi_Crit68 = criteria->first;
-            store.Zizi_Crit75 = criteria->second;
-            if (skewness) store.Skew_68 = criteria->first;
-            store.Zizi_Res68 = reduction(store.Zizi_Base68, criteria->first);
-            store.Zizi_Res75 = reduction(store.Zizi_Base75, criteria->second);
-            if (store.Zizi_Res68 && store.Zizi_Res75 && *store.Zizi_Res68 > 0.0 && *store.Zizi_Res75 > 0.0 &&
-                *store.Zizi_Res68 + *store.Zizi_Res75 > store.Zizz_Best) {
-                store.Zizz_Best = *store.Zizi_Res68 + *store.Zizi_Res75;
-                show_best(store, view, candidate, *criteria);
-                outcome.best = candidate;
-            }
-            minimum_first.offer(criteria->first);
-            minimum_second.offer(criteria->second);
-        }
+        for (int b = -r; b <= r; ++b)
+            search.ZiZi_Test({std::max(centre.first + a, 1), std::min(centre.last + b, store.Num_Slices)});
 
     restore_centre(store, view, ui);
-    return outcome;
+    return search.outcome();
 }
 
 }  // namespace tarvik

@@ -50,4 +50,8 @@ struct RefinementOutcome {
 RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::string_view range_text,
                                  int unit_index);
 
+// A search that found nothing better, or was refused: lblImprove "no", the
+// explanation of the criterion shown, the best bounds hidden.
+void show_no_improvement(const DataStore& store, UPbView& view);
+
 }  // namespace tarvik

@@ -126,6 +126,31 @@ TEST_F(Refinement, TooShortIntervalIsRefusedAndChangesNothing) {
     EXPECT_FALSE(store.Zizz_Pending);
 }
 
+TEST_F(Refinement, NoCandidateBetterThanTheCentreShowsNo) {
+    struct Case {
+        const char* range;
+        int candidates;  // the centre alone, or nothing
+        double method;
+        const char* explanation;
+    };
+    const Case cases[] = {{"abc", 1, 0, "reduction of residual error"}, {"-3", 0, 1, "reduction of skewness"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range);
+        SetUp();
+        fill(60, 21);
+        store.setBzzMethod = c.method;
+        set_selection(10, 50);
+        const RefinementOutcome outcome = search(c.range);
+        EXPECT_EQ(outcome.candidates, c.candidates);
+        EXPECT_FALSE(outcome.best);
+        show_no_improvement(store, view);
+        EXPECT_EQ(view.caption(C::lblImprove), "no");
+        EXPECT_EQ(view.caption(C::lblExplain), c.explanation);
+        EXPECT_TRUE(view.visible.at(C::lblExplain));
+        EXPECT_FALSE(view.visible.at(C::lblBestLow));
+    }
+}
+
 TEST_F(Refinement, UndefinedCandidatesAreSkippedSilently) {
     struct Case {
         const char* name;

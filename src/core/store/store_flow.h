@@ -12,6 +12,7 @@ struct FlowFlags {
     bool UPb_Check_Passed = false;  // the data in the store have the isotopes the U-Pb road needs
     std::optional<bool> Seq_Run;  // sequential (master-file) processing; unset at start
     std::string Return_Tag;       // "back to start" or "back to time"
+    bool Save_Request = false;    // a Save As of a settings dialog waits for its take of the values
 };
 
 struct ClickRecord {

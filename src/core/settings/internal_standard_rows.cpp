@@ -1,0 +1,78 @@
+#include "core/settings/internal_standard_rows.h"
+
+#include "core/base/number_text.h"
+#include "core/store/data_store.h"
+
+namespace tarvik {
+namespace {
+
+constexpr double kLowestMass = 6.0, kHighestMass = 300.0;
+
+std::string one_below(std::string_view mass) { return general_number_text(read_number(mass) - 1.0); }
+
+}  // namespace
+
+const std::array<StandardSlot, 3>& standard_slots() {
+    static const std::array<StandardSlot, 3> slots = {{
+        {&IntStdSlots::IS_Index1, &IntStdSlots::IS_Name1, &IntStdSlots::IS_Conc1, &IntStdSlots::IS_Err1,
+         &Settings::setIntSta, &Settings::setCcIntSta, &Settings::setErIntSta},
+        {&IntStdSlots::IS_Index2, &IntStdSlots::IS_Name2, &IntStdSlots::IS_Conc2, &IntStdSlots::IS_Err2,
+         &Settings::setIntSta2, &Settings::setCcIntSta2, &Settings::setErIntSta2},
+        {&IntStdSlots::IS_Index3, &IntStdSlots::IS_Name3, &IntStdSlots::IS_Conc3, &IntStdSlots::IS_Err3,
+         &Settings::setIntSta3, &Settings::setCcIntSta3, &Settings::setErIntSta3},
+    }};
+    return slots;
+}
+
+std::array<std::string, 3> upper_boundaries(int count, std::string_view mass2, std::string_view mass3) {
+    const std::string top = general_number_text(kHighestMass);
+    return {count >= 2 ? one_below(mass2) : top, count >= 3 ? one_below(mass3) : top, top};
+}
+
+std::optional<std::string> mass2_refusal(std::string_view mass2) {
+    if (read_number(mass2) < kLowestMass) return "Give bigger value than 6 amu.";
+    return std::nullopt;
+}
+
+std::optional<std::string> mass3_refusal(std::string_view mass2, std::string_view mass3) {
+    if (read_number(mass2) > read_number(mass3)) return "Give bigger value than " + std::string(mass2) + " amu.";
+    return std::nullopt;
+}
+
+std::optional<BoundaryRefusal> boundary_refusal(int count, bool by_mass, std::string_view mass2,
+                                                std::string_view mass3) {
+    if (by_mass && count >= 2) {
+        if (auto message = mass2_refusal(mass2)) return BoundaryRefusal{2, *message};
+    }
+    if (by_mass && count >= 3) {
+        if (auto message = mass3_refusal(mass2, mass3)) return BoundaryRefusal{3, *message};
+    }
+    const std::string invalid = "Invalid value!\r\rSet the mass boundary for the ";
+    if (read_number(mass2) > kHighestMass)
+        return BoundaryRefusal{2, invalid + "second internal standard less than 300 amu."};
+    if (read_number(mass3) > kHighestMass)
+        return BoundaryRefusal{3, invalid + "third internal standard less than 300 amu."};
+    return std::nullopt;
+}
+
+std::optional<std::string> standard_name_refusal(int count, const std::array<std::string, 3>& names) {
+    for (int k = 1; k <= count && k <= 3; ++k) {
+        if (names[static_cast<std::size_t>(k - 1)].find_first_not_of(' ') == std::string::npos)
+            return "Give the name of internal standard " + std::to_string(k) + ", please.";
+    }
+    return std::nullopt;
+}
+
+void take_standard_names(DataStore& store, const std::array<std::string, 3>& names) {
+    for (std::size_t k = 0; k < 3; ++k) {
+        const StandardSlot& slot = standard_slots()[k];
+        for (int i = 0; i <= store.Num_Iso; ++i) {
+            if (store.Iso_Name[static_cast<std::size_t>(i)] != names[k]) continue;
+            store.*slot.index = i;
+            store.*slot.name = names[k];
+            store.*slot.set_name = Value(names[k]);
+        }
+    }
+}
+
+}  // namespace tarvik

@@ -1,0 +1,34 @@
+#include "core/settings/settings_save.h"
+
+#include <utility>
+
+#include "core/base/paths.h"
+#include "core/files/settings_file.h"
+#include "core/store/data_store.h"
+
+namespace tarvik {
+
+bool save_settings_as(DataStore& store, Ui& ui, SettingsFileKind kind) {
+    const bool settings = kind == SettingsFileKind::Settings;
+    // The program folder is read-only once installed: start where the file in use lies.
+    std::string folder = folder_before_last_separator(store.Settings_File_Path);
+    if (folder.empty()) folder = store.Start_Dir;
+    const std::string path = ui.save_file_dialog(
+        {"",
+         settings ? "Setting Files (*.set)|*.set|All Files (*.*)|*.*|" : "Default Files (*.def)|*.def|All Files (*.*)|*.*|",
+         1, folder, store.Settings_File_Path});
+    if (path.empty()) return false;
+    store.Dlg_File = path;
+    return settings ? Save_Settings_IS(store, ui, store.Settings_File_Path)
+                    : Save_Defaults_UP(store, ui, store.Settings_File_Path);
+}
+
+void save_if_requested(DataStore& store, Ui& ui, SettingsFileKind kind) {
+    if (!std::exchange(store.Save_Request, false)) return;
+    if (save_settings_as(store, ui, kind) && kind == SettingsFileKind::Defaults)
+        store.Settings_File = name_after_last_separator(store.Dlg_File);
+}
+
+void refuse_take(DataStore& store) { store.Save_Request = false; }
+
+}  // namespace tarvik

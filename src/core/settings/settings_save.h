@@ -1,0 +1,26 @@
+#pragma once
+// The save of the settings dialogs. "Save As" raises Save_Request and takes
+// the values; a take that goes through then saves, one that is refused drops
+// the request with it, so that a later "Apply" saves nothing.
+
+#include "core/base/ui.h"
+
+namespace tarvik {
+
+struct DataStore;
+
+enum class SettingsFileKind { Settings, Defaults };
+
+// The Save dialog, opened in the folder of the settings file in use with
+// that file proposed, then the writer of the kind. A cancelled dialog writes
+// nothing. True when the file was written.
+bool save_settings_as(DataStore& store, Ui& ui, SettingsFileKind kind);
+
+// After a take: a waiting request is cleared and carried out. The defaults
+// dialogs also name the written file in Settings_File.
+void save_if_requested(DataStore& store, Ui& ui, SettingsFileKind kind);
+
+// A refused take: the request goes with it.
+void refuse_take(DataStore& store);
+
+}  // namespace tarvik

@@ -12,8 +12,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "sequence/frm_chose_dir.h"
-#include "settings/frm_input_form.h"
-#include "settings/frm_set_up.h"
+#include "settings/settings_openers.h"
 #include "setup/file_label.h"
 #include "setup/help_menu.h"
 
@@ -218,11 +217,11 @@ void frm1_Settings::mnuSettings_Click(int Index) {
             if (store().Method == 0) {
                 cmdModiSet_Click();
             } else if (store().Method == 1) {
-                forms().get<frm_SetUP>().show();
+                show_frm_SetUP(forms());
             }
             break;
         case 2:
-            forms().get<frm_InputForm>().show();
+            show_frm_InputForm(forms());
             break;
         case 3:
             forms().get<frm_ChoseDir>().show();
@@ -238,10 +237,10 @@ void frm1_Settings::mnuDefault_Click(int Index) {
             cmdChooseSET_Click();
             break;
         case 1:
-            forms().get<frm_SetUP>().show();
+            show_frm_SetUP(forms());
             break;
         case 2:
-            forms().get<frm_InputForm>().show();
+            show_frm_InputForm(forms());
             break;
         default:
             break;

@@ -12,7 +12,7 @@
 #include "core/files/reference_files.h"
 #include "core/files/reference_files_blank_data.h"
 #include "forms/form_manager.h"
-#include "settings/frm_set_is.h"
+#include "settings/settings_openers.h"
 #include "setup/file_label.h"
 #include "setup/frm1_settings.h"
 #include "setup/program_windows.h"
@@ -208,8 +208,7 @@ void frm1_Settings::show_file_information(const std::string& what, const std::st
 }
 
 void frm1_Settings::cmdModiSet_Click() {
-    store().Return_Tag = "back to start";
-    forms().get<frm_SetIS>().show();
+    show_frm_SetIS_from_step1(forms());
 }
 
 void frm1_Settings::cmdPaste_Click() {

@@ -12,7 +12,7 @@
 #include "core/files/settings_file.h"
 #include "forms/form_manager.h"
 #include "sequence/frm_file_list.h"
-#include "settings/frm_set_up.h"
+#include "settings/settings_openers.h"
 #include "setup/file_label.h"
 #include "setup/frm1_settings.h"
 #include "setup/frm_hg_isot.h"
@@ -41,7 +41,7 @@ void frm1_Settings::connect_upb_panel() {
     };
     cmdPaste1.on_click = [this] { paste_for_upb_road(lblUP); };
     cmdChooseSET.on_click = [this] { cmdChooseSET_Click(); };
-    cmdSet_1.on_click = [this] { forms().get<frm_SetUP>().show(); };
+    cmdSet_1.on_click = [this] { show_frm_SetUP(forms()); };
     cmdOK1.on_click = [this] { cmdOK1_Click(); };
     cmdExitUP.on_click = [this] { forms().end_program(); };
 }

@@ -77,7 +77,7 @@ Value taken_text(std::string_view text, ControlRule rule, const Value& old) {
 bool dwell_accepted(std::string_view text) { return is_number_text(text) && read_number(text) > 0.0; }
 
 std::string dwell_refusal(const std::string& caption) {
-    return "The dwell time of " + caption + " must be a number above 0 [ms].";
+    return "Type a number above 0 into the dwell time box \"" + caption + "\", please.";
 }
 
 int shown_check(const Value& value) { return value.num() != 0.0 ? 1 : 0; }

@@ -51,7 +51,7 @@ TEST(ControlRules, DwellBoxesShowMillisecondsAndTakeOnlyNumbersAboveZero) {
         SCOPED_TRACE(accepted);
         EXPECT_TRUE(dwell_accepted(accepted));
     }
-    EXPECT_EQ(dwell_refusal("U238"), "The dwell time of U238 must be a number above 0 [ms].");
+    EXPECT_EQ(dwell_refusal("U238"), "Type a number above 0 into the dwell time box \"U238\", please.");
 }
 
 TEST(ControlRules, OptionsAndListsSelectByValueAndHandBackWhatTheyCannotShow) {

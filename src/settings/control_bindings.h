@@ -1,0 +1,63 @@
+#pragma once
+// A dialog's controls bound to the names of its control table, so that one
+// table drives the dialog's load and its take of the values.
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/settings/control_rules.h"
+#include "forms/check_box.h"
+#include "forms/combo_box.h"
+#include "forms/control_array.h"
+#include "forms/option_button.h"
+#include "forms/text_area.h"
+#include "forms/text_box.h"
+
+namespace tarvik {
+
+using OptionGroup = ControlArray<OptionButton>;
+
+// The selected option of a group, if any.
+std::optional<int> selected_option(OptionGroup& group);
+
+class ControlBindings {
+public:
+    // A text box, an editable list (its text) or a drop-down list (its entries).
+    void bind(const std::string& name, TextBox& box);
+    void bind(const std::string& name, TextArea& box);
+    void bind(const std::string& name, ComboBox& list);
+    void bind(const std::string& name, CheckBox& box);
+    void bind(const std::string& name, OptionGroup& group);
+
+    // Each row's setting into its control; a drop-down list is filled with
+    // its row's entries first. Rows in table order.
+    void load(std::span<const ControlRow> table, Settings& settings);
+    // A drop-down list offered with other entries than its row's, selecting `value`.
+    void offer(const std::string& name, std::vector<ListEntry> entries, const Value& value);
+
+    Control& control(const std::string& name);
+
+    // The first dwell row whose box is refused, if any.
+    const ControlRow* refused_dwell(std::span<const ControlRow> table) const;
+    // Each stored row's control back into its setting.
+    void take(std::span<const ControlRow> table, Settings& settings);
+
+private:
+    struct DropDown {
+        ComboBox* list;
+        std::vector<ListEntry> entries;
+    };
+    using Bound = std::variant<TextBox*, TextArea*, ComboBox*, DropDown, CheckBox*, OptionGroup*>;
+
+    Bound& at(const std::string& name);
+    const Bound& at(const std::string& name) const;
+    std::string text_of(const std::string& name) const;
+
+    std::map<std::string, Bound> bound_;
+};
+
+}  // namespace tarvik

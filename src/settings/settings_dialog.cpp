@@ -1,0 +1,37 @@
+#include "settings/settings_dialog.h"
+
+#include "core/base/ui.h"
+#include "core/store/data_store.h"
+
+namespace tarvik {
+
+SettingsDialog::SettingsDialog(Program& program, SettingsFileKind kind, std::vector<ControlRow> table)
+    : Form(program), table(std::move(table)), kind_(kind) {}
+
+void SettingsDialog::cmdApply_Click() { Take_New_Values(); }
+
+void SettingsDialog::cmdSaveAs_Click() {
+    store().Save_Request = true;
+    Take_New_Values();
+}
+
+void SettingsDialog::cmdCancel_Click() { unload(); }
+
+void SettingsDialog::Take_New_Values() {
+    if (!take_values()) {
+        refuse_take(store());
+        return;
+    }
+    save_if_requested(store(), ui(), kind_);
+    unload();
+}
+
+bool SettingsDialog::refuse_dwell_boxes() {
+    const ControlRow* row = bindings.refused_dwell(table);
+    if (row == nullptr) return false;
+    show_warning(ui(), dwell_refusal(row->caption));
+    bindings.control(row->control).set_focus();
+    return true;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,41 @@
+#pragma once
+// What the U-Pb, DROM and internal-standard settings dialogs share: "Apply"
+// takes the values and closes; "Save As" raises Save_Request and takes them,
+// and the take then saves; "Cancel" closes without taking anything. A take
+// that a check refuses leaves the dialog open and drops the request.
+
+#include <vector>
+
+#include "core/settings/control_rules.h"
+#include "core/settings/settings_save.h"
+#include "forms/form.h"
+#include "settings/control_bindings.h"
+
+namespace tarvik {
+
+class SettingsDialog : public Form {
+public:
+    void cmdApply_Click();
+    void cmdSaveAs_Click();
+    void cmdCancel_Click();
+
+protected:
+    SettingsDialog(Program& program, SettingsFileKind kind, std::vector<ControlRow> table);
+
+    // The values back into the store, after the checks that may refuse
+    // them (with their message shown); false when refused.
+    virtual bool take_values() = 0;
+    // Take, save when requested, close.
+    void Take_New_Values();
+    // The first of the table's dwell boxes that is not a number above 0 is
+    // named and gets the focus; true when one was.
+    bool refuse_dwell_boxes();
+
+    const std::vector<ControlRow> table;
+    ControlBindings bindings;
+
+private:
+    SettingsFileKind kind_;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,222 @@
+// The U-Pb defaults dialog: what it shows, what Apply and Save As take back,
+// the mineral editor and the refusals.
+
+#include <memory>
+#include <string>
+
+#include "core/base/file_io.h"
+#include "core/support/startup_fixtures.h"
+#include "settings/frm_set_up.h"
+#include "settings/settings_fixture.h"
+#include "settings/settings_openers.h"
+
+namespace tarvik {
+namespace {
+
+class SetUP : public testing::SettingsDialogTest {
+protected:
+    frm_SetUP& open() {
+        show_frm_SetUP(forms);
+        settle();
+        return forms.get<frm_SetUP>();
+    }
+    bool dialog_open() const { return forms.is_loaded<frm_SetUP>(); }
+};
+
+TEST_F(SetUP, ApplyWithoutChangesChangesNothingAndSaveAsWritesTheSameStore) {
+    start_with_defaults(1);
+    const std::string before = settings_now();
+    open().cmdApply.click();
+    settle();
+    EXPECT_FALSE(dialog_open());
+    EXPECT_EQ(settings_now(), before);
+
+    const std::string path = (folder_ / "data" / "same.def").string();
+    ui.queue_path(path);
+    open().cmdSaveAs.click();
+    settle();
+    EXPECT_FALSE(dialog_open());
+    EXPECT_EQ(settings_now(), before);
+    EXPECT_EQ(store->Settings_File, "same.def");
+    EXPECT_EQ(ui.dialogs().back().filter, "Default Files (*.def)|*.def|All Files (*.*)|*.*|");
+    auto read = std::make_unique<DataStore>();
+    ASSERT_TRUE(Load_Defaults_UP(*read, ui, path));
+    EXPECT_EQ(default_file_text(*read), default_file_text(*store));
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(SetUP, WithoutU235InTheLoadedDataTheDiagramIsTeraWasserburg) {
+    start_with_defaults(1);
+    ASSERT_EQ(store->setConcordia, Value(0));
+    ASSERT_EQ(store->setBzzPlot, Value(0));
+
+    // No data: the stored choice.
+    frm_SetUP& no_data = open();
+    EXPECT_TRUE(no_data.optConcordia(0).value());
+    EXPECT_TRUE(no_data.optConcordia(0).enabled());
+    EXPECT_EQ(no_data.comboBzzPlot.list_count(), 2);
+    EXPECT_EQ(no_data.comboBzzPlot.text(), "Wetherill");
+    no_data.cmdApply.click();
+    settle();
+    EXPECT_EQ(store->setConcordia, Value(0));
+    EXPECT_EQ(store->setBzzPlot, Value(0));
+
+    load_data({"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"});
+    ASSERT_EQ(store->Pos_U235, 0);
+    frm_SetUP& no_u235 = open();
+    EXPECT_TRUE(no_u235.optConcordia(1).value());
+    EXPECT_FALSE(no_u235.optConcordia(0).enabled());
+    EXPECT_EQ(no_u235.comboBzzPlot.list_count(), 1);
+    EXPECT_EQ(no_u235.comboBzzPlot.text(), "Tera-Wasserburg");
+    no_u235.cmdApply.click();
+    settle();
+    EXPECT_EQ(store->setConcordia, Value(1));
+    EXPECT_EQ(store->setBzzPlot, Value(1));
+
+    // Chosen by meaning in the full list as well.
+    load_data({"Pb206", "Pb207", "Pb208", "Th232", "U235", "U238"});
+    frm_SetUP& with_u235 = open();
+    EXPECT_EQ(with_u235.comboBzzPlot.list_count(), 2);
+    EXPECT_EQ(with_u235.comboBzzPlot.text(), "Tera-Wasserburg");
+    choose(with_u235.comboBzzPlot, "Wetherill");
+    with_u235.cmdApply.click();
+    settle();
+    EXPECT_EQ(store->setBzzPlot, Value(0));
+}
+
+TEST_F(SetUP, DwellBoxesShowMillisecondsAndRefuseWhatIsNoTimeAboveZero) {
+    start_with_defaults(1);
+    frm_SetUP& w = open();
+    EXPECT_EQ(w.txtDwe(2).text(), "20");  // U235, 0.02 s
+    const std::string before = settings_now();
+    for (const char* refused : {"abc", "0", "-1", ""}) {
+        SCOPED_TRACE(refused);
+        ui = ScriptedUi();
+        w.txtDwe(5).set_text(refused);
+        w.txtHg8_4.set_text("9");
+        w.cmdSaveAs.click();
+        settle();
+        ASSERT_TRUE(dialog_open());
+        EXPECT_EQ(messages(), std::vector<std::string>{"Type a number above 0 into the dwell time box \"Pb207\", please."});
+        EXPECT_TRUE(has_focus(w.txtDwe(5)));
+        EXPECT_TRUE(ui.dialogs().empty());
+        EXPECT_EQ(settings_now(), before);
+        EXPECT_FALSE(store->Save_Request);
+    }
+    w.txtDwe(5).set_text("15");
+    w.cmdApply.click();
+    settle();
+    EXPECT_FALSE(dialog_open());
+    EXPECT_EQ(store->dwePb207, Value(0.015));
+    EXPECT_EQ(store->Hg8_4, Value(9.0));
+}
+
+TEST_F(SetUP, NumberBoxesTakeTheirLeadingNumber) {
+    start_with_defaults(1);
+    frm_SetUP& w = open();
+    w.txtPb7_4.set_text("0,5");
+    w.txtU8_5.set_text("137.88x");
+    w.txtOL_SD.set_text("");
+    w.cmdApply.click();
+    settle();
+    EXPECT_EQ(store->Pb7_4, Value(0.0));
+    EXPECT_EQ(store->UU8_5, Value(137.88));
+    EXPECT_TRUE(store->setOL_SD.is_empty());
+}
+
+TEST_F(SetUP, SaveAsThatWritesNothingKeepsTheTakenValuesAndTheFileInUse) {
+    start_with_defaults(1);
+    const std::string existing = (folder_ / "data" / "old.def").string();
+    ASSERT_TRUE(write_file_atomically(existing, "old"));
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    for (const Case& c : {Case{"cancelled", ""}, Case{"No to overwriting", existing}}) {
+        SCOPED_TRACE(c.what);
+        frm_SetUP& w = open();
+        w.txtHg9_4.set_text(c.path.empty() ? "3" : "4");
+        ui.queue_path(c.path);
+        if (!c.path.empty()) ui.queue_answer(MsgAnswer::No);
+        w.cmdSaveAs.click();
+        settle();
+        EXPECT_FALSE(dialog_open());
+        EXPECT_EQ(store->Hg9_4, Value(c.path.empty() ? 3.0 : 4.0));
+        EXPECT_EQ(store->Settings_File, "Tarvik-default-UPb.def");
+        EXPECT_EQ(testing::read_text(existing), "old");
+    }
+    EXPECT_TRUE(ui.answers_used_up());
+}
+
+TEST_F(SetUP, TheMineralEditorStoresOnEnterOnly) {
+    start_with_defaults(1);
+    frm_SetUP& w = open();
+    EXPECT_EQ(w.txtMineral.text(), "Zrn");
+    choose(w.comboMineral, "rutil");
+    choose(w.comboMineral, "other");
+    EXPECT_EQ(w.txtMineral.text(), "Oth");
+    EXPECT_FALSE(w.lblEnterHint.visible());
+
+    w.txtMineral.set_text("Ot");
+    type_key(w.txtMineral, 't');
+    EXPECT_TRUE(w.lblEnterHint.visible());
+    type_key(w.txtMineral, 13);
+    EXPECT_FALSE(w.lblEnterHint.visible());
+    EXPECT_EQ(store->setMineral[7], Value("Ot"));  // at once
+    w.cmdCancel.click();
+    settle();
+    EXPECT_EQ(store->setMineral[7], Value("Ot"));
+
+    // Typed without Enter: lost.
+    frm_SetUP& again = open();
+    choose(again.comboMineral, "sphene");
+    again.txtMineral.set_text("Sph");
+    again.cmdApply.click();
+    settle();
+    EXPECT_EQ(store->setMineral[2], Value("Ttn"));
+}
+
+TEST_F(SetUP, TheRatioFormingOptionEnablesItsFramesAndDisabledChoicesAreStillTaken) {
+    start_with_defaults(1);
+    store->setMean_UP = Value(1);
+    frm_SetUP& w = open();
+    EXPECT_TRUE(w.optAverage(0).value());
+    EXPECT_FALSE(w.fraTzero.enabled());
+    EXPECT_TRUE(w.fraMean.enabled());
+    w.optAverage(1).set_value(true);
+    EXPECT_TRUE(w.fraTzero.enabled());
+    EXPECT_FALSE(w.fraMean.enabled());
+    EXPECT_FALSE(w.optMean(0).enabled());
+    EXPECT_TRUE(w.optMean(1).value());
+    w.cmdApply.click();
+    settle();
+    EXPECT_EQ(store->setAver, Value(1));
+    EXPECT_EQ(store->setMean_UP, Value(1));
+}
+
+TEST_F(SetUP, ValuesTheListsAndOptionsLackSelectNothingAndComeBackUnchanged) {
+    start_with_defaults(1);
+    store->setErr_times = Value(7);
+    store->setTzero = Value(5);
+    store->setZizzType = Value(-1);
+    store->setPasteDat = Value();
+    frm_SetUP& w = open();
+    EXPECT_EQ(w.comboErr.list_index(), -1);
+    for (int k = 0; k <= 2; ++k) EXPECT_FALSE(w.optTzero(k).value()) << k;
+    const std::string before = settings_now();
+    w.cmdApply.click();
+    settle();
+    EXPECT_EQ(settings_now(), before);
+
+    // A choice is taken.
+    frm_SetUP& again = open();
+    choose(again.comboErr, "3x");
+    again.optTzero(2).set_value(true);
+    again.cmdApply.click();
+    settle();
+    EXPECT_EQ(store->setErr_times, Value(3));
+    EXPECT_EQ(store->setTzero, Value(2));
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,92 @@
+#pragma once
+// The settings dialogs opened as the program opens them: start-up from a
+// private copy of the start kit, the kit's defaults file read where a test
+// needs it, data loaded or not.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/calc/post_load_windows.h"
+#include "core/files/data_import.h"
+#include "core/files/settings_file.h"
+#include "core/files/settings_layout.h"
+#include "core/settings/reference_standards.h"
+#include "setup/step1_fixture.h"
+
+namespace tarvik::testing {
+
+class SettingsDialogTest : public Step1Test {
+protected:
+    // Start-up in `method`, the kit's defaults file read as Step 1 reads it, no data.
+    void start_with_defaults(int method) {
+        start_up(method);
+        const std::string path = (kit() / "Tarvik-default-UPb.def").string();
+        ASSERT_TRUE(Load_Defaults_UP(*store, ui, path));
+        store->Method = method;  // the kit's defaults are those of mode 1
+        store->Settings_File = "Tarvik-default-UPb.def";
+        store->Settings_File_Path = path;
+        Clear_Loaded_Data(*store);
+    }
+
+    // Start-up in the trace-element mode on the kit's settings file, no data.
+    void start_with_settings(int is_count = 1) {
+        start_up(0, is_count);
+        Clear_Loaded_Data(*store);
+    }
+
+    // A data file of these isotopes, loaded as Step 1 loads it.
+    void load_data(const std::vector<std::string>& isotopes) {
+        NoPostLoadWindows windows;
+        ASSERT_TRUE(Load_Data_File(*store, ui, windows, data_file("run.csv", csv_export(isotopes))));
+    }
+
+    // The settings of each file as the writers write them: a difference shows as a line.
+    static std::string setting_file_text(const Settings& s) { return write_settings_lines(setting_file_lines(), s); }
+    static std::string default_file_text(const Settings& s) {
+        return write_settings_lines(default_file_lines(standard_count(s)), s);
+    }
+    static std::string settings_text(const Settings& s) { return setting_file_text(s) + default_file_text(s); }
+    std::string settings_now() const { return settings_text(*store); }
+
+    // A choice from a list, as a click on its entry.
+    static void choose(ComboBox& list, const std::string& entry) {
+        for (int k = 0; k < list.list_count(); ++k) {
+            if (list.list(k) == entry) {
+                list.set_list_index(k);
+                return;
+            }
+        }
+        ADD_FAILURE() << entry << " is not in the list";
+    }
+
+    static bool has_focus(const Control& control) {
+        return control.widget()->window()->focusWidget() == control.widget();
+    }
+
+    // The user leaves a box: its focus moves on.
+    static void leave(TextBox& box) {
+        if (box.on_lost_focus) box.on_lost_focus();
+    }
+
+    // A key typed into a box, as the box's key handlers see it.
+    static void type_key(TextBox& box, int key_ascii) {
+        if (box.on_key_down) box.on_key_down(key_ascii, 0);
+        if (box.on_key_press) box.on_key_press(key_ascii);
+    }
+
+    // A mouse button released over a control.
+    static void release_mouse_over(Control& control) {
+        QWidget* widget = control.widget();
+        const QPointF at(5, widget->height() / 2.0);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+    }
+
+    std::vector<std::string> messages() const { return ui.message_texts(); }
+};
+
+}  // namespace tarvik::testing

@@ -1,0 +1,160 @@
+// The "Standards" frame of the U-Pb defaults dialog: records checked and
+// stored on leaving a box, standards added at once, the preferred standard
+// taken by Apply.
+
+#include <memory>
+#include <string>
+
+#include "core/support/startup_fixtures.h"
+#include "settings/frm_set_up.h"
+#include "settings/settings_fixture.h"
+#include "settings/settings_openers.h"
+
+namespace tarvik {
+namespace {
+
+class StandardsEditor : public testing::SettingsDialogTest {
+protected:
+    StandardsEditor() { start_with_defaults(1); }
+
+    frm_SetUP& open() {
+        show_frm_SetUP(forms);
+        settle();
+        return forms.get<frm_SetUP>();
+    }
+};
+
+TEST_F(StandardsEditor, TheLeavingCheckRefusesNegativeNumbersAndLettersAndStoresTheRest) {
+    frm_SetUP& w = open();
+    EXPECT_EQ(w.comboStd.text(), "GJ-1");  // setPrefSTD 1
+    EXPECT_EQ(w.txtStd(4).text(), "0.097663");
+    EXPECT_EQ(w.txtStd(1).text(), "");  // the kit leaves GJ-1's U empty
+
+    w.txtStd(4).set_text("-0.1");
+    leave(w.txtStd(4));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Type positive numbers to the records of standards, please."});
+    EXPECT_TRUE(has_focus(w.txtStd(4)));
+    EXPECT_EQ(store->setStd_68[2], Value(0.097663));
+
+    w.txtStd(4).set_text("0");
+    leave(w.txtStd(4));
+    EXPECT_EQ(store->setStd_68[2], Value(0.0));
+    EXPECT_TRUE(store->setStd_U[2].is_empty());  // an empty box passes and stays empty
+
+    w.txtStdEr(8).set_text("x");
+    leave(w.txtStdEr(8));
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_TRUE(has_focus(w.txtStdEr(8)));
+
+    w.txtStdEr(8).set_text("1.2");
+    w.txtStd(0).set_text("");
+    leave(w.txtStd(0));
+    EXPECT_EQ(store->setStd_Abbr[2], Value(""));
+    EXPECT_EQ(store->setStdEr_Age[2], Value(1.2));
+    w.cmdCancel.click();  // the record stays stored
+    settle();
+    EXPECT_EQ(store->setStd_68[2], Value(0.0));
+}
+
+TEST_F(StandardsEditor, SwitchingStandardsStoresTheEditIntoTheOneShownBefore) {
+    frm_SetUP& w = open();
+    w.txtStd(8).set_text("601.5");
+    choose(w.comboStd, "Temora-2");
+    EXPECT_EQ(store->setStd_Age[2], Value(601.5));
+    EXPECT_EQ(w.txtStd(8).text(), "416.78");
+
+    // A refused box keeps the list on its standard.
+    w.txtStd(8).set_text("-1");
+    choose(w.comboStd, "91500");
+    EXPECT_EQ(w.comboStd.text(), "Temora-2");
+    EXPECT_TRUE(has_focus(w.txtStd(8)));
+    EXPECT_EQ(store->setStd_Age[4], Value(416.78));
+    EXPECT_EQ(messages().size(), 1u);
+
+    w.txtStd(8).set_text("416.8");
+    choose(w.comboStd, "Plesovice");
+    w.cmdApply.click();
+    settle();
+    EXPECT_EQ(store->setPrefSTD, Value(2));
+    EXPECT_EQ(store->setStd_Age[4], Value(416.8));
+}
+
+TEST_F(StandardsEditor, ANewStandardIsStoredAtOnceAndSavedWithTheTable) {
+    store->setNumSTD = Value(3);
+    frm_SetUP& w = open();
+    EXPECT_FALSE(w.pictNewSTD.visible());
+    w.cmdNewSTD.click();
+    EXPECT_TRUE(w.pictNewSTD.visible());
+    w.cmdOKnewSTD.click();  // no name: nothing
+    EXPECT_TRUE(w.pictNewSTD.visible());
+    EXPECT_EQ(store->setNumSTD, Value(3));
+
+    w.txtNewSTD.set_text("Mud Tank");
+    w.cmdOKnewSTD.click();
+    EXPECT_FALSE(w.pictNewSTD.visible());
+    EXPECT_EQ(w.txtNewSTD.text(), "");
+    EXPECT_EQ(store->setNumSTD, Value(4));
+    EXPECT_EQ(w.comboStd.list_count(), 4);
+    EXPECT_EQ(w.comboStd.list_index(), 3);
+    EXPECT_EQ(w.txtStd(0).text(), "type here");
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(w.txtStd(i).text(), "1") << i;
+        EXPECT_EQ(w.txtStdEr(i).text(), "1") << i;
+    }
+    w.cmdCancel.click();
+    settle();
+    EXPECT_EQ(store->setNumSTD, Value(4));
+    EXPECT_EQ(store->setStd_Name[4], Value("Mud Tank"));
+
+    const std::string path = (folder_ / "data" / "four.def").string();
+    ui.queue_path(path);
+    open().cmdSaveAs.click();
+    settle();
+    EXPECT_EQ(testing::crlf_lines(testing::read_text(path)).size(), 86u + 8u);
+}
+
+TEST_F(StandardsEditor, AThirtyFirstStandardAndAnEqualNameAreRefused) {
+    frm_SetUP& w = open();
+    w.cmdNewSTD.click();
+    w.txtNewSTD.set_text("91500");
+    w.cmdOKnewSTD.click();
+    EXPECT_EQ(messages(), std::vector<std::string>{"A standard of this name exists already."});
+    EXPECT_TRUE(w.pictNewSTD.visible());
+    EXPECT_EQ(store->setNumSTD, Value(4));
+
+    for (int k = 5; k <= 30; ++k) ASSERT_TRUE(add_standard(*store, "S" + std::to_string(k)).added);
+    w.txtNewSTD.set_text("S31");
+    w.cmdOKnewSTD.click();
+    EXPECT_EQ(messages().back(), "The table holds at most 30 standards.");
+    EXPECT_EQ(store->setNumSTD, Value(30));
+}
+
+TEST_F(StandardsEditor, NamesAreChosenNeverTyped) {
+    frm_SetUP& w = open();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, "T");
+    QApplication::sendEvent(w.comboStd.widget(), &key);
+    EXPECT_EQ(messages(), std::vector<std::string>{"You can not type directly here. The names of standards are not variable."});
+    EXPECT_EQ(w.comboStd.text(), "GJ-1");
+}
+
+TEST_F(StandardsEditor, AnEmptyTableOrAPreferenceOffTheListShowsEmptyBoxesAndEditsNothing) {
+    for (const Value& preferred : {Value(7), Value(-1)}) {
+        store->setPrefSTD = preferred;
+        const std::string before = settings_now();
+        frm_SetUP& w = open();
+        EXPECT_EQ(w.comboStd.list_index(), -1);
+        EXPECT_EQ(w.txtStd(0).text(), "");
+        w.txtStd(1).set_text("5");
+        leave(w.txtStd(1));
+        w.cmdApply.click();
+        settle();
+        EXPECT_EQ(settings_now(), before);
+    }
+    store->setNumSTD = Value(0);
+    frm_SetUP& empty = open();
+    EXPECT_EQ(empty.comboStd.list_count(), 0);
+    EXPECT_EQ(empty.txtStd(8).text(), "");
+}
+
+}  // namespace
+}  // namespace tarvik

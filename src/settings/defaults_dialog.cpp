@@ -79,7 +79,7 @@ DefaultsDialog::DefaultsDialog(Program& program, const std::string& title, doubl
       fraTzero(*this, "Intercept calculated at", {kCol3, 6720, kWidth3, 1845}),
       txtDelay(fraTzero, "", box(1140, 840, 600)),
       lblDelay(fraTzero, "slices after start laser", label_rect(1200, 1185, 2760)),
-      chkPbAver(fraTzero, "Pb207/Pb206 ratio calculated as average", line(120, 1470, 3840)),
+      chkPbAver(fraTzero, "Pb207/Pb206 ratio calculated as average", line(120, 1470, kWidth3 - 240)),
       fraErr(*this, "Error given as ..", {kCol4, 480, kWidth4, 1980}),
       comboErr(fraErr, box(120, 270, 780), ComboStyle::DropdownList),
       lblTimes(fraErr, "times", label_rect(960, 315, 720)),
@@ -124,15 +124,15 @@ DefaultsDialog::DefaultsDialog(Program& program, const std::string& title, doubl
     optAverage.add(1, fraAverage, "Tzero intercept", line(1800, 255, 2160));
     optMean.add(0, fraMean, "Arithmetic mean", line(120, 255, 2040));
     optMean.add(1, fraMean, "Median", line(2280, 255, 1680));
-    optTzero.add(0, fraTzero, "Tzero = start selection", line(120, 255, 3840));
-    optTzero.add(1, fraTzero, "Tzero = start laser", line(120, 255 + 300, 3840));
-    optTzero.add(2, fraTzero, "Tzero =                time", line(120, 255 + 600, 3840));
+    optTzero.add(0, fraTzero, "Tzero = start selection", line(120, 255, kWidth3 - 240));
+    optTzero.add(1, fraTzero, "Tzero = start laser", line(120, 255 + 300, kWidth3 - 240));
+    optTzero.add(2, fraTzero, "Tzero =                time", line(120, 255 + 600, kWidth3 - 240));
     txtDelay.widget()->raise();  // it stands in the blank of option 2's caption
 
     const char* errors[] = {"standard deviation", "relative st. dev. [%]", "standard error", "relative s.e. [%]"};
     for (int k = 0; k <= 3; ++k) optErr.add(k, fraErr, errors[k], line(120, 660 + k * 300, 3000));
-    optPasteDat.add(0, fraPasteDat, "Copy/save major data  (QRT - WZN format)", line(120, 255, 4200));
-    optPasteDat.add(1, fraPasteDat, "Copy/save all data", line(120, 555, 4200));
+    optPasteDat.add(0, fraPasteDat, "Copy/save major data  (QRT - WZN format)", line(120, 255, kWidth4 - 240));
+    optPasteDat.add(1, fraPasteDat, "Copy/save all data", line(120, 555, kWidth4 - 240));
 
     // Both averaging options wait for the choice of the ratio-forming option.
     for (int k = 0; k <= 1; ++k) optMean(k).set_enabled(false);

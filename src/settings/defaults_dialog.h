@@ -88,8 +88,8 @@ public:
     CommandButton cmdCancel, cmdApply, cmdSaveAs;
 
     // Layout of the four columns, in twips; index 1..4.
-    static constexpr double kColumnLeft[5] = {0, 120, 4320, 8400, 12600};
-    static constexpr double kColumnWidth[5] = {0, 4080, 3960, 4080, 4440};
+    static constexpr double kColumnLeft[5] = {0, 120, 5100, 9180, 13740};
+    static constexpr double kColumnWidth[5] = {0, 4860, 3960, 4440, 4680};
     // The part of the third column above the ratio-forming frames.
     static constexpr double kColumn3Top = 480;
     static constexpr double kColumn3Bottom = 5295;

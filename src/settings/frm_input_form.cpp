@@ -12,7 +12,7 @@ constexpr double kRowCaptionLeft = 240, kRowCaptionWidth = 2760;
 constexpr double kGridLeft = 3120, kColumnWidth = 1800;
 constexpr double kFirstBarTop = 1320, kBarPitch = 840, kBarHeight = 600;
 constexpr double kGridRight = kGridLeft + 3 * kColumnWidth;
-constexpr double kPictureLeft = kGridRight + 240, kPictureWidth = 4320;
+constexpr double kPictureLeft = kGridRight + 240, kPictureWidth = 4200;
 constexpr double kClientWidth = kPictureLeft + kPictureWidth + 240;
 
 constexpr Rgb kBarColours[] = {{255, 0, 0}, {128, 128, 255}, {0, 128, 0}};
@@ -43,27 +43,27 @@ frm_InputForm::frm_InputForm(Program& program)
       lblWarning(*this,
                  "WARNING !   Later modification of these parameters will not allow to open the formerly saved "
                  "datafiles and the automatically opened example file at the start of TARVIK will not be correct.",
-                 {240, 3840, kGridRight - 240, 510}),
+                 {240, 3840, kGridRight - 240, 765}),
       lblHardware(*this,
                   "If you change the hardware or you use more ICP-MS devices exporting files with different formats, "
                   "but with the same extension, then keep the different files separately in different directories "
                   "and create for these directories different settings files.",
-                  {240, 4470, kGridRight - 240, 765}),
+                  {240, 4725, kGridRight - 240, 765}),
       lblTable(*this,
                "Data must be ordered in a closed table, where the lines are the time slices and columns contain the "
                "cps values of the isotopes and time, etc. One line must contain the name of isotopes. The file may "
                "contain lines with other content, these will not be considered.  The sequence of the isotopes is "
                "irrelevant.",
-               {240, 5355, kGridRight - 240, 765}),
+               {240, 5610, kGridRight - 240, 1020}),
       lblExtensions(*this, "Tarvik opens text files with extensions of CSV, TXT and XL. The data should be separated "
                            "by comma or TAB.",
-                    {kPictureLeft, 3840, kPictureWidth, 510}),
+                    {kPictureLeft, 3840, kPictureWidth, 765}),
       lblOtherLines(*this, "The file may contain lines with other content, but these lines will not be considered. ",
-                    {kPictureLeft, 4470, kPictureWidth, 510}),
-      cmdSave(*this, "Save As", {kClientWidth - 240 - 1320, 5700, 1320, 420}),
-      cmdCancel(*this, "Cancel", {kClientWidth - 240 - 2 * 1320 - 120, 5700, 1320, 420}) {
+                    {kPictureLeft, 4725, kPictureWidth, 510}),
+      cmdSave(*this, "Save As", {kClientWidth - 240 - 1320, 6210, 1320, 420}),
+      cmdCancel(*this, "Cancel", {kClientWidth - 240 - 2 * 1320 - 120, 6210, 1320, 420}) {
     set_caption("Customize Import");
-    set_client_size(kClientWidth, 6360);
+    set_client_size(kClientWidth, 6840);
     lblHeading.set_font_bold(true);
     const char* types[] = {"CSV", "TXT", "XL"};
     const char* delimiters[] = {"(comma delimited)", "(TAB delimited)", "(comma delimited)"};

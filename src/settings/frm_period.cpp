@@ -15,7 +15,7 @@ constexpr double kHighlightWidth = 1740, kHighlightHeight = 660, kHighlightPitch
 TwipRect highlight(int k) { return {120 + (k - 1) * kHighlightPitch, 300, kHighlightWidth, kHighlightHeight}; }
 TwipRect name_label(int k) {
     const TwipRect h = highlight(k);
-    return {h.left + 150, h.top + 150, h.width - 300, h.height - 300};
+    return {h.left + 150, h.top + 180, h.width - 300, h.height - 360};
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ frm_Period::frm_Period(Program& program)
     }
     for (int z = 1; z <= kPeriodicCells; ++z) {
         const ElementCell& cell = element_cells()[static_cast<std::size_t>(z)];
-        Label& element = lblEle.add(z, *this, cell.symbol, TwipRect{cell.left, cell.top, 615, 450});
+        // A pixel narrower than the column pitch, so that neighbours stay apart.
+        Label& element = lblEle.add(z, *this, cell.symbol, TwipRect{cell.left, cell.top, 585, 450});
         element.set_font_name("serif");
         element.set_font_bold(true);
         element.set_font_size(18);

@@ -11,7 +11,7 @@ constexpr double kCol3 = DefaultsDialog::kColumnLeft[3];
 constexpr double kPrefTop = DefaultsDialog::kColumn3Top;
 constexpr double kPrefHeight = 2145;
 constexpr double kRatiosTop = kPrefTop + kPrefHeight + 75;
-constexpr double kRatiosHeight = 2505;
+constexpr double kRatiosHeight = 2295;  // five rows: the sixth is never offered
 
 }  // namespace
 

@@ -13,13 +13,13 @@ namespace {
 
 // Three columns: basic settings and plotting; internal standards and
 // ratios; outlier tests and output.
-constexpr double kLeft = 120, kLeftWidth = 3960;
-constexpr double kMiddle = 4200, kMiddleWidth = 5280;
-constexpr double kRight = 9600, kRightWidth = 5520;
+constexpr double kLeft = 120, kLeftWidth = 4200;
+constexpr double kMiddle = 4440, kMiddleWidth = 5280;
+constexpr double kRight = 9840, kRightWidth = 5520;
 
 TwipRect line(double left, double top, double width) { return {left, top, width, 285}; }
 TwipRect box(double left, double top, double width) { return {left, top, width, 315}; }
-TwipRect browse_button(double top) { return {2940, top, 900, 345}; }
+TwipRect browse_button(double top) { return {kLeftWidth - 1020, top, 900, 345}; }
 
 constexpr const char* kReloadMessage = "If you modify the setting here then re-load the data file, please.";
 
@@ -28,22 +28,22 @@ constexpr const char* kReloadMessage = "If you modify the setting here then re-l
 frm_SetIS::frm_SetIS(Program& program)
     : SettingsDialog(program, SettingsFileKind::Settings, trace_control_table()),
       InternalStandardGroup(*this, {kMiddle, 480, kMiddleWidth, 1170}, {kMiddle, 1740, kMiddleWidth, 3540}),
-      PreferredRatioRows(*this, {kMiddle, 5400, PreferredRatioRows::kWidthWithBlank, 2565}, true),
+      PreferredRatioRows(*this, {kMiddle, 5400, PreferredRatioRows::kWidthWithBlank, 2625}, true),
       fraData(*this, "Data are ", {kLeft, 480, kLeftWidth, 900}),
       fraBlank(*this, " Blank CPS ", {kLeft, 1440, kLeftWidth, 900}),
       fraSTC(*this, "Default standard composition file ", {kLeft, 2400, kLeftWidth, 690}),
-      txtSTCpath(fraSTC, "", box(120, 270, 2700)),
+      txtSTCpath(fraSTC, "", box(120, 270, kLeftWidth - 1260)),
       cmdBrowSTC(fraSTC, "Browse", browse_button(255)),
       fraSTM(*this, "Default standard measurement file ", {kLeft, 2400, kLeftWidth, 690}),
-      txtSTMpath(fraSTM, "", box(120, 270, 2700)),
+      txtSTMpath(fraSTM, "", box(120, 270, kLeftWidth - 1260)),
       cmdBrowSTM(fraSTM, "Browse", browse_button(255)),
       fraDwell(*this, "Dwell time ", {kLeft, 3150, kLeftWidth, 1350}),
-      txtDWEtime(fraDwell, "", box(2460, 255, 600)),
-      lblMsec(fraDwell, "[m. sec.]", {3120, 300, 780, 255}),
-      txtDwePath(fraDwell, "", box(360, 915, 2460)),
+      txtDWEtime(fraDwell, "", box(2640, 255, 540)),
+      lblMsec(fraDwell, "[m. sec.]", {3240, 300, 900, 255}),
+      txtDwePath(fraDwell, "", box(360, 915, kLeftWidth - 1500)),
       cmdBrowDwe(fraDwell, "Browse", browse_button(900)),
-      lblAbbr(*this, "Abbreviation for all standards in file names: ", {kLeft, 4590, kLeftWidth, 480}),
-      txtAbbrSTD(*this, "", box(kLeft, 5100, 1500)),
+      lblAbbr(*this, "Abbreviation for all standards in file names: ", {kLeft, 4620, kLeftWidth, 255}),
+      txtAbbrSTD(*this, "", box(kLeft, 4920, 1500)),
       chkHorizLines(*this, "Show horizontal lines", line(kLeft, 5850, kLeftWidth)),
       fraLin(*this, "Cps plot", {kLeft, 6210, kLeftWidth, 600}),
       fraResultPlot(*this, "Result plot", {kLeft, 6900, kLeftWidth, 1200}),
@@ -81,7 +81,7 @@ frm_SetIS::frm_SetIS(Program& program)
     optCPSinData.add(1, fraData, "CPS (counts per second)", line(120, 570, 3720));
     optBLK_IS.add(0, fraBlank, "From a Blank File", line(120, 270, 3720));
     optBLK_IS.add(1, fraBlank, "Will be extracted from the Data File", line(120, 570, 3720));
-    optDWE.add(0, fraDwell, "Uniform Dwell Time of ", line(120, 270, 2280));
+    optDWE.add(0, fraDwell, "Uniform Dwell Time of ", line(120, 270, 2460));
     optDWE.add(1, fraDwell, "From a Dwell Time File:", line(120, 600, 3720));
     optLin.add(0, fraLin, "Log", line(120, 255, 1200));
     optLin.add(1, fraLin, "Linear", line(1800, 255, 1500));

@@ -11,10 +11,13 @@ constexpr double kCol1 = DefaultsDialog::kColumnLeft[1];
 constexpr double kCol2 = DefaultsDialog::kColumnLeft[2];
 
 // The ratio boxes of the first column, two to a row: caption, then box.
-double ratio_left(int k) { return kCol1 + (k % 2) * 2040.0; }
+double ratio_left(int k) { return kCol1 + (k % 2) * 2490.0; }
 double ratio_top(int k) { return 1680 + (k / 2) * 345.0; }
-TwipRect ratio_caption(int k) { return {ratio_left(k), ratio_top(k) + 45, 1320, 255}; }
-TwipRect ratio_box(int k) { return {ratio_left(k) + 1350, ratio_top(k), 660, 315}; }
+TwipRect ratio_caption(int k) { return {ratio_left(k), ratio_top(k) + 45, 1440, 255}; }
+TwipRect ratio_box(int k) { return {ratio_left(k) + 1470, ratio_top(k), 900, 315}; }
+
+// The new-standard panel, over the width of the "Standards" frame.
+constexpr double kPanelWidth = DefaultsDialog::kColumnWidth[3] - 120;
 
 // Where "X-Y plot" begins: below the five rows of ratio boxes.
 constexpr double kLowerColumn1Top = 1680 + 5 * 345 + 60;
@@ -48,13 +51,13 @@ frm_SetUP::frm_SetUP(Program& program)
       comboStd(fraStd, {1200, 255, 2760, 315}, ComboStyle::DropdownList),
       lblStdAbbr(fraStd, "Abbr. in file names: ", {120, 705, 2040, 255}),
       cmdNewSTD(fraStd, "Add new standard", {120, 4335, 2400, 375}),
-      pictNewSTD(fraStd, {60, 195, 3960, 135}),
+      pictNewSTD(fraStd, {60, 195, kPanelWidth, 135}),
       lblNewSTD(pictNewSTD,
                 "Type the name of the new standard and press OK.   Note that the name can not be modified later.",
-                {120, 240, 3660, 1200}),
-      txtNewSTD(pictNewSTD, "", {120, 1560, 3660, 315}),
+                {120, 240, kPanelWidth - 300, 1200}),
+      txtNewSTD(pictNewSTD, "", {120, 1560, kPanelWidth - 300, 315}),
       cmdCancelNewStd(pictNewSTD, "Cancel", {120, 2040, 1200, 375}),
-      cmdOKnewSTD(pictNewSTD, "OK", {2580, 2040, 1200, 375}) {
+      cmdOKnewSTD(pictNewSTD, "OK", {kPanelWidth - 1380, 2040, 1200, 375}) {
     bindings.bind("txtHg8_4", txtHg8_4);
     bindings.bind("txtHg9_4", txtHg9_4);
     bindings.bind("txtHg0_4", txtHg0_4);

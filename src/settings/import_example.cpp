@@ -21,10 +21,15 @@ constexpr std::array<Line, 8> kExample = {{
     {"91500-9", "0.93", "1511", "89544", "2402"},
 }};
 
-constexpr double kNumberLeft = 60, kTableLeft = 300, kTop = 120, kLinePitch = 300, kColumnPitch = 690;
+constexpr double kNumberLeft = 60, kTableLeft = 300, kTop = 120, kLinePitch = 300;
+constexpr double kFirstColumnWidth = 780, kColumnPitch = 600;
 constexpr double kFontPoints = 7.5;
 
 constexpr Rgb kRed{255, 0, 0}, kBlue{128, 128, 255}, kGreen{0, 128, 0}, kGrey{128, 128, 128}, kBlack{0, 0, 0};
+
+double column_left(std::size_t c) {
+    return c == 0 ? kTableLeft : kTableLeft + kFirstColumnWidth + static_cast<double>(c - 1) * kColumnPitch;
+}
 
 double line_middle(int line) { return kTop + (line - 1) * kLinePitch + kLinePitch / 2; }
 
@@ -53,23 +58,23 @@ void draw_import_example(PictureBox& picture) {
         canvas.set_fore_colour(kGrey);
         canvas.print(kNumberLeft, top, std::to_string(k + 1));
         canvas.set_fore_colour(kBlack);
-        for (std::size_t c = 0; c < kExample[k].size(); ++c)
-            canvas.print(kTableLeft + static_cast<double>(c) * kColumnPitch, top, kExample[k][c]);
+        for (std::size_t c = 0; c < kExample[k].size(); ++c) canvas.print(column_left(c), top, kExample[k][c]);
     }
-    // The isotope names and the first time slice, marked from the right.
-    const double right = kTableLeft + 5 * kColumnPitch;
-    arrow(canvas, right + 600, line_middle(2), right + 60, line_middle(2), kRed);
-    arrow(canvas, right + 600, line_middle(6), right + 60, line_middle(6), kBlue);
+    // The isotope names and the first time slice, marked from the right and
+    // named in the free part of the line above.
+    const double right = column_left(5);
+    arrow(canvas, right + 540, line_middle(2), right + 60, line_middle(2), kRed);
+    arrow(canvas, right + 540, line_middle(6), right + 60, line_middle(6), kBlue);
+    canvas.set_fore_colour(kRed);
+    canvas.print(column_left(3), kTop, "name of isotopes");
+    canvas.set_fore_colour(kBlue);
+    canvas.print(column_left(3), kTop + 4 * kLinePitch, "first time slice");
     // The first isotope column, marked from below.
-    const double column3 = kTableLeft + 2 * kColumnPitch + 180;
-    const double below = kTop + kExample.size() * kLinePitch;
+    const double column3 = column_left(2) + 180;
+    const double below = kTop + static_cast<double>(kExample.size()) * kLinePitch;
     arrow(canvas, column3, below + 450, column3, below + 30, kGreen);
     canvas.set_fore_colour(kGreen);
     canvas.print(column3 + 150, below + 180, "first isotope");
-    canvas.set_fore_colour(kRed);
-    canvas.print(right - 180, line_middle(2) - 330, "isotope names");
-    canvas.set_fore_colour(kBlue);
-    canvas.print(right - 240, line_middle(6) - 330, "first time slice");
 }
 
 }  // namespace tarvik

@@ -10,7 +10,7 @@ constexpr double kRowPitch = 1080, kFirstRow = 300, kLinePitch = 345;
 double row_top(int row) { return kFirstRow + (row - 1) * kRowPitch; }
 TwipRect option(int row) { return {120, row_top(row), 2160, 285}; }
 TwipRect name(int row) { return {2400, row_top(row) - 15, 1560, 315}; }
-TwipRect ppm(int row) { return {1560, row_top(row) + kLinePitch, 1200, 315}; }
+TwipRect ppm(int row) { return {1740, row_top(row) + kLinePitch, 1020, 315}; }
 TwipRect err(int row) { return {3060, row_top(row) + kLinePitch, 1080, 315}; }
 TwipRect lower(int row) { return {1980, row_top(row) + 2 * kLinePitch, 600, 315}; }
 TwipRect upper(int row) { return {3000, row_top(row) + 2 * kLinePitch + 45, 600, 255}; }
@@ -44,7 +44,7 @@ InternalStandardGroup::InternalStandardGroup(Form& form, TwipRect mode_frame, Tw
     for (int row = 1; row <= 3; ++row) {
         const double conc_top = row_top(row) + kLinePitch + 45;
         const double range_top = row_top(row) + 2 * kLinePitch + 45;
-        lblConc.add(row, fraIS, "conc. [ppm]:", TwipRect{360, conc_top, 1140, 255});
+        lblConc.add(row, fraIS, "conc. [ppm]:", TwipRect{360, conc_top, 1320, 255});
         lblPm.add(row, fraIS, "\u00b1", TwipRect{2820, conc_top, 180, 255});
         lblFrom.add(row, fraIS, "for isotopes from", TwipRect{360, range_top, 1560, 255});
         lblTo.add(row, fraIS, row == 1 ? " to" : "to", TwipRect{2640, range_top, 300, 255});

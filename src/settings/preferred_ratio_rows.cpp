@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<Rgb, 6> kRatioColours = {
     {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}}};
 
-constexpr double kFirstRow = 360, kRowPitch = 360;
+constexpr double kFirstRow = 420, kRowPitch = 360;
 constexpr double kCheckWidth = 285, kListWidth = 1500, kListHeight = 315;
 constexpr double kNumeratorLeft = 480, kDenominatorLeft = 2340;
 constexpr double kBlankFirstLeft = 4080, kBlankSecondLeft = 4740;
@@ -34,7 +34,7 @@ LineControl& stroke(ControlArray<LineControl>& strokes, int k, Frame& frame, dou
 
 PreferredRatioRows::PreferredRatioRows(Form& form, TwipRect frame, bool blank_columns)
     : fraRatios(form, "Preferred analyte ratios", frame),
-      lblBlankCorr(fraRatios, "Blank corr.", {kBlankFirstLeft - 120, 60, 1200, 255}) {
+      lblBlankCorr(fraRatios, "Blank corr.", {kBlankFirstLeft - 120, 150, 1200, 255}) {
     lblBlankCorr.set_visible(blank_columns);
     for (int k = 1; k <= 6; ++k) {
         const double top = row_top(k);

@@ -3,15 +3,12 @@
 // none over another, every caption whole. Each state is also saved as a
 // picture (in the build's picture folder) to be looked at.
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QPushButton>
-#include <QStyle>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/store/data_store.h"
+#include "forms/layout_check.h"
 #include "setup/frm_dwell.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_iso.h"
@@ -25,55 +22,7 @@ namespace {
 // Room the desktop takes from a window's height for its title bar.
 constexpr double kTitleBarTwips = 450;
 
-struct Group {
-    std::string name;
-    double width, height;  // of the container's visible area
-    std::vector<const Control*> controls;
-};
-
-bool overlap(const TwipRect& a, const TwipRect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
-void expect_caption_fits(const Control& control, const std::string& where) {
-    const QWidget* widget = control.widget();
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-        EXPECT_LE(needed, label->height()) << where << ": \"" << label->text().toStdString() << "\" is cut";
-        if (!label->wordWrap()) {
-            EXPECT_LE(label->sizeHint().width(), label->width()) << where;
-        }
-    } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        // The caption and the button's margins; the style's wider minimum of
-        // a button with a short caption ("?") is no part of the caption.
-        const QStyle* style = button->style();
-        const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
-                           style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        EXPECT_LE(needed, button->width()) << where << ": \"" << button->text().toStdString() << "\" is cut";
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        EXPECT_LE(button->sizeHint().width(), button->width())
-            << where << ": \"" << button->text().toStdString() << "\" is cut";
-    }
-}
-
-void expect_tidy(const Group& group) {
-    std::vector<const Control*> shown;
-    for (const Control* control : group.controls)
-        if (control->visible()) shown.push_back(control);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const TwipRect r = shown[i]->geometry();
-        const std::string where = group.name + " control " + std::to_string(i);
-        EXPECT_GE(r.left, 0) << where;
-        EXPECT_GE(r.top, 0) << where;
-        EXPECT_LE(r.left + r.width, group.width) << where;
-        EXPECT_LE(r.top + r.height, group.height) << where;
-        expect_caption_fits(*shown[i], where);
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(overlap(r, shown[j]->geometry())) << where << " lies over control " << j;
-    }
-}
+using testing::expect_tidy;
 
 class Step1Layout : public testing::Step1Test {
 protected:

@@ -1,0 +1,118 @@
+#pragma once
+// Windows as the user sees them: every visible control inside its container
+// and inside the visible part of the window, none over another, every
+// caption whole. The captions are measured in the fonts the host gives.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QWidget>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/control.h"
+
+namespace tarvik::testing {
+
+struct Group {
+    std::string name;
+    double width, height;  // of the container's visible area
+    std::vector<const Control*> controls;
+};
+
+inline bool overlap(const TwipRect& a, const TwipRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+inline void expect_caption_fits(const QWidget* widget, const std::string& where) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        EXPECT_LE(needed, label->height()) << where << ": \"" << label->text().toStdString() << "\" is cut";
+        if (!label->wordWrap()) {
+            EXPECT_LE(label->sizeHint().width(), label->width()) << where;
+        }
+    } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        // The caption and the button's margins; the style's wider minimum of
+        // a button with a short caption ("?") is no part of the caption.
+        const QStyle* style = button->style();
+        const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+                           style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        EXPECT_LE(needed, button->width()) << where << ": \"" << button->text().toStdString() << "\" is cut";
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        if (!button->text().isEmpty()) {
+            EXPECT_LE(button->sizeHint().width(), button->width())
+                << where << ": \"" << button->text().toStdString() << "\" is cut";
+        }
+    }
+}
+
+inline void expect_caption_fits(const Control& control, const std::string& where) {
+    expect_caption_fits(control.widget(), where);
+}
+
+inline void expect_tidy(const Group& group) {
+    std::vector<const Control*> shown;
+    for (const Control* control : group.controls)
+        if (control->visible()) shown.push_back(control);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const TwipRect r = shown[i]->geometry();
+        const std::string where = group.name + " control " + std::to_string(i);
+        EXPECT_GE(r.left, 0) << where;
+        EXPECT_GE(r.top, 0) << where;
+        EXPECT_LE(r.left + r.width, group.width) << where;
+        EXPECT_LE(r.top + r.height, group.height) << where;
+        expect_caption_fits(*shown[i], where);
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(overlap(r, shown[j]->geometry())) << where << " lies over control " << j;
+    }
+}
+
+// Pairs of widgets that lie over each other by design (a box set into an
+// option's caption, boxes on their coloured bar).
+using AllowedOverlaps = std::set<std::pair<const QWidget*, const QWidget*>>;
+
+// The same for every visible widget placed directly in a container (a
+// window's client area, a frame, a picture box), without naming them.
+inline void expect_tidy_children(const QWidget& container, const std::string& name,
+                                 const AllowedOverlaps& allowed = {}) {
+    std::vector<const QWidget*> shown;
+    for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden()) shown.push_back(child);
+    const auto where = [&name](const QWidget* w) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        const QString text = label ? label->text() : button ? button->text() : QString(w->metaObject()->className());
+        return name + " \"" + text.toStdString() + "\"";
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QRect r = shown[i]->geometry();
+        EXPECT_TRUE(container.rect().contains(r)) << where(shown[i]) << " leaves its container";
+        expect_caption_fits(shown[i], where(shown[i]));
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (allowed.count({shown[i], shown[j]}) || allowed.count({shown[j], shown[i]})) continue;
+            EXPECT_FALSE(r.intersects(shown[j]->geometry())) << where(shown[i]) << " lies over " << where(shown[j]);
+        }
+    }
+}
+
+// The same through a whole window: its client area and every container in
+// it (frames and picture boxes, plain widgets that hold controls).
+inline void expect_tidy_tree(const QWidget& container, const std::string& name, const AllowedOverlaps& allowed = {}) {
+    expect_tidy_children(container, name, allowed);
+    for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const std::string kind = child->metaObject()->className();
+        if (child->isHidden() || kind != "QWidget") continue;
+        if (!child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            expect_tidy_tree(*child, name + " > " + std::to_string(child->x()) + "," + std::to_string(child->y()),
+                             allowed);
+    }
+}
+
+}  // namespace tarvik::testing

@@ -1,0 +1,86 @@
+// The settings dialogs as the user sees them, each saved as a picture to be
+// looked at: every visible control inside its container, none over
+// another, every caption whole.
+
+#include <string>
+
+#include "forms/layout_check.h"
+#include "settings/frm_input_form.h"
+#include "settings/frm_period.h"
+#include "settings/frm_set_drom.h"
+#include "settings/frm_set_is.h"
+#include "settings/frm_set_up.h"
+#include "settings/settings_fixture.h"
+#include "settings/settings_openers.h"
+
+namespace tarvik {
+namespace {
+
+class SettingsLayout : public testing::SettingsDialogTest {
+protected:
+    void look_at(const Form& dialog, const std::string& name, const testing::AllowedOverlaps& allowed = {}) {
+        settle();
+        testing::expect_tidy_tree(*dialog.client_widget(), name, allowed);
+        save_picture(dialog, name);
+    }
+
+    // The delay box stands in the blank of "Tzero =                time".
+    static testing::AllowedOverlaps delay_box(DefaultsDialog& w) {
+        return {{w.txtDelay.widget(), w.optTzero(2).widget()}};
+    }
+};
+
+TEST_F(SettingsLayout, DefaultsDialogs) {
+    start_with_defaults(1);
+    load_data({"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"});
+    show_frm_SetUP(forms);
+    frm_SetUP& upb = forms.get<frm_SetUP>();
+    look_at(upb, "frm_SetUP", delay_box(upb));
+    // The new-standard panel covers the record by design; its own controls are tidy.
+    upb.cmdNewSTD.click();
+    upb.txtNewSTD.set_text("Mud Tank");
+    settle();
+    testing::expect_tidy_tree(*upb.pictNewSTD.widget(), "pictNewSTD");
+    save_picture(upb, "frm_SetUP-new-standard");
+    upb.cmdCancel.click();
+
+    store->Method = 3;
+    load_data({"ThO248", "UO254", "Zr91", "Ca43", "Sm147", "Pt195", "Pt198", "Th232", "U238"});
+    show_defaults_of_mode(forms);
+    frm_Set_DROM& drom = forms.get<frm_Set_DROM>();
+    look_at(drom, "frm_Set_DROM", delay_box(drom));
+}
+
+TEST_F(SettingsLayout, InternalStandardDialogAndPicker) {
+    start_with_settings(3);
+    load_data({"Si29", "Ca43", "Ca44", "Th232", "U238", "La139"});
+    show_frm_SetIS_from_step1(forms);
+    frm_SetIS& w = forms.get<frm_SetIS>();
+    look_at(w, "frm_SetIS");
+    w.optPeriod(1).set_value(true);
+    w.optResultPlot(2).set_value(true);
+    look_at(w, "frm_SetIS-periodic-table");
+    w.cmdShow.click();
+    frm_Period& picker = forms.get<frm_Period>();
+    picker.Label2_Click();
+    picker.lblEle_Click(26);
+    // Behind each name, its highlight.
+    look_at(picker, "frm_Period",
+            {{picker.Frame1.widget(), picker.Label1.widget()},
+             {picker.Frame2.widget(), picker.Label2.widget()},
+             {picker.Frame3.widget(), picker.Label3.widget()}});
+}
+
+TEST_F(SettingsLayout, ImportFilter) {
+    start_with_settings();
+    show_frm_InputForm(forms);
+    frm_InputForm& w = forms.get<frm_InputForm>();
+    testing::AllowedOverlaps on_bars;
+    const TextBox* boxes[] = {&w.txtCSViso,   &w.txtCSVdat, &w.txtCSVfirst, &w.txtTXTiso, &w.txtTXTdat,
+                              &w.txtTXTfirst, &w.txtXLiso,  &w.txtXLdat,    &w.txtXLfirst};
+    for (int k = 0; k < 9; ++k) on_bars.insert({boxes[k]->widget(), w.shpBar(k % 3 + 1).widget()});
+    look_at(w, "frm_InputForm", on_bars);
+}
+
+}  // namespace
+}  // namespace tarvik

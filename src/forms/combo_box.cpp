@@ -22,9 +22,14 @@ ComboBox::ComboBox(ParentRef parent, TwipRect geometry, ComboStyle style)
 
 QComboBox& ComboBox::combo() const { return static_cast<QComboBox&>(*widget()); }
 
-void ComboBox::add_item(const std::string& item) {
+void ComboBox::add_item(const std::string& item) { add_items({item}); }
+
+void ComboBox::add_items(const std::vector<std::string>& items) {
     const QString typed = combo().currentText();
-    combo().addItem(QString::fromStdString(item));
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) entries << QString::fromStdString(item);
+    combo().addItems(entries);
     // Adding the first entry would otherwise choose it.
     combo().setCurrentIndex(chosen_);
     if (combo().isEditable()) combo().setEditText(typed);

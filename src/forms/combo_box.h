@@ -19,6 +19,8 @@ public:
     ComboBox(ParentRef parent, TwipRect geometry, ComboStyle style = ComboStyle::DropdownCombo);
 
     void add_item(const std::string& item);
+    // Many entries at once, as one change of the list.
+    void add_items(const std::vector<std::string>& items);
     void clear();
     int list_count() const;
     std::string list(int index) const;

@@ -6,7 +6,7 @@ namespace tarvik {
 
 void fill_isotope_list(ComboBox& box, const DataSet& data) {
     box.clear();
-    for (const std::string& name : isotope_list(data)) box.add_item(name);
+    box.add_items(isotope_list(data));
 }
 
 void mark_known_isotope(ComboBox& box, const DataSet& data) {

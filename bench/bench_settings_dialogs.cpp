@@ -1,0 +1,52 @@
+// Opening the DROM defaults dialog and the internal-standard settings
+// dialog with 100 isotopes loaded: every isotope list is filled anew on
+// each opening (27 lists in the DROM dialog, 15 in the other).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <memory>
+#include <string>
+
+#include "bench_application.h"
+#include "core/store/data_store.h"
+#include "forms/form_manager.h"
+#include "forms/scripted_ui.h"
+#include "settings/frm_set_drom.h"
+#include "settings/frm_set_is.h"
+
+namespace tarvik {
+namespace {
+
+std::unique_ptr<DataStore> store_with_100_isotopes() {
+    auto store = std::make_unique<DataStore>();
+    store->Num_Iso = kMaxIso;
+    for (int i = 1; i <= kMaxIso; ++i) store->Iso_Name[static_cast<std::size_t>(i)] = "Xx" + std::to_string(i + 6);
+    for (int k = 1; k <= 12; ++k) store->Interf_Name[static_cast<std::size_t>(k)] = "Xx" + std::to_string(k * 7);
+    for (int k = 0; k < 12; ++k) store->ratioName[static_cast<std::size_t>(k)] = "Xx" + std::to_string(k * 5 + 10);
+    store->IS_Name1 = "Xx43";
+    store->setISnum = 1;
+    return store;
+}
+
+template <class Dialog>
+void BM_OpenDialog(benchmark::State& state) {
+    bench_application();
+    auto store = store_with_100_isotopes();
+    ScriptedUi ui;
+    FormManager forms(*store, ui, [] {});
+    for (auto _ : state) {
+        forms.get<Dialog>().show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        forms.get<Dialog>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenDialog<frm_Set_DROM>)->Name("BM_OpenSetDROM_100Isotopes")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDialog<frm_SetIS>)->Name("BM_OpenSetIS_100Isotopes")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvik

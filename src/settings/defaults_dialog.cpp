@@ -141,9 +141,7 @@ DefaultsDialog::DefaultsDialog(Program& program, const std::string& title, doubl
     txtMineral.on_key_down = [this](int, int) { txtMineral_KeyDown(); };
     txtMineral.on_key_press = [this](int& key_ascii) { txtMineral_KeyPress(key_ascii); };
     optAverage.on(&OptionButton::on_click, [this](int index) { optAverage_Click(index); });
-    cmdApply.on_click = [this] { cmdApply_Click(); };
-    cmdSaveAs.on_click = [this] { cmdSaveAs_Click(); };
-    cmdCancel.on_click = [this] { cmdCancel_Click(); };
+    connect_buttons(cmdApply, cmdSaveAs, cmdCancel);
     bind_shared_controls();
 }
 

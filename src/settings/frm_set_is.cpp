@@ -136,9 +136,7 @@ frm_SetIS::frm_SetIS(Program& program)
     cmdBrowSTM.on_click = [this] { cmdBrowSTM_Click(); };
     cmdBrowDwe.on_click = [this] { cmdBrowDwe_Click(); };
     cmdShow.on_click = [this] { cmdShow_Click(); };
-    cmdApply.on_click = [this] { cmdApply_Click(); };
-    cmdSaveAs.on_click = [this] { cmdSaveAs_Click(); };
-    cmdCancel.on_click = [this] { cmdCancel_Click(); };
+    connect_buttons(cmdApply, cmdSaveAs, cmdCancel);
     connect_internal_standard_rows();
 }
 

@@ -89,7 +89,9 @@ void frm_SetUP::restrict_to_tera_wasserburg() {
     bindings.offer("comboBzzPlot", {{"Tera-Wasserburg", 1}}, Value(1));
 }
 
+// The record shown is checked and stored as on leaving its boxes.
 bool frm_SetUP::take_values() {
+    if (shown_standard_ && !record_boxes_pass()) return false;
     if (!take_shared_controls()) return false;
     if (shown_standard_) store().setPrefSTD = Value(*shown_standard_);
     return true;

@@ -8,6 +8,13 @@ namespace tarvik {
 SettingsDialog::SettingsDialog(Program& program, SettingsFileKind kind, std::vector<ControlRow> table)
     : Form(program), table(std::move(table)), kind_(kind) {}
 
+void SettingsDialog::connect_buttons(CommandButton& apply, CommandButton& save_as, CommandButton& cancel) {
+    apply.on_click = [this] { cmdApply_Click(); };
+    save_as.on_click = [this] { cmdSaveAs_Click(); };
+    cancel.on_click = [this] { cmdCancel_Click(); };
+    for (CommandButton* button : {&apply, &save_as, &cancel}) button->widget()->setFocusPolicy(Qt::TabFocus);
+}
+
 void SettingsDialog::cmdApply_Click() { Take_New_Values(); }
 
 void SettingsDialog::cmdSaveAs_Click() {

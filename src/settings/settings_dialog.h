@@ -8,6 +8,7 @@
 
 #include "core/settings/control_rules.h"
 #include "core/settings/settings_save.h"
+#include "forms/command_button.h"
 #include "forms/form.h"
 #include "settings/control_bindings.h"
 
@@ -21,6 +22,10 @@ public:
 
 protected:
     SettingsDialog(Program& program, SettingsFileKind kind, std::vector<ControlRow> table);
+
+    // A click on the buttons leaves the focus where it is, so that leaving a
+    // box runs no check on them: the take runs the checks itself, Cancel none.
+    void connect_buttons(CommandButton& apply, CommandButton& save_as, CommandButton& cancel);
 
     // The values back into the store, after the checks that may refuse
     // them (with their message shown); false when refused.

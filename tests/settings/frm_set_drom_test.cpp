@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/frm_set_drom.h"
+#include "settings/frm_set_up.h"
 #include "settings/isotope_boxes.h"
 #include "settings/settings_fixture.h"
 #include "settings/settings_openers.h"
@@ -90,6 +91,31 @@ TEST_F(SetDROM, ApplyTakesTheSharedDefaultsAndSetsTheRejectionToTheUser) {
     EXPECT_EQ(store->Interf_Name[2], "UO254");
     store->setRej_Man = Value(1);
     EXPECT_EQ(default_file_text(*store), before);
+
+    // Save As writes the defaults the dialog does not show, as held.
+    const std::string path = (folder_ / "data" / "drom.def").string();
+    ui.queue_path(path);
+    open().cmdSaveAs.click();
+    settle();
+    auto read = std::make_unique<DataStore>();
+    ASSERT_TRUE(Load_Defaults_UP(*read, ui, path));
+    EXPECT_EQ(default_file_text(*read), default_file_text(*store));
+    EXPECT_EQ(read->Hg8_4, Value(2.5));
+    EXPECT_EQ(store->Settings_File, "drom.def");
+}
+
+TEST_F(SetDROM, TheDefaultsButtonOpensTheDialogOfTheMode) {
+    for (int method : {0, 1, 3}) {
+        SCOPED_TRACE(method);
+        store->Method = method;
+        show_defaults_of_mode(forms);
+        settle();
+        EXPECT_EQ(forms.is_loaded<frm_SetUP>(), method == 1);
+        EXPECT_EQ(forms.is_loaded<frm_Set_DROM>(), method == 3);
+        if (forms.is_loaded<frm_SetUP>()) forms.get<frm_SetUP>().cmdCancel.click();
+        if (forms.is_loaded<frm_Set_DROM>()) forms.get<frm_Set_DROM>().cmdCancel.click();
+        settle();
+    }
 }
 
 }  // namespace

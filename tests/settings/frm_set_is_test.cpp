@@ -113,10 +113,12 @@ TEST_F(SetIS, TheBoundariesShowTheRangesAndAreCheckedOnLeavingAndOnApply) {
     leave(w.txtMass2);
     EXPECT_EQ(messages(), std::vector<std::string>{"Give bigger value than 6 amu."});
     EXPECT_TRUE(has_focus(w.txtMass2));
-    // Apply repeats the check of a row in use.
-    w.cmdApply.click();
+    // A click on Apply leaves the box without a check of its own; Apply
+    // repeats the check of a row in use.
+    click_with_mouse(w.cmdApply);
     EXPECT_EQ(messages().size(), 2u);
     ASSERT_TRUE(dialog_open());
+    EXPECT_TRUE(has_focus(w.txtMass2));
 
     w.opt3IS.set_value(true);
     w.txtMass2.set_text("120");
@@ -129,6 +131,12 @@ TEST_F(SetIS, TheBoundariesShowTheRangesAndAreCheckedOnLeavingAndOnApply) {
     leave(w.txtMass3);
     EXPECT_EQ(messages().back(), "Give bigger value than 120 amu.");
     EXPECT_TRUE(has_focus(w.txtMass3));
+
+    // Cancel runs no check.
+    click_with_mouse(w.cmdCancel);
+    settle();
+    EXPECT_FALSE(dialog_open());
+    EXPECT_EQ(messages().size(), 3u);
 }
 
 TEST_F(SetIS, ABoundaryAbove300RefusesTheTakeAndDropsTheSaveRequest) {

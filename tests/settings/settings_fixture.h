@@ -78,15 +78,26 @@ protected:
     }
 
     // A mouse button released over a control.
-    static void release_mouse_over(Control& control) {
+    static void release_mouse_over(Control& control) { send_mouse(control, QEvent::MouseButtonRelease); }
+
+    // A click of the mouse, with what a press does to the focus.
+    static void click_with_mouse(Control& control) {
         QWidget* widget = control.widget();
-        const QPointF at(5, widget->height() / 2.0);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
+        if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
+        send_mouse(control, QEvent::MouseButtonPress);
+        send_mouse(control, QEvent::MouseButtonRelease);
     }
 
     std::vector<std::string> messages() const { return ui.message_texts(); }
+
+private:
+    static void send_mouse(Control& control, QEvent::Type type) {
+        QWidget* widget = control.widget();
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
 };
 
 }  // namespace tarvik::testing

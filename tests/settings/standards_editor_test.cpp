@@ -79,6 +79,24 @@ TEST_F(StandardsEditor, SwitchingStandardsStoresTheEditIntoTheOneShownBefore) {
     EXPECT_EQ(store->setStd_Age[4], Value(416.8));
 }
 
+TEST_F(StandardsEditor, ApplyChecksAndStoresTheRecordShownAsLeavingItsBoxWould) {
+    frm_SetUP& w = open();
+    w.txtStd(5).set_text("-2");
+    w.txtStd(5).set_focus();
+    click_with_mouse(w.cmdApply);
+    settle();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Type positive numbers to the records of standards, please."});
+    ASSERT_TRUE(forms.is_loaded<frm_SetUP>());
+    EXPECT_TRUE(has_focus(w.txtStd(5)));
+    EXPECT_EQ(store->setStd_75[2], Value(0.80955));
+
+    w.txtStd(5).set_text("0.81");
+    click_with_mouse(w.cmdApply);
+    settle();
+    EXPECT_FALSE(forms.is_loaded<frm_SetUP>());
+    EXPECT_EQ(store->setStd_75[2], Value(0.81));
+}
+
 TEST_F(StandardsEditor, ANewStandardIsStoredAtOnceAndSavedWithTheTable) {
     store->setNumSTD = Value(3);
     frm_SetUP& w = open();

@@ -138,7 +138,7 @@ DefaultsDialog::DefaultsDialog(Program& program, const std::string& title, doubl
     for (int k = 0; k <= 1; ++k) optMean(k).set_enabled(false);
 
     comboMineral.on_click = [this] { comboMineral_Click(); };
-    txtMineral.on_key_down = [this](int, int) { txtMineral_KeyDown(); };
+    txtMineral.on_key_down = [this](int&, int) { txtMineral_KeyDown(); };
     txtMineral.on_key_press = [this](int& key_ascii) { txtMineral_KeyPress(key_ascii); };
     optAverage.on(&OptionButton::on_click, [this](int index) { optAverage_Click(index); });
     connect_buttons(cmdApply, cmdSaveAs, cmdCancel);

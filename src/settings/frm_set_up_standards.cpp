@@ -1,15 +1,13 @@
 // The "Standards" frame of frm_SetUP: the editor of the reference standards.
 
-#include <memory>
-
 #include "core/settings/reference_standards.h"
 #include "core/store/data_store.h"
 #include "settings/frm_set_up.h"
-#include "settings/key_refusal.h"
 
 namespace tarvik {
 namespace {
 
+constexpr int kTabKeyCode = 9;
 constexpr double kFirstFieldTop = 1080;
 constexpr double kFieldPitch = 405;
 // The new-standard panel covers the frame from above the list down to the
@@ -33,7 +31,12 @@ void frm_SetUP::lay_out_standards_frame() {
     pictNewSTD.widget()->raise();
 
     comboStd.on_click = [this] { comboStd_Click(); };
-    new KeyRefusal(comboStd, [this] { comboStd_KeyDown(); });  // owned by the list's widget
+    // Keys go no further than the message; Tab still moves the focus on.
+    comboStd.on_key_down = [this](int& key_code, int) {
+        if (key_code == kTabKeyCode) return;
+        comboStd_KeyDown();
+        key_code = 0;
+    };
     txtStd.for_each([this](int index, TextBox& box) { box.on_lost_focus = [this, index] { txtStd_LostFocus(index); }; });
     txtStdEr.for_each(
         [this](int index, TextBox& box) { box.on_lost_focus = [this, index] { txtStdEr_LostFocus(index); }; });

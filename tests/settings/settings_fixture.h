@@ -73,7 +73,8 @@ protected:
 
     // A key typed into a box, as the box's key handlers see it.
     static void type_key(TextBox& box, int key_ascii) {
-        if (box.on_key_down) box.on_key_down(key_ascii, 0);
+        int key_code = key_ascii;
+        if (box.on_key_down) box.on_key_down(key_code, 0);
         if (box.on_key_press) box.on_key_press(key_ascii);
     }
 

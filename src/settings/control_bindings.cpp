@@ -23,21 +23,16 @@ void ControlBindings::bind(const std::string& name, CheckBox& box) { bound_[name
 
 void ControlBindings::bind(const std::string& name, OptionGroup& group) { bound_[name] = &group; }
 
-ControlBindings::Bound& ControlBindings::at(const std::string& name) {
+const ControlBindings::Bound& ControlBindings::at(const std::string& name) const {
     const auto it = bound_.find(name);
     if (it == bound_.end()) throw std::logic_error("no control bound to " + name);
     return it->second;
 }
 
-const ControlBindings::Bound& ControlBindings::at(const std::string& name) const {
-    return const_cast<ControlBindings&>(*this).at(name);
-}
-
 Control& ControlBindings::control(const std::string& name) {
     return std::visit(
-        [](auto& bound) -> Control& {
-            if constexpr (std::is_same_v<std::decay_t<decltype(bound)>, DropDown>) return *bound.list;
-            else if constexpr (std::is_same_v<std::decay_t<decltype(bound)>, OptionGroup*>) return (*bound)(0);
+        [](auto* bound) -> Control& {
+            if constexpr (std::is_same_v<decltype(bound), OptionGroup*>) return (*bound)(0);
             else return *bound;
         },
         at(name));
@@ -54,7 +49,7 @@ std::string ControlBindings::text_of(const std::string& name) const {
 void ControlBindings::load(std::span<const ControlRow> table, Settings& settings) {
     for (const ControlRow& row : table) {
         const Value& value = row.variable(settings);
-        Bound& bound = at(row.control);
+        const Bound& bound = at(row.control);
         switch (row.rule) {
             case ControlRule::Text:
             case ControlRule::Number:
@@ -69,20 +64,17 @@ void ControlBindings::load(std::span<const ControlRow> table, Settings& settings
             case ControlRule::Option:
                 if (const auto index = shown_option(value, row.options)) (*std::get<OptionGroup*>(bound))(*index).set_value(true);
                 break;
-            case ControlRule::List:
-                bound = DropDown{std::get<ComboBox*>(bound), {}};
-                offer(row.control, row.entries, value);
-                break;
+            case ControlRule::List: offer(row.control, row.entries, value); break;
         }
     }
 }
 
 void ControlBindings::offer(const std::string& name, std::vector<ListEntry> entries, const Value& value) {
-    DropDown& drop = std::get<DropDown>(at(name));
-    drop.list->clear();
-    for (const ListEntry& entry : entries) drop.list->add_item(entry.text);
-    drop.entries = std::move(entries);
-    if (const auto position = shown_list_position(value, drop.entries)) drop.list->set_list_index(*position);
+    ComboBox& list = *std::get<ComboBox*>(at(name));
+    list.clear();
+    for (const ListEntry& entry : entries) list.add_item(entry.text);
+    std::vector<ListEntry>& offered = offered_[name] = std::move(entries);
+    if (const auto position = shown_list_position(value, offered)) list.set_list_index(*position);
 }
 
 const ControlRow* ControlBindings::refused_dwell(std::span<const ControlRow> table) const {
@@ -96,7 +88,7 @@ void ControlBindings::take(std::span<const ControlRow> table, Settings& settings
     for (const ControlRow& row : table) {
         if (!row.stored) continue;
         Value& value = row.variable(settings);
-        Bound& bound = at(row.control);
+        const Bound& bound = at(row.control);
         switch (row.rule) {
             case ControlRule::Text:
             case ControlRule::Number:
@@ -104,9 +96,9 @@ void ControlBindings::take(std::span<const ControlRow> table, Settings& settings
             case ControlRule::Check: value = taken_check(std::get<CheckBox*>(bound)->value()); break;
             case ControlRule::Option: value = taken_option(selected_option(*std::get<OptionGroup*>(bound)), value); break;
             case ControlRule::List: {
-                const DropDown& drop = std::get<DropDown>(bound);
-                const int position = drop.list->list_index();
-                value = taken_list(position >= 0 ? std::optional<int>(position) : std::nullopt, drop.entries, value);
+                const int position = std::get<ComboBox*>(bound)->list_index();
+                value = taken_list(position >= 0 ? std::optional<int>(position) : std::nullopt,
+                                   offered_.at(row.control), value);
                 break;
             }
         }

@@ -47,17 +47,14 @@ public:
     void take(std::span<const ControlRow> table, Settings& settings);
 
 private:
-    struct DropDown {
-        ComboBox* list;
-        std::vector<ListEntry> entries;
-    };
-    using Bound = std::variant<TextBox*, TextArea*, ComboBox*, DropDown, CheckBox*, OptionGroup*>;
+    using Bound = std::variant<TextBox*, TextArea*, ComboBox*, CheckBox*, OptionGroup*>;
 
-    Bound& at(const std::string& name);
     const Bound& at(const std::string& name) const;
     std::string text_of(const std::string& name) const;
 
     std::map<std::string, Bound> bound_;
+    // The entries each drop-down list offers, in list order.
+    std::map<std::string, std::vector<ListEntry>> offered_;
 };
 
 }  // namespace tarvik

@@ -5,6 +5,8 @@
 // picture's arrows share. Save As checks the nine numbers, takes them over
 // and saves them with the settings file (mode 0) or the defaults file.
 
+#include <array>
+
 #include "forms/command_button.h"
 #include "forms/control_array.h"
 #include "forms/form.h"

@@ -38,9 +38,6 @@ public:
     void cmdOK_Click();
     void cmsClose_Click() { unload(); }
 
-    // The standard whose colour the next element takes, 1..3.
-    int chosen_standard() const { return chosen_; }
-
 protected:
     void Form_Load() override;
 
@@ -49,6 +46,7 @@ private:
     void colour_element(int element);
 
     std::unique_ptr<PeriodicAssignment> assignment_;
+    // The standard whose colour the next element takes, 1..3.
     int chosen_ = 1;
 };
 

@@ -14,11 +14,11 @@
 #include "core/files/settings_file.h"
 #include "core/files/settings_layout.h"
 #include "core/settings/reference_standards.h"
-#include "setup/step1_fixture.h"
+#include "setup/trace_fixture.h"
 
 namespace tarvik::testing {
 
-class SettingsDialogTest : public Step1Test {
+class SettingsDialogTest : public TraceStep1 {
 protected:
     // Start-up in `method`, the kit's defaults file read as Step 1 reads it, no data.
     void start_with_defaults(int method) {
@@ -50,17 +50,6 @@ protected:
     }
     static std::string settings_text(const Settings& s) { return setting_file_text(s) + default_file_text(s); }
     std::string settings_now() const { return settings_text(*store); }
-
-    // A choice from a list, as a click on its entry.
-    static void choose(ComboBox& list, const std::string& entry) {
-        for (int k = 0; k < list.list_count(); ++k) {
-            if (list.list(k) == entry) {
-                list.set_list_index(k);
-                return;
-            }
-        }
-        ADD_FAILURE() << entry << " is not in the list";
-    }
 
     static bool has_focus(const Control& control) {
         return control.widget()->window()->focusWidget() == control.widget();

@@ -122,6 +122,8 @@ void Control::set_tool_tip_text(const std::string& text) {
 
 void Control::set_focus() { widget_->setFocus(Qt::OtherFocusReason); }
 
+void Control::send_to_back() { widget_->lower(); }
+
 namespace {
 
 MouseEvent mouse_event_on(QWidget* control_widget, QWidget* source, const QMouseEvent& event) {

@@ -75,6 +75,8 @@ public:
     void set_tool_tip_text(const std::string& text);
 
     void set_focus();
+    // Behind the other controls of its container: a box drawn around a group.
+    void send_to_back();
 
     QWidget* widget() const { return widget_; }
 

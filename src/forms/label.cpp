@@ -35,6 +35,11 @@ void Label::set_auto_size(bool auto_size) {
     if (auto_size) fit_to_text();
 }
 
+void Label::set_border(bool border) {
+    label().setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    label().setLineWidth(1);
+}
+
 void Label::fit_to_text() {
     const QSize size = label().sizeHint();
     set_geometry({left(), top(), to_twips(size.width()), to_twips(size.height())});

@@ -18,6 +18,8 @@ public:
     void set_alignment(TextAlignment alignment);
     // A label that sizes itself keeps its left and top and takes the size of its text.
     void set_auto_size(bool auto_size);
+    // A single line around the label.
+    void set_border(bool border);
 
     std::function<void()> on_click;
 

@@ -4,6 +4,7 @@
 // so tests of the core use it without the window toolkit.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     void clipboard_set_text(const std::string& text) override { clipboard_ = text; }
     std::string clipboard_text() override { return clipboard_; }
     void open_document(const std::string& path_or_url) override { opened_.push_back(path_or_url); }
+    // The desktop's clock until a time is set.
+    LocalTime local_time() override { return time_.value_or(read_local_clock()); }
+    void set_local_time(const LocalTime& time) { time_ = time; }
 
     const std::vector<Shown>& messages() const { return messages_; }
     // Just the texts of the messages shown, in order.
@@ -47,6 +51,7 @@ private:
     std::vector<FileDialogRequest> dialogs_;
     std::vector<std::string> opened_;
     std::string clipboard_;
+    std::optional<LocalTime> time_;
 };
 
 // The answer of a box's default button.

@@ -1,10 +1,12 @@
 #pragma once
 // What the core asks of the desktop: message boxes, file dialogs, the
-// clipboard and the desktop's default viewer. Plain C++ so that the
+// clipboard, the desktop's default viewer and the clock. Plain C++ so that the
 // calculations and readers stay free of the window toolkit; the window layer
 // supplies a Qt implementation and a scripted one for tests.
 
 #include <string>
+
+#include "core/base/local_time.h"
 
 namespace tarvik {
 
@@ -43,6 +45,9 @@ public:
 
     // A document path or a web address, opened with the desktop's viewer.
     virtual void open_document(const std::string& path_or_url) = 0;
+
+    // The clock that dates reports and exports; tests set their own.
+    virtual LocalTime local_time() { return read_local_clock(); }
 };
 
 // The program's title, shown where a message box has none of its own.

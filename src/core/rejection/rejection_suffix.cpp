@@ -7,19 +7,18 @@ namespace tarvik {
 
 namespace {
 
-// A test is applied when its recorded text reads as a number above 0.
-bool applied(const std::string& recorded) { return read_number(recorded) > 0.0; }
-
 std::string slice_text(const OptInt& slice) { return slice ? std::to_string(*slice) : std::string(); }
 
 }  // namespace
+
+bool test_applied(const std::string& recorded) { return read_number(recorded) > 0.0; }
 
 std::string Rejection_Suffix(const DataStore& store) {
     std::string suffix;
     if (store.Manual_Rej == 1) suffix += "_M";
     if (store.MinMax_Applied == 1) suffix += "_X";
-    if (applied(store.Grubbs_Applied)) suffix += "_G" + store.Grubbs_Prob;
-    if (applied(store.SD_Factor_Applied)) suffix += "_S" + store.SD_Factor_Applied;
+    if (test_applied(store.Grubbs_Applied)) suffix += "_G" + store.Grubbs_Prob;
+    if (test_applied(store.SD_Factor_Applied)) suffix += "_S" + store.SD_Factor_Applied;
     return suffix + "_t" + slice_text(store.Sel_Start) + "-t" + slice_text(store.Sel_End);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// The writer of the built texts: fields separated by one Tab, no quotes, no
+// padding, no Tab after the last field of a line; lines ended by CR alone
+// (report, clipboard texts) or by CR LF (the append files).
+
+#include <string>
+#include <string_view>
+
+namespace tarvik {
+
+enum class LineEnd { Cr, CrLf };
+
+class BuiltText {
+public:
+    // Appends to `target`, which keeps what it held.
+    explicit BuiltText(std::string& target, LineEnd line_end = LineEnd::Cr);
+
+    // The next field of the line, as it is.
+    BuiltText& field(std::string_view text);
+    // A name as the next field, with Tab, CR and LF written as blanks.
+    BuiltText& name(std::string_view name);
+    BuiltText& end_line();
+    // One field and the line's end.
+    BuiltText& line(std::string_view text) { return field(text).end_line(); }
+
+private:
+    std::string& out_;
+    std::string_view line_end_;
+    bool line_started_ = false;
+};
+
+}  // namespace tarvik

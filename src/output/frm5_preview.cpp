@@ -1,0 +1,52 @@
+#include "output/frm5_preview.h"
+
+#include "core/output/report_preview.h"
+#include "core/store/data_store.h"
+#include "forms/form_manager.h"
+#include "output/frm4_output.h"
+
+namespace tarvik {
+
+namespace {
+// The design's MS Sans Serif 8 in the desktop's sans serif, as in Steps 3 and 4.
+constexpr double kFontSize = 7;
+}  // namespace
+
+frm5_Preview::frm5_Preview(Program& program) : Form(program) {
+    set_caption("* * *  TARVIK  -  Export of processed Laser-ICP-MS data");
+    set_client_size(13545, 8535);
+    set_font_size(kFontSize);
+    lblKiVagy.set_auto_size(true);
+    cmdClose.on_click = [this] { cmdClose_Click(); };
+}
+
+void frm5_Preview::Form_Load() {
+    const DataStore& s = store();
+    FlexGrid& grid = MSHFlexGrid1;
+    grid.clear();
+    lblKiVagy.set_caption("  " + s.Data_File + "  ");
+    const PreviewSize size = preview_grid_size(s);
+    grid.set_rows(size.rows);
+    grid.set_cols(size.cols);
+    for (int row = 1; row < size.rows; ++row) {
+        for (int col : {0, 1}) {
+            grid.set_row(row);
+            grid.set_col(col);
+            grid.set_cell_alignment(kAlignRightTop);
+        }
+    }
+    grid.set_data_col_widths(900);
+    grid.set_col_width(0, 3000);
+    grid.set_col_width(1, 2200);
+    scan_preview_cells(s.Output_Text, size, [&grid](const PreviewCell& cell) {
+        grid.set_fore_colour_at(cell.row, cell.col, cell.colour);
+        grid.set_text_matrix(cell.row, cell.col, std::string(cell.text));
+    });
+}
+
+void frm5_Preview::cmdClose_Click() {
+    forms().get<frm4_Output>().show();
+    unload();
+}
+
+}  // namespace tarvik

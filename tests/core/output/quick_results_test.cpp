@@ -1,0 +1,164 @@
+// The quick-results file: the lines a new and an existing file receive, the
+// columns of the header and the data line, the ratio pairs, and the
+// failures that leave the file as it was.
+
+#include <gtest/gtest.h>
+
+#include "core/base/file_io.h"
+#include "core/output/quick_results.h"
+#include "core/output/report.h"
+#include "core/support/temp_folder_test.h"
+#include "forms/scripted_ui.h"
+#include "report_fixture.h"
+
+namespace tarvik {
+namespace {
+
+using testing::fields_of;
+using testing::lines_of;
+
+constexpr const char* kFailure =
+    "Error encountered while trying to save the Quick Result file. Maybe there is a 'Permission denided error' "
+    "because the file is already opened by an other program. Check, close the other application and retry, please.";
+
+class QuickResults : public testing::TempFolderTest {
+protected:
+    QuickResults() {
+        store->Data_Dir = folder_.string();
+        store->setOneLine_IS = 1;
+        store->setMean_IS = 1;
+        ui.set_local_time(testing::kReportTime);
+    }
+
+    std::string file() const { return read_file(folder_ / kQuickResultsFile).value_or("(no file)"); }
+    std::vector<std::string> file_lines() const { return lines_of(file(), "\r\n"); }
+
+    // The label and value fields after the count-rate group.
+    std::vector<std::string> ratio_fields() {
+        Build_Quick_Results(*store, testing::kReportTime);
+        std::vector<std::string> fields = fields_of(store->Export_Line);
+        return {fields.begin() + 11 + 3 * store->Num_Iso, fields.end()};
+    }
+
+    std::unique_ptr<DataStore> store = testing::handed_over_store();
+    ScriptedUi ui;
+};
+
+TEST_F(QuickResults, ANewFileGetsThreeLinesThenTwoOrOneByTheSetting) {
+    ASSERT_TRUE(Append_Quick_Results(*store, ui));
+    std::vector<std::string> lines = file_lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(file().ends_with("\t\r\n"));
+    EXPECT_EQ(lines[0], "TARVIK - Quick Export of average concentrations [ppm]\t");
+    EXPECT_EQ(lines[1],
+              "Data File:\tDate:\tTime slices from:\t...until:\tBlank from:\tBlank until:\tIntern. Std. / conc. "
+              "[ppm]:\tAverage calculated as:\tCa43\tMn55\tU238\t\tseCa43\tseMn55\tseU238\t\tCa43 cps\tMn55 cps\tU238 "
+              "cps\t\tMean ratio of selected analytes (NBC = no blank correction)");
+    EXPECT_EQ(fields_of(lines[1]).size(), 12u + 3 * 3);
+    EXPECT_EQ(lines[2],
+              "run7.csv\t7 Oct. 2011\t12\t14\t1\t8\tCa / 71500\tMean\t71500.00\t1550.13\t---\t\t0.00\t21.50\t---\t\t"
+              "48834.25\t922560.25\t3302.00\t\t");
+
+    ASSERT_TRUE(Append_Quick_Results(*store, ui));
+    EXPECT_EQ(file_lines().size(), 5u);
+    EXPECT_EQ(file_lines()[3], lines[1]);
+    // The same line twice: nothing tells two exports apart.
+    EXPECT_EQ(file_lines()[4], lines[2]);
+    for (Value one_line : {Value(0), Value(2), Value()}) {
+        store->setOneLine_IS = one_line;
+        const std::size_t before = file_lines().size();
+        ASSERT_TRUE(Append_Quick_Results(*store, ui));
+        EXPECT_EQ(file_lines().size(), before + 1);
+    }
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(QuickResults, MediansOnlyForZeroAndMeansForAnyOtherValue) {
+    store->setMean_IS = 0;
+    Build_Quick_Results(*store, testing::kReportTime);
+    std::vector<std::string> fields = fields_of(store->Export_Line);
+    EXPECT_EQ(fields[7], "Median");
+    EXPECT_EQ(fields[9], "1550.00");
+    store->setMean_IS = 2;
+    Build_Quick_Results(*store, testing::kReportTime);
+    fields = fields_of(store->Export_Line);
+    EXPECT_EQ(fields[7], "Mean");
+    EXPECT_EQ(fields[9], "1550.13");
+    EXPECT_EQ(fields.size(), 12u + 3 * 3);
+}
+
+TEST_F(QuickResults, TheStandardsOfTheRunAsElementAndConcentration) {
+    store->setISnum = 3;
+    store->IS_Index2 = 2, store->IS_Conc2 = 1550.5;
+    store->IS_Index3 = 3, store->IS_Conc3 = 1.7;
+    Build_Quick_Results(*store, testing::kReportTime);
+    EXPECT_EQ(fields_of(store->Export_Line)[6], "Ca / 71500, Mn / 1550.5, U / 1.7");
+    store->setISnum = 2;
+    Build_Quick_Results(*store, testing::kReportTime);
+    EXPECT_EQ(fields_of(store->Export_Line)[6], "Ca / 71500, Mn / 1550.5");
+}
+
+TEST_F(QuickResults, RatioPairsAreLabelledByTheirBlankCorrection) {
+    store->Iso_Name[1] = "Rb85";
+    store->Iso_Name[2] = "Sr88";
+    store->Acc_Mean_Cps[1] = ResultCell::number(4);
+    store->Acc_Mean_Raw[1] = ResultCell::number(5);
+    store->Acc_Mean_Cps[2] = ResultCell::number(10);
+    store->Acc_Mean_Raw[2] = ResultCell::number(12);
+    for (int p = 1; p <= 4; ++p) {
+        store->Ratio_Pos[static_cast<std::size_t>(2 * p - 2)] = 2;
+        store->Ratio_Pos[static_cast<std::size_t>(2 * p - 1)] = 1;
+        store->setRatBLK[static_cast<std::size_t>(p)] = p - 1;
+    }
+    // Pair 5 lacks its denominator; pair 6 has a correction no table row names.
+    store->Ratio_Pos[8] = 2;
+    store->Ratio_Pos[10] = 2, store->Ratio_Pos[11] = 1, store->setRatBLK[6] = 4;
+    EXPECT_EQ(ratio_fields(), (std::vector<std::string>{"Sr88/Rb85:", "2.5", "Sr88_NBC/Rb85:", "3",
+                                                        "Sr88/Rb85_NBC:", "2", "Sr88_NBC/Rb85_NBC:", "2.4", ""}));
+}
+
+TEST_F(QuickResults, ARatioWithoutADenominatorIsWrittenAsAMarkerAndTheLineGoesOn) {
+    store->Ratio_Pos[0] = 2, store->Ratio_Pos[1] = 1;
+    store->Ratio_Pos[2] = 1, store->Ratio_Pos[3] = 3;
+    store->Acc_Mean_Cps[1] = ResultCell::number(0);
+    store->Acc_Mean_Cps[3] = ResultCell::no_column();
+    EXPECT_EQ(ratio_fields(), (std::vector<std::string>{"Mn55/Ca43:", "---", "Ca43/U238:", "---", ""}));
+    EXPECT_TRUE(Append_Quick_Results(*store, ui));
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_TRUE(file_lines()[2].ends_with("Mn55/Ca43:\t---\tCa43/U238:\t---\t"));
+}
+
+TEST_F(QuickResults, AFailedAppendShowsTheMessageAndLeavesTheFileAsItWas) {
+    store->Data_Dir = (folder_ / "missing").string();
+    EXPECT_FALSE(Append_Quick_Results(*store, ui));
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kFailure});
+    EXPECT_EQ(ui.messages()[0].request.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+
+    // A file that cannot be read back cannot be appended to: it stays whole.
+    store->Data_Dir = folder_.string();
+    std::filesystem::create_directory(folder_ / kQuickResultsFile);
+    EXPECT_FALSE(Append_Quick_Results(*store, ui));
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ / kQuickResultsFile));
+}
+
+TEST_F(QuickResults, NamesWithTabsKeepTheColumns) {
+    store->Data_File = "run\t7.csv";
+    store->Iso_Name[2] = "Mn\r55";
+    Build_Quick_Results(*store, testing::kReportTime);
+    EXPECT_EQ(fields_of(store->Export_Header).size(), 12u + 3 * 3);
+    EXPECT_EQ(fields_of(store->Export_Line)[0], "run 7.csv");
+    EXPECT_EQ(fields_of(store->Export_Header)[13], "seMn 55");
+}
+
+TEST_F(QuickResults, AnExportChangesNoResult) {
+    Comp_Output(*store, testing::kReportTime);
+    const std::string before = store->Output_Text;
+    ASSERT_TRUE(Append_Quick_Results(*store, ui));
+    Comp_Output(*store, testing::kReportTime);
+    EXPECT_EQ(store->Output_Text, before);
+}
+
+}  // namespace
+}  // namespace tarvik

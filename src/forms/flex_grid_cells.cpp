@@ -9,15 +9,15 @@ void FlexGridCells::resize(int rows, int cols) {
     resized.rows_ = rows;
     resized.cols_ = cols;
     const std::size_t count = static_cast<std::size_t>(rows) * cols;
-    resized.text_.resize(count);
-    resized.back_.resize(count, 0);
-    resized.fore_.resize(count, 0);
-    resized.alignment_.resize(count, kAlignGeneral);
+    resized.text_slot_ = ZeroedArray<std::uint32_t>(count);
+    resized.back_ = ZeroedArray<std::uint32_t>(count);
+    resized.fore_ = ZeroedArray<std::uint32_t>(count);
+    resized.alignment_ = ZeroedArray<std::uint8_t>(count);
     for (int r = 0; r < std::min(rows, rows_); ++r) {
         for (int c = 0; c < std::min(cols, cols_); ++c) {
             const std::size_t from = slot(r, c);
             const std::size_t to = resized.slot(r, c);
-            resized.text_[to] = std::move(text_[from]);
+            if (text_slot_[from] != 0) resized.set_text(r, c, std::move(texts_[text_slot_[from]]));
             resized.back_[to] = back_[from];
             resized.fore_[to] = fore_[from];
             resized.alignment_[to] = alignment_[from];
@@ -26,14 +26,25 @@ void FlexGridCells::resize(int rows, int cols) {
     *this = std::move(resized);
 }
 
-void FlexGridCells::clear() {
-    for (std::string& t : text_) t.clear();
-    std::fill(back_.begin(), back_.end(), 0);
-    std::fill(fore_.begin(), fore_.end(), 0);
-    std::fill(alignment_.begin(), alignment_.end(), kAlignGeneral);
+void FlexGridCells::set_text(int row, int col, std::string text) {
+    std::uint32_t& text_slot = text_slot_[slot(row, col)];
+    if (text_slot != 0) {
+        texts_[text_slot] = std::move(text);
+    } else if (!text.empty()) {
+        text_slot = static_cast<std::uint32_t>(texts_.size());
+        texts_.push_back(std::move(text));
+    }
 }
 
-std::optional<Rgb> FlexGridCells::colour(const std::vector<std::uint32_t>& store, int row, int col) const {
+void FlexGridCells::clear() {
+    text_slot_.zero();
+    texts_.resize(1);
+    back_.zero();
+    fore_.zero();
+    alignment_.zero();
+}
+
+std::optional<Rgb> FlexGridCells::colour(const ZeroedArray<std::uint32_t>& store, int row, int col) const {
     const std::uint32_t packed = store[slot(row, col)];
     if ((packed & kSetBit) == 0) return std::nullopt;
     return Rgb{static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8),

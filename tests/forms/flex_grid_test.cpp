@@ -94,6 +94,30 @@ TEST_F(FlexGridTest, NeverColouredCellsReadAsWhiteWithBlackTextAndClearRestoresT
     EXPECT_THROW(grid.set_col(3), std::out_of_range);
 }
 
+TEST_F(FlexGridTest, TextsAndAlignmentsSurviveResizingRewritingAndShrinking) {
+    grid.set_rows(4);
+    grid.set_cols(4);
+    grid.set_row(2);
+    grid.set_col(1);
+    EXPECT_EQ(grid.cell_alignment(), kAlignGeneral);
+    grid.set_cell_alignment(kAlignLeftTop);
+    grid.set_text("a");
+    grid.set_text("b");
+    grid.set_text_matrix(3, 3, "outside later");
+    grid.set_text_matrix(1, 1, "");
+    grid.set_cols(3);
+    grid.set_rows(6);
+    EXPECT_EQ(grid.text_matrix(2, 1), "b");
+    EXPECT_EQ(grid.text_matrix(1, 1), "");
+    EXPECT_EQ(grid.cell_alignment(), kAlignLeftTop);
+    grid.set_cols(4);
+    EXPECT_EQ(grid.text_matrix(3, 3), "");
+    grid.set_text("");
+    EXPECT_EQ(grid.text_matrix(2, 1), "");
+    grid.set_row(5);
+    EXPECT_EQ(grid.cell_alignment(), kAlignGeneral);
+}
+
 TEST_F(FlexGridTest, PressMakesTheCellCurrentBeforeTheHandler) {
     grid.set_rows(4);
     grid.set_cols(5);

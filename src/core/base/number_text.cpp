@@ -145,34 +145,6 @@ std::string_view trim_blanks(std::string_view text) {
     return text;
 }
 
-// Rounds a plain decimal text "ddd.ddd" (no sign) half away from zero to `decimals` places.
-std::string round_decimal_text(std::string digits, std::size_t decimals) {
-    std::size_t point = digits.find('.');
-    if (point == std::string::npos) {
-        point = digits.size();
-        digits += '.';
-    }
-    digits.append(decimals + 1, '0');  // room for the rounding digit
-    const std::size_t cut = point + 1 + decimals;
-    const bool round_up = digits[cut] >= '5';
-    digits.resize(cut);
-    if (decimals == 0) digits.pop_back();  // the point
-    if (round_up) {
-        int i = static_cast<int>(digits.size()) - 1;
-        for (; i >= 0; --i) {
-            if (digits[i] == '.') continue;
-            if (digits[i] == '9') {
-                digits[i] = '0';
-            } else {
-                ++digits[i];
-                break;
-            }
-        }
-        if (i < 0) digits.insert(digits.begin(), '1');
-    }
-    return digits;
-}
-
 std::string group_thousands(const std::string& integer) {
     std::string grouped;
     const std::size_t n = integer.size();
@@ -212,7 +184,7 @@ bool is_number_text(std::string_view text, NumberSyntax syntax) {
 
 std::string general_number_text(double value) {
     if (value == 0.0 || !std::isfinite(value)) return "0";
-    std::array<char, 64> buffer{};
+    std::array<char, 64> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::general, 15);
     std::string text(buffer.data(), result.ptr);
@@ -237,25 +209,57 @@ std::string format_number(double value, std::string_view pattern) {
         if (c == '0') ++min_integer_digits;
         if (c == ',') grouping = true;
     }
+    const std::size_t decimals = required_decimals + optional_decimals;
 
+    // The shortest decimal form of the magnitude. Reports format a million
+    // cells: the work stays in buffers on the stack.
     if (!std::isfinite(value)) value = 0.0;
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed);
-    std::string rounded =
-        round_decimal_text(std::string(buffer.data(), result.ptr), required_decimals + optional_decimals);
+    std::array<char, 400> shortest;
+    const char* const end =
+        std::to_chars(shortest.data(), shortest.data() + shortest.size(), std::fabs(value), std::chars_format::fixed)
+            .ptr;
+    const char* const dot = std::find(static_cast<const char*>(shortest.data()), end, '.');
+    const char* const fraction = dot == end ? end : dot + 1;
+    const std::size_t integer_length = static_cast<std::size_t>(dot - shortest.data());
+    const std::size_t fraction_length = static_cast<std::size_t>(end - fraction);
 
-    std::string integer = rounded.substr(0, rounded.find('.'));
-    std::string decimals = rounded.find('.') == std::string::npos ? "" : rounded.substr(rounded.find('.') + 1);
-    while (decimals.size() > required_decimals && decimals.back() == '0') decimals.pop_back();
-    integer.erase(0, integer.find_first_not_of('0'));
-    if (integer.size() < min_integer_digits) integer.insert(0, min_integer_digits - integer.size(), '0');
-    if (grouping) integer = group_thousands(integer);
+    // A place for a carry, the integer digits, then `decimals` fraction
+    // digits, rounded half away from zero at the first digit left out.
+    std::string digits(1 + integer_length + decimals, '0');
+    std::copy(static_cast<const char*>(shortest.data()), dot, digits.begin() + 1);
+    std::copy_n(fraction, std::min(fraction_length, decimals), digits.begin() + 1 + static_cast<std::ptrdiff_t>(integer_length));
+    if (fraction_length > decimals && fraction[decimals] >= '5') {
+        for (std::size_t k = digits.size(); k-- > 0;) {
+            if (digits[k] != '9') {
+                ++digits[k];
+                break;
+            }
+            digits[k] = '0';
+        }
+    }
+    const std::string_view rounded = digits;
+    const std::size_t integer_end = 1 + integer_length;
+    std::size_t kept_decimals = decimals;
+    while (kept_decimals > required_decimals && rounded[integer_end + kept_decimals - 1] == '0') --kept_decimals;
+    std::string_view integer = rounded.substr(0, integer_end);
+    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+    const std::string_view kept_fraction = rounded.substr(integer_end, kept_decimals);
 
-    std::string text = integer;
-    if (!decimals.empty()) text += "." + decimals;
-    const bool nonzero = text.find_first_of("123456789") != std::string::npos;
-    if (value < 0 && nonzero) text.insert(text.begin(), '-');
+    std::string text;
+    const bool nonzero = integer.find_first_not_of('0') != std::string_view::npos ||
+                         kept_fraction.find_first_not_of('0') != std::string_view::npos;
+    if (value < 0 && nonzero) text += '-';
+    const std::size_t padding = min_integer_digits > integer.size() ? min_integer_digits - integer.size() : 0;
+    if (grouping) {
+        text += group_thousands(std::string(padding, '0') + std::string(integer));
+    } else {
+        text.append(padding, '0');
+        text += integer;
+    }
+    if (!kept_fraction.empty()) {
+        text += '.';
+        text += kept_fraction;
+    }
     return text;
 }
 

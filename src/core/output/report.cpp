@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/base/number_text.h"
 #include "core/output/built_text.h"
@@ -117,11 +118,19 @@ void slice_table(const DataStore& s, const SliceIsoTable<ResultCell>& cells, Rep
     };
     if (layout == ReportTables::IsotopeRows) {
         text.field("Isotope").field("Element");
-        for (int t = first; t <= last; ++t) text.field("t" + std::to_string(t));
+        for (int t = first; t <= last; ++t) text.field(std::string(1, 't').append(std::to_string(t)));
         text.end_line();
+        // The cells are stored slice by slice: they are formatted in that
+        // order into one row text per isotope, and the rows joined after.
+        std::vector<std::string> rows(static_cast<std::size_t>(s.Num_Iso) + 1);
+        std::vector<BuiltText> row_writers;
+        row_writers.reserve(rows.size());
+        for (std::string& row : rows) row_writers.emplace_back(row);
+        for (int t = first; t <= last; ++t)
+            for (int i = 1; i <= s.Num_Iso; ++i) row_writers[static_cast<std::size_t>(i)].field(cell(t, i));
         for (int i = 1; i <= s.Num_Iso; ++i) {
             text.name(s.Iso_Name[i]).name(s.Iso_Elem[i]);
-            for (int t = first; t <= last; ++t) text.field(cell(t, i));
+            if (first <= last) text.field(rows[static_cast<std::size_t>(i)]);
             text.end_line();
         }
     } else if (layout == ReportTables::SliceRows) {

@@ -17,16 +17,14 @@ namespace tarvik {
 namespace {
 constexpr Rgb kBoxColour{255, 255, 255};
 constexpr Rgb kNoteColour{224, 224, 224};
-// The design's MS Sans Serif is as wide as the desktop's sans serif at 7/8
-// of its size: 8 points become 7, the headings' 12 points 10.5.
-constexpr double kFontSize = 7;
+// The headings' 12 points of MS Sans Serif, at 7/8 as the window's font.
 constexpr double kHeadingPoints = 10.5;
 }  // namespace
 
 frm4_Output::frm4_Output(Program& program) : Form(program) {
     set_caption("TARVIK  -  Step 4: Output results");
     set_client_size(8790, 7230);
-    set_font_size(kFontSize);
+    set_font_size(kOutputFontSize);
     lblKiVagy.set_auto_size(true);
 
     add_box(1, {120, 360, 8535, 2775});

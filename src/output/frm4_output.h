@@ -15,6 +15,10 @@
 
 namespace tarvik {
 
+// The design's MS Sans Serif 8 is as wide as the desktop's sans serif at 7
+// points: the font of Step 4 and its preview.
+inline constexpr double kOutputFontSize = 7;
+
 class frm4_Output : public Form {
 public:
     explicit frm4_Output(Program& program);

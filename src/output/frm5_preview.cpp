@@ -7,15 +7,10 @@
 
 namespace tarvik {
 
-namespace {
-// The design's MS Sans Serif 8 in the desktop's sans serif, as in Steps 3 and 4.
-constexpr double kFontSize = 7;
-}  // namespace
-
 frm5_Preview::frm5_Preview(Program& program) : Form(program) {
     set_caption("* * *  TARVIK  -  Export of processed Laser-ICP-MS data");
     set_client_size(13545, 8535);
-    set_font_size(kFontSize);
+    set_font_size(kOutputFontSize);
     lblKiVagy.set_auto_size(true);
     cmdClose.on_click = [this] { cmdClose_Click(); };
 }

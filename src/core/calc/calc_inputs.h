@@ -24,6 +24,13 @@ std::optional<SliceRange> interval_within_data(const OptInt& start, const OptInt
 inline std::optional<SliceRange> selection_range(const DataStore& store) {
     return interval_within_data(store.Sel_Start, store.Sel_End, store.Num_Slices);
 }
+// The selection of the trace-element statistics: set, within the data and
+// of two slices at least, since every spread divides by the count less one.
+inline std::optional<SliceRange> statistics_selection(const DataStore& store) {
+    const auto sel = selection_range(store);
+    if (!sel || sel->count() < 2) return std::nullopt;
+    return sel;
+}
 inline std::optional<SliceRange> blank_range(const DataStore& store) {
     return interval_within_data(store.Blank_Start, store.Blank_End, store.Num_Slices);
 }

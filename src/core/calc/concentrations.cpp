@@ -148,14 +148,14 @@ int mean_and_median(DataStore& store, const SliceRange& sel, const Calibrations&
             mean_ratio.has_value()
                 ? finite_or_no_column(zero_stand_in(mean_ratio.value() * cal[i]->factor, kZeroConcentrationStandIn))
                 : ResultCell::no_column();
-        // The median takes every selected slice, rejected or not.
+        // The median takes every selected slice, rejected or not; a standard
+        // without signal on average gives no median.
         const double mean_is_cps = sums.all_net[cal[i]->is] / static_cast<double>(sums.slices);
         for (int t = sel.first; t <= sel.last; ++t)
             column[static_cast<std::size_t>(t - sel.first)] = store.Net_Counts(t, i);
-        const auto median = median_of(column);
-        store.Conc_Median[i] = median && mean_is_cps != 0.0
-                                   ? finite_or_no_column(*median / mean_is_cps * cal[i]->factor)
-                                   : ResultCell::no_column();
+        const auto median = mean_is_cps > 0.0 ? median_of(column) : std::nullopt;
+        store.Conc_Median[i] =
+            median ? finite_or_no_column(*median / mean_is_cps * cal[i]->factor) : ResultCell::no_column();
     }
     return computed;
 }
@@ -255,7 +255,7 @@ std::string detection_limit_text(double limit) {
 }
 
 bool Calc_Concentrations(DataStore& store, Ui& ui) {
-    const auto sel = selection_range(store);
+    const auto sel = statistics_selection(store);
     if (!sel) {
         report_result_failure(ui, "Error occurred while calculating the results.");
         return false;

@@ -12,9 +12,10 @@ namespace tarvik {
 // slices. When a reference file is being made only the accepted means and
 // Acc_SD_Cps, Acc_SE_Cps are computed. A column that cannot be computed
 // (missing from a reference file, without internal standard, or a divisor
-// of 0) gets "---", a slice without a value "XX". An unset selection shows
-// "Error occurred while calculating the results." with its hint and changes
-// nothing. True on success.
+// of 0) gets "---", a slice without a value "XX"; the median is "---" when
+// the internal standard's mean signal is at or below 0. An unset selection
+// or one of a single slice shows "Error occurred while calculating the
+// results." with its hint and changes nothing. True on success.
 bool Calc_Concentrations(DataStore& store, Ui& ui);
 
 // The detection limit as the results show it: 3, 4 or 5 decimals by size,

@@ -31,13 +31,19 @@ void blank_correct(DataStore& store) {
             if (rewrite[i]) store.Net_Counts(t, i) = store.Counts(t, i) - subtract[i];
 }
 
-// Slice of the first smallest and of the first largest value.
+// Slice of the first smallest and of the first largest value; 0 while none.
 struct Extremes {
     int min_slice = 0, max_slice = 0;
     double min = 0.0, max = 0.0;
-    void take(int t, double v) {
+    void take_min(int t, double v) {
         if (min_slice == 0 || v < min) min = v, min_slice = t;
+    }
+    void take_max(int t, double v) {
         if (max_slice == 0 || v > max) max = v, max_slice = t;
+    }
+    // Only a value above 0 is a largest one: none when no value is.
+    void take_positive_max(int t, double v) {
+        if (v > max) max = v, max_slice = t;
     }
 };
 
@@ -52,7 +58,7 @@ void signal_statistics(DataStore& store, const SliceRange& sel) {
         for (int i = 1; i <= num_iso; ++i) {
             const double v = store.Net_Counts(t, i);
             moments[i].add(v);
-            if (has_signal[i]) extremes[i].take(t, v);
+            if (has_signal[i]) extremes[i].take_min(t, v), extremes[i].take_max(t, v);
         }
     for (int i = 1; i <= num_iso; ++i) {
         store.Sel_Mean_Cps[i] = moments[i].mean();
@@ -84,7 +90,8 @@ void ratio_statistics(DataStore& store, const SliceRange& sel) {
             const double ratio = store.Net_Counts(t, i) / store.Net_Counts(t, is);
             cell = ResultCell::number(ratio);
             moments[i].add(ratio);
-            extremes[i].take(t, ratio);
+            extremes[i].take_min(t, ratio);
+            extremes[i].take_positive_max(t, ratio);
         }
     for (int i = 1; i <= num_iso; ++i) {
         const int formed = moments[i].count();
@@ -111,8 +118,8 @@ void no_ratio_statistics(DataStore& store) {
 }  // namespace
 
 bool Calc_Aver_Conc(DataStore& store, Ui& ui) {
-    const auto sel = selection_range(store);
-    if (!sel || sel->count() < 2) {
+    const auto sel = statistics_selection(store);
+    if (!sel) {
         report_result_failure(ui, "Error occurred while calculating the average concentrations.");
         return false;
     }

@@ -15,8 +15,9 @@ namespace tarvik {
 // extremes and, when a data file is processed, the ratio of every column to
 // its internal standard with its mean, standard deviation and extremes over
 // the ratios formed and their count (unformed cells "XX", "---" where too few
-// were formed). In other runs the ratio statistics read as not computed:
-// "---", no extreme slices, no ratios.
+// were formed; the largest is the slice of the largest ratio above 0, 0 when
+// none is). In other runs the ratio statistics read as not computed: "---",
+// no extreme slices, no ratios.
 // An unset selection or one of a single slice shows "Error occurred while
 // calculating the average concentrations." with its hint and changes
 // nothing. True on success.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/support/calc_fixture.h"
 #include "forms/scripted_ui.h"
@@ -182,18 +185,65 @@ TEST(CalcConcentrations, ReferenceFileRoadComputesOnlyTheAcceptedCps) {
     EXPECT_EQ(store->Conc_Mean[2], ResultCell::number(9.0));
 }
 
-TEST(CalcConcentrations, UnsetSelectionFailsAndChangesNothing) {
-    auto store = worked_example({{40000, 2000}, {38000, 1900}});
-    store->Sel_End.reset();
-    store->Conc_Mean[2] = ResultCell::number(9.0);
-    ScriptedUi ui;
-    EXPECT_FALSE(Calc_Concentrations(*store, ui));
-    ASSERT_EQ(ui.message_texts(),
-              std::vector<std::string>{"Error occurred while calculating the results. Probably there are too much "
-                                       "extreme numbers in the selected blank, or the data set does not contain "
-                                       "all internal standards."});
-    EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
-    EXPECT_EQ(store->Conc_Mean[2], ResultCell::number(9.0));
+// No median or spread can be formed from fewer than two slices: the
+// calculation fails before it writes anything, on every road.
+TEST(CalcConcentrations, UnsetOrOneSliceSelectionFailsAndChangesNothing) {
+    struct Case {
+        const char* what;
+        void (*select)(DataStore&);
+    };
+    const Case cases[] = {
+        {"unset end", [](DataStore& s) { s.Sel_End.reset(); }},
+        {"one slice", [](DataStore& s) { set_selection(s, 2, 2); }},
+        {"one slice, making a standard measurement file",
+         [](DataStore& s) {
+             set_selection(s, 2, 2);
+             s.Process_Data_File = 0;
+             s.Create_STM_File = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto store = worked_example({{40000, 2000}, {38000, 1900}});
+        c.select(*store);
+        store->Conc_Mean[2] = store->Acc_Mean_Cps[2] = ResultCell::number(9.0);
+        store->Conc_Slice(2, 2) = ResultCell::number(8.0);
+        ScriptedUi ui;
+        EXPECT_FALSE(Calc_Concentrations(*store, ui));
+        ASSERT_EQ(ui.message_texts(),
+                  std::vector<std::string>{"Error occurred while calculating the results. Probably there are too "
+                                           "much extreme numbers in the selected blank, or the data set does not "
+                                           "contain all internal standards."});
+        EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
+        EXPECT_EQ(store->Conc_Mean[2], ResultCell::number(9.0));
+        EXPECT_EQ(store->Acc_Mean_Cps[2], ResultCell::number(9.0));
+        EXPECT_EQ(store->Conc_Slice(2, 2), ResultCell::number(8.0));
+    }
+}
+
+// The median is divided by the internal standard's mean signal over the
+// selection; at or below 0 that mean gives no median, whatever the ratios of
+// single slices give.
+TEST(CalcConcentrations, InternalStandardWithoutSignalOnAverageGivesNoMedian) {
+    struct Case {
+        const char* what;
+        std::vector<std::array<double, 2>> net;  // {IS, A} per slice
+        bool mean;                                // a ratio was formed on some slice
+    };
+    const Case cases[] = {
+        {"below 0 on every slice", {{-30.0, 2000}, {-10.0, 1900}, {-20.0, 2100}}, false},
+        {"0 on every slice", {{0.0, 2000}, {0.0, 1900}}, false},
+        {"above 0 on one slice, below 0 on average", {{10.0, 2000}, {-30.0, 1900}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto store = worked_example(c.net);
+        ScriptedUi ui;
+        ASSERT_TRUE(Calc_Concentrations(*store, ui));
+        EXPECT_EQ(store->Conc_Median[2], ResultCell::no_column());
+        EXPECT_EQ(store->Conc_Median[1], ResultCell::no_column());
+        EXPECT_EQ(store->Conc_Mean[2].has_value(), c.mean);
+    }
 }
 
 }  // namespace

@@ -97,6 +97,31 @@ TEST(CalcAverConc, ColumnWithoutInternalStandardHasNoRatios) {
     EXPECT_EQ(store->Sel_Max_IIS[2], 0);
 }
 
+// The largest ratio is one above 0: with none, no slice (0), so that the
+// Min/Max test of Step 3 leaves the row alone. The smallest is still found.
+TEST(CalcAverConc, NoRatioAbove0HasNoLargestSlice) {
+    struct Case {
+        const char* what;
+        double (*counts)(int t);  // of A, whose blank is 1
+        int smallest;
+    };
+    const Case cases[] = {
+        {"below its blank", [](int t) { return -20.0 * t; }, 6},
+        {"at its blank", [](int) { return 1.0; }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto store = processing_store();
+        for (int t = 1; t <= 6; ++t) store->Counts(t, 2) = c.counts(t);
+        store->Sel_Max_IIS[2] = 4;  // from an earlier selection
+        ScriptedUi ui;
+        ASSERT_TRUE(Calc_Aver_Conc(*store, ui));
+        EXPECT_EQ(store->Sel_Max_IIS[2], 0);
+        EXPECT_EQ(store->Sel_Min_IIS[2], c.smallest);
+        EXPECT_EQ(store->Sel_Max_IIS[1], 2);  // the standard's own ratios are 1
+    }
+}
+
 TEST(CalcAverConc, ReferenceFileRoadsCorrectByTheirOwnRule) {
     auto store = processing_store();
     store->Process_Data_File = 0;

@@ -1,5 +1,6 @@
 // Loading the largest data file: 6000 slices by 100 isotopes in CSV, read,
-// parsed and turned into cps. Goal: under 30 ms per load (Release build).
+// parsed and turned into cps. Goal: under 30 ms per load (Release build),
+// the first one of a run included.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -54,19 +55,34 @@ struct BenchFile {
     std::int64_t content_size = 0;
 };
 
-void load_largest_csv(benchmark::State& state, int cps_setting) {
+const BenchFile& largest_file() {
     static const BenchFile file;
-    auto store = std::make_unique<DataStore>();
-    store->setCSVisoLINE = 4;
-    store->setCSVdatLINE = 5;
-    store->setCSVfirstCOL = 1;
-    store->setCPS_IS = cps_setting;
-    store->setIS_Dwell = "10";
+    return file;
+}
+
+// The import settings of the file's layout.
+void set_layout(DataStore& store, int cps_setting) {
+    store.setCSVisoLINE = 4;
+    store.setCSVdatLINE = 5;
+    store.setCSVfirstCOL = 1;
+    store.setCPS_IS = cps_setting;
+    store.setIS_Dwell = "10";
+}
+
+bool loads_whole(DataStore& store, const BenchFile& file) {
     ScriptedUi ui;
     NoPostLoadWindows windows;
+    return Load_Data_File(store, ui, windows, file.path) && store.Num_Slices == kMaxSlices &&
+           store.Num_Iso == kMaxIso;
+}
+
+// A load into a store that held the same file before.
+void load_largest_csv(benchmark::State& state, int cps_setting) {
+    const BenchFile& file = largest_file();
+    auto store = std::make_unique<DataStore>();
+    set_layout(*store, cps_setting);
     for (auto _ : state) {
-        const bool loaded = Load_Data_File(*store, ui, windows, file.path);
-        if (!loaded || store->Num_Slices != kMaxSlices || store->Num_Iso != kMaxIso) {
+        if (!loads_whole(*store, file)) {
             state.SkipWithError("the benchmark file did not load");
             break;
         }
@@ -80,6 +96,32 @@ void BM_LoadLargestCsvInCounts(benchmark::State& state) { load_largest_csv(state
 
 BENCHMARK(BM_LoadLargestCsvInCps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLargestCsvInCounts)->Unit(benchmark::kMillisecond);
+
+// The first load of a run: a new store, whose tables the load touches for
+// the first time, as in a fresh process. Goal: under 30 ms.
+void BM_FirstLoadIntoNewStore(benchmark::State& state) {
+    const BenchFile& file = largest_file();
+    for (auto _ : state) {
+        auto store = std::make_unique<DataStore>();
+        set_layout(*store, 0);
+        if (!loads_whole(*store, file)) {
+            state.SkipWithError("the benchmark file did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(store->Counts(kMaxSlices, kMaxIso));
+    }
+    state.SetBytesProcessed(state.iterations() * file.content_size);
+}
+BENCHMARK(BM_FirstLoadIntoNewStore)->Unit(benchmark::kMillisecond);
+
+// Creating and dropping the data store with its fixed tables. Goal: under 5 ms.
+void BM_NewStore(benchmark::State& state) {
+    for (auto _ : state) {
+        auto store = std::make_unique<DataStore>();
+        benchmark::DoNotOptimize(store.get());
+    }
+}
+BENCHMARK(BM_NewStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvik

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+#include <type_traits>
+
+#include "core/store/zeroed_pages.h"
 
 namespace tarvik {
 
@@ -30,30 +32,29 @@ using IsoArray = std::array<T, kMaxIso + 1>;
 using OptInt = std::optional<int>;
 using OptDouble = std::optional<double>;
 
-// (slice, isotope) table with the fixed bounds 0..6000 x 0..100, on the heap.
+// (slice, isotope) table with the fixed bounds 0..6000 x 0..100. Every cell
+// starts as zero bytes (the number 0), and cells never written cost no
+// memory: a small measurement uses a corner of each table.
 template <class T>
 class SliceIsoTable {
+    static_assert(std::is_trivially_copyable_v<T>, "cells start as zero bytes and are never constructed");
+
 public:
     static constexpr int kRows = kMaxSlices + 1;
     static constexpr int kCols = kMaxIso + 1;
 
-    SliceIsoTable() : cells_(static_cast<std::size_t>(kRows) * kCols) {}
+    SliceIsoTable() : pages_(sizeof(T) * kRows * kCols) {}
 
-    T& operator()(int slice, int iso) { return cells_[index(slice, iso)]; }
-    const T& operator()(int slice, int iso) const { return cells_[index(slice, iso)]; }
-
-    // Resets the rows 0..last_slice and columns 0..last_iso to `value`.
-    void fill(int last_slice, int last_iso, const T& value) {
-        for (int t = 0; t <= last_slice && t < kRows; ++t)
-            for (int i = 0; i <= last_iso && i < kCols; ++i) (*this)(t, i) = value;
-    }
+    T& operator()(int slice, int iso) { return cells()[index(slice, iso)]; }
+    const T& operator()(int slice, int iso) const { return cells()[index(slice, iso)]; }
 
 private:
     static std::size_t index(int slice, int iso) {
         assert(slice >= 0 && slice < kRows && iso >= 0 && iso < kCols);
         return static_cast<std::size_t>(slice) * kCols + static_cast<std::size_t>(iso);
     }
-    std::vector<T> cells_;
+    T* cells() const { return static_cast<T*>(pages_.data()); }
+    ZeroedPages pages_;
 };
 
 // A result that is a number or one of the marker texts of the result

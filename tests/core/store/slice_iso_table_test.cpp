@@ -1,0 +1,34 @@
+#include "core/store/store_types.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace tarvik {
+namespace {
+
+// The tables start empty without being cleared: every cell, to the last
+// one of the bounds, reads 0 (a result cell the number 0).
+TEST(SliceIsoTable, EveryCellStartsAtZero) {
+    const SliceIsoTable<double> counts;
+    const SliceIsoTable<ResultCell> results;
+    const SliceIsoTable<unsigned char> rejected;
+    for (const auto& [t, i] : {std::pair{0, 0}, {1, 1}, {kMaxSlices, 1}, {1, kMaxIso}, {kMaxSlices, kMaxIso}}) {
+        EXPECT_EQ(counts(t, i), 0.0);
+        EXPECT_EQ(results(t, i), ResultCell::number(0.0));
+        EXPECT_EQ(rejected(t, i), 0);
+    }
+}
+
+TEST(SliceIsoTable, MovesWithItsCells) {
+    SliceIsoTable<double> table;
+    table(kMaxSlices, kMaxIso) = 2.5;
+    table(kMaxSlices, 1) = -1.0;
+    SliceIsoTable<double> moved = std::move(table);
+    EXPECT_EQ(moved(kMaxSlices, kMaxIso), 2.5);
+    EXPECT_EQ(moved(kMaxSlices, 1), -1.0);
+    EXPECT_EQ(moved(kMaxSlices, 2), 0.0);
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -17,30 +17,21 @@ bool Calc_Blank(DataStore& store, Ui& ui) {
     const int num_iso = store.Num_Iso;
     const int n = range->count();
 
-    // Rows outer, columns inner: the table is stored slice by slice.
-    IsoArray<double> mean{};
-    for (int t = range->first; t <= range->last; ++t)
-        for (int i = 1; i <= num_iso; ++i) mean[i] += store.Counts(t, i);
-    for (int i = 1; i <= num_iso; ++i) mean[i] = zero_stand_in(mean[i] / n, kZeroDeviationStandIn);
-
-    // Deviations are taken from the mean as stored, stand-in included.
-    IsoArray<double> sum_sq{};
-    for (int t = range->first; t <= range->last; ++t)
-        for (int i = 1; i <= num_iso; ++i) {
-            const double d = store.Counts(t, i) - mean[i];
-            sum_sq[i] += d * d;
-        }
-    IsoArray<double> sd{};
-    for (int i = 1; i <= num_iso; ++i) sd[i] = zero_stand_in(*sample_sd(sum_sq[i], n), kZeroDeviationStandIn);
-
+    // Each column's blank slices lie next to each other in the table.
     int noisy = 0;
-    for (int t = range->first; t <= range->last; ++t)
-        for (int i = 1; i <= num_iso; ++i)
-            if (std::fabs(mean[i] - store.Counts(t, i)) > 3.0 * sd[i]) ++noisy;
-
     for (int i = 1; i <= num_iso; ++i) {
-        store.Blank_Mean[i] = mean[i];
-        store.Blank_SD[i] = sd[i];
+        const auto counts = cells_of(store.Counts, i, *range);
+        double sum = 0.0;
+        for (const double c : counts) sum += c;
+        const double mean = zero_stand_in(sum / n, kZeroDeviationStandIn);
+        // Deviations are taken from the mean as stored, stand-in included.
+        double sum_sq = 0.0;
+        for (const double c : counts) sum_sq += (c - mean) * (c - mean);
+        const double sd = zero_stand_in(*sample_sd(sum_sq, n), kZeroDeviationStandIn);
+        for (const double c : counts)
+            if (std::fabs(mean - c) > 3.0 * sd) ++noisy;
+        store.Blank_Mean[i] = mean;
+        store.Blank_SD[i] = sd;
     }
     store.Noisy_Blank_Count = noisy;
     return true;

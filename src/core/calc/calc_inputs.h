@@ -4,6 +4,7 @@
 // type, the internal standard of a column; and the message of a failed result.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/store/data_store.h"
@@ -16,6 +17,16 @@ struct SliceRange {
     int last = 0;
     int count() const { return last - first + 1; }
 };
+
+// The cells of the slices of `range` in column `iso` of a table, in slice order.
+template <class T>
+std::span<T> cells_of(SliceIsoTable<T>& table, int iso, const SliceRange& range) {
+    return table.column(iso).subspan(static_cast<std::size_t>(range.first), static_cast<std::size_t>(range.count()));
+}
+template <class T>
+std::span<const T> cells_of(const SliceIsoTable<T>& table, int iso, const SliceRange& range) {
+    return table.column(iso).subspan(static_cast<std::size_t>(range.first), static_cast<std::size_t>(range.count()));
+}
 
 // The slices first..last of an interval whose bounds are both set, cut to
 // the slices of the data; none when a bound is unset or nothing is left.

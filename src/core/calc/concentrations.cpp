@@ -1,8 +1,11 @@
 #include "core/calc/concentrations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/calc_inputs.h"
@@ -13,88 +16,75 @@ namespace tarvik {
 
 namespace {
 
+// A slice without a concentration in the working lists; ResultCell stores a
+// NaN as "XX".
+constexpr double kNoConcentration = std::numeric_limits<double>::quiet_NaN();
+
 ResultCell finite_or_no_column(double value) {
     return std::isfinite(value) ? ResultCell::number(value) : ResultCell::no_column();
 }
 
-bool accepted(const DataStore& store, int t, int i) { return store.Rej_Matrix(t, i) != 1; }
-
-// What the results need of the selection, gathered in one reading of it.
-struct SelectionSums {
-    explicit SelectionSums(const SliceRange& sel) : slices(static_cast<std::size_t>(sel.count())) {}
-
-    std::size_t slices;
-    IsoArray<int> standard{};  // usable internal standard of each column (processing only), 0 = none
-    // Over the accepted slices.
-    IsoArray<int> accepted{};
-    IsoArray<double> net{}, raw{};
-    IsoArray<int> ratios{};  // ratios formed: the standard's signal above 0
-    IsoArray<double> ratio{};
-    // The column against its standard over the accepted slices where both are above 0.
-    IsoArray<RunningCorrelation> agreement{};
-    // Over every selected slice (processing only).
-    IsoArray<double> all_net{};
+// One column of the selection as the results read it; each table's cells of
+// the column lie next to each other.
+struct ColumnCells {
+    ColumnCells(const DataStore& store, int i, const SliceRange& sel)
+        : net(cells_of(store.Net_Counts, i, sel)),
+          raw(cells_of(store.Counts, i, sel)),
+          rejected(cells_of(store.Rej_Matrix, i, sel)) {}
+    std::span<const double> net, raw;
+    std::span<const unsigned char> rejected;  // 1 = rejected in Step 3
+    bool accepted(std::size_t k) const { return rejected[k] != 1; }
 };
 
-void sum_selection(const DataStore& store, const SliceRange& sel, SelectionSums& sums) {
-    const int num_iso = store.Num_Iso;
-    const bool processing = store.Process_Data_File == 1;
-    if (processing) {
-        for (int i = 1; i <= num_iso; ++i) sums.standard[i] = usable_internal_standard(store, i);
-    }
-    for (int t = sel.first; t <= sel.last; ++t) {
-        for (int i = 1; i <= num_iso; ++i) {
-            const double x = store.Net_Counts(t, i);
-            if (processing) sums.all_net[i] += x;
-            if (!accepted(store, t, i)) continue;
-            ++sums.accepted[i];
-            sums.net[i] += x;
-            sums.raw[i] += store.Counts(t, i);
-            const int is = sums.standard[i];
-            if (is == 0) continue;
-            const double y = store.Net_Counts(t, is);
-            if (!(y > 0.0)) continue;
-            sums.ratio[i] += x / y;
-            ++sums.ratios[i];
-            if (x > 0.0) sums.agreement[i].add(x, y);
-        }
-    }
-}
+// Sums over a column's accepted slices.
+struct AcceptedSums {
+    int accepted = 0;
+    double net = 0.0, raw = 0.0;
+    int ratios = 0;  // ratios formed: the standard's signal above 0
+    double ratio = 0.0;
+    // The column against its standard where both are above 0.
+    RunningCorrelation agreement;
+};
 
 // Every road: the means of the accepted slices.
-void accepted_means(DataStore& store, const SelectionSums& sums) {
-    const bool processing = store.Process_Data_File == 1;
-    for (int i = 1; i <= store.Num_Iso; ++i) {
-        const int n = sums.accepted[i];
-        if (n == 0 || !has_net_signal(store, i)) {
-            store.Acc_Mean_Cps[i] = store.Acc_Mean_Raw[i] = store.Acc_Mean_IIS[i] = ResultCell::no_column();
-            continue;
-        }
-        store.Acc_Mean_Cps[i] = ResultCell::number(sums.net[i] / n);
-        store.Acc_Mean_Raw[i] = ResultCell::number(sums.raw[i] / n);
-        if (!processing)
-            store.Acc_Mean_IIS[i] = ResultCell::number(0.0);
-        else
-            store.Acc_Mean_IIS[i] =
-                sums.ratios[i] > 0 ? finite_or_no_column(sums.ratio[i] / sums.ratios[i]) : ResultCell::no_column();
+void store_accepted_means(DataStore& store, int i, const AcceptedSums& sums) {
+    const int n = sums.accepted;
+    if (n == 0 || !has_net_signal(store, i)) {
+        store.Acc_Mean_Cps[i] = store.Acc_Mean_Raw[i] = store.Acc_Mean_IIS[i] = ResultCell::no_column();
+        return;
     }
+    store.Acc_Mean_Cps[i] = ResultCell::number(sums.net / n);
+    store.Acc_Mean_Raw[i] = ResultCell::number(sums.raw / n);
+    if (store.Process_Data_File != 1)
+        store.Acc_Mean_IIS[i] = ResultCell::number(0.0);
+    else
+        store.Acc_Mean_IIS[i] =
+            sums.ratios > 0 ? finite_or_no_column(sums.ratio / sums.ratios) : ResultCell::no_column();
 }
 
-// Reference-file roads: spread of the accepted cps, stored with the file.
-void accepted_spread(DataStore& store, const SliceRange& sel, const SelectionSums& sums) {
-    const int num_iso = store.Num_Iso;
-    IsoArray<double> sum_sq{};
-    for (int t = sel.first; t <= sel.last; ++t)
-        for (int i = 1; i <= num_iso; ++i) {
-            if (!accepted(store, t, i) || !store.Acc_Mean_Cps[i].has_value()) continue;
-            const double d = store.Net_Counts(t, i) - store.Acc_Mean_Cps[i].value();
-            sum_sq[i] += d * d;
+// Reference-file roads: the accepted means and the spread of the accepted
+// cps, stored with the file.
+void accepted_cps(DataStore& store, const SliceRange& sel) {
+    for (int i = 1; i <= store.Num_Iso; ++i) {
+        const ColumnCells column(store, i, sel);
+        AcceptedSums sums;
+        for (std::size_t k = 0; k < column.net.size(); ++k) {
+            if (!column.accepted(k)) continue;
+            ++sums.accepted;
+            sums.net += column.net[k];
+            sums.raw += column.raw[k];
         }
-    for (int i = 1; i <= num_iso; ++i) {
-        const int n = sums.accepted[i];
-        const auto sd = store.Acc_Mean_Cps[i].has_value() ? sample_sd(sum_sq[i], n) : std::nullopt;
+        store_accepted_means(store, i, sums);
+        std::optional<double> sd;
+        if (store.Acc_Mean_Cps[i].has_value()) {
+            const double mean = store.Acc_Mean_Cps[i].value();
+            double sum_sq = 0.0;
+            for (std::size_t k = 0; k < column.net.size(); ++k)
+                if (column.accepted(k)) sum_sq += (column.net[k] - mean) * (column.net[k] - mean);
+            sd = sample_sd(sum_sq, sums.accepted);
+        }
         store.Acc_SD_Cps[i] = sd ? ResultCell::number(*sd) : ResultCell::no_column();
-        store.Acc_SE_Cps[i] = sd ? ResultCell::number(*sd / std::sqrt(n)) : ResultCell::no_column();
+        store.Acc_SE_Cps[i] = sd ? ResultCell::number(*sd / std::sqrt(sums.accepted)) : ResultCell::no_column();
     }
 }
 
@@ -131,119 +121,191 @@ std::optional<Calibration> calibration_of(const DataStore& store, int i) {
     return cal;
 }
 
+// What the columns normalised by one internal standard share.
+struct StandardColumn {
+    double mean_cps = 0.0;  // over every selected slice, rejected or not
+    // Its counting term 1 / (Net(t, IS) x d(IS)) at each selected slice;
+    // empty when no column forms slice errors with it.
+    std::vector<double> counting_term;
+};
+
 using Calibrations = IsoArray<std::optional<Calibration>>;
 
-// Mean and median concentration; returns the number of columns computed.
-int mean_and_median(DataStore& store, const SliceRange& sel, const Calibrations& cal, const SelectionSums& sums) {
-    int computed = 0;
-    std::vector<double> column(sums.slices);
+IsoArray<StandardColumn> standard_columns(const DataStore& store, const SliceRange& sel, const Calibrations& cal) {
+    IsoArray<StandardColumn> standards{};
+    IsoArray<bool> used{};
     for (int i = 1; i <= store.Num_Iso; ++i) {
-        if (!cal[i]) {
-            store.Conc_Mean[i] = store.Conc_Median[i] = ResultCell::no_column();
-            continue;
+        if (!cal[i]) continue;
+        const int is = cal[i]->is;
+        StandardColumn& standard = standards[is];
+        const auto net = cells_of(store.Net_Counts, is, sel);
+        if (!used[is]) {
+            used[is] = true;
+            double sum = 0.0;
+            for (const double x : net) sum += x;
+            standard.mean_cps = sum / static_cast<double>(net.size());
         }
-        ++computed;
-        const ResultCell& mean_ratio = store.Acc_Mean_IIS[i];
-        store.Conc_Mean[i] =
+        if (cal[i]->column_terms && standard.counting_term.empty()) {
+            standard.counting_term.resize(net.size());
+            for (std::size_t k = 0; k < net.size(); ++k)
+                standard.counting_term[k] = 1.0 / (net[k] * *store.Dwell[is]);
+        }
+    }
+    return standards;
+}
+
+// Mean, median, per-slice concentrations and errors, spread, detection
+// limit and agreement of one column of the processed data file.
+class ColumnConcentrations {
+public:
+    ColumnConcentrations(DataStore& store, const SliceRange& sel, const Calibrations& cal,
+                         const IsoArray<StandardColumn>& standards)
+        : store_(store),
+          sel_(sel),
+          cal_(cal),
+          standards_(standards),
+          slice_conc_(static_cast<std::size_t>(sel.count())),
+          slice_err_(static_cast<std::size_t>(sel.count())),
+          median_work_(static_cast<std::size_t>(sel.count())) {}
+
+    void compute(int i) {
+        const ColumnCells column(store_, i, sel_);
+        const AcceptedSums sums = sum_and_form_slices(i, column);
+        store_accepted_means(store_, i, sums);
+        mean_and_median(i, column);
+        slices_and_spread(i, column);
+        detection_limit(i);
+        const auto r = sums.agreement.count() > 2 ? sums.agreement.r() : std::nullopt;
+        store_.Conc_R2_IS[i] = r ? ResultCell::number(read_number(format_number(std::copysign(*r * *r, *r), "0.00")))
+                                 : ResultCell::no_column();
+    }
+
+private:
+    // The accepted sums, and the per-slice concentrations from the same
+    // ratios into slice_conc_ (NaN where a slice has none).
+    AcceptedSums sum_and_form_slices(int i, const ColumnCells& column) {
+        const int is = usable_internal_standard(store_, i);
+        const auto net_is = is != 0 ? cells_of(store_.Net_Counts, is, sel_) : std::span<const double>{};
+        const double factor = cal_[i] ? cal_[i]->factor : kNoConcentration;
+        // The ratio of every slice first, in a loop without branches that
+        // the compiler runs two slices at a time.
+        for (std::size_t k = 0; k < net_is.size(); ++k) slice_conc_[k] = column.net[k] / net_is[k];
+        // Running sums in locals, so that they stay in registers.
+        int accepted = 0, ratios = 0;
+        double net = 0.0, raw = 0.0, ratio_sum = 0.0;
+        RunningCorrelation agreement;
+        for (std::size_t k = 0; k < column.net.size(); ++k) {
+            const double ratio = slice_conc_[k];
+            slice_conc_[k] = kNoConcentration;
+            if (!column.accepted(k)) continue;
+            const double x = column.net[k];
+            ++accepted;
+            net += x;
+            raw += column.raw[k];
+            if (is == 0) continue;
+            const double y = net_is[k];
+            if (!(y > 0.0)) continue;
+            ratio_sum += ratio;
+            ++ratios;
+            if (x > 0.0) agreement.add(x, y);
+            const double c = ratio * factor;
+            slice_conc_[k] = std::isfinite(c) ? c : kNoConcentration;
+        }
+        return {accepted, net, raw, ratios, ratio_sum, agreement};
+    }
+
+    void mean_and_median(int i, const ColumnCells& column) {
+        const std::optional<Calibration>& cal = cal_[i];
+        if (!cal) {
+            store_.Conc_Mean[i] = store_.Conc_Median[i] = ResultCell::no_column();
+            return;
+        }
+        const ResultCell& mean_ratio = store_.Acc_Mean_IIS[i];
+        store_.Conc_Mean[i] =
             mean_ratio.has_value()
-                ? finite_or_no_column(zero_stand_in(mean_ratio.value() * cal[i]->factor, kZeroConcentrationStandIn))
+                ? finite_or_no_column(zero_stand_in(mean_ratio.value() * cal->factor, kZeroConcentrationStandIn))
                 : ResultCell::no_column();
         // The median takes every selected slice, rejected or not; a standard
         // without signal on average gives no median.
-        const double mean_is_cps = sums.all_net[cal[i]->is] / static_cast<double>(sums.slices);
-        for (int t = sel.first; t <= sel.last; ++t)
-            column[static_cast<std::size_t>(t - sel.first)] = store.Net_Counts(t, i);
-        const auto median = mean_is_cps > 0.0 ? median_of(column) : std::nullopt;
-        store.Conc_Median[i] =
-            median ? finite_or_no_column(*median / mean_is_cps * cal[i]->factor) : ResultCell::no_column();
+        const double mean_is_cps = standards_[cal->is].mean_cps;
+        std::copy(column.net.begin(), column.net.end(), median_work_.begin());
+        const auto median = mean_is_cps > 0.0 ? median_of(median_work_) : std::nullopt;
+        store_.Conc_Median[i] =
+            median ? finite_or_no_column(*median / mean_is_cps * cal->factor) : ResultCell::no_column();
     }
-    return computed;
-}
 
-// Per-slice concentrations and errors, then the spread of the concentrations.
-void slices_and_spread(DataStore& store, const SliceRange& sel, const Calibrations& cal) {
-    const int num_iso = store.Num_Iso;
-    // The counting term of an internal standard is shared by the columns it normalises.
-    IsoArray<bool> is_standard{};
-    for (int i = 1; i <= num_iso; ++i)
-        if (cal[i] && cal[i]->column_terms) is_standard[cal[i]->is] = true;
-    IsoArray<double> standard_term{};
-
-    IsoArray<double> sum_sq{};
-    IsoArray<int> summed{};
-    for (int t = sel.first; t <= sel.last; ++t) {
-        for (int k = 1; k <= num_iso; ++k)
-            if (is_standard[k]) standard_term[k] = 1.0 / (store.Net_Counts(t, k) * *store.Dwell[k]);
-        for (int i = 1; i <= num_iso; ++i) {
-            ResultCell& conc = store.Conc_Slice(t, i);
-            ResultCell& err = store.Conc_Slice_Err(t, i);
-            if (!cal[i]) {
-                conc = err = ResultCell::no_column();
-                continue;
-            }
-            const double net = store.Net_Counts(t, i);
-            const double net_is = store.Net_Counts(t, cal[i]->is);
-            if (!accepted(store, t, i) || !(net_is > 0.0)) {
-                conc = err = ResultCell::no_value();
-                continue;
-            }
-            const double c = net / net_is * cal[i]->factor;
-            conc = std::isfinite(c) ? ResultCell::number(c) : ResultCell::no_value();
-            if (!conc.has_value() || !(c > 0.0)) {
-                err = ResultCell::no_value();
-                continue;
-            }
-            if (store.Conc_Mean[i].has_value()) {
-                sum_sq[i] += (c - store.Conc_Mean[i].value()) * (c - store.Conc_Mean[i].value());
-                ++summed[i];
-            }
-            if (!cal[i]->column_terms) {
-                err = ResultCell::no_column();
-                continue;
-            }
-            const double own_term = 1.0 / (net * *store.Dwell[i]);
-            err = ResultCell::number(
-                c * std::sqrt(std::fabs(own_term + standard_term[cal[i]->is] + *cal[i]->column_terms)));
+    // The per-slice concentrations and their errors; the spread of the
+    // concentrations above 0.
+    void slices_and_spread(int i, const ColumnCells& column) {
+        const auto conc = cells_of(store_.Conc_Slice, i, sel_);
+        const auto err = cells_of(store_.Conc_Slice_Err, i, sel_);
+        const std::optional<Calibration>& cal = cal_[i];
+        if (!cal) {
+            std::fill(conc.begin(), conc.end(), ResultCell::no_column());
+            std::fill(err.begin(), err.end(), ResultCell::no_column());
+            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
+            return;
         }
-    }
+        // Every slice is computed and the unusable ones are marked after: a
+        // loop without branches, which the compiler runs two slices at a time.
+        if (cal->column_terms) {
+            const std::vector<double>& standard_term = standards_[cal->is].counting_term;
+            const double dwell = *store_.Dwell[i], column_terms = *cal->column_terms;
+            for (std::size_t k = 0; k < slice_conc_.size(); ++k) {
+                const double c = slice_conc_[k];
+                const double own_term = 1.0 / (column.net[k] * dwell);
+                const double e = c * std::sqrt(std::fabs(own_term + standard_term[k] + column_terms));
+                slice_err_[k] = c > 0.0 ? e : kNoConcentration;
+            }
+        }
+        for (std::size_t k = 0; k < slice_conc_.size(); ++k) {
+            conc[k] = ResultCell::number(slice_conc_[k]);
+            err[k] = !(slice_conc_[k] > 0.0) ? ResultCell::no_value()
+                     : cal->column_terms     ? ResultCell::number(slice_err_[k])
+                                             : ResultCell::no_column();
+        }
 
-    for (int i = 1; i <= num_iso; ++i) {
-        const auto sd = cal[i] && store.Conc_Mean[i].has_value() ? sample_sd(sum_sq[i], summed[i]) : std::nullopt;
+        if (!store_.Conc_Mean[i].has_value()) {
+            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
+            return;
+        }
+        const double mean = store_.Conc_Mean[i].value();
+        double sum_sq = 0.0;
+        int summed = 0;
+        for (const double c : slice_conc_) {
+            if (!(c > 0.0)) continue;
+            sum_sq += (c - mean) * (c - mean);
+            ++summed;
+        }
+        const auto sd = sample_sd(sum_sq, summed);
         if (!sd) {
-            store.Conc_SD[i] = store.Conc_SE[i] = store.Conc_Rel_Err[i] = ResultCell::no_column();
-            continue;
+            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
+            return;
         }
-        store.Conc_SD[i] = ResultCell::number(*sd);
-        store.Conc_SE[i] = ResultCell::number(*sd / std::sqrt(summed[i]));
-        store.Conc_Rel_Err[i] = finite_or_no_column(std::floor(100.0 * *sd / store.Conc_Mean[i].value() + 0.5));
+        store_.Conc_SD[i] = ResultCell::number(*sd);
+        store_.Conc_SE[i] = ResultCell::number(*sd / std::sqrt(summed));
+        store_.Conc_Rel_Err[i] = finite_or_no_column(std::floor(100.0 * *sd / mean + 0.5));
     }
-    // The first internal standard shows the given error of its concentration.
-    const int is1 = store.IS_Index1;
-    if (is1 >= 1 && is1 <= num_iso && cal[is1]) store.Conc_SD[is1] = ResultCell::number(store.IS_Err1);
-}
 
-void detection_limits(DataStore& store) {
-    for (int i = 1; i <= store.Num_Iso; ++i) {
-        const OptDouble &blank = store.Blank_Mean[i], &stc = store.Iso_Stc_Conc[i], &stm = store.Iso_Stm_Val[i];
-        if (store.Iso_Missing[i] == 1 || !blank || !stc || !stm || *stm - *blank == 0.0) {
-            store.Conc_LoD[i] = "---";
-            continue;
+    void detection_limit(int i) {
+        const OptDouble &blank = store_.Blank_Mean[i], &stc = store_.Iso_Stc_Conc[i], &stm = store_.Iso_Stm_Val[i];
+        if (store_.Iso_Missing[i] == 1 || !blank || !stc || !stm || *stm - *blank == 0.0) {
+            store_.Conc_LoD[i] = "---";
+            return;
         }
-        const double limit = *stc * (*blank + 3.0 * store.Blank_SD[i]) / (*stm - *blank);
-        store.Conc_LoD[i] = std::isfinite(limit) ? detection_limit_text(limit) : "---";
+        const double limit = *stc * (*blank + 3.0 * store_.Blank_SD[i]) / (*stm - *blank);
+        store_.Conc_LoD[i] = std::isfinite(limit) ? detection_limit_text(limit) : "---";
     }
-}
 
-// Signed r squared between the column and its internal standard; "---" for
-// fewer than three pairs or a constant signal.
-void agreement_with_standard(DataStore& store, const SelectionSums& sums) {
-    for (int i = 1; i <= store.Num_Iso; ++i) {
-        const RunningCorrelation& pairs = sums.agreement[i];
-        const auto r = pairs.count() > 2 ? pairs.r() : std::nullopt;
-        store.Conc_R2_IS[i] = r ? ResultCell::number(read_number(format_number(std::copysign(*r * *r, *r), "0.00")))
-                                : ResultCell::no_column();
-    }
-}
+    DataStore& store_;
+    const SliceRange& sel_;
+    const Calibrations& cal_;
+    const IsoArray<StandardColumn>& standards_;
+    // Scratch of one column, reused by the next.
+    std::vector<double> slice_conc_;   // concentration of each selected slice; NaN where it has none
+    std::vector<double> slice_err_;    // its error; NaN where it has none
+    std::vector<double> median_work_;  // the column's selected cps, reordered by the median
+};
 
 }  // namespace
 
@@ -260,19 +322,23 @@ bool Calc_Concentrations(DataStore& store, Ui& ui) {
         report_result_failure(ui, "Error occurred while calculating the results.");
         return false;
     }
-    SelectionSums sums(*sel);
-    sum_selection(store, *sel, sums);
-    accepted_means(store, sums);
     if (store.Process_Data_File != 1) {
-        accepted_spread(store, *sel, sums);
+        accepted_cps(store, *sel);
         return true;
     }
     Calibrations cal{};
-    for (int i = 1; i <= store.Num_Iso; ++i) cal[i] = calibration_of(store, i);
-    store.Num_Iso_Calc = mean_and_median(store, *sel, cal, sums);
-    slices_and_spread(store, *sel, cal);
-    detection_limits(store);
-    agreement_with_standard(store, sums);
+    int computed = 0;
+    for (int i = 1; i <= store.Num_Iso; ++i) {
+        cal[i] = calibration_of(store, i);
+        if (cal[i]) ++computed;
+    }
+    const IsoArray<StandardColumn> standards = standard_columns(store, *sel, cal);
+    ColumnConcentrations columns(store, *sel, cal, standards);
+    for (int i = 1; i <= store.Num_Iso; ++i) columns.compute(i);
+    store.Num_Iso_Calc = computed;
+    // The first internal standard shows the given error of its concentration.
+    const int is1 = store.IS_Index1;
+    if (is1 >= 1 && is1 <= store.Num_Iso && cal[is1]) store.Conc_SD[is1] = ResultCell::number(store.IS_Err1);
     return true;
 }
 

@@ -36,10 +36,10 @@ void Rederive_Cps(DataStore& store, Ui& ui) {
             unconverted += store.Iso_Name[i] + ",  ";
         }
     }
-    for (int t = 1; t <= store.Num_Slices; ++t) {
-        const double* raw = &store.Raw_Counts(t, 0);
-        double* cps = &store.Counts(t, 0);
-        for (int i = 1; i <= store.Num_Iso; ++i) cps[i] = raw[i] / divisor[i];
+    for (int i = 1; i <= store.Num_Iso; ++i) {
+        const auto raw = store.Raw_Counts.column(i);
+        const auto cps = store.Counts.column(i);
+        for (int t = 1; t <= store.Num_Slices; ++t) cps[t] = raw[t] / divisor[i];
     }
     if (!unconverted.empty()) {
         show_warning(ui, "These isotopes have no dwell time above 0, so their counts could not be turned into "

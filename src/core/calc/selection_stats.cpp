@@ -1,5 +1,9 @@
 #include "core/calc/selection_stats.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/calc/calc_inputs.h"
 #include "core/base/stats_helpers.h"
 
@@ -7,28 +11,24 @@ namespace tarvik {
 
 namespace {
 
+// What column i's blank-corrected signal subtracts from its cps; none when
+// the column keeps its former values (processing without a blank value).
+OptDouble blank_to_subtract(const DataStore& store, int i) {
+    if (store.Create_BLK_File == 1) return 0.0;  // a blank file is made from the uncorrected signal
+    if (store.Create_STM_File == 1) return store.Blank_Mean[i].value_or(0.0);
+    if (store.Process_Data_File == 1) return store.Blank_Mean[i];
+    return std::nullopt;
+}
+
 void blank_correct(DataStore& store) {
-    const bool processing = store.Process_Data_File == 1;
-    const bool creating_stm = store.Create_STM_File == 1;
-    const bool creating_blk = store.Create_BLK_File == 1;
-    // A column keeps its values when no rule applies to it (processing without a blank value).
-    IsoArray<bool> rewrite{};
-    IsoArray<double> subtract{};
+    const SliceRange all{1, store.Num_Slices};
     for (int i = 1; i <= store.Num_Iso; ++i) {
-        const OptDouble& blank = store.Blank_Mean[i];
-        if (creating_blk) {
-            rewrite[i] = true;
-        } else if (creating_stm) {
-            rewrite[i] = true;
-            subtract[i] = blank.value_or(0.0);
-        } else if (processing && blank) {
-            rewrite[i] = true;
-            subtract[i] = *blank;
-        }
+        const OptDouble subtract = blank_to_subtract(store, i);
+        if (!subtract) continue;
+        const auto counts = cells_of(std::as_const(store.Counts), i, all);
+        const auto net = cells_of(store.Net_Counts, i, all);
+        for (std::size_t k = 0; k < counts.size(); ++k) net[k] = counts[k] - *subtract;
     }
-    for (int t = 1; t <= store.Num_Slices; ++t)
-        for (int i = 1; i <= store.Num_Iso; ++i)
-            if (rewrite[i]) store.Net_Counts(t, i) = store.Counts(t, i) - subtract[i];
 }
 
 // Slice of the first smallest and of the first largest value; 0 while none.
@@ -47,62 +47,59 @@ struct Extremes {
     }
 };
 
-void signal_statistics(DataStore& store, const SliceRange& sel) {
-    const int num_iso = store.Num_Iso;
+void signal_statistics(DataStore& store, const SliceRange& sel, int i) {
+    const auto net = cells_of(std::as_const(store.Net_Counts), i, sel);
     // Columns without a blank-corrected signal of their own get no spread and no extremes.
-    IsoArray<bool> has_signal{};
-    for (int i = 1; i <= num_iso; ++i) has_signal[i] = has_net_signal(store, i);
-    IsoArray<RunningMoments> moments{};
-    IsoArray<Extremes> extremes{};
-    for (int t = sel.first; t <= sel.last; ++t)
-        for (int i = 1; i <= num_iso; ++i) {
-            const double v = store.Net_Counts(t, i);
-            moments[i].add(v);
-            if (has_signal[i]) extremes[i].take_min(t, v), extremes[i].take_max(t, v);
-        }
-    for (int i = 1; i <= num_iso; ++i) {
-        store.Sel_Mean_Cps[i] = moments[i].mean();
-        // A column without a blank value shows no spread, in every processing type.
-        const double sd = *sample_sd(moments[i].sum_of_squares(), sel.count());
-        store.Sel_SD_Cps[i] = store.Blank_Mean[i] ? ResultCell::number(zero_stand_in(sd, kZeroDeviationStandIn))
-                                                  : ResultCell::no_column();
-        store.Sel_Min_Cps[i] = extremes[i].min_slice;
-        store.Sel_Max_Cps[i] = extremes[i].max_slice;
+    const bool has_signal = has_net_signal(store, i);
+    RunningMoments moments;
+    Extremes extremes;
+    for (int t = sel.first; const double v : net) {
+        moments.add(v);
+        if (has_signal) extremes.take_min(t, v), extremes.take_max(t, v);
+        ++t;
     }
+    store.Sel_Mean_Cps[i] = moments.mean();
+    // A column without a blank value shows no spread, in every processing type.
+    const double sd = *sample_sd(moments.sum_of_squares(), sel.count());
+    store.Sel_SD_Cps[i] =
+        store.Blank_Mean[i] ? ResultCell::number(zero_stand_in(sd, kZeroDeviationStandIn)) : ResultCell::no_column();
+    store.Sel_Min_Cps[i] = extremes.min_slice;
+    store.Sel_Max_Cps[i] = extremes.max_slice;
 }
 
-// Ratios to the internal standard, formed where the standard's signal is above 0.
-void ratio_statistics(DataStore& store, const SliceRange& sel) {
-    const int num_iso = store.Num_Iso;
-    IsoArray<int> standard{};
-    for (int i = 1; i <= num_iso; ++i) standard[i] = store.Blank_Mean[i] ? usable_internal_standard(store, i) : 0;
-
-    IsoArray<RunningMoments> moments{};
-    IsoArray<Extremes> extremes{};
-    for (int t = sel.first; t <= sel.last; ++t)
-        for (int i = 1; i <= num_iso; ++i) {
-            const int is = standard[i];
-            ResultCell& cell = store.Sel_Ratio_IIS(t, i);
-            if (is == 0 || !(store.Net_Counts(t, is) > 0.0)) {
-                cell = ResultCell::no_value();
+// Ratios to the internal standard, formed where the standard's signal is
+// above 0. `work` holds a ratio for every selected slice: the divisions run
+// in a loop without branches, which the compiler runs two at a time.
+void ratio_statistics(DataStore& store, const SliceRange& sel, int i, std::vector<double>& work) {
+    const int is = store.Blank_Mean[i] ? usable_internal_standard(store, i) : 0;
+    const auto ratios = cells_of(store.Sel_Ratio_IIS, i, sel);
+    RunningMoments moments;
+    Extremes extremes;
+    if (is == 0) {
+        std::fill(ratios.begin(), ratios.end(), ResultCell::no_value());
+    } else {
+        const auto net = cells_of(std::as_const(store.Net_Counts), i, sel);
+        const auto net_is = cells_of(std::as_const(store.Net_Counts), is, sel);
+        for (std::size_t k = 0; k < work.size(); ++k) work[k] = net[k] / net_is[k];
+        for (std::size_t k = 0; k < work.size(); ++k) {
+            if (!(net_is[k] > 0.0)) {
+                ratios[k] = ResultCell::no_value();
                 continue;
             }
-            const double ratio = store.Net_Counts(t, i) / store.Net_Counts(t, is);
-            cell = ResultCell::number(ratio);
-            moments[i].add(ratio);
-            extremes[i].take_min(t, ratio);
-            extremes[i].take_positive_max(t, ratio);
+            ratios[k] = ResultCell::number(work[k]);
+            moments.add(work[k]);
+            const int t = sel.first + static_cast<int>(k);
+            extremes.take_min(t, work[k]);
+            extremes.take_positive_max(t, work[k]);
         }
-    for (int i = 1; i <= num_iso; ++i) {
-        const int formed = moments[i].count();
-        store.Sel_Ratio_Count[i] = formed;
-        store.Sel_Mean_IIS[i] = formed > 0 ? ResultCell::number(moments[i].mean()) : ResultCell::no_column();
-        const auto sd = sample_sd(moments[i].sum_of_squares(), formed);
-        store.Sel_SD_IIS[i] =
-            sd ? ResultCell::number(zero_stand_in(*sd, kZeroDeviationStandIn)) : ResultCell::no_column();
-        store.Sel_Min_IIS[i] = extremes[i].min_slice;
-        store.Sel_Max_IIS[i] = extremes[i].max_slice;
     }
+    const int formed = moments.count();
+    store.Sel_Ratio_Count[i] = formed;
+    store.Sel_Mean_IIS[i] = formed > 0 ? ResultCell::number(moments.mean()) : ResultCell::no_column();
+    const auto sd = sample_sd(moments.sum_of_squares(), formed);
+    store.Sel_SD_IIS[i] = sd ? ResultCell::number(zero_stand_in(*sd, kZeroDeviationStandIn)) : ResultCell::no_column();
+    store.Sel_Min_IIS[i] = extremes.min_slice;
+    store.Sel_Max_IIS[i] = extremes.max_slice;
 }
 
 // A reference-file run forms no ratios: those of an earlier sample run
@@ -124,11 +121,13 @@ bool Calc_Aver_Conc(DataStore& store, Ui& ui) {
         return false;
     }
     blank_correct(store);
-    signal_statistics(store, *sel);
-    if (store.Process_Data_File == 1 && !creates_reference_file(store))
-        ratio_statistics(store, *sel);
-    else
-        no_ratio_statistics(store);
+    const bool ratios = store.Process_Data_File == 1 && !creates_reference_file(store);
+    std::vector<double> work(static_cast<std::size_t>(sel->count()));
+    for (int i = 1; i <= store.Num_Iso; ++i) {
+        signal_statistics(store, *sel, i);
+        if (ratios) ratio_statistics(store, *sel, i, work);
+    }
+    if (!ratios) no_ratio_statistics(store);
     return true;
 }
 

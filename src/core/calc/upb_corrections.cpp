@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/calc_inputs.h"
@@ -32,13 +33,16 @@ std::optional<double> positive_ratio(const Value& setting) {
 bool is_column(const DataStore& store, int column) { return column >= 1 && column <= store.Num_Iso; }
 
 void subtract_blank(DataStore& store) {
-    IsoArray<double> blank{};
-    for (int i = 1; i <= store.Num_Iso; ++i) blank[i] = store.Blank_Mean[i].value_or(0.0);
-    for (int t = 1; t <= store.Num_Slices; ++t)
-        for (int i = 1; i <= store.Num_Iso; ++i) {
-            const double net = store.Counts(t, i) - blank[i];
-            store.Net_Counts(t, i) = net > 0.0 ? net : kLeastNetSignal;
+    const SliceRange all{1, store.Num_Slices};
+    for (int i = 1; i <= store.Num_Iso; ++i) {
+        const double blank = store.Blank_Mean[i].value_or(0.0);
+        const auto counts = cells_of(std::as_const(store.Counts), i, all);
+        const auto net = cells_of(store.Net_Counts, i, all);
+        for (std::size_t k = 0; k < counts.size(); ++k) {
+            const double value = counts[k] - blank;
+            net[k] = value > 0.0 ? value : kLeastNetSignal;
         }
+    }
 }
 
 // 235U computed from the clipped, blank-corrected 238U signal.

@@ -27,15 +27,14 @@ bool read_headings(std::string_view line, DataStore& store) {
 // Every cell must be a number that a double holds; a short row reads 0 in
 // the columns it lacks.
 bool read_row(std::string_view line, int slice, DataStore& store) {
-    double* const row = &store.Raw_Counts(slice, 0);
     bool ok = true;
     const int count = for_each_field(line, '\t', [&](int j, std::string_view cell) {
         ok = ok && j <= kMaxIso && is_number_text(cell);
         const double value = ok ? read_leading_number(cell).value_or(0.0) : 0.0;
         ok = ok && !std::isinf(value);
-        if (ok && j <= store.Num_Iso) row[j] = value;
+        if (ok && j <= store.Num_Iso) store.Raw_Counts(slice, j) = value;
     });
-    for (int j = count + 1; j <= store.Num_Iso; ++j) row[j] = 0.0;
+    for (int j = count + 1; j <= store.Num_Iso; ++j) store.Raw_Counts(slice, j) = 0.0;
     return ok;
 }
 

@@ -65,11 +65,9 @@ bool load_table(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::s
 void Clear_Data_Arrays(DataStore& store) {
     const int slices = std::clamp(store.Num_Slices, 0, kMaxSlices);
     const int isotopes = std::clamp(store.Num_Iso, 0, kMaxIso);
-    for (int t = 1; t <= slices; ++t) {
-        for (int i = 1; i <= isotopes; ++i) {
-            store.Counts(t, i) = 1.0;
-            store.Net_Counts(t, i) = 1.0;
-        }
+    for (int i = 1; i <= isotopes; ++i) {
+        std::fill_n(store.Counts.column(i).begin() + 1, slices, 1.0);
+        std::fill_n(store.Net_Counts.column(i).begin() + 1, slices, 1.0);
     }
     for (int t = 1; t <= slices; ++t) {
         store.Outlier_Flag[t] = 0;

@@ -66,18 +66,20 @@ TableResult read_data_table(std::string_view text, const TableLayout& layout, Da
         ++slices;
         bool has_number = false;
         int too_large_at = 0;
-        double* const row = slices <= kMaxSlices ? &data.Raw_Counts(slices, 0) : nullptr;
+        const bool stored = slices <= kMaxSlices;
         const int fields = for_each_field(line, layout.separator, [&](int k, std::string_view field) {
             const std::optional<double> number = read_leading_number(field, NumberSyntax::Extended);
             has_number |= number.has_value();
             if (number && std::isinf(*number) && too_large_at == 0) too_large_at = k;
             const long long column = k - dropped;
-            if (row && column >= 1 && column <= num_iso) row[column] = number.value_or(0.0);
+            if (stored && column >= 1 && column <= num_iso)
+                data.Raw_Counts(slices, static_cast<int>(column)) = number.value_or(0.0);
         });
         if (too_large_at != 0) return {TableError::NumberTooLarge, line_number, too_large_at};
-        if (row) {
+        if (stored) {
             const long long reached = std::max(0LL, std::min<long long>(fields, kMaxIso) - dropped);
-            for (long long column = reached + 1; column <= num_iso; ++column) row[column] = 0.0;
+            for (long long column = reached + 1; column <= num_iso; ++column)
+                data.Raw_Counts(slices, static_cast<int>(column)) = 0.0;
         }
         if (has_number) last_slice_with_number = slices;
         if (first_slice_over_limit == 0 && (fields > kMaxIso || slices > kMaxSlices)) {

@@ -48,12 +48,11 @@ std::optional<BlankMeasurement> read_blank_measurement(std::string_view text) {
 
     for (std::size_t k = 0; k < lines.size(); k += 2) {
         if (++blank.rows > kMaxSlices) return std::nullopt;
-        double* const row = &blank.data(blank.rows, 0);
         bool too_large = false;
         const int fields = for_each_field(lines[k], ',', [&](int f, std::string_view field) {
             const double value = read_leading_number(field, NumberSyntax::Extended).value_or(0.0);
             too_large |= std::isinf(value);
-            if (f <= kMaxFields) row[f - 1] = value;
+            if (f <= kMaxFields) blank.data(blank.rows, f - 1) = value;
         });
         if (fields > kMaxFields || too_large) return std::nullopt;
     }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -32,7 +33,8 @@ using IsoArray = std::array<T, kMaxIso + 1>;
 using OptInt = std::optional<int>;
 using OptDouble = std::optional<double>;
 
-// (slice, isotope) table with the fixed bounds 0..6000 x 0..100. Every cell
+// (slice, isotope) table with the fixed bounds 0..6000 x 0..100. A column's
+// slices lie next to each other, as the calculations walk them. Every cell
 // starts as zero bytes (the number 0), and cells never written cost no
 // memory: a small measurement uses a corner of each table.
 template <class T>
@@ -48,10 +50,16 @@ public:
     T& operator()(int slice, int iso) { return cells()[index(slice, iso)]; }
     const T& operator()(int slice, int iso) const { return cells()[index(slice, iso)]; }
 
+    // Slices 0..6000 of one column.
+    std::span<T, kRows> column(int iso) { return std::span<T, kRows>(cells() + index(0, iso), kRows); }
+    std::span<const T, kRows> column(int iso) const {
+        return std::span<const T, kRows>(cells() + index(0, iso), kRows);
+    }
+
 private:
     static std::size_t index(int slice, int iso) {
         assert(slice >= 0 && slice < kRows && iso >= 0 && iso < kCols);
-        return static_cast<std::size_t>(slice) * kCols + static_cast<std::size_t>(iso);
+        return static_cast<std::size_t>(iso) * kRows + static_cast<std::size_t>(slice);
     }
     T* cells() const { return static_cast<T*>(pages_.data()); }
     ZeroedPages pages_;

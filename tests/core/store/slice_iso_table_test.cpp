@@ -20,12 +20,16 @@ TEST(SliceIsoTable, EveryCellStartsAtZero) {
     }
 }
 
-TEST(SliceIsoTable, MovesWithItsCells) {
+TEST(SliceIsoTable, AColumnHoldsItsSlicesInOrderAndMovesWithTheTable) {
     SliceIsoTable<double> table;
-    table(kMaxSlices, kMaxIso) = 2.5;
+    for (int t = 0; t <= kMaxSlices; ++t) table(t, kMaxIso) = t;
     table(kMaxSlices, 1) = -1.0;
+    const auto column = std::as_const(table).column(kMaxIso);
+    ASSERT_EQ(column.size(), static_cast<std::size_t>(kMaxSlices + 1));
+    for (int t = 0; t <= kMaxSlices; ++t) EXPECT_EQ(column[static_cast<std::size_t>(t)], t);
+
     SliceIsoTable<double> moved = std::move(table);
-    EXPECT_EQ(moved(kMaxSlices, kMaxIso), 2.5);
+    EXPECT_EQ(moved(kMaxSlices, kMaxIso), kMaxSlices);
     EXPECT_EQ(moved(kMaxSlices, 1), -1.0);
     EXPECT_EQ(moved(kMaxSlices, 2), 0.0);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tarvik {
@@ -40,6 +42,36 @@ TEST(MedianOf, AgreesWithSortingOnNoisySignals) {
         }
         std::vector<double> scratch = values;
         EXPECT_EQ(median_of(scratch), sorted_median(values)) << n;
+    }
+}
+
+// Long lists are narrowed around the middle before the selection; shapes
+// that defeat a sample of them must still give the exact median, and the
+// values stay a reordering of the list.
+TEST(MedianOf, AgreesWithSortingOnLongListsOfAwkwardShapes) {
+    struct Shape {
+        const char* what;
+        double (*value)(int t);
+    };
+    const Shape shapes[] = {
+        {"periodic signal", [](int t) { return 1000.0 * (std::sin(t * 0.37) * 0.1 + 1.0); }},
+        {"few repeated levels", [](int t) { return 100.0 * ((t * 7919) % 5); }},
+        {"constant with one spike", [](int t) { return t == 3 ? 1e300 : 5.0; }},
+        {"rising", [](int t) { return static_cast<double>(t); }},
+        {"falling below zero", [](int t) { return -0.5 * t; }},
+        {"half at one value", [](int t) { return t % 2 == 0 ? 42.0 : 1.0 * t; }},
+    };
+    for (const Shape& shape : shapes) {
+        for (int n : {511, 512, 513, 2000, 5400, 5401}) {
+            SCOPED_TRACE(std::string(shape.what) + ", " + std::to_string(n) + " values");
+            std::vector<double> values(static_cast<std::size_t>(n));
+            for (int t = 0; t < n; ++t) values[static_cast<std::size_t>(t)] = shape.value(t);
+            std::vector<double> scratch = values;
+            EXPECT_EQ(median_of(scratch), sorted_median(values));
+            std::sort(scratch.begin(), scratch.end());
+            std::sort(values.begin(), values.end());
+            EXPECT_EQ(scratch, values);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/calc/upb_corrections.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -92,22 +94,29 @@ void selection_mean_and_sd(DataStore& store, const SliceRange& selection) {
     const bool use_all = kept == 0;
     const int mean_count = use_all ? selection.count() : kept;
 
-    IsoArray<double> sum{};
-    for (int t = selection.first; t <= selection.last; ++t) {
-        if (!use_all && store.Outlier_Flag[t] >= 1) continue;
-        for (int i = 1; i <= num_iso; ++i) sum[i] += store.Net_Counts(t, i);
-    }
-    IsoArray<double> sum_sq{};
-    for (int i = 1; i <= num_iso; ++i) store.Sel_Mean_Cps[i] = sum[i] / mean_count;
-    for (int t = selection.first; t <= selection.last; ++t)
-        for (int i = 1; i <= num_iso; ++i) {
-            const double d = store.Net_Counts(t, i) - store.Sel_Mean_Cps[i];
-            sum_sq[i] += d * d;
+    // Eight columns side by side: each sum is a chain of additions in slice
+    // order, and eight chains keep the processor busy where one would wait.
+    constexpr int kBlock = 8;
+    const auto count = static_cast<std::size_t>(selection.count());
+    for (int first = 1; first <= num_iso; first += kBlock) {
+        const int width = std::min(kBlock, num_iso - first + 1);
+        std::array<const double*, kBlock> net{};
+        for (int b = 0; b < width; ++b)
+            net[b] = cells_of(std::as_const(store.Net_Counts), first + b, selection).data();
+        std::array<double, kBlock> sum{}, sum_sq{}, mean{};
+        for (int t = selection.first; t <= selection.last; ++t) {
+            if (!use_all && store.Outlier_Flag[t] >= 1) continue;
+            const std::size_t k = static_cast<std::size_t>(t - selection.first);
+            for (int b = 0; b < width; ++b) sum[b] += net[b][k];
         }
-    for (int i = 1; i <= num_iso; ++i) {
-        const auto sd = sample_sd(sum_sq[i], selection.count());
-        store.Sel_SD_Cps[i] =
-            sd ? ResultCell::number(zero_stand_in(*sd, kZeroDeviationStandIn)) : ResultCell::no_column();
+        for (int b = 0; b < width; ++b) store.Sel_Mean_Cps[first + b] = mean[b] = sum[b] / mean_count;
+        for (std::size_t k = 0; k < count; ++k)
+            for (int b = 0; b < width; ++b) sum_sq[b] += (net[b][k] - mean[b]) * (net[b][k] - mean[b]);
+        for (int b = 0; b < width; ++b) {
+            const auto sd = sample_sd(sum_sq[b], selection.count());
+            store.Sel_SD_Cps[first + b] =
+                sd ? ResultCell::number(zero_stand_in(*sd, kZeroDeviationStandIn)) : ResultCell::no_column();
+        }
     }
 }
 

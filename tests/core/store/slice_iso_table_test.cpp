@@ -20,7 +20,7 @@ TEST(SliceIsoTable, EveryCellStartsAtZero) {
     }
 }
 
-TEST(SliceIsoTable, AColumnHoldsItsSlicesInOrderAndMovesWithTheTable) {
+TEST(SliceIsoTable, AColumnHoldsItsSlicesInOrderAndCopiesAndMovesWithTheTable) {
     SliceIsoTable<double> table;
     for (int t = 0; t <= kMaxSlices; ++t) table(t, kMaxIso) = t;
     table(kMaxSlices, 1) = -1.0;
@@ -28,10 +28,15 @@ TEST(SliceIsoTable, AColumnHoldsItsSlicesInOrderAndMovesWithTheTable) {
     ASSERT_EQ(column.size(), static_cast<std::size_t>(kMaxSlices + 1));
     for (int t = 0; t <= kMaxSlices; ++t) EXPECT_EQ(column[static_cast<std::size_t>(t)], t);
 
-    SliceIsoTable<double> moved = std::move(table);
-    EXPECT_EQ(moved(kMaxSlices, kMaxIso), kMaxSlices);
-    EXPECT_EQ(moved(kMaxSlices, 1), -1.0);
-    EXPECT_EQ(moved(kMaxSlices, 2), 0.0);
+    const SliceIsoTable<double> copy = table;
+    table(kMaxSlices, 1) = -2.0;
+    const SliceIsoTable<double> moved = std::move(table);
+    for (const SliceIsoTable<double>* each : {&copy, &moved}) {
+        EXPECT_EQ((*each)(kMaxSlices, kMaxIso), kMaxSlices);
+        EXPECT_EQ((*each)(kMaxSlices, 2), 0.0);
+    }
+    EXPECT_EQ(copy(kMaxSlices, 1), -1.0);
+    EXPECT_EQ(moved(kMaxSlices, 1), -2.0);
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ void Canvas::circle(double x, double y, double radius, std::optional<Rgb> colour
     widget_.add(std::move(command));
 }
 
+void Canvas::polyline(Polyline polyline, std::optional<Rgb> colour) {
+    DrawCommand command = styled(DrawCommand::Kind::Polyline, colour);
+    command.polyline = std::move(polyline);
+    widget_.add(std::move(command));
+}
+
 void Canvas::print(double x, double y, const std::string& text) {
     DrawCommand command = styled(DrawCommand::Kind::Text, {});
     command.x1 = x;

@@ -26,6 +26,8 @@ public:
     void box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = {});
     void filled_box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = {});
     void circle(double x, double y, double radius, std::optional<Rgb> colour = {});
+    // Lines through the points of each run, with one pen: a whole curve in one drawing.
+    void polyline(Polyline polyline, std::optional<Rgb> colour = {});
     // Text in the drawing colour and the canvas font, its top left corner at (x, y).
     void print(double x, double y, const std::string& text);
 

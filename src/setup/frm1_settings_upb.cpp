@@ -212,7 +212,7 @@ void frm1_Settings::cmdOK1_Click() {
     s.Former_X2 = s.Sel_X2;
     s.Former_Start = s.Sel_Start;
     s.Former_End = s.Sel_End;
-    s.Resize_State = "elso";
+    s.Resize_State = ResizeState::Elso;
     forms().get<frm2_UP>().show();
     unload();
 }

@@ -75,6 +75,55 @@ TEST_F(CanvasDrawing, RendersToAPngInItsOwnTwips) {
     EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 255, 255));
 }
 
+TEST_F(CanvasDrawing, APolylineIsOneDrawingWhoseSegmentsTestsSee) {
+    Polyline curve;
+    curve.add(0, 750);
+    curve.add(750, 750);
+    curve.add(1500, 0);
+    curve.break_run();
+    curve.add(1200, 1500);  // a run of its own
+    curve.add(1500, 1500);
+    curve.add_line(300, 300, 300, 600);
+    canvas.set_draw_width(2);
+    canvas.polyline(curve, palette_colour(9));
+
+    ASSERT_EQ(canvas.commands().size(), 1u);
+    EXPECT_EQ(canvas.commands()[0].kind, DrawCommand::Kind::Polyline);
+    const std::vector<DrawCommand> lines = as_segments(canvas.commands());
+    ASSERT_EQ(lines.size(), 4u);
+    const double expected[4][4] = {{0, 750, 750, 750}, {750, 750, 1500, 0}, {1200, 1500, 1500, 1500}, {300, 300, 300, 600}};
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(lines[k].kind, DrawCommand::Kind::Line);
+        EXPECT_EQ(lines[k].width, 2);
+        EXPECT_EQ(lines[k].colour, palette_colour(9));
+        EXPECT_EQ((std::vector<double>{lines[k].x1, lines[k].y1, lines[k].x2, lines[k].y2}),
+                  (std::vector<double>(std::begin(expected[k]), std::end(expected[k]))));
+    }
+}
+
+TEST_F(CanvasDrawing, ADenseCurveCoversThePixelsOfAllItsPoints) {
+    // 1500 points over 100 pixels, zigzagging between 10 and 90 pixels down,
+    // and a tick under every point.
+    Polyline curve;
+    Polyline ticks;
+    for (int i = 0; i < 1500; ++i) {
+        const double y = i % 2 ? 150 : 1350;
+        curve.add(i, y);
+        ticks.add_line(i, 1380, i, 1440);
+    }
+    curve.append(ticks);
+    canvas.polyline(curve, palette_colour(12));
+    const std::string path = png_path("dense");
+    ASSERT_TRUE(canvas.save_png(path));
+
+    const QImage image(QString::fromStdString(path));
+    for (const int x : {5, 50, 95}) {
+        for (const int y : {10, 50, 90, 93, 95}) EXPECT_EQ(image.pixelColor(x, y), QColor(255, 0, 0)) << x << "," << y;
+        EXPECT_EQ(image.pixelColor(x, 5), QColor(255, 255, 255)) << x;
+        EXPECT_EQ(image.pixelColor(x, 98), QColor(255, 255, 255)) << x;
+    }
+}
+
 TEST_F(CanvasDrawing, WindowSurfaceShowsOnlyAroundThePictureBoxes) {
     // A tick across the window at the picture's middle height: its stubs stay
     // visible left and right of the picture box, which covers the rest.

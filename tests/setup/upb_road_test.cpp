@@ -248,7 +248,7 @@ TEST_F(UPbRoad, NextStepGoesOnWithTheLoadedDataAndTheFormerInterval) {
     store->Sel_End = 40;
     store->Sel_X1 = 600;
     store->Sel_X2 = 2000;
-    store->Resize_State = "masodik";
+    store->Resize_State = ResizeState::Masodik;
     store->Blank_From_Data = 0;
     step1.hide();
     step1.show();
@@ -262,7 +262,7 @@ TEST_F(UPbRoad, NextStepGoesOnWithTheLoadedDataAndTheFormerInterval) {
     EXPECT_EQ(store->Former_End, 40);
     EXPECT_EQ(store->Former_X1, 600);
     EXPECT_EQ(store->Former_X2, 2000);
-    EXPECT_EQ(store->Resize_State, "elso");
+    EXPECT_EQ(store->Resize_State, ResizeState::Elso);
     EXPECT_TRUE(ui.dialogs().empty());  // no file is read
 
     // The DROM panel's Next Step goes on with data that passed the check.

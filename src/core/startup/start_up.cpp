@@ -49,7 +49,7 @@ void set_start_values(DataStore& store, const fs::path& program_dir) {
     store.Grubbs_Prob = " 5";
     store.Ratio_Zoom = 20;
     store.Reject_Outliers = false;
-    store.Resize_State = "elso";
+    store.Resize_State = ResizeState::Elso;
     store.Beam_Edit = false;
     store.Seq_Run.reset();
     store.Master_State = 0;

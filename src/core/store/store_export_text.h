@@ -12,6 +12,11 @@ struct ExportText {
     std::string Export_Title;   // title line of a results export
     std::string Export_Header;  // column-name line
     std::string Export_Line;    // data line
+
+    // The Step 2 exports: the title and column heads are already in the
+    // target; the next results text goes to the summary file.
+    bool Head_Exists = false;
+    bool Copy_Append = false;
 };
 
 }  // namespace tarvik

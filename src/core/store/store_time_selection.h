@@ -2,14 +2,19 @@
 // State of the Step 2 windows that the loading and plotting code shares.
 
 #include <array>
-#include <string>
 
 #include "core/store/store_types.h"
 
 namespace tarvik {
 
+// Where the size of the Step 2 windows stands: a fresh start lets two size
+// notifications pass ("elso", then "masodik") before the layout runs; after
+// that the layout remembers whether the window was maximised, and the next
+// Step 2 window opens maximised again.
+enum class ResizeState { Elso, Masodik, NotMaximized, Maximized };
+
 struct TimeSelectionState {
-    std::string Resize_State;  // "elso" until the first resize of a Step 2 window, then "masodik"
+    ResizeState Resize_State = ResizeState::Elso;
     bool Beam_Edit = false;    // the next plot click moves the start of ablation
     std::array<bool, kMaxShownIso + 1> Iso_Show{};
     std::array<int, 13> Ratio_Pos{};  // columns of the six preferred ratio pairs; 0 = unset

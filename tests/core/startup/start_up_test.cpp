@@ -174,7 +174,7 @@ TEST_F(StartUp, StartsFromTheStartKit) {
     EXPECT_EQ(store_->Uniform_Dwell, 0.01);  // the settings' setIS_Dwell, 10 ms
     EXPECT_EQ(store_->Grubbs_Prob, " 5");
     EXPECT_EQ(store_->Ratio_Zoom, 20);
-    EXPECT_EQ(store_->Resize_State, "elso");
+    EXPECT_EQ(store_->Resize_State, ResizeState::Elso);
     EXPECT_TRUE(store_->Hg_Choice_Done);
     EXPECT_FALSE(store_->Seq_Run.has_value());
     EXPECT_EQ(store_->setPasteDat, Value(1));

@@ -1,18 +1,285 @@
 #include "timesel/frm2_time.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/plots/curve_style.h"
+#include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "plots/trace_plots.h"
+#include "setup/file_label.h"
 #include "timesel/back_to_step1.h"
+#include "timesel/step2_load.h"
 
 namespace tarvik {
+
+namespace {
+
+// The isotope boxes: two columns of 25 rows, each box with its legend lines
+// in the space left of it.
+constexpr double kBoxRowHeight = 240;
+constexpr double kFirstBoxTop = 360;
+constexpr double kBoxWidth = 870;
+constexpr double kLegendLeft = 180;   // left of its box
+constexpr double kLegendRight = 60;   // left of its box
+constexpr double kCrossReach = 90;    // the cross line's reach the way the curve's ticks point
+constexpr double kCrossStub = 30;     // and the other way
+
+double box_left(int column) { return column <= 25 ? 360 : 1440; }
+double box_top(int column) { return kFirstBoxTop + kBoxRowHeight * ((column <= 25 ? column : column - 25) - 1); }
+
+// Rows of the ratio panel: text colour of the pair's member labels.
+constexpr Rgb kPairLabelColours[] = {{0, 0, 0}, {255, 0, 0}, {0, 192, 0}, {0, 0, 255}, {255, 0, 255}, {0, 192, 192}};
+
+constexpr const char* kAxisFont = "DejaVu Sans Condensed";
+
+std::string bound_text(const OptInt& bound) { return bound && *bound != 0 ? std::to_string(*bound) : ""; }
+
+}  // namespace
 
 frm2_Time::frm2_Time(Program& program) : Form(program) {
     set_caption("TARVIK  -  Step 2: Time Selection");
     set_client_size(12900, 10605);
+    hlp2.add(2, hlpHelp, "Introduction");
+    hlp2.add(3, hlpHelp, "How to cut the time slices");
+
+    lblRizsa.add(5, *this, "File:", TwipRect{60, 60, 480, 240});
+    lblRizsa.add(4, *this, "Time slices:", TwipRect{5160, 60, 1200, 240});
+    lblRizsa.add(19, pictAllIso, "Analytes", TwipRect{150, 60, 2055, 240});
+    lblRizsa.add(3, pictRightSide, "Select time interval for calculation", TwipRect{60, 60, 1500, 660});
+    lblRizsa.add(1, pictRightSide, "Selected:", TwipRect{60, 780, 840, 240});
+    lblRizsa.add(21, pictRightSide, "", TwipRect{900, 1320, 660, 240});
+    lblIIS.add(0, *this, "Rough CPS", TwipRect{3120, 390, 1800, 240});
+    lblIIS.add(2, *this, "Isotope / Internal Standard", TwipRect{6055, 4080, 5000, 240});
+    lblIIS(2).set_alignment(TextAlignment::Right);
+
+    // The axis labels stand in the narrow strip between the isotope panel and
+    // the plots: a top of 8 digits must fit in 40 pixels.
+    for (Label* label : {&lblMaxCps, &lblMaxCps2, &lbluppScal, &lblMaxIIS, &lblMaxIIS2, &Label9}) {
+        label->set_alignment(TextAlignment::Right);
+        label->set_font_name(kAxisFont);
+        label->set_font_size(6);
+    }
+    for (Label* label : decade_labels()) {
+        label->set_alignment(TextAlignment::Right);
+        label->set_font_name(kAxisFont);
+        label->set_font_size(7);
+        label->set_visible(false);
+    }
+    lblLow.set_alignment(TextAlignment::Right);
+    for (Control* control : std::initializer_list<Control*>{&lblRizsa(1), &lblMeasSel, &lblBLKshow, &lblBLKtolig,
+                                                            &lblDefa, &lblRizsa(21), &cmdHorizLines, &cmdShowConc,
+                                                            &cmdAppQuick}) {
+        control->set_font_size(8);
+    }
+    lblOver50Iso.set_fore_colour(palette_colour(12));
+    lblOver50Iso.set_font_bold(true);
+    pict1.set_back_colour(palette_colour(15));
+    pict2.set_back_colour(palette_colour(15));
+    pictFormer.set_back_colour(palette_colour(6));
+
+    build_isotope_panel();
+    build_ratio_panel();
+
+    // Design states.
+    for (Control* hidden : std::initializer_list<Control*>{
+             &lblOver50Iso, &lblFormer1, &lblFormer2, &lblFormerBL1, &lblFormerBL2, &pictFormer, &pictAllIso,
+             &lbluppScal, &Label9, &txtYMaxInp2, &lblRatios, &cmdHorizLines, &pictRatios, &cmdRatios}) {
+        hidden->set_visible(false);
+    }
+    for (Control* disabled : std::initializer_list<Control*>{&cmdShowConc, &cmdAppQuick, &cmdCopyRatios, &cmdCopy,
+                                                             &cmdCopyHead, &cmdApp, &cmdCopySel}) {
+        disabled->set_enabled(false);
+    }
+
     cmdExit.on_click = [this] { forms().end_program(); };
     cmdBack.on_click = [this] {
         back_to_step1(forms(), store());
         unload();
     };
+}
+
+void frm2_Time::build_isotope_panel() {
+    for (int k = 0; k <= kMaxShownIso; ++k) {
+        const int row_of = std::max(k, 1);
+        const double left = box_left(row_of), top = box_top(row_of), middle = top + kBoxRowHeight / 2;
+        CheckBox& box = chkIs.add(k, pictAllIso, "", TwipRect{left, top, kBoxWidth, kBoxRowHeight});
+        box.set_font_size(8);
+        LineControl& legend = lin.add(k, pictAllIso, left - kLegendLeft, middle, left - kLegendRight, middle);
+        if (k == 0) {
+            box.set_visible(false);
+            legend.set_visible(false);
+            continue;
+        }
+        const CurveStyle style = curve_style(k);
+        box.set_fore_colour(style.colour);
+        legend.set_border_colour(style.colour);
+        legend.set_border_width(style.width);
+        if (style.tick == TickKind::None) continue;
+        const double up = style.tick == TickKind::Down ? kCrossStub : kCrossReach;
+        const double down = style.tick == TickKind::Up ? kCrossStub : kCrossReach;
+        const double x = left - (kLegendLeft + kLegendRight) / 2;
+        LineControl& cross = lajn.add(k, pictAllIso, x, middle - up, x, middle + down);
+        cross.set_border_colour(style.colour);
+        cross.set_border_width(style.width);
+    }
+}
+
+void frm2_Time::build_ratio_panel() {
+    pictRatios.set_back_colour(palette_colour(15));
+    for (int pair = 1; pair <= 6; ++pair) {
+        const double top = 360 + 300 * (pair - 1);
+        for (int member = 0; member < 2; ++member) {
+            Label& label = lblRatio.add(2 * pair - 2 + member, pictRatios, "",
+                                        TwipRect{330 + 600.0 * member, top, 570, 240});
+            label.set_alignment(TextAlignment::Center);
+            label.set_fore_colour(kPairLabelColours[pair - 1]);
+        }
+    }
+    for (CheckBox* box : pair_boxes()) box->set_value(1);
+}
+
+void frm2_Time::draw_all() { draw_trace_plots(*this, store()); }
+
+void frm2_Time::Form_Load() {
+    load_step2_window({*this, pict1, pict2, lblIIS(2), "Ratio of signals (cps/cps)"}, store());
+}
+
+void frm2_Time::Form_Activate() {
+    DataStore& s = store();
+    pict2.set_visible(true);
+    lblMaxIIS.set_visible(true);
+    lblRatios.set_visible(false);
+    VScroll1.set_visible(false);
+    VScroll3.set_visible(false);
+    s.Head_Exists = false;
+    s.Copy_Append = false;
+    show_blank_display();
+
+    lblLow.set_top(pict1.top() + pict1.height() + 100);
+    lblUpp.set_top(pict1.top() + pict1.height() + 100);
+    if (const std::string low = bound_text(s.Sel_Start); !low.empty()) lblLow.set_caption(low);
+    if (const std::string upp = bound_text(s.Sel_End); !upp.empty()) lblUpp.set_caption(upp);
+    lblMeasTot.set_caption(std::to_string(s.Num_Slices));
+    lblmicsoda.set_caption(framed_file_name(s.Data_File));
+    lblRizsa(21).set_visible(false);
+    lblDefa.set_visible(false);
+    if (window_state() == WindowState::Normal) set_height(8400);
+    lblRatios.set_caption("Isotope/Internal Std.");
+    hide_upb_buttons();
+    cmdAppQuick.set_visible(true);
+    if (!s.Lin_Scale) lblMaxCps2.set_visible(false);
+    match_ratio_pairs();
+    if (s.Process_Data_File == 0) {
+        for (Control* control : std::initializer_list<Control*>{&pict2, &lblMaxIIS, &lblMaxIIS2, &lblRatios,
+                                                                &VScroll3, &cmdShowConc, &cmdAppQuick}) {
+            control->set_visible(false);
+        }
+    }
+    optLo.set_value(true);
+    if (s.Lin_Scale) optLi.set_value(true);
+    pictAllIso.set_visible(false);
+    place_axis_labels();
+    show_isotope_boxes();
+    size_isotope_panel();
+    set_up_zoom_bars();
+    cmdHorizLines.set_visible(true);
+    if (s.setShow_linesIS.num() == 1) cmdHorizLines.set_caption("Horiz. lines OFF");
+    draw_all();
+}
+
+// Without a blank interval in the data there is nothing to show of it, and
+// the results need only the signal interval.
+void frm2_Time::show_blank_display() {
+    const DataStore& s = store();
+    if (s.Blank_From_Data == 1 && s.Create_BLK_File != 1) return;
+    lblBLKshow.set_visible(false);
+    lblBLKtolig.set_visible(false);
+    enable_result_buttons(*this, s);
+}
+
+void frm2_Time::hide_upb_buttons() {
+    for (Control* button : std::initializer_list<Control*>{&cmdCopy, &cmdCopyHead, &cmdApp, &cmdNewFile, &cmdSett,
+                                                           &cmdCopySel}) {
+        button->set_visible(false);
+    }
+}
+
+// The ratio pairs found again by name among the isotopes of the data; with
+// several equal names the last column wins.
+void frm2_Time::match_ratio_pairs() {
+    DataStore& s = store();
+    if (s.setRatio_ppmIS.num() == 2 && s.Process_Data_File == 1) {
+        pictRatios.set_visible(true);
+        pictRatios.set_top(4320);
+        pictRatios.set_left(pict2.left() + pict2.width() + 240);
+        cmdAcceptRatios.set_caption("Modify ratios");
+    }
+    for (int k = 0; k <= 11; ++k) {
+        const std::string name = s.ratioName[static_cast<std::size_t>(k)].text();
+        s.Ratio_Pos[static_cast<std::size_t>(k)] = 0;
+        for (int i = 1; i <= s.Num_Iso; ++i) {
+            if (s.Iso_Name[i] != name) continue;
+            s.Ratio_Pos[static_cast<std::size_t>(k)] = i;
+            lblRatio(k).set_caption(name);
+        }
+        lblRatio(k).set_back_colour(palette_colour(15));
+    }
+    // Setting a box runs its click handling when its value changes.
+    for (int pair = 1; pair <= 6; ++pair) {
+        pair_boxes()[static_cast<std::size_t>(pair - 1)]->set_value(
+            s.setRatioShow[static_cast<std::size_t>(pair)].num() == 1 ? 1 : 0);
+    }
+    pictRatios.set_width(1575);
+}
+
+// A tick at the top of each plot's axis, with the top labels beside it.
+void frm2_Time::place_axis_labels() {
+    const double signal_top = pict1.top() + pict1.height() / 10;
+    surface().line(pict1.left(), signal_top, pict1.left() - 80, signal_top, palette_colour(0));
+    lblMaxCps.set_left(pict1.left() - lblMaxCps.width() - 100);
+    lblMaxCps.set_top(signal_top - 100);
+    const double result_top = pict2.top() + pict2.height() / 10;
+    surface().line(pict2.left(), result_top, pict2.left() - 80, result_top, palette_colour(0));
+    lblMaxIIS.set_left(pict2.left() - lblMaxIIS.width() - 120);
+    lblMaxIIS2.set_left(pict2.left() - lblMaxIIS2.width() - 120);
+    lblMaxIIS.set_top(result_top - 100);
+    txtYMaxInp2.set_top(result_top - 100);
+}
+
+void frm2_Time::show_isotope_boxes() {
+    const DataStore& s = store();
+    for (int k = 1; k <= kMaxShownIso; ++k) {
+        chkIs(k).set_visible(false);
+        lin(k).set_visible(false);
+        if (lajn.contains(k)) lajn(k).set_visible(false);
+    }
+    for (int k = 1; k <= std::min(s.Num_Iso, kMaxShownIso); ++k) {
+        chkIs(k).set_visible(true);
+        chkIs(k).set_caption(s.Iso_Name[k]);
+        if (s.Iso_Show[k]) chkIs(k).set_value(1);
+        lin(k).set_visible(true);
+        if (lajn.contains(k)) lajn(k).set_visible(true);
+    }
+}
+
+// One column of boxes up to 25 isotopes, two beyond.
+void frm2_Time::size_isotope_panel() {
+    const int n = store().Num_Iso;
+    const bool two_columns = n >= 26;
+    pictAllIso.set_geometry({60, 720, two_columns ? 2360.0 : 1395.0, two_columns ? 6855.0 : 1095.0 + 240.0 * (n - 1)});
+    cmdSel.set_width(two_columns ? 2055 : 1095);
+    cmdSel.set_top(two_columns ? 6480 : 720 + 240.0 * (n - 1));
+    lblRizsa(19).set_width(two_columns ? 2055 : 1095);
+}
+
+void frm2_Time::set_up_zoom_bars() {
+    VScroll1.set_min(1);
+    VScroll1.set_max(100);
+    VScroll1.set_visible(true);
+    VScroll3.set_min(1);
+    VScroll3.set_max(100);
+    if (store().Process_Data_File == 1) VScroll3.set_visible(true);
 }
 
 }  // namespace tarvik

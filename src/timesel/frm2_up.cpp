@@ -3,11 +3,14 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "timesel/back_to_step1.h"
+#include "timesel/step2_load.h"
 
 namespace tarvik {
 
 frm2_UP::frm2_UP(Program& program) : Form(program) {
     set_client_size(12900, 10605);
+    lblIIS.add(2, *this, "Isotope ratios", TwipRect{3120, 4080, 3000, 240});
+    lblIIS(2).set_visible(false);
     disable_result_buttons();
     cmdExit.on_click = [this] { forms().end_program(); };
     cmdBack.on_click = [this] {
@@ -17,10 +20,7 @@ frm2_UP::frm2_UP(Program& program) : Form(program) {
 }
 
 void frm2_UP::Form_Load() {
-    if (store().Method == 1 || store().Method == 3) {
-        set_caption("Tarv-AGE  -  Selection of time slices and results on screen");
-        set_height(11300);
-    }
+    load_step2_window({*this, pict1, pict2, lblIIS(2), "Ratio of blank corrected signals (cps/cps)"}, store());
 }
 
 void frm2_UP::clear_for_new_data() {

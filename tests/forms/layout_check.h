@@ -10,14 +10,19 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/form.h"
 
 namespace tarvik::testing {
+
+// Room the desktop takes from a window's height for its title bar.
+inline constexpr double kTitleBarTwips = 450;
 
 struct Group {
     std::string name;
@@ -38,13 +43,17 @@ inline void expect_caption_fits(const QWidget* widget, const std::string& where)
             EXPECT_LE(label->sizeHint().width(), label->width()) << where;
         }
     } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        // The caption and the button's margins; the style's wider minimum of
-        // a button with a short caption ("?") is no part of the caption.
+        // The caption (on the lines it wraps to) and the button's margins; the
+        // style's wider minimum of a button with a short caption ("?") is no
+        // part of the caption.
         const QStyle* style = button->style();
-        const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
-                           style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        EXPECT_LE(needed, button->width()) << where << ": \"" << button->text().toStdString() << "\" is cut";
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        EXPECT_LE(text.width() + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) + 2 * frame,
+                  button->width())
+            << where << ": \"" << button->text().toStdString() << "\" is cut";
+        EXPECT_LE(text.height() + 2 * frame, button->height())
+            << where << ": \"" << button->text().toStdString() << "\" is cut below";
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         if (!button->text().isEmpty()) {
             EXPECT_LE(button->sizeHint().width(), button->width())
@@ -113,6 +122,15 @@ inline void expect_tidy_tree(const QWidget& container, const std::string& name, 
             expect_tidy_tree(*child, name + " > " + std::to_string(child->x()) + "," + std::to_string(child->y()),
                              allowed);
     }
+}
+
+// The part of a container at the client's top left that the window shows;
+// where the window's outer height was set, the desktop's title bar takes its
+// share of it.
+inline double visible_height(const Form& form, const Control& container, bool outer_height_set) {
+    return std::min(container.top() + container.height(),
+                    form.scale_height() - (outer_height_set ? kTitleBarTwips : 0)) -
+           container.top();
 }
 
 }  // namespace tarvik::testing

@@ -3,7 +3,6 @@
 // none over another, every caption whole. Each state is also saved as a
 // picture (in the build's picture folder) to be looked at.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,20 +18,10 @@
 namespace tarvik {
 namespace {
 
-// Room the desktop takes from a window's height for its title bar.
-constexpr double kTitleBarTwips = 450;
-
 using testing::expect_tidy;
+using testing::visible_height;
 
-class Step1Layout : public testing::Step1Test {
-protected:
-    // The part of a panel at the client's top left that the window shows;
-    // where the mode sets the window's outer height, the desktop's title bar
-    // takes its share of it.
-    static double visible_height(const Form& form, const Control& panel, bool outer_height_set) {
-        return std::min(panel.height(), form.scale_height() - (outer_height_set ? kTitleBarTwips : 0));
-    }
-};
+class Step1Layout : public testing::Step1Test {};
 
 TEST_F(Step1Layout, TraceElementPanelInBothStates) {
     start_up(0, 3);

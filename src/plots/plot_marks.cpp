@@ -1,0 +1,57 @@
+#include "plots/plot_marks.h"
+
+#include "core/base/number_text.h"
+#include "core/plots/plot_geometry.h"
+#include "forms/canvas.h"
+#include "forms/form.h"
+#include "forms/label.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr Rgb kBlankFill{192, 255, 255};  // &HFFFFC0
+
+void full_height_line(Canvas& plot, double x, double height, Rgb colour) {
+    plot.line(x, 0, x, height, colour);
+    plot.set_draw_width(1);
+}
+
+void filled(Canvas& plot, double x1, double x2, double height, Rgb colour) {
+    plot.filled_box(x1, 0, x2, height, colour);
+    plot.set_draw_width(1);
+}
+
+}  // namespace
+
+void mark_signal_interval(Canvas& plot, double width, double height, double start_x, double end_x,
+                          Rgb before_shade, Rgb after_shade) {
+    filled(plot, 0, start_x, height, before_shade);
+    full_height_line(plot, start_x, height, palette_colour(6));
+    if (end_x > 0) {
+        filled(plot, width, end_x, height, after_shade);
+        full_height_line(plot, end_x, height, palette_colour(6));
+    }
+}
+
+void mark_blank_interval(Canvas& plot, double height, double start_x, double end_x) {
+    if (start_x > 0 && end_x > 0) filled(plot, start_x, end_x, height, kBlankFill);
+    full_height_line(plot, start_x, height, palette_colour(3));
+    if (end_x > 0) full_height_line(plot, end_x, height, palette_colour(3));
+}
+
+void draw_scale_tick(Form& window, const Control& picture, double y, double right_stub) {
+    window.surface().line(picture.left() - 80, picture.top() + y, picture.left() + picture.width() + right_stub,
+                          picture.top() + y);
+}
+
+void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices) {
+    if (num_slices < 1) return;
+    const auto x_of = [&](const Label& label) {
+        return picture.left() + slice_x(read_number(label.caption()), picture.width(), num_slices);
+    };
+    low.set_left(x_of(low) - low.width());
+    upp.set_left(x_of(upp));
+}
+
+}  // namespace tarvik

@@ -1,0 +1,41 @@
+#pragma once
+// Marks that the Step 2 plots share: the shaded signal interval, the blank
+// interval, the ticks of a scale beside its picture and the labels of the
+// signal bounds under it. Every line and box is followed by a line width of
+// 1 on its picture, so the marks are one pixel wide.
+
+#include "core/base/colours.h"
+
+namespace tarvik {
+
+class Canvas;
+class Control;
+class Form;
+class Label;
+
+inline constexpr Rgb kShadeBeforeSignal{255, 255, 225};  // &HE1FFFF
+inline constexpr Rgb kShadeAfterSignal{255, 255, 228};   // &HE4FFFF, the signal plot of the trace window
+
+// Shading left of the signal interval's start and right of its end, and a
+// line in colour 6 at each bound: the start line always (on the left edge
+// while unset, x 0), the end only when it is set.
+void mark_signal_interval(Canvas& plot, double width, double height, double start_x, double end_x,
+                          Rgb before_shade, Rgb after_shade);
+
+// Pale cyan between the blank bounds when both are set, then a line in
+// colour 3 at the start (also while unset) and at the end when it is set.
+// Drawn after the signal interval, the fill covers it.
+void mark_blank_interval(Canvas& plot, double height, double start_x, double end_x);
+
+// A tick of a plot's scale at height y of the picture: a line on the
+// window's surface behind the picture, from 80 twips left of it to
+// `right_stub` twips right of it, in the window's fore colour. Only the two
+// stubs beside the picture show.
+void draw_scale_tick(Form& window, const Control& picture, double y, double right_stub = 100);
+
+// The labels of the signal bounds under a plot, each at the slice its
+// caption holds (0 when none): `low` ends at the start line, `upp` begins at
+// the end line.
+void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices);
+
+}  // namespace tarvik

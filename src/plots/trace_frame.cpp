@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/base/number_text.h"
+#include "core/plots/axis_levels.h"
+#include "core/plots/nice_scale.h"
+#include "core/plots/plot_geometry.h"
+#include "plots/plot_marks.h"
+#include "plots/trace_plot_steps.h"
+#include "plots/trace_plots.h"
+#include "timesel/frm2_time.h"
+
+namespace tarvik {
+
+namespace {
+
+std::string bound_text(const OptInt& bound) { return bound ? std::to_string(*bound) : ""; }
+
+bool blank_marked_in_data(const DataStore& s) { return s.Blank_From_Data == 1 && s.Create_BLK_File != 1; }
+
+bool horizontal_lines_on(const frm2_Time& w) { return w.cmdHorizLines.caption() == "Horiz. lines OFF"; }
+
+void grid_line(Canvas& plot, double width, double y) {
+    plot.line(0, y, width, y, palette_colour(7));
+    plot.set_draw_width(1);
+}
+
+void place_labels_against_pictures(frm2_Time& w) {
+    const double result_top = w.pict2.top() + w.pict2.height() / 10 - 100;
+    w.lblMaxIIS.set_top(result_top);
+    w.txtYMaxInp2.set_top(result_top);
+    w.lblMaxIIS2.set_top(w.pict2.top() + 0.55 * w.pict2.height() - 100);
+    w.lblLow.set_top(w.pict1.top() + w.pict1.height() + 100);
+    w.lblUpp.set_top(w.pict1.top() + w.pict1.height() + 100);
+}
+
+void show_former_selection(frm2_Time& w, const DataStore& s) {
+    if (s.Former_X2 > s.Former_X1) {
+        w.lblFormer1.set_visible(true);
+        w.lblFormer2.set_visible(true);
+        w.lblFormer2.set_caption(bound_text(s.Former_Start) + " - " + bound_text(s.Former_End));
+        if (blank_marked_in_data(s)) {
+            w.lblFormerBL1.set_visible(true);
+            w.lblFormerBL2.set_visible(true);
+            w.lblFormerBL2.set_caption(bound_text(s.Former_Blank_Start) + " - " + bound_text(s.Former_Blank_End));
+        }
+    }
+    w.pictFormer.set_visible(true);
+    w.pictFormer.set_left(w.pict1.left() + s.Former_X1);
+    // A former end before its start leaves no bar.
+    w.pictFormer.set_width(std::max(s.Former_X2 - s.Former_X1, 0.0));
+}
+
+void mark_intervals(frm2_Time& w, const DataStore& s) {
+    Canvas& signal = w.pict1.canvas();
+    const double h1 = w.pict1.height();
+    mark_signal_interval(signal, w.pict1.width(), h1, s.Sel_X1, s.Sel_X2, kShadeBeforeSignal, kShadeAfterSignal);
+    if (blank_marked_in_data(s)) mark_blank_interval(signal, h1, s.Blk_X1, s.Blk_X2);
+    if (s.Process_Data_File == 1) {
+        w.pict2.canvas().cls();
+        mark_signal_interval(w.pict2.canvas(), w.pict2.width(), w.pict2.height(), s.Sel_X1, s.Sel_X2,
+                             kShadeBeforeSignal, kShadeBeforeSignal);
+        show_former_selection(w, s);
+    }
+}
+
+void show_interval_labels(frm2_Time& w, DataStore& s) {
+    if (s.Sel_Start.value_or(0) != 0) w.lblLow.set_caption(bound_text(s.Sel_Start));
+    if (s.Sel_End.value_or(0) != 0) w.lblUpp.set_caption(bound_text(s.Sel_End));
+    place_bound_labels(w.lblLow, w.lblUpp, w.pict1, s.Num_Slices);
+    if (s.Sel_Start && s.Sel_End) {
+        s.Sel_Count = *s.Sel_End - *s.Sel_Start + 1;
+        w.lblMeasSel.set_caption(std::to_string(s.Sel_Count));
+    }
+    if (blank_marked_in_data(s) && s.Blank_Start && s.Blank_End) {
+        w.lblBLKtolig.set_caption(bound_text(s.Blank_Start) + " - " + bound_text(s.Blank_End));
+        s.Blank_Count = *s.Blank_End - *s.Blank_Start + 1;
+        enable_result_buttons(w, s);
+    }
+    if (s.Blank_From_Data == 0) enable_result_buttons(w, s);
+}
+
+void draw_decades(frm2_Time& w, const AxisScale& scale, bool lines) {
+    // A top that could not be rounded gets no decade, as it gets no grid.
+    const int decades = scale.mantissa == 0 ? 0 : decade_count(scale.top);
+    const double width = w.pict1.width(), height = w.pict1.height();
+    const auto labels = w.decade_labels();
+    for (int i = 1; i <= decades; ++i) {
+        const double y = axis_y(*Log10(std::pow(10.0, i)) / *Log10(scale.top), height);
+        draw_scale_tick(w, w.pict1, y);
+        if (i <= static_cast<int>(labels.size())) {
+            Label& label = *labels[static_cast<std::size_t>(i - 1)];
+            label.set_visible(true);
+            label.set_top(w.pict1.top() + y - 100);
+        }
+        if (lines) grid_line(w.pict1.canvas(), width, y);
+    }
+}
+
+void draw_linear_grid(frm2_Time& w, const AxisScale& scale, bool lines) {
+    const double width = w.pict1.width(), height = w.pict1.height();
+    for (int j = 1; j <= scale.mantissa; ++j) {
+        const double y = axis_y(j / scale.mantissa, height);
+        draw_scale_tick(w, w.pict1, y);
+        // The signal grid lies 13 twips above the curves' mapping of its value.
+        if (lines) grid_line(w.pict1.canvas(), width, y - 13);
+    }
+}
+
+}  // namespace
+
+void enable_result_buttons(frm2_Time& w, const DataStore& s) {
+    if (!s.Sel_Start || !s.Sel_End || s.Sel_Count < 1) return;
+    for (Control* button : {static_cast<Control*>(&w.cmdAppQuick), static_cast<Control*>(&w.cmdShowConc),
+                            static_cast<Control*>(&w.cmdCopyRatios)}) {
+        button->set_enabled(true);
+    }
+}
+
+void draw_trace_frame(frm2_Time& w, DataStore& s) {
+    w.pictAllIso.set_visible(true);
+    place_labels_against_pictures(w);
+    w.surface().cls();
+    w.pict1.canvas().cls();
+    for (Label* label : w.decade_labels()) label->set_visible(false);
+    w.lblRatios.set_visible(false);
+
+    mark_intervals(w, s);
+    show_interval_labels(w, s);
+    if (s.Blank_From_Data == 1) mark_blank_interval(w.pict2.canvas(), w.pict2.height(), s.Blk_X1, s.Blk_X2);
+
+    const AxisScale signal = scale_signal_axis(s);
+    w.lbluppScal.set_caption(general_number_text(signal.unrounded));
+    w.lblMaxCps.set_visible(true);
+    w.lblMaxCps.set_caption(format_number(signal.top, "0"));
+
+    const AxisScale result = scale_result_axis(s);
+    w.Label9.set_caption(general_number_text(result.unrounded));
+    if (s.Process_Data_File == 1) {
+        const char* format = result_label_format(result.top, result_plot_mode(s));
+        w.lblMaxIIS.set_visible(true);
+        w.lblMaxIIS.set_caption(format_number(result.top, format));
+        w.lblMaxIIS2.set_visible(labels_half_top(result.mantissa));
+        w.lblMaxIIS2.set_caption(format_number(result.top / 2, format));
+    }
+
+    if (s.Lin_Scale) {
+        draw_linear_grid(w, signal, horizontal_lines_on(w));
+    } else {
+        w.lblMaxCps.set_visible(false);
+        draw_decades(w, signal, horizontal_lines_on(w));
+    }
+}
+
+}  // namespace tarvik

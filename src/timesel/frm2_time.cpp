@@ -19,7 +19,7 @@ namespace {
 // in the space left of it.
 constexpr double kBoxRowHeight = 240;
 constexpr double kFirstBoxTop = 360;
-constexpr double kBoxWidth = 870;
+constexpr double kBoxWidth = 900;
 constexpr double kLegendLeft = 180;   // left of its box
 constexpr double kLegendRight = 60;   // left of its box
 constexpr double kCrossReach = 90;    // the cross line's reach the way the curve's ticks point
@@ -31,7 +31,8 @@ double box_top(int column) { return kFirstBoxTop + kBoxRowHeight * ((column <= 2
 // Rows of the ratio panel: text colour of the pair's member labels.
 constexpr Rgb kPairLabelColours[] = {{0, 0, 0}, {255, 0, 0}, {0, 192, 0}, {0, 0, 255}, {255, 0, 255}, {0, 192, 192}};
 
-constexpr const char* kAxisFont = "DejaVu Sans Condensed";
+// The axis labels and the isotope boxes stand in narrow places.
+constexpr const char* kNarrowFont = "DejaVu Sans Condensed";
 
 std::string bound_text(const OptInt& bound) { return bound && *bound != 0 ? std::to_string(*bound) : ""; }
 
@@ -57,12 +58,12 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     // the plots: a top of 8 digits must fit in 40 pixels.
     for (Label* label : {&lblMaxCps, &lblMaxCps2, &lbluppScal, &lblMaxIIS, &lblMaxIIS2, &Label9}) {
         label->set_alignment(TextAlignment::Right);
-        label->set_font_name(kAxisFont);
+        label->set_font_name(kNarrowFont);
         label->set_font_size(6);
     }
     for (Label* label : decade_labels()) {
         label->set_alignment(TextAlignment::Right);
-        label->set_font_name(kAxisFont);
+        label->set_font_name(kNarrowFont);
         label->set_font_size(7);
         label->set_visible(false);
     }
@@ -104,6 +105,7 @@ void frm2_Time::build_isotope_panel() {
         const int row_of = std::max(k, 1);
         const double left = box_left(row_of), top = box_top(row_of), middle = top + kBoxRowHeight / 2;
         CheckBox& box = chkIs.add(k, pictAllIso, "", TwipRect{left, top, kBoxWidth, kBoxRowHeight});
+        box.set_font_name(kNarrowFont);
         box.set_font_size(8);
         LineControl& legend = lin.add(k, pictAllIso, left - kLegendLeft, middle, left - kLegendRight, middle);
         if (k == 0) {
@@ -128,15 +130,20 @@ void frm2_Time::build_isotope_panel() {
 void frm2_Time::build_ratio_panel() {
     pictRatios.set_back_colour(palette_colour(15));
     for (int pair = 1; pair <= 6; ++pair) {
-        const double top = 360 + 300 * (pair - 1);
+        const double top = 360 + 270 * (pair - 1);
         for (int member = 0; member < 2; ++member) {
             Label& label = lblRatio.add(2 * pair - 2 + member, pictRatios, "",
                                         TwipRect{330 + 600.0 * member, top, 570, 240});
             label.set_alignment(TextAlignment::Center);
             label.set_fore_colour(kPairLabelColours[pair - 1]);
+            label.set_font_name(kNarrowFont);
         }
     }
     for (CheckBox* box : pair_boxes()) box->set_value(1);
+    for (CommandButton* button : {&cmdAcceptRatios, &cmdCopyRatios, &cmdClose}) {
+        button->set_font_name(kNarrowFont);
+        button->set_font_size(8);
+    }
 }
 
 void frm2_Time::draw_all() { draw_trace_plots(*this, store()); }

@@ -43,8 +43,8 @@ public:
     ControlArray<Label> lblRizsa;  // captions: 1 "Selected:", 3, 4 "Time slices:", 5 "File:", 19, 21
     Label lblmicsoda{*this, "", {540, 60, 4500, 240}};
     Label lblMeasTot{*this, "", {6360, 60, 720, 240}};
-    OptionButton optLi{*this, "Lin", {7200, 45, 690, 270}};
-    OptionButton optLo{*this, "Log", {7950, 45, 690, 270}};
+    OptionButton optLi{*this, "Lin", {7200, 45, 720, 270}};
+    OptionButton optLo{*this, "Log", {7980, 45, 720, 270}};
     Label lblOver50Iso{*this, "n>50!", {60, 390, 900, 240}};
     Label lblFormer1{*this, "Former selection:", {5160, 390, 1440, 240}};
     Label lblFormer2{*this, "", {6600, 390, 1020, 240}};
@@ -111,15 +111,15 @@ public:
     PictureBox pictRatios{*this, {11280, 4320, 1575, 3375}};
     Label Label23{pictRatios, "Signal ratios", {60, 60, 1455, 240}};
     CheckBox chkR1{pictRatios, "", {60, 360, 240, 240}};
-    CheckBox chkR2{pictRatios, "", {60, 660, 240, 240}};
-    CheckBox chkR3{pictRatios, "", {60, 960, 240, 240}};
-    CheckBox chkR4{pictRatios, "", {60, 1260, 240, 240}};
-    CheckBox chkR5{pictRatios, "", {60, 1560, 240, 240}};
-    CheckBox chkR6{pictRatios, "", {60, 1860, 240, 240}};
+    CheckBox chkR2{pictRatios, "", {60, 630, 240, 240}};
+    CheckBox chkR3{pictRatios, "", {60, 900, 240, 240}};
+    CheckBox chkR4{pictRatios, "", {60, 1170, 240, 240}};
+    CheckBox chkR5{pictRatios, "", {60, 1440, 240, 240}};
+    CheckBox chkR6{pictRatios, "", {60, 1710, 240, 240}};
     ControlArray<Label> lblRatio;  // 2k-2 and 2k-1 in row k
-    CommandButton cmdAcceptRatios{pictRatios, "Modify ratios", {60, 2190, 1455, 345}};
-    CommandButton cmdCopyRatios{pictRatios, "Copy curves", {60, 2580, 1455, 345}};
-    CommandButton cmdClose{pictRatios, "Delete Ratio Plot", {60, 2970, 1455, 345}};
+    CommandButton cmdAcceptRatios{pictRatios, "Modify ratios", {60, 2040, 1455, 345}};
+    CommandButton cmdCopyRatios{pictRatios, "Copy curves", {60, 2430, 1455, 345}};
+    CommandButton cmdClose{pictRatios, "Delete Ratio Plot", {60, 2820, 1455, 345}};
     CommandButton cmdRatios{*this, "Plot ratios", {11295, 4320, 1575, 375}};
 
     // The decade labels 10 .. 10M, from the lowest up.

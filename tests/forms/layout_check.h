@@ -28,6 +28,8 @@ struct Group {
     std::string name;
     double width, height;  // of the container's visible area
     std::vector<const Control*> controls;
+    // Pairs that the window's design lets touch.
+    std::vector<std::pair<const Control*, const Control*>> may_overlap = {};
 };
 
 inline bool overlap(const TwipRect& a, const TwipRect& b) {
@@ -41,6 +43,11 @@ inline void expect_caption_fits(const QWidget* widget, const std::string& where)
         EXPECT_LE(needed, label->height()) << where << ": \"" << label->text().toStdString() << "\" is cut";
         if (!label->wordWrap()) {
             EXPECT_LE(label->sizeHint().width(), label->width()) << where;
+        }
+        // A word does not wrap: it must fit on a line.
+        for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts)) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width())
+                << where << ": \"" << word.toStdString() << "\" is cut";
         }
     } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         // The caption (on the lines it wraps to) and the button's margins; the
@@ -78,8 +85,13 @@ inline void expect_tidy(const Group& group) {
         EXPECT_LE(r.left + r.width, group.width) << where;
         EXPECT_LE(r.top + r.height, group.height) << where;
         expect_caption_fits(*shown[i], where);
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const auto pair = std::find_if(group.may_overlap.begin(), group.may_overlap.end(), [&](const auto& p) {
+                return (p.first == shown[i] && p.second == shown[j]) || (p.first == shown[j] && p.second == shown[i]);
+            });
+            if (pair != group.may_overlap.end()) continue;
             EXPECT_FALSE(overlap(r, shown[j]->geometry())) << where << " lies over control " << j;
+        }
     }
 }
 

@@ -1,0 +1,126 @@
+// The trace-element Step 2 window as the user sees it, on the start kit's
+// example (logarithmic and linear axis), on a real export of 26 isotopes and
+// with the ratio panel: every visible control inside its container and the
+// visible part of the window, none over another, every caption whole. Each
+// state is saved as a picture (in the temporary folder) to be looked at.
+
+#include <filesystem>
+
+#include "core/calc/post_load_windows.h"
+#include "core/files/data_import.h"
+#include "core/store/data_store.h"
+#include "forms/layout_check.h"
+#include "setup/trace_fixture.h"
+#include "timesel/frm2_time.h"
+
+namespace tarvik {
+namespace {
+
+using testing::expect_tidy;
+
+class TraceWindowLayout : public testing::TraceStep1 {
+protected:
+    frm2_Time& through_step1() {
+        frm1_Settings& w = start(0);
+        browse(w.cmdLoadCSV, kit_file("example-1.csv"));
+        w.cmdOK.click();
+        w.cmdNext.click();
+        settle();
+        return forms.get<frm2_Time>();
+    }
+
+    void check(frm2_Time& w, const std::string& state) {
+        settle();
+        // The activation sets the window's outer height.
+        const double client_height = w.scale_height() - testing::kTitleBarTwips;
+        std::vector<const Control*> form_level = {
+            &w.lblRizsa(5), &w.lblmicsoda, &w.lblRizsa(4), &w.lblMeasTot, &w.optLi, &w.optLo, &w.cmsSettings,
+            &w.cmdExit, &w.cmdBack, &w.cmdNext, &w.cmdSett, &w.lblOver50Iso, &w.lblIIS(0), &w.lblFormer1,
+            &w.lblFormer2, &w.lblFormerBL1, &w.lblFormerBL2, &w.pictFormer, &w.pictAllIso, &w.pict1, &w.pict2,
+            &w.VScroll1, &w.VScroll3, &w.lblMaxCps, &w.lblMaxCps2, &w.lbluppScal, &w.lblMaxIIS, &w.lblMaxIIS2,
+            &w.txtYMaxInp2, &w.Label9, &w.lblLow, &w.lblUpp, &w.lblRatios, &w.lblIIS(2), &w.cmdRatios};
+        for (Label* label : w.decade_labels()) form_level.push_back(label);
+        // The zoom bars of the design cover the last pixel column of their plots.
+        expect_tidy({"frm2_Time " + state, w.scale_width(), client_height, form_level,
+                     {{&w.VScroll1, &w.pict1}, {&w.VScroll3, &w.pict2}}});
+
+        std::vector<const Control*> panel = {&w.lblRizsa(19), &w.cmdSel};
+        for (int k = 0; k <= 50; ++k) panel.push_back(&w.chkIs(k));
+        expect_tidy({"pictAllIso " + state, w.pictAllIso.width(), testing::visible_height(w, w.pictAllIso, true),
+                     panel});
+
+        // The right-hand panel runs past the window's right edge; what it
+        // holds stays in its visible part and clear of the ratio panel.
+        EXPECT_GE(w.pictRightSide.left(), w.VScroll1.left() + w.VScroll1.width());
+        EXPECT_GE(w.pictRightSide.top(), w.cmdNext.top() + w.cmdNext.height());
+        std::vector<const Control*> right = {&w.lblRizsa(3), &w.lblRizsa(1), &w.lblMeasSel, &w.lblBLKshow,
+                                             &w.lblBLKtolig, &w.lblDefa, &w.lblRizsa(21), &w.cmdHorizLines,
+                                             &w.cmdShowConc, &w.cmdAppQuick, &w.cmdNewFile, &w.cmdCopy,
+                                             &w.cmdCopyHead, &w.cmdApp, &w.cmdCopySel};
+        expect_tidy({"pictRightSide " + state, w.scale_width() - w.pictRightSide.left(),
+                     client_height - w.pictRightSide.top(), right});
+        if (w.pictRatios.visible()) {
+            TwipRect ratios = w.pictRatios.geometry();
+            ratios.left -= w.pictRightSide.left();
+            ratios.top -= w.pictRightSide.top();
+            for (const Control* control : right) {
+                if (control->visible()) {
+                    EXPECT_FALSE(testing::overlap(ratios, control->geometry())) << "the ratio panel covers a control";
+                }
+            }
+            EXPECT_LE(w.pictRatios.left() + w.pictRatios.width(), w.scale_width());
+            std::vector<const Control*> ratio_panel = {&w.Label23, &w.cmdAcceptRatios, &w.cmdCopyRatios,
+                                                       &w.cmdClose};
+            for (CheckBox* box : w.pair_boxes()) ratio_panel.push_back(box);
+            for (int k = 0; k <= 11; ++k) ratio_panel.push_back(&w.lblRatio(k));
+            expect_tidy({"pictRatios " + state, w.pictRatios.width(),
+                         std::min(w.pictRatios.height(), client_height - w.pictRatios.top()), ratio_panel});
+        }
+        testing::save_picture(w, "tarvik-step2-pictures", state);
+    }
+};
+
+TEST_F(TraceWindowLayout, ExampleOneOnALogarithmicAndALinearAxis) {
+    frm2_Time& w = through_step1();
+    check(w, "example-1-log");
+    store->Lin_Scale = true;
+    w.hide();
+    w.show();
+    check(w, "example-1-linear");
+}
+
+TEST_F(TraceWindowLayout, ARealExportOfTwentySixIsotopes) {
+    start_up(0);
+    const std::filesystem::path file =
+        std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_counts_2014_Temora_spot6.csv";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no real data on this host";
+    NoPostLoadWindows windows;
+    ASSERT_TRUE(Load_Data_File(*store, ui, windows, file.string()));
+    ASSERT_EQ(store->Num_Iso, 26);
+    ASSERT_EQ(store->Iso_Name[store->IS_Index1], "Ca43");
+    store->Process_Data_File = 1;
+    store->Blank_From_Data = 1;
+    for (int i = 1; i <= store->Num_Iso; ++i) store->Iso_IS[i] = store->IS_Index1;
+    store->setRatio_ppmIS = 0;
+    frm2_Time& w = forms.get<frm2_Time>();
+    w.show();
+    EXPECT_EQ(w.pictAllIso.width(), 2360);
+    EXPECT_EQ(w.lblIIS(2).caption(), "Isotope / Internal Standard (Ca43)");
+    check(w, "temora-26-isotopes");
+}
+
+TEST_F(TraceWindowLayout, TheRatioPanelBesideTheResultPlot) {
+    frm1_Settings& step1 = start(0);
+    store->setRatio_ppmIS = 2;
+    store->Lin_Scale = true;
+    browse(step1.cmdLoadCSV, kit_file("example-1.csv"));
+    step1.cmdOK.click();
+    step1.cmdNext.click();
+    settle();
+    frm2_Time& w = forms.get<frm2_Time>();
+    ASSERT_TRUE(w.pictRatios.visible());
+    check(w, "example-1-ratio-panel");
+}
+
+}  // namespace
+}  // namespace tarvik

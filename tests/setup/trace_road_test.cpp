@@ -78,7 +78,10 @@ TEST_F(TraceRoad, FromTheStartKitThroughOkAndTheInternalStandardToTimeSelection)
     EXPECT_FALSE(forms.is_loaded<frm_Dwell>());
     EXPECT_EQ(store->IS_Conc1, 50.0);
     EXPECT_EQ(store->IS_Err1, 1.0);
-    EXPECT_TRUE(store->Rescale_Pict1 && store->Rescale_Pict2);
+    // Step 1 asked for new full-scale tops, which Step 2's first drawing took.
+    EXPECT_FALSE(store->Rescale_Pict1 || store->Rescale_Pict2);
+    EXPECT_GT(store->YMax_Full1, 0.0);
+    EXPECT_GT(store->YMax_Full2, 0.0);
     EXPECT_EQ(store->Iso_IS[6], 12);  // Ca43 normalised by Mn55
     EXPECT_EQ(store->Iso_Stc_Conc[6], 81480.0);
     EXPECT_EQ(store->Blank_Mean[6], 310.714);

@@ -6,6 +6,7 @@
 #include "core/plots/curve_style.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "forms/narrow_font.h"
 #include "plots/trace_plots.h"
 #include "setup/file_label.h"
 #include "timesel/back_to_step1.h"
@@ -31,9 +32,6 @@ double box_top(int column) { return kFirstBoxTop + kBoxRowHeight * ((column <= 2
 // Rows of the ratio panel: text colour of the pair's member labels.
 constexpr Rgb kPairLabelColours[] = {{0, 0, 0}, {255, 0, 0}, {0, 192, 0}, {0, 0, 255}, {255, 0, 255}, {0, 192, 192}};
 
-// The axis labels and the isotope boxes stand in narrow places.
-constexpr const char* kNarrowFont = "DejaVu Sans Condensed";
-
 std::string bound_text(const OptInt& bound) { return bound && *bound != 0 ? std::to_string(*bound) : ""; }
 
 }  // namespace
@@ -58,12 +56,12 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     // the plots: a top of 8 digits must fit in 40 pixels.
     for (Label* label : {&lblMaxCps, &lblMaxCps2, &lbluppScal, &lblMaxIIS, &lblMaxIIS2, &Label9}) {
         label->set_alignment(TextAlignment::Right);
-        label->set_font_name(kNarrowFont);
+        label->set_font_name(kNarrowFontFamily);
         label->set_font_size(6);
     }
     for (Label* label : decade_labels()) {
         label->set_alignment(TextAlignment::Right);
-        label->set_font_name(kNarrowFont);
+        label->set_font_name(kNarrowFontFamily);
         label->set_font_size(7);
         label->set_visible(false);
     }
@@ -105,7 +103,7 @@ void frm2_Time::build_isotope_panel() {
         const int row_of = std::max(k, 1);
         const double left = box_left(row_of), top = box_top(row_of), middle = top + kBoxRowHeight / 2;
         CheckBox& box = chkIs.add(k, pictAllIso, "", TwipRect{left, top, kBoxWidth, kBoxRowHeight});
-        box.set_font_name(kNarrowFont);
+        box.set_font_name(kNarrowFontFamily);
         box.set_font_size(8);
         LineControl& legend = lin.add(k, pictAllIso, left - kLegendLeft, middle, left - kLegendRight, middle);
         if (k == 0) {
@@ -136,12 +134,12 @@ void frm2_Time::build_ratio_panel() {
                                         TwipRect{330 + 600.0 * member, top, 570, 240});
             label.set_alignment(TextAlignment::Center);
             label.set_fore_colour(kPairLabelColours[pair - 1]);
-            label.set_font_name(kNarrowFont);
+            label.set_font_name(kNarrowFontFamily);
         }
     }
     for (CheckBox* box : pair_boxes()) box->set_value(1);
     for (CommandButton* button : {&cmdAcceptRatios, &cmdCopyRatios, &cmdClose}) {
-        button->set_font_name(kNarrowFont);
+        button->set_font_name(kNarrowFontFamily);
         button->set_font_size(8);
     }
 }

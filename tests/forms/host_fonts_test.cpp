@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/support/skip_unless_ci.h"
+#include "forms/narrow_font.h"
 #include "forms_fixture.h"
 
 namespace tarvik {
@@ -18,9 +19,12 @@ using HostFonts = testing::FormsTest;
 TEST_F(HostFonts, FamiliesTheProgramAsksForAreTheInstalledDejaVu) {
     QFont monospace;
     monospace.setFamilies({"Monospace"});
+    QFont narrow;
+    narrow.setFamilies({kNarrowFontFamily});
     const std::pair<QFont, const char*> cases[] = {
         {QApplication::font(), "DejaVu Sans"},  // every control's font
         {monospace, "DejaVu Sans Mono"},
+        {narrow, kNarrowFontFamily},
     };
     for (const auto& [font, expected] : cases) {
         const std::string family = QFontInfo(font).family().toStdString();

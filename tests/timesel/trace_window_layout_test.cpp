@@ -2,12 +2,13 @@
 // example (logarithmic and linear axis), on a real export of 26 isotopes and
 // with the ratio panel: every visible control inside its container and the
 // visible part of the window, none over another, every caption whole. Each
-// state is saved as a picture (in the temporary folder) to be looked at.
+// state is saved as a picture (in the build's picture folder) to be looked at.
 
 #include <filesystem>
 
 #include "core/calc/post_load_windows.h"
 #include "core/files/data_import.h"
+#include "core/support/skip_unless_ci.h"
 #include "core/store/data_store.h"
 #include "forms/layout_check.h"
 #include "setup/trace_fixture.h"
@@ -76,7 +77,7 @@ protected:
             expect_tidy({"pictRatios " + state, w.pictRatios.width(),
                          std::min(w.pictRatios.height(), client_height - w.pictRatios.top()), ratio_panel});
         }
-        testing::save_picture(w, "tarvik-step2-pictures", state);
+        save_picture(w, "step2-" + state);
     }
 };
 
@@ -93,7 +94,7 @@ TEST_F(TraceWindowLayout, ARealExportOfTwentySixIsotopes) {
     start_up(0);
     const std::filesystem::path file =
         std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_counts_2014_Temora_spot6.csv";
-    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no real data on this host";
+    if (!std::filesystem::exists(file)) TARVIK_SKIP_UNLESS_CI("no real data at " + file.string());
     NoPostLoadWindows windows;
     ASSERT_TRUE(Load_Data_File(*store, ui, windows, file.string()));
     ASSERT_EQ(store->Num_Iso, 26);

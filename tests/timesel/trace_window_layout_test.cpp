@@ -11,25 +11,15 @@
 #include "core/support/skip_unless_ci.h"
 #include "core/store/data_store.h"
 #include "forms/layout_check.h"
-#include "setup/trace_fixture.h"
-#include "timesel/frm2_time.h"
+#include "step2_fixture.h"
 
 namespace tarvik {
 namespace {
 
 using testing::expect_tidy;
 
-class TraceWindowLayout : public testing::TraceStep1 {
+class TraceWindowLayout : public testing::Step2Road {
 protected:
-    frm2_Time& through_step1() {
-        frm1_Settings& w = start(0);
-        browse(w.cmdLoadCSV, kit_file("example-1.csv"));
-        w.cmdOK.click();
-        w.cmdNext.click();
-        settle();
-        return forms.get<frm2_Time>();
-    }
-
     void check(frm2_Time& w, const std::string& state) {
         settle();
         // The activation sets the window's outer height.
@@ -82,7 +72,7 @@ protected:
 };
 
 TEST_F(TraceWindowLayout, ExampleOneOnALogarithmicAndALinearAxis) {
-    frm2_Time& w = through_step1();
+    frm2_Time& w = through_step1(start(0));
     check(w, "example-1-log");
     store->Lin_Scale = true;
     w.hide();
@@ -114,11 +104,7 @@ TEST_F(TraceWindowLayout, TheRatioPanelBesideTheResultPlot) {
     frm1_Settings& step1 = start(0);
     store->setRatio_ppmIS = 2;
     store->Lin_Scale = true;
-    browse(step1.cmdLoadCSV, kit_file("example-1.csv"));
-    step1.cmdOK.click();
-    step1.cmdNext.click();
-    settle();
-    frm2_Time& w = forms.get<frm2_Time>();
+    frm2_Time& w = through_step1(step1);
     ASSERT_TRUE(w.pictRatios.visible());
     check(w, "example-1-ratio-panel");
 }

@@ -6,29 +6,14 @@
 
 #include "core/plots/axis_levels.h"
 #include "core/store/data_store.h"
-#include "setup/trace_fixture.h"
-#include "timesel/frm2_time.h"
+#include "step2_fixture.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {
 namespace {
 
-class TraceWindowRoad : public testing::TraceStep1 {
+class TraceWindowRoad : public testing::Step2Road {
 protected:
-    frm2_Time& open_step2() {
-        frm1_Settings& w = start(0);
-        browse(w.cmdLoadCSV, kit_file("example-1.csv"));
-        w.cmdOK.click();
-        EXPECT_EQ(w.comboIso.text(), "Ca43");
-        w.cmdNext.click();
-        settle();
-        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
-        EXPECT_FALSE(forms.is_loaded<frm1_Settings>());
-        frm2_Time& step2 = forms.get<frm2_Time>();
-        EXPECT_TRUE(step2.visible());
-        return step2;
-    }
-
     // Columns named A1, A2, ... of 10 slices, the first the internal standard.
     void put_measurement(int columns) {
         DataStore& s = *store;
@@ -46,7 +31,7 @@ protected:
 };
 
 TEST_F(TraceWindowRoad, TheStartKitRoadOpensStepTwoOnExampleOne) {
-    frm2_Time& w = open_step2();
+    frm2_Time& w = through_step1(start(0));
     EXPECT_EQ(w.caption(), "TARVIK  -  Step 2: Time Selection");
     EXPECT_EQ(w.lblmicsoda.caption(), "  example-1.csv  ");
     EXPECT_EQ(w.lblMeasTot.caption(), "270");

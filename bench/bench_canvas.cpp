@@ -26,6 +26,9 @@ void BM_CanvasSignalPlot(benchmark::State& state) {
     FormManager forms(*store, ui, [] {});
     PlotWindow& window = forms.get<PlotWindow>();
     window.show();
+    // The window is shown on the screen once its events have run; before, a
+    // repaint paints nothing.
+    QCoreApplication::processEvents();
     Canvas& canvas = window.pict1.canvas();
     const int isotopes = 50;
     const int slices = 6000;

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "bench_application.h"
@@ -16,17 +16,25 @@
 namespace tarvik {
 namespace {
 
+// Counts as an ablation gives them: a gas blank of a few tens of cps, then
+// from slice 1500 each isotope at its own level, every slice scattered by
+// up to 10 % (the blank by up to 50 %).
 void fill_measurement(DataStore& s) {
     s.Num_Iso = 100;
     s.Num_Slices = 6000;
+    std::uint32_t seed = 12345;
+    const auto scatter = [&seed] {  // -1 .. 1
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>(seed >> 8) / (1u << 23) - 1.0;
+    };
     for (int i = 1; i <= s.Num_Iso; ++i) {
         s.Iso_Name[i] = "M" + std::to_string(i);
         s.Iso_IS[i] = 1;
         if (i <= kMaxShownIso) s.Iso_Show[i] = true;
-        for (int t = 1; t <= s.Num_Slices; ++t) {
-            // A blank, then a signal with noise, each isotope at its own level.
-            const double level = t < 1500 ? 50.0 : 2000.0 * i;
-            s.Counts(t, i) = level * (1.0 + 0.3 * std::sin(t * 0.7 + i));
+    }
+    for (int t = 1; t <= s.Num_Slices; ++t) {
+        for (int i = 1; i <= s.Num_Iso; ++i) {
+            s.Counts(t, i) = t < 1500 ? 50.0 * (1.0 + 0.5 * scatter()) : 2000.0 * i * (1.0 + 0.1 * scatter());
         }
     }
     s.IS_Index1 = 1;
@@ -46,9 +54,13 @@ void BM_TracePlotsRedraw(benchmark::State& state) {
     FormManager forms(*store, ui, [] {});
     frm2_Time& window = forms.get<frm2_Time>();
     window.show();
+    // The window is shown on the screen once its events have run; before, a
+    // repaint paints nothing.
+    QCoreApplication::processEvents();
 
     for (auto _ : state) {
         window.draw_all();
+        // Rendered as the screen shows them.
         window.pict1.widget()->repaint();
         window.pict2.widget()->repaint();
     }

@@ -55,6 +55,8 @@ void Canvas::polyline(Polyline polyline, std::optional<Rgb> colour) {
     widget_.add(std::move(command));
 }
 
+Polyline Canvas::spare_polyline() { return widget_.take_spare_polyline(); }
+
 void Canvas::print(double x, double y, const std::string& text) {
     DrawCommand command = styled(DrawCommand::Kind::Text, {});
     command.x1 = x;

@@ -28,6 +28,9 @@ public:
     void circle(double x, double y, double radius, std::optional<Rgb> colour = {});
     // Lines through the points of each run, with one pen: a whole curve in one drawing.
     void polyline(Polyline polyline, std::optional<Rgb> colour = {});
+    // An empty polyline to fill, with the storage of one the canvas drew
+    // before it was last cleared: redrawing long curves allocates nothing.
+    Polyline spare_polyline();
     // Text in the drawing colour and the canvas font, its top left corner at (x, y).
     void print(double x, double y, const std::string& text);
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 #include <QPen>
-#include <cmath>
 
+#include "forms/polyline_painter.h"
 #include "forms/qt_colour.h"
 #include "forms/twips.h"
 
@@ -17,93 +17,14 @@ QRect pixel_box(const DrawCommand& c) {
     return QRect(pixel_point(c.x1, c.y1).toPoint(), pixel_point(c.x2, c.y2).toPoint()).normalized();
 }
 
-// The points of a run that cover the same pixels as the whole run: the
-// first, lowest, highest and last point of every pixel column, in their
-// order. A curve of thousands of slices across a few hundred pixels is
-// drawn with a few points per pixel.
-void thin_to_pixel_columns(const TwipPoint* run, int count, std::vector<QPointF>& path) {
-    path.clear();
-    int column_first = 0;
-    int lowest = 0, highest = 0;
-    const auto flush = [&](int last) {
-        int picked[] = {column_first, std::min(lowest, highest), std::max(lowest, highest), last};
-        for (int k : picked) {
-            const QPointF p = pixel_point(run[k].x, run[k].y);
-            if (path.empty() || path.back() != p) path.push_back(p);
-        }
-    };
-    for (int k = 0; k < count; ++k) {
-        if (k > 0 && std::floor(run[k].x / kTwipsPerPixel) == std::floor(run[column_first].x / kTwipsPerPixel)) {
-            if (run[k].y < run[lowest].y) lowest = k;
-            if (run[k].y > run[highest].y) highest = k;
-            continue;
-        }
-        if (k > 0) flush(k - 1);
-        column_first = lowest = highest = k;
-    }
-    if (count > 0) flush(count - 1);
-}
-
-// Short vertical lines one after the other (the tick marks of a curve) that
-// fall on one pixel column and overlap are drawn as one.
-class VerticalLineMerger {
-public:
-    explicit VerticalLineMerger(QPainter& painter) : painter_(painter) {}
-    ~VerticalLineMerger() { flush(); }
-
-    static bool is_vertical(const TwipPoint* run, int count) { return count == 2 && run[0].x == run[1].x; }
-
-    void add(const TwipPoint* line) {
-        const double x = line[0].x / kTwipsPerPixel;
-        const double top = std::min(line[0].y, line[1].y) / kTwipsPerPixel;
-        const double bottom = std::max(line[0].y, line[1].y) / kTwipsPerPixel;
-        if (pending_ && std::lround(x) == std::lround(x_) && top <= bottom_ + 1 && bottom >= top_ - 1) {
-            top_ = std::min(top_, top);
-            bottom_ = std::max(bottom_, bottom);
-            return;
-        }
-        flush();
-        pending_ = true;
-        x_ = x;
-        top_ = top;
-        bottom_ = bottom;
-    }
-
-    void flush() {
-        if (pending_) painter_.drawLine(QPointF(x_, top_), QPointF(x_, bottom_));
-        pending_ = false;
-    }
-
-private:
-    QPainter& painter_;
-    bool pending_ = false;
-    double x_ = 0, top_ = 0, bottom_ = 0;
-};
-
-void paint_polyline(QPainter& painter, const Polyline& polyline) {
-    std::vector<QPointF> path;
-    VerticalLineMerger verticals(painter);
-    const TwipPoint* run = polyline.points().data();
-    for (const int count : polyline.runs()) {
-        if (VerticalLineMerger::is_vertical(run, count)) {
-            verticals.add(run);
-        } else {
-            verticals.flush();
-            thin_to_pixel_columns(run, count, path);
-            painter.drawPolyline(path.data(), static_cast<int>(path.size()));
-        }
-        run += count;
-    }
-}
-
-void paint_command(QPainter& painter, const DrawCommand& c, const QFont& base_font) {
+void paint_command(QPainter& painter, const PixelTarget& target, const DrawCommand& c, const QFont& base_font) {
     const QColor colour = to_qcolor(c.colour);
     QPen pen(colour, c.width, c.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     switch (c.kind) {
         case DrawCommand::Kind::Line: painter.drawLine(pixel_point(c.x1, c.y1), pixel_point(c.x2, c.y2)); break;
-        case DrawCommand::Kind::Polyline: paint_polyline(painter, c.polyline); break;
+        case DrawCommand::Kind::Polyline: paint_polyline(painter, target, c); break;
         case DrawCommand::Kind::Box: painter.drawRect(pixel_box(c)); break;
         case DrawCommand::Kind::FilledBox: painter.fillRect(pixel_box(c), colour); break;
         case DrawCommand::Kind::Circle: {
@@ -136,8 +57,20 @@ void CanvasWidget::add(DrawCommand command) {
 }
 
 void CanvasWidget::clear() {
+    for (DrawCommand& command : commands_) {
+        if (command.kind != DrawCommand::Kind::Polyline) continue;
+        command.polyline.clear();
+        spare_polylines_.push_back(std::move(command.polyline));
+    }
     commands_.clear();
     restart_rendering();
+}
+
+Polyline CanvasWidget::take_spare_polyline() {
+    if (spare_polylines_.empty()) return {};
+    Polyline spare = std::move(spare_polylines_.back());
+    spare_polylines_.pop_back();
+    return spare;
 }
 
 void CanvasWidget::set_background(Rgb colour) {
@@ -155,8 +88,10 @@ void CanvasWidget::set_border(bool border) {
     update();
 }
 
+// The backing image is kept for the next rendering: a redraw fills it anew
+// rather than allocating another.
 void CanvasWidget::restart_rendering() {
-    backing_ = QImage();
+    backing_stale_ = true;
     rendered_ = 0;
     update();
 }
@@ -165,19 +100,24 @@ void CanvasWidget::resizeEvent(QResizeEvent*) { restart_rendering(); }
 
 void CanvasWidget::render_new_commands() {
     const qreal ratio = devicePixelRatioF();
-    if (backing_.isNull()) {
+    if (backing_.size() != size() * ratio || backing_.devicePixelRatio() != ratio) {
         backing_ = QImage(size() * ratio, QImage::Format_RGB32);
         backing_.setDevicePixelRatio(ratio);
+        backing_stale_ = true;
+    }
+    if (backing_stale_) {
         backing_.fill(to_qcolor(background_));
         rendered_ = 0;
+        backing_stale_ = false;
         if (!picture_.isNull()) {
             QPainter painter(&backing_);
             painter.drawImage(QPoint(0, 0), picture_);
         }
     }
     if (rendered_ == commands_.size()) return;
+    const PixelTarget target = PixelTarget::of(backing_);
     QPainter painter(&backing_);
-    for (; rendered_ < commands_.size(); ++rendered_) paint_command(painter, commands_[rendered_], font());
+    for (; rendered_ < commands_.size(); ++rendered_) paint_command(painter, target, commands_[rendered_], font());
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {

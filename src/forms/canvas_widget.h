@@ -17,7 +17,9 @@ public:
     explicit CanvasWidget(QWidget* parent);
 
     void add(DrawCommand command);
+    // Removes every drawing and keeps the storage of their polylines.
     void clear();
+    Polyline take_spare_polyline();
     const std::vector<DrawCommand>& commands() const { return commands_; }
 
     Rgb background() const { return background_; }
@@ -35,10 +37,12 @@ private:
     void render_new_commands();
 
     std::vector<DrawCommand> commands_;
+    std::vector<Polyline> spare_polylines_;
     Rgb background_;
     QImage picture_;
     bool border_ = false;
     QImage backing_;
+    bool backing_stale_ = true;  // to be filled with the background before rendering
     std::size_t rendered_ = 0;
 };
 

@@ -18,22 +18,40 @@ struct TwipPoint {
 };
 
 // Lines through points in one colour and width: runs of connected points,
-// stored one after the other. A curve with gaps is one polyline of several runs.
+// stored one after the other (a curve with gaps is one polyline of several
+// runs), and, when asked for, a vertical mark at every point of a run but
+// its first, from `mark_above` twips above the point to `mark_below` below it.
 class Polyline {
 public:
     // The next point starts a new run.
     void break_run() { open_ = false; }
-    void add(double x, double y);
-    // One line of its own.
-    void add_line(double x1, double y1, double x2, double y2);
-    // The runs of `other` after those of this one.
-    void append(const Polyline& other);
+    void add(double x, double y) {
+        if (!open_) {
+            runs_.push_back(0);
+            open_ = true;
+        }
+        points_.push_back({x, y});
+        ++runs_.back();
+    }
+    void set_marks(double above, double below) {
+        mark_above_ = above;
+        mark_below_ = below;
+    }
 
     const std::vector<TwipPoint>& points() const { return points_; }
     // The number of points of each run, in order.
     const std::vector<int>& runs() const { return runs_; }
+    bool has_marks() const { return mark_above_ != 0 || mark_below_ != 0; }
+    double mark_above() const { return mark_above_; }
+    double mark_below() const { return mark_below_; }
     bool empty() const { return points_.empty(); }
-    void reserve(std::size_t points) { points_.reserve(points); }
+    // No points and no marks left; the storage stays for the next curve.
+    void clear() {
+        points_.clear();
+        runs_.clear();
+        open_ = false;
+        mark_above_ = mark_below_ = 0;
+    }
 
     friend bool operator==(const Polyline&, const Polyline&) = default;
 
@@ -41,6 +59,7 @@ private:
     std::vector<TwipPoint> points_;
     std::vector<int> runs_;
     bool open_ = false;
+    double mark_above_ = 0, mark_below_ = 0;
 };
 
 struct DrawCommand {
@@ -66,7 +85,8 @@ struct DrawCommand {
 };
 
 // The drawings with every polyline taken apart into its lines, in their
-// order: what a drawing of one line per segment would have recorded.
+// order (a polyline's segments run by run, then its marks from above to
+// below): what a drawing of one line per segment would have recorded.
 std::vector<DrawCommand> as_segments(const std::vector<DrawCommand>& commands);
 
 }  // namespace tarvik

@@ -15,12 +15,17 @@ namespace {
 // A segment whose end would lie further above the top edge is left out.
 constexpr double kHighestDrawnY = -5000;
 
-// The segments of one curve, from slice t - 1 to slice t, and the tick at
-// each later end; segments that follow each other join into one run.
+// The segments of one curve, from slice t - 1 to slice t, each with the
+// tick of the column's kind at its later end; segments that follow each
+// other join into one run. The curve fills a polyline the canvas had drawn
+// before, so that a redraw allocates nothing new.
 class Curve {
 public:
-    Curve(double width, int num_slices, TickKind tick) : width_(width), slices_(num_slices), tick_(tick) {
-        line_.reserve(static_cast<std::size_t>(num_slices));
+    Curve(Canvas& plot, double width, int num_slices, TickKind tick)
+        : plot_(plot), line_(plot.spare_polyline()), width_(width), slices_(num_slices) {
+        const bool up = tick == TickKind::Up || tick == TickKind::Both;
+        const bool down = tick == TickKind::Down || tick == TickKind::Both;
+        line_.set_marks(up ? kTickLength : 0, down ? kTickLength : 0);
     }
 
     void segment(int t, double y_before, double y) {
@@ -30,28 +35,20 @@ public:
         }
         line_.add(x(t), y);
         last_ = t;
-        switch (tick_) {
-            case TickKind::None: break;
-            case TickKind::Up: ticks_.add_line(x(t), y, x(t), y - kTickLength); break;
-            case TickKind::Down: ticks_.add_line(x(t), y, x(t), y + kTickLength); break;
-            case TickKind::Both: ticks_.add_line(x(t), y - kTickLength, x(t), y + kTickLength); break;
-        }
     }
 
     // One drawing with the picture's present line width.
-    void draw(Canvas& plot, Rgb colour) {
-        if (line_.empty()) return;
-        line_.append(ticks_);
-        plot.polyline(std::move(line_), colour);
+    void draw(Rgb colour) {
+        if (!line_.empty()) plot_.polyline(std::move(line_), colour);
     }
 
 private:
     double x(int t) const { return slice_x(t, width_, slices_); }
 
+    Canvas& plot_;
+    Polyline line_;
     double width_;
     int slices_;
-    TickKind tick_;
-    Polyline line_, ticks_;
     int last_ = -1;
 };
 
@@ -59,53 +56,97 @@ struct Plots {
     frm2_Time& w;
     DataStore& s;
     ResultPlotMode mode;
-    std::vector<double> ys;  // working copy of one curve's y values
 };
 
-void draw_signal_curve(Plots& p, int k, const CurveStyle& style) {
-    const DataStore& s = p.s;
-    if (!s.Lin_Scale) {
-        // 1 cps lies on the bottom edge; nothing above 0 lies far below it.
-        for (int t = 1; t <= s.Num_Slices; ++t) {
-            const double v = s.Counts(t, k);
-            p.ys[static_cast<std::size_t>(t)] = v > 0.0 ? v : 1e-5;
+// The two curves of one data column, built slice by slice: its signal on
+// pict1 and, in modes 0 and 1, its raw ratio to its internal standard (or
+// the concentration that gives) on pict2. An unticked box draws neither.
+class ColumnCurves {
+public:
+    ColumnCurves(Plots& p, int k, bool ratios_to_standards) : s_(p.s), k_(k), style_(curve_style(k)) {
+        if (p.w.chkIs(k).value() != 1) return;
+        const double h1 = p.w.pict1.height();
+        if (!s_.Lin_Scale) {
+            signal_.emplace(p.w.pict1.canvas(), p.w.pict1.width(), s_.Num_Slices, style_.tick);
+            signal_axis_ = ValueAxis::logarithmic(s_.YMax_Pict1, h1);
+        } else if (s_.YMax_Pict1 > 0.001) {
+            signal_.emplace(p.w.pict1.canvas(), p.w.pict1.width(), s_.Num_Slices, style_.tick);
+            signal_axis_ = ValueAxis::linear(s_.YMax_Pict1, h1);
         }
-    } else {
-        if (!(s.YMax_Pict1 > 0.001)) return;
-        for (int t = 1; t <= s.Num_Slices; ++t) p.ys[static_cast<std::size_t>(t)] = s.Counts(t, k);
+        is_ = s_.Iso_IS[k];
+        if (ratios_to_standards && is_ >= 1 && is_ <= kMaxIso && s_.YMax_Pict2 > 0.0) {
+            result_.emplace(p.w.pict2.canvas(), p.w.pict2.width(), s_.Num_Slices, style_.tick);
+            result_axis_ = ValueAxis::linear(s_.YMax_Pict2, p.w.pict2.height());
+            if (p.mode == ResultPlotMode::Concentrations) factor_ = concentration_factor(s_, k);
+        }
     }
-    const double height = p.w.pict1.height();
-    const ValueAxis axis = s.Lin_Scale ? ValueAxis::linear(s.YMax_Pict1, height)
-                                       : ValueAxis::logarithmic(s.YMax_Pict1, height);
-    for (int t = 1; t <= s.Num_Slices; ++t) p.ys[static_cast<std::size_t>(t)] = axis.y(p.ys[static_cast<std::size_t>(t)]);
-    Curve curve(p.w.pict1.width(), s.Num_Slices, style.tick);
-    for (int t = 2; t <= s.Num_Slices; ++t) {
-        curve.segment(t, p.ys[static_cast<std::size_t>(t - 1)], p.ys[static_cast<std::size_t>(t)]);
-    }
-    curve.draw(p.w.pict1.canvas(), style.colour);
-}
 
-// Modes 0 and 1: the raw ratio to the internal standard, or the concentration it gives.
-void draw_result_curve(Plots& p, int k, const CurveStyle& style) {
-    const DataStore& s = p.s;
-    const int is = s.Iso_IS[k];
-    if (is < 1 || is > kMaxIso || !(s.YMax_Pict2 > 0.0)) return;
-    const auto factor = p.mode == ResultPlotMode::Concentrations ? concentration_factor(s, k) : std::nullopt;
-    const ValueAxis axis = ValueAxis::linear(s.YMax_Pict2, p.w.pict2.height());
-    Curve curve(p.w.pict2.width(), s.Num_Slices, style.tick);
-    for (int t = 2; t <= s.Num_Slices; ++t) {
-        const double d1 = s.Counts(t - 1, is), d2 = s.Counts(t, is);
-        // A slice without standard signal breaks the curve on both sides.
-        if (!is_standard_signal(d1) || !is_standard_signal(d2)) continue;
-        double r1 = s.Counts(t - 1, k) / d1, r2 = s.Counts(t, k) / d2;
-        if (!(axis.y(r1) > kHighestDrawnY && axis.y(r2) > kHighestDrawnY)) continue;
-        if (factor) {
-            r1 = factor->apply(r1);
-            r2 = factor->apply(r2);
+    void add_slice(int t) {
+        if (signal_) {
+            double v = s_.Counts(t, k_);
+            // On a logarithmic axis 1 cps lies on the bottom edge; nothing above 0 far below it.
+            if (!s_.Lin_Scale && !(v > 0.0)) v = 1e-5;
+            const double y = signal_axis_.y(v);
+            if (t >= 2) signal_->segment(t, signal_y_, y);
+            signal_y_ = y;
         }
-        curve.segment(t, axis.y(r1), axis.y(r2));
+        if (result_) {
+            const double count = s_.Counts(t, k_), standard = s_.Counts(t, is_);
+            if (t >= 2) add_ratio(t, count, standard);
+            count_ = count;
+            standard_ = standard;
+        }
     }
-    curve.draw(p.w.pict2.canvas(), style.colour);
+
+    // Each plot takes the column's width, drawn or not, then its curve.
+    void draw(frm2_Time& w) {
+        if (s_.Num_Slices >= 2) {
+            w.pict1.canvas().set_draw_width(style_.width);
+            w.pict2.canvas().set_draw_width(style_.width);
+        }
+        if (signal_) signal_->draw(style_.colour);
+        if (result_) result_->draw(style_.colour);
+    }
+
+private:
+    void add_ratio(int t, double count, double standard) {
+        // A slice without standard signal breaks the curve on both sides.
+        if (!is_standard_signal(standard_) || !is_standard_signal(standard)) return;
+        double r1 = count_ / standard_, r2 = count / standard;
+        if (!(result_axis_.y(r1) > kHighestDrawnY && result_axis_.y(r2) > kHighestDrawnY)) return;
+        if (factor_) {
+            r1 = factor_->apply(r1);
+            r2 = factor_->apply(r2);
+        }
+        result_->segment(t, result_axis_.y(r1), result_axis_.y(r2));
+    }
+
+    const DataStore& s_;
+    int k_;
+    CurveStyle style_;
+    std::optional<Curve> signal_, result_;
+    ValueAxis signal_axis_ = ValueAxis::linear(1, 1), result_axis_ = ValueAxis::linear(1, 1);
+    std::optional<ConcentrationFactor> factor_;
+    int is_ = 0;
+    double signal_y_ = 0, count_ = 0, standard_ = 0;
+};
+
+// The columns in groups that read the slices row by row: the counts of a
+// slice lie side by side in the store, those of a column far apart.
+void draw_isotope_curves(Plots& p) {
+    const bool ratios_to_standards =
+        (p.mode == ResultPlotMode::StandardRatios || p.mode == ResultPlotMode::Concentrations) &&
+        p.s.Process_Data_File == 1;
+    const int columns = std::clamp(p.s.Num_Iso, 0, kMaxShownIso);
+    constexpr int kGroup = 8;
+    for (int first = 1; first <= columns; first += kGroup) {
+        std::vector<ColumnCurves> group;
+        group.reserve(kGroup);
+        for (int k = first; k <= std::min(first + kGroup - 1, columns); ++k) group.emplace_back(p, k, ratios_to_standards);
+        for (int t = 1; t <= p.s.Num_Slices; ++t)
+            for (ColumnCurves& column : group) column.add_slice(t);
+        for (ColumnCurves& column : group) column.draw(p.w);
+    }
 }
 
 void draw_pair_curves(Plots& p) {
@@ -121,7 +162,7 @@ void draw_pair_curves(Plots& p) {
         const auto& numerators = blank_use == 0 || blank_use == 2 ? s.Net_Counts : s.Counts;
         const auto& denominators = blank_use == 0 || blank_use == 1 ? s.Net_Counts : s.Counts;
         const int a = members->numerator, b = members->denominator;
-        Curve curve(p.w.pict2.width(), s.Num_Slices, TickKind::None);
+        Curve curve(p.w.pict2.canvas(), p.w.pict2.width(), s.Num_Slices, TickKind::None);
         for (int t = 2; t <= s.Num_Slices; ++t) {
             const double d1 = denominators(t - 1, b), d2 = denominators(t, b);
             if (!(d1 > 0.0 && d2 > 0.0)) continue;
@@ -130,7 +171,7 @@ void draw_pair_curves(Plots& p) {
             if (!(r1 > 0.0 && r2 > 0.0)) continue;
             curve.segment(t, axis.y(r1), axis.y(r2));
         }
-        curve.draw(p.w.pict2.canvas(), pair_colour(pair));
+        curve.draw(pair_colour(pair));
     }
 }
 
@@ -151,23 +192,9 @@ void draw_result_scale(frm2_Time& w, const DataStore& s) {
 }  // namespace
 
 void draw_trace_curves(frm2_Time& w, DataStore& s) {
-    Plots p{w, s, result_plot_mode(s), std::vector<double>(static_cast<std::size_t>(std::max(s.Num_Slices, 0)) + 1)};
-    const bool ratios_to_standards =
-        (p.mode == ResultPlotMode::StandardRatios || p.mode == ResultPlotMode::Concentrations) &&
-        s.Process_Data_File == 1;
-    const int columns = std::clamp(s.Num_Iso, 0, kMaxShownIso);
-    for (int k = 1; k <= columns; ++k) {
-        const CurveStyle style = curve_style(k);
-        // The loop sets the widths at every slice, drawn or not.
-        if (s.Num_Slices >= 2) {
-            w.pict1.canvas().set_draw_width(style.width);
-            w.pict2.canvas().set_draw_width(style.width);
-        }
-        if (w.chkIs(k).value() != 1) continue;
-        draw_signal_curve(p, k, style);
-        if (ratios_to_standards) draw_result_curve(p, k, style);
-    }
-    // Pair curves take the width the loop left on pict2.
+    Plots p{w, s, result_plot_mode(s)};
+    draw_isotope_curves(p);
+    // Pair curves take the width the isotopes left on pict2.
     if (p.mode == ResultPlotMode::PairRatios) draw_pair_curves(p);
     if (s.Process_Data_File == 1) draw_result_scale(w, s);
     w.lblOver50Iso.set_visible(s.Num_Iso > kMaxShownIso);

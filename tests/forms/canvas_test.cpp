@@ -83,15 +83,16 @@ TEST_F(CanvasDrawing, APolylineIsOneDrawingWhoseSegmentsTestsSee) {
     curve.break_run();
     curve.add(1200, 1500);  // a run of its own
     curve.add(1500, 1500);
-    curve.add_line(300, 300, 300, 600);
+    curve.set_marks(60, 30);  // at every point of a run but its first
     canvas.set_draw_width(2);
     canvas.polyline(curve, palette_colour(9));
 
     ASSERT_EQ(canvas.commands().size(), 1u);
     EXPECT_EQ(canvas.commands()[0].kind, DrawCommand::Kind::Polyline);
     const std::vector<DrawCommand> lines = as_segments(canvas.commands());
-    ASSERT_EQ(lines.size(), 4u);
-    const double expected[4][4] = {{0, 750, 750, 750}, {750, 750, 1500, 0}, {1200, 1500, 1500, 1500}, {300, 300, 300, 600}};
+    ASSERT_EQ(lines.size(), 6u);
+    const double expected[6][4] = {{0, 750, 750, 750},     {750, 750, 1500, 0},    {1200, 1500, 1500, 1500},
+                                   {750, 690, 750, 780},   {1500, -60, 1500, 30},  {1500, 1440, 1500, 1530}};
     for (std::size_t k = 0; k < lines.size(); ++k) {
         EXPECT_EQ(lines[k].kind, DrawCommand::Kind::Line);
         EXPECT_EQ(lines[k].width, 2);
@@ -103,15 +104,10 @@ TEST_F(CanvasDrawing, APolylineIsOneDrawingWhoseSegmentsTestsSee) {
 
 TEST_F(CanvasDrawing, ADenseCurveCoversThePixelsOfAllItsPoints) {
     // 1500 points over 100 pixels, zigzagging between 10 and 90 pixels down,
-    // and a tick under every point.
+    // with a mark at each from 3 to 6 pixels under its point.
     Polyline curve;
-    Polyline ticks;
-    for (int i = 0; i < 1500; ++i) {
-        const double y = i % 2 ? 150 : 1350;
-        curve.add(i, y);
-        ticks.add_line(i, 1380, i, 1440);
-    }
-    curve.append(ticks);
+    for (int i = 0; i < 1500; ++i) curve.add(i, i % 2 ? 150 : 1350);
+    curve.set_marks(-45, 90);
     canvas.polyline(curve, palette_colour(12));
     const std::string path = png_path("dense");
     ASSERT_TRUE(canvas.save_png(path));

@@ -1,0 +1,153 @@
+#include "forms/polyline_painter.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "forms/qt_colour.h"
+#include "forms/twips.h"
+
+namespace tarvik {
+
+namespace {
+
+// Twip positions on the device pixels of an image. Most points of a dense
+// curve fall into the column of the point before, so points are compared
+// in twips and only a column's ends are turned into pixels.
+class DeviceGrid {
+public:
+    explicit DeviceGrid(qreal ratio) : per_twip_(ratio / kTwipsPerPixel) {}
+
+    // Far outside the image, still a number; a NaN lies far up.
+    long pixel(double twips) const {
+        double p = twips * per_twip_;
+        p = p > -1e9 ? (p < 1e9 ? p : 1e9) : -1e9;
+        const long whole = static_cast<long>(p);
+        return whole > p ? whole - 1 : whole;
+    }
+    // The twips where a column of pixels begins.
+    double start(long column) const { return column / per_twip_; }
+    double one_pixel() const { return 1 / per_twip_; }
+
+private:
+    double per_twip_;
+};
+
+// The twip columns of one pixel column.
+struct Column {
+    long pixel;
+    double begin, end;
+
+    Column(const DeviceGrid& grid, double x) : pixel(grid.pixel(x)), begin(grid.start(pixel)), end(grid.start(pixel + 1)) {}
+    bool holds(double x) const { return x >= begin && x < end; }
+};
+
+class SpanWriter {
+public:
+    SpanWriter(const PixelTarget& target, QRgb colour, int width) : t_(target), colour_(colour), width_(width) {}
+
+    // Columns x .. x + width - 1, rows top .. bottom + width - 1, clipped to the image.
+    void column(long x, long top, long bottom) const {
+        const long first_x = std::max(x, 0L), last_x = std::min(x + width_ - 1, static_cast<long>(t_.width) - 1);
+        const long first_y = std::max(top, 0L), last_y = std::min(bottom + width_ - 1, static_cast<long>(t_.height) - 1);
+        for (long y = first_y; y <= last_y; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(t_.bits + y * t_.bytes_per_line);
+            for (long c = first_x; c <= last_x; ++c) row[c] = colour_;
+        }
+    }
+
+private:
+    const PixelTarget& t_;
+    QRgb colour_;
+    long width_;
+};
+
+// A solid line wider than a pixel, drawn as one-pixel lines side by side,
+// across and along: the raster engine strokes a wide pen as an outline,
+// which for long curves takes far longer than its one-pixel lines.
+void draw_line(QPainter& painter, QPointF from, QPointF to, int width) {
+    painter.drawLine(from, to);
+    for (int k = 1; k < width; ++k) {
+        painter.drawLine(from + QPointF(k, 0), to + QPointF(k, 0));
+        painter.drawLine(from + QPointF(0, k), to + QPointF(0, k));
+    }
+}
+
+QPointF logical(const TwipPoint& p) { return {p.x / kTwipsPerPixel, p.y / kTwipsPerPixel}; }
+
+void paint_run(QPainter& painter, const DeviceGrid& grid, const SpanWriter& spans, int width, const TwipPoint* run,
+               int count) {
+    Column column(grid, run[0].x);
+    double low = run[0].y, high = low;
+    for (int k = 1; k < count; ++k) {
+        const double x = run[k].x, y = run[k].y;
+        if (column.holds(x)) {
+            low = std::min(low, y);
+            high = std::max(high, y);
+            continue;
+        }
+        spans.column(column.pixel, grid.pixel(low), grid.pixel(high));
+        const Column next(grid, x);
+        if (next.pixel == column.pixel + 1) {
+            // The step into the next column covers the rows from the point before.
+            low = std::min(run[k - 1].y, y);
+            high = std::max(run[k - 1].y, y);
+        } else {
+            draw_line(painter, logical(run[k - 1]), logical(run[k]), width);
+            low = high = y;
+        }
+        column = next;
+    }
+    spans.column(column.pixel, grid.pixel(low), grid.pixel(high));
+}
+
+// The marks of a run; those that fall on one column and overlap are one span.
+void paint_marks(const DeviceGrid& grid, const SpanWriter& spans, const Polyline& line, const TwipPoint* run,
+                 int count) {
+    if (count < 2) return;
+    const double reach = grid.one_pixel();
+    Column column(grid, run[1].x);
+    double top = run[1].y - line.mark_above(), bottom = run[1].y + line.mark_below();
+    for (int k = 2; k < count; ++k) {
+        const double mark_top = run[k].y - line.mark_above(), mark_bottom = run[k].y + line.mark_below();
+        if (column.holds(run[k].x) && mark_top <= bottom + reach && mark_bottom >= top - reach) {
+            top = std::min(top, mark_top);
+            bottom = std::max(bottom, mark_bottom);
+            continue;
+        }
+        spans.column(column.pixel, grid.pixel(top), grid.pixel(bottom));
+        column = Column(grid, run[k].x);
+        top = mark_top;
+        bottom = mark_bottom;
+    }
+    spans.column(column.pixel, grid.pixel(top), grid.pixel(bottom));
+}
+
+}  // namespace
+
+void paint_polyline(QPainter& painter, const PixelTarget& target, const DrawCommand& c) {
+    const Polyline& line = c.polyline;
+    if (c.style != LineStyle::Solid) {
+        // A dotted pattern runs along the whole line: the painter's own pen.
+        const TwipPoint* run = line.points().data();
+        for (const int count : line.runs()) {
+            std::vector<QPointF> path;
+            for (int k = 0; k < count; ++k) path.push_back(logical(run[k]));
+            painter.drawPolyline(path.data(), count);
+            run += count;
+        }
+        return;
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(c.width * target.ratio)));
+    const SpanWriter spans(target, to_qcolor(c.colour).rgb(), width);
+    painter.setPen(QPen(to_qcolor(c.colour), 1));
+    const DeviceGrid grid(target.ratio);
+    const TwipPoint* run = line.points().data();
+    for (const int count : line.runs()) {
+        paint_run(painter, grid, spans, std::max(1, c.width), run, count);
+        if (line.has_marks()) paint_marks(grid, spans, line, run, count);
+        run += count;
+    }
+}
+
+}  // namespace tarvik

@@ -66,8 +66,7 @@ void mark_intervals(frm2_Time& w, const DataStore& s) {
 }
 
 void show_interval_labels(frm2_Time& w, DataStore& s) {
-    if (s.Sel_Start.value_or(0) != 0) w.lblLow.set_caption(bound_text(s.Sel_Start));
-    if (s.Sel_End.value_or(0) != 0) w.lblUpp.set_caption(bound_text(s.Sel_End));
+    caption_bound_labels(w, s);
     place_bound_labels(w.lblLow, w.lblUpp, w.pict1, s.Num_Slices);
     if (s.Sel_Start && s.Sel_End) {
         s.Sel_Count = *s.Sel_End - *s.Sel_Start + 1;
@@ -109,6 +108,11 @@ void draw_linear_grid(frm2_Time& w, const AxisScale& scale, bool lines) {
 }
 
 }  // namespace
+
+void caption_bound_labels(frm2_Time& w, const DataStore& s) {
+    if (s.Sel_Start.value_or(0) != 0) w.lblLow.set_caption(bound_text(s.Sel_Start));
+    if (s.Sel_End.value_or(0) != 0) w.lblUpp.set_caption(bound_text(s.Sel_End));
+}
 
 void enable_result_buttons(frm2_Time& w, const DataStore& s) {
     if (!s.Sel_Start || !s.Sel_End || s.Sel_Count < 1) return;

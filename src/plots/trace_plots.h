@@ -10,6 +10,10 @@ struct DataStore;
 
 void draw_trace_plots(frm2_Time& window, DataStore& store);
 
+// lblLow and lblUpp show the signal bounds that are set (not 0); a caption
+// left from an earlier interval stays.
+void caption_bound_labels(frm2_Time& window, const DataStore& store);
+
 // Enables the result buttons (Preview, Append QUICK RESULTS, Copy curves)
 // once both signal bounds are set and the interval holds a slice; nothing
 // here disables them.

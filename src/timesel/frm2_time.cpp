@@ -21,8 +21,9 @@ namespace {
 constexpr double kBoxRowHeight = 240;
 constexpr double kFirstBoxTop = 360;
 constexpr double kBoxWidth = 900;
-constexpr double kLegendLeft = 180;   // left of its box
-constexpr double kLegendRight = 60;   // left of its box
+// The legend line runs from 180 to 60 twips left of its box.
+constexpr double kLegendLeft = 180;
+constexpr double kLegendRight = 60;
 constexpr double kCrossReach = 90;    // the cross line's reach the way the curve's ticks point
 constexpr double kCrossStub = 30;     // and the other way
 
@@ -31,8 +32,6 @@ double box_top(int column) { return kFirstBoxTop + kBoxRowHeight * ((column <= 2
 
 // Rows of the ratio panel: text colour of the pair's member labels.
 constexpr Rgb kPairLabelColours[] = {{0, 0, 0}, {255, 0, 0}, {0, 192, 0}, {0, 0, 255}, {255, 0, 255}, {0, 192, 192}};
-
-std::string bound_text(const OptInt& bound) { return bound && *bound != 0 ? std::to_string(*bound) : ""; }
 
 }  // namespace
 
@@ -163,8 +162,7 @@ void frm2_Time::Form_Activate() {
 
     lblLow.set_top(pict1.top() + pict1.height() + 100);
     lblUpp.set_top(pict1.top() + pict1.height() + 100);
-    if (const std::string low = bound_text(s.Sel_Start); !low.empty()) lblLow.set_caption(low);
-    if (const std::string upp = bound_text(s.Sel_End); !upp.empty()) lblUpp.set_caption(upp);
+    caption_bound_labels(*this, s);
     lblMeasTot.set_caption(std::to_string(s.Num_Slices));
     lblmicsoda.set_caption(framed_file_name(s.Data_File));
     lblRizsa(21).set_visible(false);

@@ -180,7 +180,7 @@ void draw_result_scale(frm2_Time& w, const DataStore& s) {
     w.pict2.canvas().set_draw_width(1);
     const double width = w.pict2.width(), height = w.pict2.height();
     draw_scale_tick(w, w.pict2, 0.1 * height);
-    const bool lines = w.cmdHorizLines.caption() == "Horiz. lines OFF";
+    const bool lines = horizontal_lines_on(w);
     for (int g = 1; g <= s.Grid_Step2; ++g) {
         const double y = axis_y(g / s.Grid_Step2, height);
         draw_scale_tick(w, w.pict2, y);

@@ -19,8 +19,6 @@ std::string bound_text(const OptInt& bound) { return bound ? std::to_string(*bou
 
 bool blank_marked_in_data(const DataStore& s) { return s.Blank_From_Data == 1 && s.Create_BLK_File != 1; }
 
-bool horizontal_lines_on(const frm2_Time& w) { return w.cmdHorizLines.caption() == "Horiz. lines OFF"; }
-
 void grid_line(Canvas& plot, double width, double y) {
     plot.line(0, y, width, y, palette_colour(7));
     plot.set_draw_width(1);
@@ -108,6 +106,8 @@ void draw_linear_grid(frm2_Time& w, const AxisScale& scale, bool lines) {
 }
 
 }  // namespace
+
+bool horizontal_lines_on(const frm2_Time& w) { return w.cmdHorizLines.caption() == "Horiz. lines OFF"; }
 
 void caption_bound_labels(frm2_Time& w, const DataStore& s) {
     if (s.Sel_Start.value_or(0) != 0) w.lblLow.set_caption(bound_text(s.Sel_Start));

@@ -177,9 +177,11 @@ TEST_F(MatrixHandOver, BackReturnsToStepTwoWithEverySliceAcceptedAgain) {
     EXPECT_EQ(store->Rej_Matrix(4, 2), 0);
     EXPECT_EQ(store->Acc_Count[2], 10);
     EXPECT_EQ(store->Rej_Count, 0);
-    EXPECT_TRUE(store->Rescale_Pict1 && store->Rescale_Pict2);
     EXPECT_FALSE(forms.is_loaded<frm3_Matrix>());
     EXPECT_TRUE(forms.get<frm2_Time>().visible());
+    // Back asked for new full-scale tops, which Step 2's first drawing took.
+    EXPECT_FALSE(store->Rescale_Pict1 || store->Rescale_Pict2);
+    EXPECT_GT(store->YMax_Full1, 0.0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // One drawing on a canvas, in the canvas's twips (origin top left, y down).
 // The list of them is what the canvas shows, and what tests inspect.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct TwipPoint {
 // Lines through points in one colour and width: runs of connected points,
 // stored one after the other (a curve with gaps is one polyline of several
 // runs), and, when asked for, a vertical mark at every point of a run but
-// its first, from `mark_above` twips above the point to `mark_below` below it.
+// its first, from `mark_above` twips above the point to `mark_below` below
+// it; a mark always holds its point.
 class Polyline {
 public:
     // The next point starts a new run.
@@ -34,8 +36,8 @@ public:
         ++runs_.back();
     }
     void set_marks(double above, double below) {
-        mark_above_ = above;
-        mark_below_ = below;
+        mark_above_ = std::max(above, 0.0);
+        mark_below_ = std::max(below, 0.0);
     }
 
     const std::vector<TwipPoint>& points() const { return points_; }

@@ -27,7 +27,6 @@ public:
     }
     // The twips where a column of pixels begins.
     double start(long column) const { return column / per_twip_; }
-    double one_pixel() const { return 1 / per_twip_; }
 
 private:
     double per_twip_;
@@ -75,18 +74,34 @@ void draw_line(QPainter& painter, QPointF from, QPointF to, int width) {
 
 QPointF logical(const TwipPoint& p) { return {p.x / kTwipsPerPixel, p.y / kTwipsPerPixel}; }
 
-void paint_run(QPainter& painter, const DeviceGrid& grid, const SpanWriter& spans, int width, const TwipPoint* run,
-               int count) {
+// A column's span covers its points and the step from the column before;
+// the marks of its points reach above the highest and below the lowest of
+// them, and since each mark holds its point, together they are one span too.
+void paint_run(QPainter& painter, const DeviceGrid& grid, const SpanWriter& spans, const Polyline& line, int width,
+               const TwipPoint* run, int count) {
+    const double above = line.mark_above(), below = line.mark_below();
+    const bool marks = line.has_marks();
     Column column(grid, run[0].x);
     double low = run[0].y, high = low;
+    // The first point of a run has no mark.
+    double marked_low = HUGE_VAL, marked_high = -HUGE_VAL;
+    const auto flush = [&] {
+        if (marks && marked_low <= marked_high) {
+            low = std::min(low, marked_low - above);
+            high = std::max(high, marked_high + below);
+        }
+        spans.column(column.pixel, grid.pixel(low), grid.pixel(high));
+    };
     for (int k = 1; k < count; ++k) {
         const double x = run[k].x, y = run[k].y;
         if (column.holds(x)) {
             low = std::min(low, y);
             high = std::max(high, y);
+            marked_low = std::min(marked_low, y);
+            marked_high = std::max(marked_high, y);
             continue;
         }
-        spans.column(column.pixel, grid.pixel(low), grid.pixel(high));
+        flush();
         const Column next(grid, x);
         if (next.pixel == column.pixel + 1) {
             // The step into the next column covers the rows from the point before.
@@ -96,31 +111,10 @@ void paint_run(QPainter& painter, const DeviceGrid& grid, const SpanWriter& span
             draw_line(painter, logical(run[k - 1]), logical(run[k]), width);
             low = high = y;
         }
+        marked_low = marked_high = y;
         column = next;
     }
-    spans.column(column.pixel, grid.pixel(low), grid.pixel(high));
-}
-
-// The marks of a run; those that fall on one column and overlap are one span.
-void paint_marks(const DeviceGrid& grid, const SpanWriter& spans, const Polyline& line, const TwipPoint* run,
-                 int count) {
-    if (count < 2) return;
-    const double reach = grid.one_pixel();
-    Column column(grid, run[1].x);
-    double top = run[1].y - line.mark_above(), bottom = run[1].y + line.mark_below();
-    for (int k = 2; k < count; ++k) {
-        const double mark_top = run[k].y - line.mark_above(), mark_bottom = run[k].y + line.mark_below();
-        if (column.holds(run[k].x) && mark_top <= bottom + reach && mark_bottom >= top - reach) {
-            top = std::min(top, mark_top);
-            bottom = std::max(bottom, mark_bottom);
-            continue;
-        }
-        spans.column(column.pixel, grid.pixel(top), grid.pixel(bottom));
-        column = Column(grid, run[k].x);
-        top = mark_top;
-        bottom = mark_bottom;
-    }
-    spans.column(column.pixel, grid.pixel(top), grid.pixel(bottom));
+    flush();
 }
 
 }  // namespace
@@ -144,8 +138,7 @@ void paint_polyline(QPainter& painter, const PixelTarget& target, const DrawComm
     const DeviceGrid grid(target.ratio);
     const TwipPoint* run = line.points().data();
     for (const int count : line.runs()) {
-        paint_run(painter, grid, spans, std::max(1, c.width), run, count);
-        if (line.has_marks()) paint_marks(grid, spans, line, run, count);
+        paint_run(painter, grid, spans, line, std::max(1, c.width), run, count);
         run += count;
     }
 }

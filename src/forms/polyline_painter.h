@@ -5,7 +5,7 @@
 // lowest to the highest point of the column and the last point of the
 // column before: the pixels a line through all the points covers. Longer
 // steps are drawn as lines. A wider line is as many pixels wide and as
-// many deeper; marks are spans too.
+// many deeper; the marks of a column's points join its span.
 
 #include <QImage>
 

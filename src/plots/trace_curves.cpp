@@ -90,12 +90,7 @@ public:
             if (t >= 2) signal_->segment(t, signal_y_, y);
             signal_y_ = y;
         }
-        if (result_) {
-            const double count = s_.Counts(t, k_), standard = s_.Counts(t, is_);
-            if (t >= 2) add_ratio(t, count, standard);
-            count_ = count;
-            standard_ = standard;
-        }
+        if (result_) add_ratio(t);
     }
 
     // Each plot takes the column's width, drawn or not, then its curve.
@@ -109,16 +104,20 @@ public:
     }
 
 private:
-    void add_ratio(int t, double count, double standard) {
-        // A slice without standard signal breaks the curve on both sides.
-        if (!is_standard_signal(standard_) || !is_standard_signal(standard)) return;
-        double r1 = count_ / standard_, r2 = count / standard;
-        if (!(result_axis_.y(r1) > kHighestDrawnY && result_axis_.y(r2) > kHighestDrawnY)) return;
-        if (factor_) {
-            r1 = factor_->apply(r1);
-            r2 = factor_->apply(r2);
+    // The raw ratio must map above -5000 twips at both ends, before any
+    // conversion; a slice without standard signal breaks the curve on both sides.
+    void add_ratio(int t) {
+        const double standard = s_.Counts(t, is_);
+        const bool usable = is_standard_signal(standard);
+        const double ratio = usable ? s_.Counts(t, k_) / standard : 0.0;
+        const double raw_y = usable ? result_axis_.y(ratio) : 0.0;
+        const double y = usable && factor_ ? result_axis_.y(factor_->apply(ratio)) : raw_y;
+        if (t >= 2 && usable && ratio_usable_ && raw_y > kHighestDrawnY && ratio_raw_y_ > kHighestDrawnY) {
+            result_->segment(t, ratio_y_, y);
         }
-        result_->segment(t, result_axis_.y(r1), result_axis_.y(r2));
+        ratio_usable_ = usable;
+        ratio_raw_y_ = raw_y;
+        ratio_y_ = y;
     }
 
     const DataStore& s_;
@@ -128,7 +127,9 @@ private:
     ValueAxis signal_axis_ = ValueAxis::linear(1, 1), result_axis_ = ValueAxis::linear(1, 1);
     std::optional<ConcentrationFactor> factor_;
     int is_ = 0;
-    double signal_y_ = 0, count_ = 0, standard_ = 0;
+    double signal_y_ = 0;
+    bool ratio_usable_ = false;
+    double ratio_raw_y_ = 0, ratio_y_ = 0;
 };
 
 // The columns in groups that read the slices row by row: the counts of a

@@ -104,10 +104,10 @@ TEST_F(CanvasDrawing, APolylineIsOneDrawingWhoseSegmentsTestsSee) {
 
 TEST_F(CanvasDrawing, ADenseCurveCoversThePixelsOfAllItsPoints) {
     // 1500 points over 100 pixels, zigzagging between 10 and 90 pixels down,
-    // with a mark at each from 3 to 6 pixels under its point.
+    // with a mark at each down to 6 pixels under its point.
     Polyline curve;
     for (int i = 0; i < 1500; ++i) curve.add(i, i % 2 ? 150 : 1350);
-    curve.set_marks(-45, 90);
+    curve.set_marks(0, 90);
     canvas.polyline(curve, palette_colour(12));
     const std::string path = png_path("dense");
     ASSERT_TRUE(canvas.save_png(path));

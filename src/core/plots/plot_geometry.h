@@ -20,12 +20,14 @@ public:
     static ValueAxis linear(double top, double height) { return {false, top, height}; }
     static ValueAxis logarithmic(double ln_top, double height) { return {true, ln_top, height}; }
 
-    double y(double value) const { return axis_y((log_ ? std::log(value) : value) / top_, height_); }
+    // The mapping of the axis with its factor taken once: it runs for every
+    // point of every curve.
+    double y(double value) const { return height_ - (log_ ? std::log(value) : value) * per_unit_; }
 
 private:
-    ValueAxis(bool log, double top, double height) : log_(log), top_(top), height_(height) {}
+    ValueAxis(bool log, double top, double height) : log_(log), per_unit_(0.9 * height / top), height_(height) {}
     bool log_;
-    double top_;
+    double per_unit_;
     double height_;
 };
 

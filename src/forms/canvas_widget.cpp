@@ -23,10 +23,18 @@ void paint_command(QPainter& painter, const PixelTarget& target, const DrawComma
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     switch (c.kind) {
-        case DrawCommand::Kind::Line: painter.drawLine(pixel_point(c.x1, c.y1), pixel_point(c.x2, c.y2)); break;
-        case DrawCommand::Kind::Polyline: paint_polyline(painter, target, c); break;
-        case DrawCommand::Kind::Box: painter.drawRect(pixel_box(c)); break;
-        case DrawCommand::Kind::FilledBox: painter.fillRect(pixel_box(c), colour); break;
+        case DrawCommand::Kind::Line:
+            painter.drawLine(pixel_point(c.x1, c.y1), pixel_point(c.x2, c.y2));
+            break;
+        case DrawCommand::Kind::Polyline:
+            paint_polyline(painter, target, c);
+            break;
+        case DrawCommand::Kind::Box:
+            painter.drawRect(pixel_box(c));
+            break;
+        case DrawCommand::Kind::FilledBox:
+            painter.fillRect(pixel_box(c), colour);
+            break;
         case DrawCommand::Kind::Circle: {
             const double r = c.radius / kTwipsPerPixel;
             painter.drawEllipse(pixel_point(c.x1, c.y1), r, r);

@@ -24,14 +24,16 @@ std::vector<DrawCommand> as_segments(const std::vector<DrawCommand>& commands) {
         const std::vector<TwipPoint>& points = polyline.points();
         std::size_t first = 0;
         for (const int run : polyline.runs()) {
-            for (std::size_t k = first + 1; k < first + static_cast<std::size_t>(run); ++k) add(points[k - 1], points[k]);
+            for (std::size_t k = first + 1; k < first + static_cast<std::size_t>(run); ++k)
+                add(points[k - 1], points[k]);
             first += static_cast<std::size_t>(run);
         }
         if (!polyline.has_marks()) continue;
         first = 0;
         for (const int run : polyline.runs()) {
             for (std::size_t k = first + 1; k < first + static_cast<std::size_t>(run); ++k) {
-                add({points[k].x, points[k].y - polyline.mark_above()}, {points[k].x, points[k].y + polyline.mark_below()});
+                add({points[k].x, points[k].y - polyline.mark_above()},
+                    {points[k].x, points[k].y + polyline.mark_below()});
             }
             first += static_cast<std::size_t>(run);
         }

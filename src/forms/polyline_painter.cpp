@@ -37,7 +37,8 @@ struct Column {
     long pixel;
     double begin, end;
 
-    Column(const DeviceGrid& grid, double x) : pixel(grid.pixel(x)), begin(grid.start(pixel)), end(grid.start(pixel + 1)) {}
+    Column(const DeviceGrid& grid, double x)
+        : pixel(grid.pixel(x)), begin(grid.start(pixel)), end(grid.start(pixel + 1)) {}
     bool holds(double x) const { return x >= begin && x < end; }
 };
 
@@ -48,7 +49,8 @@ public:
     // Columns x .. x + width - 1, rows top .. bottom + width - 1, clipped to the image.
     void column(long x, long top, long bottom) const {
         const long first_x = std::max(x, 0L), last_x = std::min(x + width_ - 1, static_cast<long>(t_.width) - 1);
-        const long first_y = std::max(top, 0L), last_y = std::min(bottom + width_ - 1, static_cast<long>(t_.height) - 1);
+        const long first_y = std::max(top, 0L),
+                   last_y = std::min(bottom + width_ - 1, static_cast<long>(t_.height) - 1);
         for (long y = first_y; y <= last_y; ++y) {
             auto* row = reinterpret_cast<QRgb*>(t_.bits + y * t_.bytes_per_line);
             for (long c = first_x; c <= last_x; ++c) row[c] = colour_;

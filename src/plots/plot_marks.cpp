@@ -24,8 +24,8 @@ void filled(Canvas& plot, double x1, double x2, double height, Rgb colour) {
 
 }  // namespace
 
-void mark_signal_interval(Canvas& plot, double width, double height, double start_x, double end_x,
-                          Rgb before_shade, Rgb after_shade) {
+void mark_signal_interval(Canvas& plot, double width, double height, double start_x, double end_x, Rgb before_shade,
+                          Rgb after_shade) {
     filled(plot, 0, start_x, height, before_shade);
     full_height_line(plot, start_x, height, palette_colour(6));
     if (end_x > 0) {

@@ -19,8 +19,8 @@ inline constexpr Rgb kShadeAfterSignal{255, 255, 228};   // &HE4FFFF, the signal
 // Shading left of the signal interval's start and right of its end, and a
 // line in colour 6 at each bound: the start line always (on the left edge
 // while unset, x 0), the end only when it is set.
-void mark_signal_interval(Canvas& plot, double width, double height, double start_x, double end_x,
-                          Rgb before_shade, Rgb after_shade);
+void mark_signal_interval(Canvas& plot, double width, double height, double start_x, double end_x, Rgb before_shade,
+                          Rgb after_shade);
 
 // Pale cyan between the blank bounds when both are set, then a line in
 // colour 3 at the start (also while unset) and at the end when it is set.

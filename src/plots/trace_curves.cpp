@@ -143,7 +143,8 @@ void draw_isotope_curves(Plots& p) {
     for (int first = 1; first <= columns; first += kGroup) {
         std::vector<ColumnCurves> group;
         group.reserve(kGroup);
-        for (int k = first; k <= std::min(first + kGroup - 1, columns); ++k) group.emplace_back(p, k, ratios_to_standards);
+        for (int k = first; k <= std::min(first + kGroup - 1, columns); ++k)
+            group.emplace_back(p, k, ratios_to_standards);
         for (int t = 1; t <= p.s.Num_Slices; ++t)
             for (ColumnCurves& column : group) column.add_slice(t);
         for (ColumnCurves& column : group) column.draw(p.w);

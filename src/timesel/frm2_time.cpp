@@ -24,8 +24,8 @@ constexpr double kBoxWidth = 900;
 // The legend line runs from 180 to 60 twips left of its box.
 constexpr double kLegendLeft = 180;
 constexpr double kLegendRight = 60;
-constexpr double kCrossReach = 90;    // the cross line's reach the way the curve's ticks point
-constexpr double kCrossStub = 30;     // and the other way
+constexpr double kCrossReach = 90;  // the cross line's reach the way the curve's ticks point
+constexpr double kCrossStub = 30;   // and the other way
 
 double box_left(int column) { return column <= 25 ? 360 : 1440; }
 double box_top(int column) { return kFirstBoxTop + kBoxRowHeight * ((column <= 25 ? column : column - 25) - 1); }
@@ -65,9 +65,9 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
         label->set_visible(false);
     }
     lblLow.set_alignment(TextAlignment::Right);
-    for (Control* control : std::initializer_list<Control*>{&lblRizsa(1), &lblMeasSel, &lblBLKshow, &lblBLKtolig,
-                                                            &lblDefa, &lblRizsa(21), &cmdHorizLines, &cmdShowConc,
-                                                            &cmdAppQuick}) {
+    for (Control* control :
+         std::initializer_list<Control*>{&lblRizsa(1), &lblMeasSel, &lblBLKshow, &lblBLKtolig, &lblDefa, &lblRizsa(21),
+                                         &cmdHorizLines, &cmdShowConc, &cmdAppQuick}) {
         control->set_font_size(8);
     }
     lblOver50Iso.set_fore_colour(palette_colour(12));
@@ -129,8 +129,8 @@ void frm2_Time::build_ratio_panel() {
     for (int pair = 1; pair <= 6; ++pair) {
         const double top = 360 + 270 * (pair - 1);
         for (int member = 0; member < 2; ++member) {
-            Label& label = lblRatio.add(2 * pair - 2 + member, pictRatios, "",
-                                        TwipRect{330 + 600.0 * member, top, 570, 240});
+            Label& label =
+                lblRatio.add(2 * pair - 2 + member, pictRatios, "", TwipRect{330 + 600.0 * member, top, 570, 240});
             label.set_alignment(TextAlignment::Center);
             label.set_fore_colour(kPairLabelColours[pair - 1]);
             label.set_font_name(kNarrowFontFamily);
@@ -174,8 +174,8 @@ void frm2_Time::Form_Activate() {
     if (!s.Lin_Scale) lblMaxCps2.set_visible(false);
     match_ratio_pairs();
     if (s.Process_Data_File == 0) {
-        for (Control* control : std::initializer_list<Control*>{&pict2, &lblMaxIIS, &lblMaxIIS2, &lblRatios,
-                                                                &VScroll3, &cmdShowConc, &cmdAppQuick}) {
+        for (Control* control : std::initializer_list<Control*>{&pict2, &lblMaxIIS, &lblMaxIIS2, &lblRatios, &VScroll3,
+                                                                &cmdShowConc, &cmdAppQuick}) {
             control->set_visible(false);
         }
     }
@@ -202,8 +202,8 @@ void frm2_Time::show_blank_display() {
 }
 
 void frm2_Time::hide_upb_buttons() {
-    for (Control* button : std::initializer_list<Control*>{&cmdCopy, &cmdCopyHead, &cmdApp, &cmdNewFile, &cmdSett,
-                                                           &cmdCopySel}) {
+    for (Control* button :
+         std::initializer_list<Control*>{&cmdCopy, &cmdCopyHead, &cmdApp, &cmdNewFile, &cmdSett, &cmdCopySel}) {
         button->set_visible(false);
     }
 }

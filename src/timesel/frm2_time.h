@@ -61,9 +61,9 @@ public:
 
     // Isotope panel: a check box and legend lines per data column.
     PictureBox pictAllIso{*this, {60, 720, 2360, 6855}};
-    ControlArray<CheckBox> chkIs;     // 0 hidden and unused; 1..50 in two columns of 25
-    ControlArray<LineControl> lin;    // 0 hidden; 1..50 beside their boxes
-    ControlArray<LineControl> lajn;   // 18..50, crossing lin
+    ControlArray<CheckBox> chkIs;    // 0 hidden and unused; 1..50 in two columns of 25
+    ControlArray<LineControl> lin;   // 0 hidden; 1..50 beside their boxes
+    ControlArray<LineControl> lajn;  // 18..50, crossing lin
     CommandButton cmdSel{pictAllIso, "Deselect all", {150, 6480, 2055, 375}};
 
     // Plots, their titles, axis labels and zoom bars.
@@ -98,8 +98,8 @@ public:
     Label lblDefa{pictRightSide, "Default:", {60, 1320, 840, 240}};
     CommandButton cmdHorizLines{pictRightSide, "Horiz. lines ON", {60, 1650, 1500, 375}};
     CommandButton cmdShowConc{pictRightSide, "Preview average concentrations", {60, 2130, 1500, 555}};
-    CommandButton cmdAppQuick{pictRightSide, "Append QUICK RESULTS file with average concentrations",
-                              {60, 2790, 1500, 960}};
+    CommandButton cmdAppQuick{
+        pictRightSide, "Append QUICK RESULTS file with average concentrations", {60, 2790, 1500, 960}};
     // Buttons of the U-Pb road, hidden by the activation.
     CommandButton cmdNewFile{pictRightSide, "Browse ...", {60, 7320, 1500, 375}};
     CommandButton cmdCopy{pictRightSide, "Copy results", {60, 7740, 1500, 375}};

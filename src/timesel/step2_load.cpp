@@ -54,10 +54,17 @@ void load_step2_window(const Step2Window& window, DataStore& store) {
             patch_missing_standard_signals(store);
             window.result_title.set_visible(true);
             switch (result_plot_mode(store)) {
-                case ResultPlotMode::StandardRatios: window.result_title.set_caption(standard_ratio_title(store)); break;
-                case ResultPlotMode::Concentrations: window.result_title.set_caption("Concentration [ppm]"); break;
-                case ResultPlotMode::PairRatios: window.result_title.set_caption(window.pair_ratios_title); break;
-                case ResultPlotMode::None: break;
+                case ResultPlotMode::StandardRatios:
+                    window.result_title.set_caption(standard_ratio_title(store));
+                    break;
+                case ResultPlotMode::Concentrations:
+                    window.result_title.set_caption("Concentration [ppm]");
+                    break;
+                case ResultPlotMode::PairRatios:
+                    window.result_title.set_caption(window.pair_ratios_title);
+                    break;
+                case ResultPlotMode::None:
+                    break;
             }
             break;
         default:

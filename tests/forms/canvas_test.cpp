@@ -91,8 +91,8 @@ TEST_F(CanvasDrawing, APolylineIsOneDrawingWhoseSegmentsTestsSee) {
     EXPECT_EQ(canvas.commands()[0].kind, DrawCommand::Kind::Polyline);
     const std::vector<DrawCommand> lines = as_segments(canvas.commands());
     ASSERT_EQ(lines.size(), 6u);
-    const double expected[6][4] = {{0, 750, 750, 750},     {750, 750, 1500, 0},    {1200, 1500, 1500, 1500},
-                                   {750, 690, 750, 780},   {1500, -60, 1500, 30},  {1500, 1440, 1500, 1530}};
+    const double expected[6][4] = {{0, 750, 750, 750},   {750, 750, 1500, 0},   {1200, 1500, 1500, 1500},
+                                   {750, 690, 750, 780}, {1500, -60, 1500, 30}, {1500, 1440, 1500, 1530}};
     for (std::size_t k = 0; k < lines.size(); ++k) {
         EXPECT_EQ(lines[k].kind, DrawCommand::Kind::Line);
         EXPECT_EQ(lines[k].width, 2);

@@ -109,9 +109,9 @@ TEST_F(TraceCurves, ASliceWithoutStandardSignalBreaksTheRatioCurveOnBothSides) {
     EXPECT_EQ(ratio[1].polyline.runs(), (std::vector<int>{2, 2}));
     const auto parts = segments(ratio[1]);
     const double width = w.pict2.width();
-    EXPECT_EQ((std::vector<double>{parts[0].x1, parts[0].x2, parts[1].x1, parts[1].x2}),
-              (std::vector<double>{slice_x(1, width, 5), slice_x(2, width, 5), slice_x(4, width, 5),
-                                   slice_x(5, width, 5)}));
+    EXPECT_EQ(
+        (std::vector<double>{parts[0].x1, parts[0].x2, parts[1].x1, parts[1].x2}),
+        (std::vector<double>{slice_x(1, width, 5), slice_x(2, width, 5), slice_x(4, width, 5), slice_x(5, width, 5)}));
     // The signal plot draws every slice.
     EXPECT_EQ(segments(curves(w.pict1)[0]).size(), 4u);
 }

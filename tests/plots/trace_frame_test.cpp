@@ -86,7 +86,8 @@ TEST_F(TraceFrame, ResultAxisLabelsByModeWithoutASignalInterval) {
         int mode;
         const char *top, *half;  // nullptr: hidden
     };
-    const Case cases[] = {{0.05, 0, "0.080", "0.040"}, {2, 0, "4", "2"}, {0.3, 0, "0.5", nullptr}, {0.15, 1, "0", nullptr}};
+    const Case cases[] = {
+        {0.05, 0, "0.080", "0.040"}, {2, 0, "4", "2"}, {0.3, 0, "0.5", nullptr}, {0.15, 1, "0", nullptr}};
     for (const Case& c : cases) {
         std::vector<std::vector<double>> rows(7, {1000, 1});
         rows[3][1] = c.ratio * 1000;
@@ -231,7 +232,7 @@ TEST_F(TraceFrame, TheBlankIntervalIsMarkedWhereItComesFromTheData) {
             const auto lines = lines_in(drawn(*plot), kBlankLine);
             std::vector<double> xs;
             for (const DrawCommand& line : lines) xs.push_back(line.x1);
-            const std::vector<double> expected_lines = !marked ? std::vector<double>{}
+            const std::vector<double> expected_lines = !marked           ? std::vector<double>{}
                                                        : c.blank_end > 0 ? std::vector<double>{100, 600}
                                                                          : std::vector<double>{100};
             EXPECT_EQ(xs, expected_lines) << (plot == &w.pict1 ? "pict1" : "pict2");

@@ -41,7 +41,9 @@ protected:
         return w;
     }
 
-    static std::vector<DrawCommand> drawn(const PictureBox& picture) { return as_segments(picture.canvas().commands()); }
+    static std::vector<DrawCommand> drawn(const PictureBox& picture) {
+        return as_segments(picture.canvas().commands());
+    }
 
     static std::vector<DrawCommand> lines_in(const std::vector<DrawCommand>& commands, Rgb colour) {
         std::vector<DrawCommand> lines;

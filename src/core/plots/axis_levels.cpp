@@ -103,8 +103,8 @@ double largest_shown_count(const DataStore& store) {
 double result_axis_level(const DataStore& store) {
     const ResultPlotMode mode = result_plot_mode(store);
     if (!store.Sel_Start || !store.Sel_End) return middle_slice_level(store, mode);
-    const bool blank_ready = store.Blank_From_Data == 0 ||
-                             (store.Process_Data_File == 1 && store.Blank_Start && store.Blank_End);
+    const bool blank_ready =
+        store.Blank_From_Data == 0 || (store.Process_Data_File == 1 && store.Blank_Start && store.Blank_End);
     return blank_ready ? interval_level(store, mode) : 0.0;
 }
 

@@ -35,7 +35,7 @@ struct StyleRange {
     TickKind tick;
 };
 constexpr StyleRange kRanges[] = {
-    {7, 1, TickKind::None}, {17, 2, TickKind::None}, {24, 1, TickKind::Up},
+    {7, 1, TickKind::None},  {17, 2, TickKind::None}, {24, 1, TickKind::Up},
     {34, 2, TickKind::Down}, {41, 1, TickKind::Both}, {50, 2, TickKind::Both},
 };
 

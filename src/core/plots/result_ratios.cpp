@@ -4,10 +4,14 @@ namespace tarvik {
 
 ResultPlotMode result_plot_mode(const DataStore& store) {
     switch (store.setRatio_ppmIS.whole()) {
-        case 0: return ResultPlotMode::StandardRatios;
-        case 1: return ResultPlotMode::Concentrations;
-        case 2: return ResultPlotMode::PairRatios;
-        default: return ResultPlotMode::None;
+        case 0:
+            return ResultPlotMode::StandardRatios;
+        case 1:
+            return ResultPlotMode::Concentrations;
+        case 2:
+            return ResultPlotMode::PairRatios;
+        default:
+            return ResultPlotMode::None;
     }
 }
 

@@ -15,7 +15,7 @@ enum class ResizeState { Elso, Masodik, NotMaximized, Maximized };
 
 struct TimeSelectionState {
     ResizeState Resize_State = ResizeState::Elso;
-    bool Beam_Edit = false;    // the next plot click moves the start of ablation
+    bool Beam_Edit = false;  // the next plot click moves the start of ablation
     std::array<bool, kMaxShownIso + 1> Iso_Show{};
     std::array<int, 13> Ratio_Pos{};  // columns of the six preferred ratio pairs; 0 = unset
 

@@ -19,9 +19,9 @@ using testing::set_selection;
 // every column, column 2 a signal, column 3 another.
 std::unique_ptr<DataStore> result_store() {
     auto store = new_store();
-    set_measurement(*store, {"Ca43", "Sr88", "Ba137"},
-                    {{1000, 10, 1}, {1000, 20, 2}, {1000, 30, 3}, {1000, 40, 4}, {1000, 50, 5}, {1000, 60, 6},
-                     {1000, 70, 7}});
+    set_measurement(
+        *store, {"Ca43", "Sr88", "Ba137"},
+        {{1000, 10, 1}, {1000, 20, 2}, {1000, 30, 3}, {1000, 40, 4}, {1000, 50, 5}, {1000, 60, 6}, {1000, 70, 7}});
     store->Process_Data_File = 1;
     store->Blank_From_Data = 1;
     for (int i = 1; i <= 50; ++i) store->Iso_Show[i] = true;
@@ -117,8 +117,9 @@ TEST(ResultAxis, LevelTimesOneAndAHalfRoundedWithItsLabels) {
         const char *top_label, *half_label;  // nullptr: hidden
     };
     const Case cases[] = {
-        {0.05, 0.08, 8, "0.080", "0.040"}, {0.3, 0.5, 5, "0.5", nullptr}, {0.8, 1.5, 1.5, "1.5", nullptr},
-        {2, 4, 4, "4", "2"},               {40, 80, 8, "80", "40"},       {0, 0.00012, 1.2, "0.0001", nullptr},
+        {0.05, 0.08, 8, "0.080", "0.040"}, {0.3, 0.5, 5, "0.5", nullptr},
+        {0.8, 1.5, 1.5, "1.5", nullptr},   {2, 4, 4, "4", "2"},
+        {40, 80, 8, "80", "40"},           {0, 0.00012, 1.2, "0.0001", nullptr},
     };
     for (const Case& c : cases) {
         auto store = result_store();
@@ -215,7 +216,8 @@ TEST(ResultAxis, ConcentrationsWhereTheReferenceValuesAllowIt) {
 }
 
 TEST(LogarithmicAxis, MarksEveryDecadeUpToItsRoundedTop) {
-    const std::pair<double, int> cases[] = {{15000, 4}, {10, 1}, {99, 1}, {8, 0}, {0.5, 0}, {1e6, 6}, {3e7, 7}, {8e9, 9}};
+    const std::pair<double, int> cases[] = {{15000, 4}, {10, 1},  {99, 1},  {8, 0},
+                                            {0.5, 0},   {1e6, 6}, {3e7, 7}, {8e9, 9}};
     for (const auto& [top, decades] : cases) EXPECT_EQ(decade_count(top), decades) << top;
 }
 

@@ -16,12 +16,12 @@ TEST(CurveStyle, ColumnsRepeatTheirColoursWithOtherWidthsAndTicks) {
         TickKind tick;
     };
     const Case cases[] = {
-        {1, palette_colour(0), 1, TickKind::None},     {2, palette_colour(12), 1, TickKind::None},
-        {8, palette_colour(0), 2, TickKind::None},     {15, Rgb{192, 192, 192}, 2, TickKind::None},
-        {16, Rgb{255, 128, 0}, 2, TickKind::None},     {17, Rgb{128, 128, 0}, 2, TickKind::None},
-        {18, palette_colour(0), 1, TickKind::Up},      {25, palette_colour(0), 2, TickKind::Down},
-        {34, Rgb{128, 128, 0}, 2, TickKind::Down},     {35, palette_colour(0), 1, TickKind::Both},
-        {42, palette_colour(0), 2, TickKind::Both},    {50, Rgb{255, 128, 0}, 2, TickKind::Both},
+        {1, palette_colour(0), 1, TickKind::None},  {2, palette_colour(12), 1, TickKind::None},
+        {8, palette_colour(0), 2, TickKind::None},  {15, Rgb{192, 192, 192}, 2, TickKind::None},
+        {16, Rgb{255, 128, 0}, 2, TickKind::None},  {17, Rgb{128, 128, 0}, 2, TickKind::None},
+        {18, palette_colour(0), 1, TickKind::Up},   {25, palette_colour(0), 2, TickKind::Down},
+        {34, Rgb{128, 128, 0}, 2, TickKind::Down},  {35, palette_colour(0), 1, TickKind::Both},
+        {42, palette_colour(0), 2, TickKind::Both}, {50, Rgb{255, 128, 0}, 2, TickKind::Both},
     };
     for (const Case& c : cases) {
         const CurveStyle style = curve_style(c.column);

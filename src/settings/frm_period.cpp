@@ -53,7 +53,7 @@ frm_Period::frm_Period(Program& program)
         Label& element = lblEle.add(z, *this, cell.symbol, TwipRect{cell.left, cell.top, 585, 450});
         element.set_font_name("serif");
         element.set_font_bold(true);
-        element.set_font_size(18);
+        element.set_font_size(16);
         element.set_alignment(TextAlignment::Center);
         element.set_enabled(cell.assignable);
         element.set_visible(cell.shown);

@@ -24,12 +24,19 @@ namespace tarvik::testing {
 // Room the desktop takes from a window's height for its title bar.
 inline constexpr double kTitleBarTwips = 450;
 
+// Pairs of widgets that lie over each other by design (a box set into an
+// option's caption, boxes on their coloured bar, a zoom bar on its plot's edge).
+using AllowedOverlaps = std::set<std::pair<const QWidget*, const QWidget*>>;
+
+inline bool may_overlap(const AllowedOverlaps& allowed, const QWidget* a, const QWidget* b) {
+    return allowed.count({a, b}) || allowed.count({b, a});
+}
+
 struct Group {
     std::string name;
     double width, height;  // of the container's visible area
     std::vector<const Control*> controls;
-    // Pairs that the window's design lets touch.
-    std::vector<std::pair<const Control*, const Control*>> may_overlap = {};
+    AllowedOverlaps may_overlap = {};
 };
 
 inline bool overlap(const TwipRect& a, const TwipRect& b) {
@@ -86,18 +93,11 @@ inline void expect_tidy(const Group& group) {
         EXPECT_LE(r.top + r.height, group.height) << where;
         expect_caption_fits(*shown[i], where);
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            const auto pair = std::find_if(group.may_overlap.begin(), group.may_overlap.end(), [&](const auto& p) {
-                return (p.first == shown[i] && p.second == shown[j]) || (p.first == shown[j] && p.second == shown[i]);
-            });
-            if (pair != group.may_overlap.end()) continue;
+            if (may_overlap(group.may_overlap, shown[i]->widget(), shown[j]->widget())) continue;
             EXPECT_FALSE(overlap(r, shown[j]->geometry())) << where << " lies over control " << j;
         }
     }
 }
-
-// Pairs of widgets that lie over each other by design (a box set into an
-// option's caption, boxes on their coloured bar).
-using AllowedOverlaps = std::set<std::pair<const QWidget*, const QWidget*>>;
 
 // The same for every visible widget placed directly in a container (a
 // window's client area, a frame, a picture box), without naming them.
@@ -117,7 +117,7 @@ inline void expect_tidy_children(const QWidget& container, const std::string& na
         EXPECT_TRUE(container.rect().contains(r)) << where(shown[i]) << " leaves its container";
         expect_caption_fits(shown[i], where(shown[i]));
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            if (allowed.count({shown[i], shown[j]}) || allowed.count({shown[j], shown[i]})) continue;
+            if (may_overlap(allowed, shown[i], shown[j])) continue;
             EXPECT_FALSE(r.intersects(shown[j]->geometry())) << where(shown[i]) << " lies over " << where(shown[j]);
         }
     }

@@ -25,19 +25,19 @@ protected:
         // The activation sets the window's outer height.
         const double client_height = w.scale_height() - testing::kTitleBarTwips;
         std::vector<const Control*> form_level = {
-            &w.lblRizsa(5), &w.lblmicsoda, &w.lblRizsa(4), &w.lblMeasTot,   &w.optLi,        &w.optLo,
-            &w.cmsSettings, &w.cmdExit,    &w.cmdBack,     &w.cmdNext,      &w.cmdSett,      &w.lblOver50Iso,
-            &w.lblIIS(0),   &w.lblFormer1, &w.lblFormer2,  &w.lblFormerBL1, &w.lblFormerBL2, &w.pictFormer,
-            &w.pictAllIso,  &w.pict1,      &w.pict2,       &w.VScroll1,     &w.VScroll3,     &w.lblMaxCps,
-            &w.lblMaxCps2,  &w.lbluppScal, &w.lblMaxIIS,   &w.lblMaxIIS2,   &w.txtYMaxInp2,  &w.Label9,
-            &w.lblLow,      &w.lblUpp,     &w.lblRatios,   &w.lblIIS(2),    &w.cmdRatios};
+            &w.lblRizsa(5), &w.lblmicsoda, &w.lblRizsa(4),  &w.lblMeasTot,   &w.optLi,        &w.optLo,
+            &w.cmdExit,     &w.cmdBack,    &w.cmdNext,      &w.cmdSett,      &w.lblOver50Iso, &w.lblIIS(0),
+            &w.lblFormer1,  &w.lblFormer2, &w.lblFormerBL1, &w.lblFormerBL2, &w.pictFormer,   &w.pictAllIso,
+            &w.pict1,       &w.pict2,      &w.VScroll1,     &w.VScroll3,     &w.lblMaxCps,    &w.lblMaxCps2,
+            &w.lbluppScal,  &w.lblMaxIIS,  &w.lblMaxIIS2,   &w.txtYMaxInp2,  &w.Label9,       &w.lblLow,
+            &w.lblUpp,      &w.lblRatios,  &w.lblIIS(2),    &w.cmdRatios};
         for (Label* label : w.decade_labels()) form_level.push_back(label);
         // The zoom bars of the design cover the last pixel column of their plots.
         expect_tidy({"frm2_Time " + state,
                      w.scale_width(),
                      client_height,
                      form_level,
-                     {{&w.VScroll1, &w.pict1}, {&w.VScroll3, &w.pict2}}});
+                     {{w.VScroll1.widget(), w.pict1.widget()}, {w.VScroll3.widget(), w.pict2.widget()}}});
 
         std::vector<const Control*> panel = {&w.lblRizsa(19), &w.cmdSel};
         for (int k = 0; k <= 50; ++k) panel.push_back(&w.chkIs(k));
@@ -48,10 +48,10 @@ protected:
         // holds stays in its visible part and clear of the ratio panel.
         EXPECT_GE(w.pictRightSide.left(), w.VScroll1.left() + w.VScroll1.width());
         EXPECT_GE(w.pictRightSide.top(), w.cmdNext.top() + w.cmdNext.height());
-        std::vector<const Control*> right = {&w.lblRizsa(3), &w.lblRizsa(1), &w.lblMeasSel,   &w.lblBLKshow,
-                                             &w.lblBLKtolig, &w.lblDefa,     &w.lblRizsa(21), &w.cmdHorizLines,
-                                             &w.cmdShowConc, &w.cmdAppQuick, &w.cmdNewFile,   &w.cmdCopy,
-                                             &w.cmdCopyHead, &w.cmdApp,      &w.cmdCopySel};
+        std::vector<const Control*> right = {&w.lblRizsa(3),   &w.lblRizsa(1), &w.lblMeasSel,   &w.lblBLKshow,
+                                             &w.lblBLKtolig,   &w.lblDefa,     &w.lblRizsa(21), &w.cmsSettings,
+                                             &w.cmdHorizLines, &w.cmdShowConc, &w.cmdAppQuick,  &w.cmdNewFile,
+                                             &w.cmdCopy,       &w.cmdCopyHead, &w.cmdApp,       &w.cmdCopySel};
         expect_tidy({"pictRightSide " + state, w.scale_width() - w.pictRightSide.left(),
                      client_height - w.pictRightSide.top(), right});
         if (w.pictRatios.visible()) {

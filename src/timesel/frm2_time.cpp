@@ -8,6 +8,7 @@
 #include "forms/form_manager.h"
 #include "forms/narrow_font.h"
 #include "plots/trace_plots.h"
+#include "settings/settings_openers.h"
 #include "setup/file_label.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/step2_load.h"
@@ -40,13 +41,14 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     set_client_size(12900, 10605);
     hlp2.add(2, hlpHelp, "Introduction");
     hlp2.add(3, hlpHelp, "How to cut the time slices");
+    hlp2(3).set_enabled(false);
 
     lblRizsa.add(5, *this, "File:", TwipRect{60, 60, 480, 240});
     lblRizsa.add(4, *this, "Time slices:", TwipRect{5160, 60, 1200, 240});
     lblRizsa.add(19, pictAllIso, "Analytes", TwipRect{150, 60, 2055, 240});
     lblRizsa.add(3, pictRightSide, "Select time interval for calculation", TwipRect{60, 60, 1500, 660});
-    lblRizsa.add(1, pictRightSide, "Selected:", TwipRect{60, 780, 840, 240});
-    lblRizsa.add(21, pictRightSide, "", TwipRect{900, 1320, 660, 240});
+    lblRizsa.add(1, pictRightSide, "Selected:", TwipRect{60, 750, 840, 240});
+    lblRizsa.add(21, pictRightSide, "", TwipRect{900, 1260, 660, 240});
     lblIIS.add(0, *this, "Rough CPS", TwipRect{3120, 390, 1800, 240});
     lblIIS.add(2, *this, "Isotope / Internal Standard", TwipRect{6055, 4080, 5000, 240});
     lblIIS(2).set_alignment(TextAlignment::Right);
@@ -67,7 +69,7 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     lblLow.set_alignment(TextAlignment::Right);
     for (Control* control :
          std::initializer_list<Control*>{&lblRizsa(1), &lblMeasSel, &lblBLKshow, &lblBLKtolig, &lblDefa, &lblRizsa(21),
-                                         &cmdHorizLines, &cmdShowConc, &cmdAppQuick}) {
+                                         &cmsSettings, &cmdHorizLines, &cmdShowConc, &cmdAppQuick}) {
         control->set_font_size(8);
     }
     lblOver50Iso.set_fore_colour(palette_colour(12));
@@ -95,6 +97,7 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
         back_to_step1(forms(), store());
         unload();
     };
+    cmsSettings.on_click = [this] { show_frm_SetIS_from_step2(forms()); };
 }
 
 void frm2_Time::build_isotope_panel() {

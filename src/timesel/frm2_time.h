@@ -57,7 +57,6 @@ public:
     CommandButton cmdBack{*this, "Back", {10680, 0, 855, 375}};
     CommandButton cmdNext{*this, "Next Step", {11640, 0, 1092, 375}};
     CommandButton cmdSett{*this, "Defaults", {11640, 0, 1095, 375}};
-    CommandButton cmsSettings{*this, "Settings", {8760, 0, 1080, 375}};
 
     // Isotope panel: a check box and legend lines per data column.
     PictureBox pictAllIso{*this, {60, 720, 2360, 6855}};
@@ -92,14 +91,16 @@ public:
 
     // Right-hand panel: the intervals, the scale and the results.
     PictureBox pictRightSide{*this, {11280, 480, 1695, 9975}};
-    Label lblMeasSel{pictRightSide, "", {900, 780, 660, 240}};
-    Label lblBLKshow{pictRightSide, "Blank:", {60, 1050, 540, 240}};
-    Label lblBLKtolig{pictRightSide, "", {600, 1050, 960, 240}};
-    Label lblDefa{pictRightSide, "Default:", {60, 1320, 840, 240}};
-    CommandButton cmdHorizLines{pictRightSide, "Horiz. lines ON", {60, 1650, 1500, 375}};
-    CommandButton cmdShowConc{pictRightSide, "Preview average concentrations", {60, 2130, 1500, 555}};
+    Label lblMeasSel{pictRightSide, "", {900, 750, 660, 240}};
+    Label lblBLKshow{pictRightSide, "Blank:", {60, 1005, 540, 240}};
+    Label lblBLKtolig{pictRightSide, "", {600, 1005, 960, 240}};
+    Label lblDefa{pictRightSide, "Default:", {60, 1260, 840, 240}};
+    CommandButton cmsSettings{pictRightSide, "Settings", {60, 1560, 1500, 375}};
+    CommandButton cmdHorizLines{pictRightSide, "Horiz. lines ON", {60, 1995, 1500, 375}};
+    CommandButton cmdShowConc{pictRightSide, "Preview average concentrations", {60, 2430, 1500, 510}};
+    // Ends above the place of the ratio panel.
     CommandButton cmdAppQuick{
-        pictRightSide, "Append QUICK RESULTS file with average concentrations", {60, 2790, 1500, 960}};
+        pictRightSide, "Append QUICK RESULTS file with average concentrations", {60, 3000, 1500, 810}};
     // Buttons of the U-Pb road, hidden by the activation.
     CommandButton cmdNewFile{pictRightSide, "Browse ...", {60, 7320, 1500, 375}};
     CommandButton cmdCopy{pictRightSide, "Copy results", {60, 7740, 1500, 375}};

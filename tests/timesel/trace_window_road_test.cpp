@@ -6,6 +6,7 @@
 
 #include "core/plots/axis_levels.h"
 #include "core/store/data_store.h"
+#include "settings/frm_set_is.h"
 #include "step2_fixture.h"
 #include "timesel/frm2_up.h"
 
@@ -79,6 +80,18 @@ TEST_F(TraceWindowRoad, TheStartKitRoadOpensStepTwoOnExampleOne) {
         grid_lines += c.kind == DrawCommand::Kind::Line && c.colour == palette_colour(7);
     EXPECT_EQ(grid_lines, 3);
     for (Label* label : w.decade_labels()) EXPECT_FALSE(label->visible());
+}
+
+TEST_F(TraceWindowRoad, SettingsClosesTheWindowForTheInternalStandardDialog) {
+    frm2_Time& w = through_step1(start(0));
+    EXPECT_TRUE(w.hlp2(2).enabled());
+    EXPECT_FALSE(w.hlp2(3).enabled());
+    w.cmsSettings.click();
+    settle();
+    EXPECT_FALSE(forms.is_loaded<frm2_Time>());
+    EXPECT_EQ(store->Return_Tag, "back to time");
+    ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
+    EXPECT_TRUE(forms.get<frm_SetIS>().visible());
 }
 
 TEST_F(TraceWindowRoad, TheIsotopePanelHasOneColumnUpToTwentyFiveIsotopes) {

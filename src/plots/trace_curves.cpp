@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <vector>
+#include <optional>
+#include <span>
 
 #include "core/plots/curve_style.h"
 #include "core/plots/plot_geometry.h"
@@ -58,12 +59,14 @@ struct Plots {
     ResultPlotMode mode;
 };
 
-// The two curves of one data column, built slice by slice: its signal on
-// pict1 and, in modes 0 and 1, its raw ratio to its internal standard (or
-// the concentration that gives) on pict2. An unticked box draws neither.
+// The two curves of one data column: its signal on pict1 and, in modes 0
+// and 1, its raw ratio to its internal standard (or the concentration that
+// gives) on pict2. An unticked box draws neither. A column's slices lie
+// next to each other in the store, so each curve walks its column once.
 class ColumnCurves {
 public:
-    ColumnCurves(Plots& p, int k, bool ratios_to_standards) : s_(p.s), k_(k), style_(curve_style(k)) {
+    ColumnCurves(Plots& p, int k, bool ratios_to_standards)
+        : s_(p.s), counts_(p.s.Counts.column(k)), style_(curve_style(k)) {
         if (p.w.chkIs(k).value() != 1) return;
         const double h1 = p.w.pict1.height();
         if (!s_.Lin_Scale) {
@@ -73,24 +76,13 @@ public:
             signal_.emplace(p.w.pict1.canvas(), p.w.pict1.width(), s_.Num_Slices, style_.tick);
             signal_axis_ = ValueAxis::linear(s_.YMax_Pict1, h1);
         }
-        is_ = s_.Iso_IS[k];
-        if (ratios_to_standards && is_ >= 1 && is_ <= kMaxIso && s_.YMax_Pict2 > 0.0) {
+        const int is = s_.Iso_IS[k];
+        if (ratios_to_standards && is >= 1 && is <= kMaxIso && s_.YMax_Pict2 > 0.0) {
             result_.emplace(p.w.pict2.canvas(), p.w.pict2.width(), s_.Num_Slices, style_.tick);
             result_axis_ = ValueAxis::linear(s_.YMax_Pict2, p.w.pict2.height());
+            standard_ = s_.Counts.column(is);
             if (p.mode == ResultPlotMode::Concentrations) factor_ = concentration_factor(s_, k);
         }
-    }
-
-    void add_slice(int t) {
-        if (signal_) {
-            double v = s_.Counts(t, k_);
-            // On a logarithmic axis 1 cps lies on the bottom edge; nothing above 0 far below it.
-            if (!s_.Lin_Scale && !(v > 0.0)) v = 1e-5;
-            const double y = signal_axis_.y(v);
-            if (t >= 2) signal_->segment(t, signal_y_, y);
-            signal_y_ = y;
-        }
-        if (result_) add_ratio(t);
     }
 
     // Each plot takes the column's width, drawn or not, then its curve.
@@ -99,56 +91,66 @@ public:
             w.pict1.canvas().set_draw_width(style_.width);
             w.pict2.canvas().set_draw_width(style_.width);
         }
-        if (signal_) signal_->draw(style_.colour);
-        if (result_) result_->draw(style_.colour);
+        if (signal_) {
+            build_signal();
+            signal_->draw(style_.colour);
+        }
+        if (result_) {
+            build_ratio();
+            result_->draw(style_.colour);
+        }
     }
 
 private:
-    // The raw ratio must map above -5000 twips at both ends, before any
-    // conversion; a slice without standard signal breaks the curve on both sides.
-    void add_ratio(int t) {
-        const double standard = s_.Counts(t, is_);
-        const bool usable = is_standard_signal(standard);
-        const double ratio = usable ? s_.Counts(t, k_) / standard : 0.0;
-        const double raw_y = usable ? result_axis_.y(ratio) : 0.0;
-        const double y = usable && factor_ ? result_axis_.y(factor_->apply(ratio)) : raw_y;
-        if (t >= 2 && usable && ratio_usable_ && raw_y > kHighestDrawnY && ratio_raw_y_ > kHighestDrawnY) {
-            result_->segment(t, ratio_y_, y);
+    void build_signal() {
+        const bool log = !s_.Lin_Scale;
+        double y_before = 0;
+        for (int t = 1; t <= s_.Num_Slices; ++t) {
+            double v = counts_[static_cast<std::size_t>(t)];
+            // On a logarithmic axis 1 cps lies on the bottom edge; nothing above 0 far below it.
+            if (log && !(v > 0.0)) v = 1e-5;
+            const double y = signal_axis_.y(v);
+            if (t >= 2) signal_->segment(t, y_before, y);
+            y_before = y;
         }
-        ratio_usable_ = usable;
-        ratio_raw_y_ = raw_y;
-        ratio_y_ = y;
     }
 
+    // The raw ratio must map above -5000 twips at both ends, before any
+    // conversion; a slice without standard signal breaks the curve on both sides.
+    void build_ratio() {
+        bool usable_before = false;
+        double raw_y_before = 0, y_before = 0;
+        for (int t = 1; t <= s_.Num_Slices; ++t) {
+            const double standard = standard_[static_cast<std::size_t>(t)];
+            const bool usable = is_standard_signal(standard);
+            const double ratio = usable ? counts_[static_cast<std::size_t>(t)] / standard : 0.0;
+            const double raw_y = usable ? result_axis_.y(ratio) : 0.0;
+            const double y = usable && factor_ ? result_axis_.y(factor_->apply(ratio)) : raw_y;
+            if (t >= 2 && usable && usable_before && raw_y > kHighestDrawnY && raw_y_before > kHighestDrawnY)
+                result_->segment(t, y_before, y);
+            usable_before = usable;
+            raw_y_before = raw_y;
+            y_before = y;
+        }
+    }
+
+    using Column = std::span<const double, SliceIsoTable<double>::kRows>;
+
     const DataStore& s_;
-    int k_;
+    Column counts_;
+    Column standard_ = counts_;
     CurveStyle style_;
     std::optional<Curve> signal_, result_;
     ValueAxis signal_axis_ = ValueAxis::linear(1, 1), result_axis_ = ValueAxis::linear(1, 1);
     std::optional<ConcentrationFactor> factor_;
-    int is_ = 0;
-    double signal_y_ = 0;
-    bool ratio_usable_ = false;
-    double ratio_raw_y_ = 0, ratio_y_ = 0;
 };
 
-// The columns in groups that read the slices row by row: the counts of a
-// slice lie side by side in the store, those of a column far apart.
 void draw_isotope_curves(Plots& p) {
     const bool ratios_to_standards =
         (p.mode == ResultPlotMode::StandardRatios || p.mode == ResultPlotMode::Concentrations) &&
         p.s.Process_Data_File == 1;
-    const int columns = std::clamp(p.s.Num_Iso, 0, kMaxShownIso);
-    constexpr int kGroup = 8;
-    for (int first = 1; first <= columns; first += kGroup) {
-        std::vector<ColumnCurves> group;
-        group.reserve(kGroup);
-        for (int k = first; k <= std::min(first + kGroup - 1, columns); ++k)
-            group.emplace_back(p, k, ratios_to_standards);
-        for (int t = 1; t <= p.s.Num_Slices; ++t)
-            for (ColumnCurves& column : group) column.add_slice(t);
-        for (ColumnCurves& column : group) column.draw(p.w);
-    }
+    for (int k = 1; k <= std::clamp(p.s.Num_Iso, 0, kMaxShownIso); ++k)
+        ColumnCurves(p, k, ratios_to_standards).draw(p.w);
 }
 
 void draw_pair_curves(Plots& p) {

@@ -90,12 +90,11 @@ AxisScale rounded(double unrounded) {
 }  // namespace
 
 double largest_shown_count(const DataStore& store) {
-    const int n = shown_columns(store);
     double largest = 0.0;
-    for (int s = 1; s <= store.Num_Slices; ++s) {
-        for (int i = 1; i <= n; ++i) {
-            if (store.Iso_Show[i]) largest = std::max(largest, store.Counts(s, i));
-        }
+    for (int i = 1; i <= shown_columns(store); ++i) {
+        if (!store.Iso_Show[i]) continue;
+        const auto counts = store.Counts.column(i);
+        for (int s = 1; s <= store.Num_Slices; ++s) largest = std::max(largest, counts[static_cast<std::size_t>(s)]);
     }
     return largest;
 }

@@ -267,4 +267,37 @@ long long round_half_even(double value) {
     return static_cast<long long>(std::nearbyint(value));
 }
 
+double round_half_even(double value, int decimals) {
+    if (!std::isfinite(value) || value == 0.0) return value;
+    // Shortest form d.ddddE+x: digit k (from 0) stands for 10^(x - k).
+    std::array<char, 64> buffer{};
+    const auto printed =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(printed.ptr - buffer.data()));
+    const std::size_t e = text.find('e');
+    std::string digits(text.substr(0, e));
+    std::erase(digits, '.');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+
+    const long long kept = static_cast<long long>(exponent) + 1 + decimals;  // digits at 10^-decimals and above
+    if (kept >= static_cast<long long>(digits.size())) return value;
+    if (kept < 0) return std::copysign(0.0, value);
+    std::string whole = digits.substr(0, static_cast<std::size_t>(kept));
+    const char next = digits[static_cast<std::size_t>(kept)];
+    const bool beyond_half = digits.find_first_not_of('0', static_cast<std::size_t>(kept) + 1) != std::string::npos;
+    const bool odd = !whole.empty() && (whole.back() - '0') % 2 == 1;
+    if (next > '5' || (next == '5' && (beyond_half || odd))) {
+        int i = static_cast<int>(whole.size()) - 1;
+        for (; i >= 0 && whole[static_cast<std::size_t>(i)] == '9'; --i) whole[static_cast<std::size_t>(i)] = '0';
+        if (i < 0) whole.insert(whole.begin(), '1');
+        else ++whole[static_cast<std::size_t>(i)];
+    }
+    if (whole.empty()) whole = "0";
+    const std::string rounded = whole + "e-" + std::to_string(decimals);
+    double result = 0.0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    return std::copysign(result, value);
+}
+
 }  // namespace tarvik

@@ -42,4 +42,9 @@ std::string format_number(double value, std::string_view pattern);
 // Rounding to a whole number without a format: halves go to the even neighbour.
 long long round_half_even(double value);
 
+// Rounding to `decimals` places (0 or more), halves to the even neighbour,
+// judged on the value's shortest decimal form: 0.000125 to 5 places gives
+// 0.00012, and 2.675 to 2 places 2.68 although its double lies just below.
+double round_half_even(double value, int decimals);
+
 }  // namespace tarvik

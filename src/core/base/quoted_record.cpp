@@ -13,7 +13,8 @@ void RecordReader::skip_line_end() {
 
 void RecordReader::skip_past_separator() {
     while (pos_ < text_.size() && text_[pos_] != ',' && !at_line_end()) ++pos_;
-    if (pos_ < text_.size() && text_[pos_] == ',') {
+    after_comma_ = pos_ < text_.size() && text_[pos_] == ',';
+    if (after_comma_) {
         ++pos_;
     } else {
         skip_line_end();
@@ -48,6 +49,16 @@ std::optional<std::string> RecordReader::next_line() {
     std::string line = text_.substr(start, pos_ - start);
     skip_line_end();
     return line;
+}
+
+std::optional<std::vector<Value>> RecordReader::next_record() {
+    std::optional<std::string> line = next_line();
+    if (!line) return std::nullopt;
+    RecordReader fields(std::move(*line));
+    std::vector<Value> record;
+    while (std::optional<Value> field = fields.next_field()) record.push_back(std::move(*field));
+    if (record.empty() || fields.after_comma_) record.emplace_back();
+    return record;
 }
 
 RecordWriter& RecordWriter::field(const Value& value) {

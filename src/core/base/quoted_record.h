@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/store/value.h"
 
@@ -20,6 +21,10 @@ public:
     std::optional<Value> next_field();
     // The rest of the current line, its line end consumed; nothing at the end.
     std::optional<std::string> next_line();
+    // The fields of the rest of the current line as one record: a comma at
+    // its end gives one more, empty field, and an empty line one empty
+    // field. Nothing at the end of the text.
+    std::optional<std::vector<Value>> next_record();
     bool at_end() const { return pos_ >= text_.size(); }
 
 private:
@@ -29,6 +34,7 @@ private:
 
     std::string text_;
     std::size_t pos_ = 0;
+    bool after_comma_ = false;  // the last field ended at a comma
 };
 
 class RecordWriter {

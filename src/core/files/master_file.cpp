@@ -1,56 +1,84 @@
 #include "core/files/master_file.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/base/file_io.h"
-#include "core/files/load_messages.h"
 #include "core/base/number_text.h"
 #include "core/base/quoted_record.h"
+#include "core/files/load_messages.h"
+#include "core/sequence/master_fields.h"
 
 namespace tarvik {
 
 namespace {
 
-// The number that the four characters from `first` (1-based) begin with.
-int count_at(const std::string& counts, std::size_t first) {
-    if (counts.size() < first) return 0;
-    const double value = read_number(std::string_view(counts).substr(first - 1, 4));
-    return static_cast<int>(round_half_even(value));
-}
-
-bool is_empty_field(const Value& field) { return field.is_empty() || (field.is_text() && field.text().empty()); }
+using Record = std::vector<Value>;
 
 struct MasterRead {
-    int num_files = 0, num_done = 0, num_std = 0, num_std_done = 0;
-    std::vector<Value> fields;  // rows 0..num_files, kMasterFields each
+    std::array<int, 4> counts{};  // Num_Files, Num_Done, Num_Std, Num_Std_Done
+    std::vector<Record> records;  // 0..Num_Files
 };
 
-std::optional<MasterRead> read_master(const std::string& path) {
-    const std::optional<std::string> text = read_file(path);
-    if (!text) return std::nullopt;
-    RecordReader reader(*text);
-    const std::optional<Value> head = reader.next_field();
-    if (!head) return std::nullopt;
+// A refused file: the line of the message that names the record at fault.
+struct Refusal {
+    std::string reason;
+};
 
+std::string record_name(int record) {
+    return "Record " + std::to_string(record) + " (line " + std::to_string(record + 1) + ")";
+}
+
+// The four counts of "nnnn/nnnn/nnnn/nnnn": characters 1-4, 6-9, 11-14 and
+// 16-19, each a whole number, blanks around it allowed.
+std::optional<std::array<int, 4>> read_counts(const std::string& text) {
+    if (text.size() < 19) return std::nullopt;
+    std::array<int, 4> counts{};
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        const std::size_t first = 5 * k;
+        if (k > 0 && text[first - 1] != '/') return std::nullopt;
+        std::string_view group = std::string_view(text).substr(first, 4);
+        while (!group.empty() && group.front() == ' ') group.remove_prefix(1);
+        while (!group.empty() && group.back() == ' ') group.remove_suffix(1);
+        if (group.empty() || group.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+        counts[k] = static_cast<int>(read_number(group));
+    }
+    return counts;
+}
+
+std::variant<MasterRead, Refusal> read_master(const std::string& text) {
+    RecordReader reader(text);
     MasterRead read;
-    const std::string counts = head->text();
-    read.num_files = count_at(counts, 1);
-    read.num_done = count_at(counts, 6);
-    read.num_std = count_at(counts, 11);
-    read.num_std_done = count_at(counts, 16);
-    if (read.num_files < 0 || read.num_files >= kMasterRows) return std::nullopt;
+    std::optional<Record> header = reader.next_record();
+    if (!header) return Refusal{"The file is empty."};
+    const std::string head = record_name(0) + ", the header,";
+    if (header->size() != kMasterFields)
+        return Refusal{head + " holds " + std::to_string(header->size()) + " fields instead of 70."};
+    const std::optional<std::array<int, 4>> counts = (*header)[0].is_text() ? read_counts((*header)[0].text())
+                                                                             : std::nullopt;
+    if (!counts)
+        return Refusal{head + " does not begin with four whole-number counts: \"" + (*header)[0].text() + "\"."};
+    read.counts = *counts;
+    const int files = read.counts[0], standards = read.counts[2];
+    if (files > kMaxBatchRows)
+        return Refusal{head + " announces " + std::to_string(files) + " files; a master file holds at most 500."};
+    if (standards > files)
+        return Refusal{head + " announces " + std::to_string(standards) + " standards among " +
+                       std::to_string(files) + " files."};
 
-    // The header is read once more as row 0; fields follow one after the
-    // other, a line end separating them like a comma.
-    RecordReader rows(*text);
-    const std::size_t wanted = static_cast<std::size_t>(read.num_files + 1) * kMasterFields;
-    read.fields.reserve(wanted);
-    while (read.fields.size() < wanted) {
-        std::optional<Value> field = rows.next_field();
-        if (!field) return std::nullopt;
-        read.fields.push_back(std::move(*field));
+    read.records.reserve(static_cast<std::size_t>(files) + 1);
+    read.records.push_back(std::move(*header));
+    for (int record = 1; record <= files; ++record) {
+        std::optional<Record> fields = reader.next_record();
+        if (!fields) return Refusal{"The file ends before " + record_name(record) + "."};
+        if (fields->size() != kMasterFields)
+            return Refusal{record_name(record) + " holds " + std::to_string(fields->size()) +
+                           " fields instead of 70."};
+        read.records.push_back(std::move(*fields));
     }
     return read;
 }
@@ -58,26 +86,81 @@ std::optional<MasterRead> read_master(const std::string& path) {
 void derive_master_state(SequenceState& seq) {
     seq.Master_State = 0;
     if (seq.Num_Std_Done < seq.Num_Std) seq.Master_State = 1;
-    const bool drift_factor_set = !is_empty_field(seq.master(1, 5));
+    const bool drift_factor_set = !field_is_empty(seq.master(1, 5));
     if (seq.Num_Std == seq.Num_Std_Done && !drift_factor_set) seq.Master_State = 2;
     if (drift_factor_set) seq.Master_State = 3;
+}
+
+std::string count_text(int count) { return format_number(count, "0000"); }
+
+// A new list starts with nothing stored: 0000 for both done counts.
+std::string counts_text(const SequenceState& seq, bool new_list) {
+    const std::string done = new_list ? "0000" : count_text(seq.Num_Done);
+    const std::string std_done = new_list ? "0000" : count_text(seq.Num_Std_Done);
+    return count_text(seq.Num_Files) + "/" + done + "/" + count_text(seq.Num_Std) + "/" + std_done;
 }
 
 }  // namespace
 
 bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path) {
-    std::optional<MasterRead> read = read_master(path);
-    if (!read) {
+    const std::optional<std::string> text = read_file(path);
+    if (!text) {
         report_load_failure(ui, path);
         return false;
     }
-    store.Num_Files = read->num_files;
-    store.Num_Done = read->num_done;
-    store.Num_Std = read->num_std;
-    store.Num_Std_Done = read->num_std_done;
-    std::move(read->fields.begin(), read->fields.end(), store.Master_Table.begin());
+    std::variant<MasterRead, Refusal> outcome = read_master(*text);
+    if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) {
+        report_load_failure(ui, path, refusal->reason);
+        return false;
+    }
+    MasterRead& read = std::get<MasterRead>(outcome);
+    store.Num_Files = read.counts[0];
+    store.Num_Done = read.counts[1];
+    store.Num_Std = read.counts[2];
+    store.Num_Std_Done = read.counts[3];
+    std::fill(store.Master_Table.begin(), store.Master_Table.end(), Value());
+    std::copy(read.records[0].begin(), read.records[0].end(), store.Master_Head.begin());
+    for (std::size_t row = 0; row < read.records.size(); ++row)
+        std::move(read.records[row].begin(), read.records[row].end(),
+                  store.Master_Table.begin() + static_cast<std::ptrdiff_t>(row * kMasterFields));
     store.master(0, 0) = Value(std::string());
     derive_master_state(store);
+    return true;
+}
+
+bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const MasterListGrid* grid) {
+    const bool new_list = store.List_Mode == 0;
+    if (new_list && file_exists(path)) {
+        show_warning(ui, kMasterOverwriteRefused);
+        return false;
+    }
+    if (new_list && store.Num_Files > kMaxBatchRows) {
+        show_warning(ui, "The list holds " + std::to_string(store.Num_Files) +
+                             " files; a master file holds at most 500. Split the batch, please.");
+        return false;
+    }
+    if (store.Num_Files < 0 || store.Num_Files > kMaxBatchRows || (new_list && grid == nullptr)) {
+        show_warning(ui, kMasterSaveFailed);
+        return false;
+    }
+
+    std::array<Value, kMasterFields> header{};
+    RecordWriter writer;
+    for (int row = 0; row <= store.Num_Files; ++row) {
+        for (int field = 0; field < kMasterFields; ++field) {
+            Value value = row == 0 && field == 0 ? Value(counts_text(store, new_list))
+                          : new_list             ? Value(grid->cell_text(row, field))
+                                                 : store.master(row, field);
+            writer.field(value);
+            if (row == 0) header[static_cast<std::size_t>(field)] = std::move(value);
+        }
+        writer.end_line();
+    }
+    if (!write_file_atomically(path, writer.text())) {
+        show_warning(ui, kMasterSaveFailed);
+        return false;
+    }
+    store.Master_Head = std::move(header);
     return true;
 }
 

@@ -1,22 +1,48 @@
 #pragma once
 // The master file (.msf) of a batch: a header record whose first field holds
-// the counts "nnnn/nnnn/nnnn/nnnn", then one record of 70 quoted fields per
-// data file of the batch.
+// the counts "nnnn/nnnn/nnnn/nnnn" and whose other fields are the column
+// titles, then one record of 70 fields per data file of the batch. Texts
+// are quoted, numbers bare; a value keeps its kind from reading to writing.
 
 #include <optional>
 #include <string>
 
-#include "core/store/data_store.h"
 #include "core/base/ui.h"
+#include "core/store/data_store.h"
 
 namespace tarvik {
 
-// Reads the counts and rows 0..Num_Files (70 fields each) into Master_Table,
-// empties field 0 of row 0 and derives Master_State; rows above Num_Files
-// keep what they held. A file that cannot be read, ends before its last
-// record or announces more rows than the table holds is reported and
-// changes nothing.
+inline constexpr const char* kMasterOverwriteRefused =
+    "Due to the high risk of data loss it is not supported to overwrite an existing master file! Use another file "
+    "name, please.";
+inline constexpr const char* kMasterSaveFailed = "Error occurred while trying to save the master file, please retry.";
+
+// The cell texts of the file-list grid, from which a new master file is
+// written (list mode 0): row 0 holds the titles, rows 1..Num_Files the
+// files; columns 0..69 are the fields.
+class MasterListGrid {
+public:
+    virtual ~MasterListGrid() = default;
+    virtual std::string cell_text(int row, int column) const = 0;
+};
+
+// Reads the file record by record: a header of 70 fields whose counts are
+// four whole numbers, at most 500 files and no more standards than files,
+// then exactly Num_Files records of 70 fields (anything after them is
+// ignored). A file that fails is refused with the load message and a line
+// naming the record at fault, and nothing changes. A successful load
+// replaces the whole table (rows above Num_Files become empty), keeps the
+// header record in Master_Head, empties field 0 of row 0 and derives
+// Master_State.
 bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path);
+
+// Writes the whole file through a temporary file: in list mode 0 a new file
+// from `grid`, every field a quoted text and the counts "nnnn/0000/nnnn/0000"
+// (an existing file is refused, as is a list of more than 500 files);
+// otherwise from Master_Table with all four counts, an existing file
+// replaced. A failed write shows its message and leaves the old file whole.
+// Neither the table nor the counts change. Returns whether the file was written.
+bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const MasterListGrid* grid = nullptr);
 
 // The path of a batch file that the master file names: Seq_Dir followed by
 // the name. A name that is not a plain file name (one holding a folder

@@ -45,6 +45,7 @@ struct DataStore : DirSet,
                    RejectionState,
                    MatrixViewState,
                    SequenceState,
+                   DriftState,
                    HelpHandOver,
                    ExportText {};
 

@@ -1,28 +1,64 @@
 #pragma once
-// The master file of a batch and the position in it.
+// A batch: the master file's table and counts, the position in it, the
+// folder listing and processing order it is made from, and the drift lines.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "core/store/store_types.h"
 #include "core/store/value.h"
 
 namespace tarvik {
 
-inline constexpr int kMasterRows = 501;    // rows 0..500
-inline constexpr int kMasterFields = 70;   // fields 0..69
+inline constexpr int kMasterRows = 501;        // rows 0..500
+inline constexpr int kMasterFields = 70;       // fields 0..69
+inline constexpr int kMaxBatchRows = 500;      // data rows of a master table
+inline constexpr int kMaxListedFiles = 1000;   // files of a batch folder
+inline constexpr int kSequenceSlots = kMaxListedFiles + 1;  // sequence arrays 0..1000
+
+template <class T>
+using SequenceArray = std::array<T, kSequenceSlots>;
 
 struct SequenceState {
+    // Row 0 holds the titles (field 0 empty), rows 1..Num_Files the files.
     std::vector<Value> Master_Table = std::vector<Value>(kMasterRows * kMasterFields);
+    std::array<Value, kMasterFields> Master_Head{};  // the header record last read or written
     int Num_Files = 0, Num_Done = 0, Num_Std = 0, Num_Std_Done = 0;
-    int Master_State = 0;  // 0 initial .. 3 drift-corrected
-    std::string Seq_Dir, Master_File, Master_Name;
-    int Seq_Index = 0;
-    int List_Mode = 0;
+    int Master_State = 0;  // 0 initial, 1 standards remain, 2 standards done, 3 drift-corrected
+    int List_Mode = 0;     // 0 new list (the file-list grid), 1 master table, 2 master table to view
+    std::string Master_File, Master_Name;
+    std::string Seq_Dir;  // folder of the batch's data files, ending in the host separator
+    int Seq_Index = 0;    // row of the file shown, 1..Num_Files
+
+    // The chosen folder's ordinary files (1..Num_Dir_Files) and the names
+    // the user deleted from the list since; kept apart from the processing
+    // order so that a new ordering neither revives nor loses a file.
+    SequenceArray<std::string> Seq_Dir_Files{};
+    SequenceArray<bool> Seq_Dir_Deleted{};
+    int Num_Dir_Files = 0;
+    SequenceArray<OptDouble> Seq_Serial{};  // per listed file; unset = no serial number
+    SequenceArray<std::string> Seq_Files{};  // processing order, 1..Num_Files
+    SequenceArray<std::string> Seq_Type{};   // "Std" or empty, per row of a new list
+    SequenceArray<double> Drift_Skip{};      // a row takes part in the drift lines while below 1
 
     Value& master(int row, int field) { return Master_Table[static_cast<std::size_t>(row) * kMasterFields + field]; }
     const Value& master(int row, int field) const {
         return Master_Table[static_cast<std::size_t>(row) * kMasterFields + field];
     }
+};
+
+// The drift correction: per row the correction factors (certified over
+// measured; unset where none can be formed), the common scale of the plot
+// and the lines CF = Icpt + Slope x row. A line that could not be fitted is
+// unset, as is the r of constant factors; the lines outlive the drift window.
+struct DriftState {
+    SequenceArray<OptDouble> Drift_68{}, Drift_75{}, Drift_76{};
+    double Drift_Max = 0.0, Drift_Min = 0.0;
+    double Drift_Step = 0.0;  // twips between two rows on the plot
+    OptDouble Drift68_Icpt, Drift68_Slope, Drift68_R;
+    OptDouble Drift75_Icpt, Drift75_Slope, Drift75_R;
+    OptDouble Drift76_Icpt, Drift76_Slope, Drift76_R;
 };
 
 }  // namespace tarvik

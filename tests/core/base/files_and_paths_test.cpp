@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +8,7 @@
 #include "core/base/colours.h"
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
+#include "core/support/file_size_limit.h"
 #include "core/support/temp_folder_test.h"
 
 namespace tarvik {
@@ -21,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using AtomicWrite = testing::TempFolderTest;
+using testing::result_with_file_size_limit;
 
 TEST_F(AtomicWrite, ReplacesTheFileAndLeavesNoTemporary) {
     const fs::path target = folder_ / "a.set";
@@ -39,21 +36,6 @@ TEST_F(AtomicWrite, FailureLeavesTheOldFileWhole) {
     EXPECT_FALSE(write_file_atomically(folder_ / "dir.txt", "x"));
     EXPECT_EQ(read_file(target), "precious");
     EXPECT_TRUE(fs::is_directory(folder_ / "dir.txt" / "inner"));
-}
-
-// What `work` returns in a child process whose files cannot grow beyond
-// `limit` bytes: a write past it fails (its signal is ignored) as on a full
-// disk. The limit stays in the child. -1 when the child did not finish.
-int result_with_file_size_limit(rlim_t limit, const std::function<bool()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const rlimit cap{limit, limit};
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::_exit(::setrlimit(RLIMIT_FSIZE, &cap) == 0 ? work() : 2);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
 }
 
 std::vector<std::string> names_in(const fs::path& folder) {

@@ -157,6 +157,32 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(round_half_even(2.51), 3);
 }
 
+TEST(RoundHalfEven, ToDecimalPlacesByTheShortestDecimalForm) {
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.000125, 5, 0.00012},    // a half: the even neighbour
+        {0.000135, 5, 0.00014},
+        {0.0001251, 5, 0.00013},   // beyond the half
+        {2.675, 2, 2.68},          // its double lies below 2.675; the decimal form decides
+        {-0.179125, 5, -0.17912},
+        {0.999995, 5, 1.0},        // the carry runs through
+        {0.000004, 5, 0.0},        // below the last place
+        {0.000005, 5, 0.0},        // half of it: 0 is even
+        {0.0000051, 5, 0.00001},
+        {1234.5, 0, 1234.0},
+        {1235.5, 0, 1236.0},
+        {5e-324, 5, 0.0},
+        {1.23456e20, 5, 1.23456e20},  // nothing beyond the last place
+        {0.1 + 0.2, 5, 0.3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(round_half_even(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
+}
+
 TEST(ReadLeadingNumber, NothingWithoutALeadingNumber) {
     EXPECT_EQ(read_leading_number("0.00"), 0.0);
     EXPECT_EQ(read_leading_number(" 7x"), 7.0);

@@ -54,6 +54,18 @@ TEST(RecordReader, ReadsWholeLines) {
     EXPECT_EQ(reader.next_line(), std::nullopt);
 }
 
+TEST(RecordReader, ReadsOneLineAsOneRecord) {
+    // A record ends at its line end, so a short or long line cannot shift
+    // the next one; a comma at the end stands before one more empty field.
+    RecordReader reader("\"a,b\",1,\r\n,\n\r\n\"x\"  ,  \r\"last\"");
+    EXPECT_EQ(reader.next_record(), (std::vector<Value>{Value("a,b"), Value(1), Value()}));
+    EXPECT_EQ(reader.next_record(), (std::vector<Value>{Value(), Value()}));
+    EXPECT_EQ(reader.next_record(), (std::vector<Value>{Value()}));
+    EXPECT_EQ(reader.next_record(), (std::vector<Value>{Value("x"), Value()}));
+    EXPECT_EQ(reader.next_record(), (std::vector<Value>{Value("last")}));
+    EXPECT_EQ(reader.next_record(), std::nullopt);
+}
+
 TEST(RecordWriter, WritesNumbersBareTextsQuotedEmptyAsNothing) {
     RecordWriter writer;
     writer.field(0).field("Method").end_line();

@@ -9,6 +9,8 @@
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "forms/scripted_ui.h"
+#include "core/support/batch_fixture.h"
+#include "core/support/file_size_limit.h"
 #include "core/support/master_file_records.h"
 #include "core/support/startup_fixtures.h"
 
@@ -54,7 +56,8 @@ TEST_F(MasterFile, ReadsCountsAndRowsOfABatch) {
     EXPECT_TRUE(store.master(2, 5).is_empty());
     EXPECT_EQ(store.master(2, 11), Value(0.17912));
     EXPECT_EQ(store.master(2, 69), Value(""));
-    EXPECT_EQ(store.master(3, 0), Value("row of an earlier batch"));  // beyond the batch: kept
+    EXPECT_TRUE(store.master(3, 0).is_empty());  // a load replaces the whole table
+    EXPECT_EQ(store.Master_Head[0], Value("0002/0001/0001/0001"));
     EXPECT_EQ(store.Master_State, 2);
 }
 
@@ -82,22 +85,49 @@ TEST_F(MasterFile, StateFollowsTheStandardsAndTheDriftFactor) {
     }
 }
 
-TEST_F(MasterFile, AFileThatCannotBeReadWholeChangesNothing) {
+TEST_F(MasterFile, WithNoFilesTheStateComesFromTheEmptiedTable) {
+    // A former batch's drift factor in row 1 must not decide the state.
+    store.master(1, 5) = Value(0.98);
+    ASSERT_TRUE(Load_Master_File(store, ui, write(master_header("0000/0000/0000/0000"))));
+    EXPECT_TRUE(store.master(1, 5).is_empty());
+    EXPECT_EQ(store.Master_State, 2);
+}
+
+TEST_F(MasterFile, AFileThatIsNotAWholeMasterFileIsRefusedAndChangesNothing) {
     const std::string good =
         write(master_header("0001/0000/0001/0000") + master_record({"\"kept.csv\"", "\"1\"", "\"Std\""}));
     ASSERT_TRUE(Load_Master_File(store, ui, good));
     const int state = store.Master_State;
+    std::string short_record = master_record({"\"a.csv\""});
+    short_record.erase(short_record.rfind(','), 3);  // 69 fields
+    std::string long_record = master_record({"\"a.csv\""});
+    long_record.insert(long_record.size() - 2, ",\"\"");  // 71 fields
 
     struct FailCase {
         const char* what;
-        std::string text;  // empty: no file at all
+        std::string text;    // empty: no file at all
+        std::string reason;  // the line that names the record at fault
     };
     const std::vector<FailCase> cases = {
-        {"missing file", ""},
-        {"ends inside the last record",
-         master_header("0002/0000/0001/0000") + master_record({"\"a.csv\""}) + "\"b.csv\",\"2\"\r\n"},
-        {"more rows than the table holds", master_header("0501/0000/0001/0000") + master_record({"\"a.csv\""})},
-        {"a negative count", master_header("-001/0000/0001/0000")},
+        {"missing file", "", ""},
+        {"empty file", "\r\n", "Record 0 (line 1), the header, holds 1 fields instead of 70."},
+        {"a record of 69 fields", master_header("0002/0000/0001/0000") + short_record + master_record({"\"b.csv\""}),
+         "Record 1 (line 2) holds 69 fields instead of 70."},
+        {"a record of 71 fields", master_header("0002/0000/0001/0000") + master_record({"\"a.csv\""}) + long_record,
+         "Record 2 (line 3) holds 71 fields instead of 70."},
+        {"a truncated file",
+         master_header("0002/0000/0001/0000") + master_record({"\"a.csv\""}) + "\"b.csv\",\"2\"\r\n",
+         "Record 2 (line 3) holds 2 fields instead of 70."},
+        {"a missing record", master_header("0003/0000/0001/0000") + master_record({"\"a.csv\""}),
+         "The file ends before Record 2 (line 3)."},
+        {"more rows than the table holds", master_header("0501/0000/0001/0000") + master_record({"\"a.csv\""}),
+         "Record 0 (line 1), the header, announces 501 files; a master file holds at most 500."},
+        {"letters in the counts", master_header("0001/000x/0001/0000") + master_record({"\"a.csv\""}),
+         "Record 0 (line 1), the header, does not begin with four whole-number counts: \"0001/000x/0001/0000\"."},
+        {"a negative count", master_header("-001/0000/0001/0000"),
+         "Record 0 (line 1), the header, does not begin with four whole-number counts: \"-001/0000/0001/0000\"."},
+        {"more standards than files", master_header("0001/0000/0002/0000") + master_record({"\"a.csv\""}),
+         "Record 0 (line 1), the header, announces 2 standards among 1 files."},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,8 +135,10 @@ TEST_F(MasterFile, AFileThatCannotBeReadWholeChangesNothing) {
         const std::string file = c.text.empty() ? path("none.msf") : write(c.text);
         EXPECT_FALSE(Load_Master_File(store, fresh, file));
         ASSERT_EQ(fresh.messages().size(), 1u);
-        EXPECT_EQ(fresh.messages()[0].request.text,
-                  "Error occurred while trying to load file: " + file + " , please retry or check the file.");
+        std::string expected =
+            "Error occurred while trying to load file: " + file + " , please retry or check the file.";
+        if (!c.reason.empty()) expected += "\r\r" + c.reason;
+        EXPECT_EQ(fresh.messages()[0].request.text, expected);
         EXPECT_EQ(fresh.messages()[0].request.title, "TARVIK");
         EXPECT_EQ(store.Num_Files, 1);
         EXPECT_EQ(store.Num_Std, 1);
@@ -115,16 +147,99 @@ TEST_F(MasterFile, AFileThatCannotBeReadWholeChangesNothing) {
     }
 }
 
-TEST_F(MasterFile, CountsAreReadFromTheirCharacterPositions) {
-    // "2" fills characters 1-4 only partly; "x" begins no number.
-    ASSERT_TRUE(Load_Master_File(
-        store, ui,
-        write(master_header("2   /x   /0001/0001") + master_record({"\"a.csv\""}) + master_record({"\"b.csv\""}))));
+TEST_F(MasterFile, CountsAreWholeNumbersAtTheirCharacterPositions) {
+    // "2" fills characters 1-4 only partly; lines may end in LF alone.
+    std::string text =
+        master_header("2   /   0/0001/0001") + master_record({"\"a.csv\""}) + master_record({"\"b.csv\""});
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    ASSERT_TRUE(Load_Master_File(store, ui, write(text)));
     EXPECT_EQ(store.Num_Files, 2);
     EXPECT_EQ(store.Num_Done, 0);
     EXPECT_EQ(store.Num_Std, 1);
     EXPECT_EQ(store.Num_Std_Done, 1);
     EXPECT_EQ(store.master(2, 0), Value("b.csv"));
+}
+
+TEST_F(MasterFile, WritingWhatWasReadGivesTheSameBytes) {
+    const std::vector<testing::ListedRow> rows = {
+        {"std-01.csv", "Std", "91500"}, {"zrn-02.csv", "", ""}, {"std-03.csv", "Std", "91500"}};
+    const std::string created = testing::new_master_file_text(rows);
+    // Stored rows: numbers bare, texts quoted, a value left out as nothing.
+    std::string stored = created;
+    stored.replace(stored.find("0003/0000/0002/0000"), 19, "0003/0001/0002/0002");
+    const std::string old_row1 = master_record({"\"std-01.csv\"", "\"1\"", "\"Std\"", "\"91500\""});
+    const std::string row1 = master_record({"\"std-01.csv\"", "\"1\"", "\"Std\"", "\"91500\"", "\"\"", "0.98", "\"\"",
+                                            "1.00221", "\"\"", "\"\"", "\"\"", "0.18281", "", "0.07381"});
+    stored.replace(stored.find(old_row1), old_row1.size(), row1);
+    for (const std::string& text : {created, stored}) {
+        const std::string file = write(text);
+        ASSERT_TRUE(Load_Master_File(store, ui, file));
+        store.List_Mode = 1;
+        ASSERT_TRUE(Save_Master_File(store, ui, path("again.msf")));
+        EXPECT_EQ(read_file(path("again.msf")), text);
+    }
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(MasterFile, ANewListIsWrittenFromTheGridWithNothingStored) {
+    std::vector<testing::ListedRow> rows;
+    for (int i = 1; i <= 24; ++i) rows.push_back({"run_" + std::to_string(i) + ".csv", i % 3 == 1 ? "Std" : "", ""});
+    store.Num_Files = 24;
+    store.Num_Std = 8;
+    store.Num_Done = 5;  // counts of an earlier batch
+    store.Num_Std_Done = 3;
+    store.List_Mode = 0;
+    const testing::ListGrid grid(rows);
+    ASSERT_TRUE(Save_Master_File(store, ui, path("new.msf"), &grid));
+    const std::string text = read_file(path("new.msf")).value_or("");
+    EXPECT_EQ(text.substr(0, 21), "\"0024/0000/0008/0000\"");
+    EXPECT_EQ(text, testing::new_master_file_text(rows));
+    EXPECT_EQ(store.Num_Done, 5);  // writing changes no count
+}
+
+TEST_F(MasterFile, ANewListNeverReplacesAFile) {
+    const std::string file = write("precious\r\n");
+    store.Num_Files = 1;
+    store.Num_Std = 1;
+    const testing::ListGrid grid({{"a.csv", "Std", ""}});
+    store.List_Mode = 0;
+    EXPECT_FALSE(Save_Master_File(store, ui, file, &grid));
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kMasterOverwriteRefused});
+    EXPECT_EQ(read_file(file), "precious\r\n");
+
+    store.List_Mode = 1;  // the table's own file is replaced without a question
+    store.master(1, 0) = Value("a.csv");
+    EXPECT_TRUE(Save_Master_File(store, ui, file));
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(read_file(file), "precious\r\n");
+}
+
+TEST_F(MasterFile, ANewListOfMoreThan500FilesIsRefused) {
+    store.Num_Files = 501;
+    store.List_Mode = 0;
+    const testing::ListGrid grid(std::vector<testing::ListedRow>(501, {"a.csv", "Std", ""}));
+    EXPECT_FALSE(Save_Master_File(store, ui, path("big.msf"), &grid));
+    EXPECT_EQ(ui.message_texts(),
+              std::vector<std::string>{
+                  "The list holds 501 files; a master file holds at most 500. Split the batch, please."});
+    EXPECT_FALSE(file_exists(path("big.msf")));
+}
+
+TEST_F(MasterFile, AFailedWriteLeavesTheOldFileWholeAndTellsSo) {
+    // 500 full rows make a file far beyond the limit; the old one is small.
+    const std::string file = write(testing::new_master_file_text({{"a.csv", "Std", ""}}));
+    const std::string old = read_file(file).value_or("");
+    store.Num_Files = kMaxBatchRows;
+    for (int row = 1; row <= kMaxBatchRows; ++row)
+        for (int field = 0; field < kMasterFields; ++field) store.master(row, field) = Value(123456.789);
+    store.List_Mode = 1;
+    const int result = testing::result_with_file_size_limit(64 * 1024, [&] {
+        ScriptedUi child_ui;
+        const bool written = Save_Master_File(store, child_ui, file);
+        return !written && child_ui.message_texts() == std::vector<std::string>{kMasterSaveFailed};
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(read_file(file), old);
 }
 
 TEST_F(MasterFile, BatchFilesMustLieInTheBatchFolder) {

@@ -1,0 +1,59 @@
+#include "core/sequence/batch_panel.h"
+
+#include "core/sequence/master_fields.h"
+
+namespace tarvik {
+
+namespace {
+
+std::string framed(const std::string& text) { return "  " + text + "  "; }
+
+bool intervals_marked(const DataStore& store) {
+    return store.Sel_Start && store.Sel_End && store.Blank_Start && store.Blank_End;
+}
+
+}  // namespace
+
+BatchPanel batch_panel(const DataStore& store, bool file_ready) {
+    BatchPanel panel;
+    const bool is_std = row_field(store, store.Seq_Index, 2).text() == "Std";
+    panel.save_enabled = file_ready && intervals_marked(store);
+    switch (store.Master_State) {
+        case 1:
+        case 2:
+            panel.phase_title = "Sequential processing of standard files";
+            panel.save_enabled = panel.save_enabled && is_std;
+            break;
+        case 3:
+            panel.phase_title = "Sequential processing of sample files";
+            panel.save_enabled = panel.save_enabled && !is_std;
+            panel.interpolation_visible = false;
+            panel.plot_enabled = true;
+            break;
+        default:
+            break;
+    }
+    if (store.Master_State == 2) panel.interpolation_visible = true;
+
+    panel.file_caption = framed(store.Data_File);
+    panel.master_caption = framed(store.Master_Name);
+    panel.position = std::to_string(store.Seq_Index) + " of " + std::to_string(store.Num_Files);
+    if (!field_is_empty(row_field(store, store.Seq_Index, 11))) panel.position += "  (processed)";
+
+    const bool standards_done = store.Num_Std_Done == store.Num_Std;
+    panel.standards = standards_done ? std::to_string(store.Num_Std) + " / ALL DONE"
+                                     : std::to_string(store.Num_Std) + " / " + std::to_string(store.Num_Std_Done) +
+                                           " done";
+    const int samples = store.Num_Files - store.Num_Std;
+    panel.samples = std::to_string(samples);
+    if (store.Master_State == 3 && standards_done)
+        panel.samples += " / " + std::to_string(store.Num_Done - store.Num_Std) + " done";
+    if (store.Num_Done == store.Num_Files && standards_done) panel.samples = std::to_string(samples) + " / ALL DONE";
+    return panel;
+}
+
+void apply_standards_done_rule(DataStore& store) {
+    if (field_is_empty(store.master(1, 5)) && store.Num_Std_Done == store.Num_Std) store.Master_State = 2;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,55 @@
+#pragma once
+// The drift correction of a batch without its window: the correction
+// factors of the standards (certified over measured ratio), the common
+// scale of the plot, the straight lines CF = a + b x row through them, and
+// the acceptance that writes the lines' factors into every row.
+
+#include <string>
+#include <vector>
+
+#include "core/base/ui.h"
+#include "core/store/data_store.h"
+
+namespace tarvik {
+
+// Whether the regression ran in this plot (3 files or more); the lines it
+// could not fit are unset in the store.
+struct DriftFit {
+    bool computed = false;
+};
+
+struct DriftPlot {
+    bool drawn = false;             // false: fewer than two files, a message shown, nothing changed
+    std::vector<int> standard_rows;  // the standards drawn and fitted
+    std::vector<int> unknown_rows;   // "Std" rows naming no reference standard: left out, named in a message
+    DriftFit fit;
+};
+
+// The plot's computations (Command1_Click): every row's factors (Drift_68,
+// Drift_75, Drift_76 from fields 11-13 and its reference standard; unset
+// without a reference standard, or for a measured ratio that is empty or
+// not above 0), the standard rows that take part ("Std", Drift_Skip below
+// 1, a known reference standard), the scale Drift_Max/Drift_Min over their
+// factors (equal ends widened by 0.01 each side) and the regression.
+DriftPlot Plot_Drift(DataStore& store, Ui& ui);
+
+// The regression of each ratio through the factors of `rows` that have one,
+// n being the rows that entered the sums. Fewer than 3 files: nothing is
+// computed and the lines stay. A ratio with fewer than two rows gets no
+// line; equal factors give slope 0 and no r.
+DriftFit Lin_Regr_DRI(DataStore& store, const std::vector<int>& rows);
+
+// A slope or r label: "0.0000", or empty without a value.
+std::string drift_label_text(const OptDouble& value);
+
+// Accept is enabled by a plot that fitted the 06/38 and 07/06 lines of this
+// batch, and never once the batch is drift-corrected.
+bool drift_accept_enabled(const DataStore& store, const DriftFit& fit);
+
+// cmdAccept_Click without the window: fields 5 and 7 of every row from the
+// 06/38 and 07/06 lines, rounded to 5 places half to even; Num_Done :=
+// Num_Std_Done; state 3; List_Mode 1; the master file rewritten. Without
+// both lines nothing changes. Returns whether the file was written.
+bool Accept_Drift(DataStore& store, Ui& ui);
+
+}  // namespace tarvik

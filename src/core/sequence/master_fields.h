@@ -1,0 +1,20 @@
+#pragma once
+// Reading the values of master-table fields as the batch rules read them.
+
+#include "core/store/store_sequence.h"
+#include "core/store/store_types.h"
+#include "core/store/value.h"
+
+namespace tarvik {
+
+// No value or the empty text: a field that nothing has filled yet.
+bool field_is_empty(const Value& field);
+
+// A field of a row, no value for a row outside the table (a row index
+// that the batch buttons have not yet set).
+const Value& row_field(const SequenceState& seq, int row, int field);
+
+// A number, or a text that is one; unset for anything else.
+OptDouble field_number(const Value& field);
+
+}  // namespace tarvik

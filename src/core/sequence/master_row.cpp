@@ -1,0 +1,142 @@
+#include "core/sequence/master_row.h"
+
+#include <array>
+#include <optional>
+
+#include "core/base/number_text.h"
+#include "core/files/master_file.h"
+#include "core/sequence/master_fields.h"
+#include "core/upb/stats_origin.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+bool setting_is(const Value& setting, double value) { return !setting.is_empty() && setting.num() == value; }
+
+Value rounded(const OptDouble& value, int decimals) {
+    return value ? Value(round_half_even(*value, decimals)) : Value();
+}
+
+// The six statistics of fields 11-13 and 17-19, or none when the settings
+// name no rule.
+std::optional<std::array<const OptDouble*, 6>> ratio_sources(const DataStore& s) {
+    if (setting_is(s.setAver, 0.0)) {
+        if (setting_is(s.setMean_UP, 0.0)) return {{&s.Mean_68, &s.Mean_75, &s.Mean_76, &s.Err_68, &s.Err_75, &s.Err_76}};
+        if (setting_is(s.setMean_UP, 1.0))
+            return {{&s.Median_68, &s.Median_75, &s.Median_76, &s.Err_68, &s.Err_75, &s.Err_76}};
+        return std::nullopt;
+    }
+    if (setting_is(s.setAver, 1.0)) {
+        const bool pb_mean = setting_is(s.setPbAver, 1.0);
+        return {{&s.LR68_T0, &s.LR75_T0, pb_mean ? &s.Mean_76 : &s.LR76_T0, &s.Tz_Err_68, &s.Tz_Err_75,
+                 pb_mean ? &s.Err_76 : &s.Tz_Err_76}};
+    }
+    return std::nullopt;
+}
+
+// Field 11 or 13 corrected by the row's drift factor, field 5 or 7.
+Value corrected(const DataStore& s, int row, int measured, int factor) {
+    const OptDouble value = field_number(s.master(row, measured)), cf = field_number(s.master(row, factor));
+    return value && cf ? Value(round_half_even(*value * *cf, 5)) : Value();
+}
+
+std::string interval_text(const OptInt& first, const OptInt& last) {
+    const auto text = [](const OptInt& bound) { return bound ? std::to_string(*bound) : std::string(); };
+    return text(first) + " to " + text(last);
+}
+
+// The signal, spread, blank and blank spread of the U-Pb isotopes, fields
+// 32-39, 40-47, 48-55 and 56-63, each in the order U238, U235, Th232, Pb208,
+// Pb207, Pb206, Pb204 and the Hg isotope used.
+void fill_count_rates(DataStore& s, int row) {
+    const std::array<int, 8> columns = {s.Pos_U238, s.Pos_U235, s.Pos_Th232, s.Pos_Pb208,
+                                        s.Pos_Pb207, s.Pos_Pb206, s.Pos_Pb204, s.Pos_Hgused};
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const int c = columns[k];
+        const int field = 32 + static_cast<int>(k);
+        const bool present = c > 0 && c <= kMaxIso;
+        const OptDouble sd = present && s.Sel_SD_Cps[c].has_value() ? OptDouble(s.Sel_SD_Cps[c].value()) : OptDouble();
+        const std::array<OptDouble, 4> values = {present ? OptDouble(s.Sel_Mean_Cps[c]) : OptDouble(), sd,
+                                                 present ? s.Blank_Mean[c] : OptDouble(),
+                                                 present ? OptDouble(s.Blank_SD[c]) : OptDouble()};
+        for (std::size_t group = 0; group < values.size(); ++group)
+            s.master(row, field + 8 * static_cast<int>(group)) = Value(round_half_even(values[group].value_or(0.0), 0));
+    }
+}
+
+}  // namespace
+
+std::string master_date_text(const LocalTime& day) {
+    const int month = day.month >= 1 && day.month <= 12 ? day.month : 1;
+    return std::to_string(day.day) + " " + kMonths[static_cast<std::size_t>(month - 1)] + ". " +
+           std::to_string(day.year);
+}
+
+std::string average_text(const DataStore& s) {
+    std::string text = setting_is(s.setMean_UP, 1.0) ? "median" : "mean";
+    if (!setting_is(s.setAver, 1.0)) return text;
+    const bool pb_mean = setting_is(s.setPbAver, 1.0);
+    if (setting_is(s.setTzero, 0.0)) {
+        text = "Tzero intercept at start selection";
+        if (pb_mean) text += ", but Pb/Pb = mean";
+    } else if (setting_is(s.setTzero, 1.0)) {
+        text = "Tzero intercept at start laser";
+        if (pb_mean) text += " ,but Pb/Pb = mean";
+    } else if (setting_is(s.setTzero, 2.0)) {
+        text = "Tzero intercept at " + s.setDelay.text() + " steps after start laser";
+        if (pb_mean) text += ", but Pb/Pb = mean";
+    }
+    return text;
+}
+
+std::string rejection_text(const DataStore& s) {
+    if (!s.Reject_Outliers || !s.OL_Factor) return "no";
+    const double factor = *s.OL_Factor;
+    const std::string factor_text = (factor < 0 ? "" : " ") + general_number_text(factor);
+    return std::to_string(s.Outlier_Count) + " / " + std::to_string(s.Sel_Count) + ", rejected by " + factor_text +
+           " s.d.";
+}
+
+void Fill_Master_Row(DataStore& s, int row, const LocalTime& today) {
+    if (const auto sources = ratio_sources(s)) {
+        const std::array<int, 6> fields = {11, 12, 13, 17, 18, 19};
+        for (std::size_t k = 0; k < fields.size(); ++k) s.master(row, fields[k]) = rounded(*(*sources)[k], 5);
+    }
+    if (s.Master_State == 3) {
+        s.master(row, 14) = corrected(s, row, 11, 5);
+        s.master(row, 16) = corrected(s, row, 13, 7);
+    }
+    s.master(row, 23) = master_date_text(today);
+    s.master(row, 24) = interval_text(s.Blank_Start, s.Blank_End);
+    s.master(row, 25) = interval_text(s.Sel_Start, s.Sel_End);
+    s.master(row, 26) = average_text(s);
+    s.master(row, 27) = s.setErr_times.is_empty() ? Value() : Value(s.setErr_times.num());
+    s.master(row, 28) = rejection_text(s);
+    fill_count_rates(s, row);
+}
+
+void count_first_store(DataStore& s, int row) {
+    if (s.master(row, 11).num() != 0.0) return;
+    if (s.Num_Std_Done < s.Num_Std) {
+        ++s.Num_Std_Done;
+    } else {
+        ++s.Num_Done;
+    }
+}
+
+bool Store_Results_Row(DataStore& s, Ui& ui, const LocalTime& today) {
+    const int row = s.Seq_Index;
+    if (row < 1 || row > s.Num_Files) return false;
+    if (!require_current_statistics(s, ui)) return false;
+    count_first_store(s, row);
+    Fill_Master_Row(s, row, today);
+    s.List_Mode = 1;
+    Save_Master_File(s, ui, s.Master_File);
+    return true;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,44 @@
+#pragma once
+// The results of the file shown in the U-Pb window as a row of the master
+// table, and the store of that row by the window's save buttons.
+
+#include <string>
+
+#include "core/base/local_time.h"
+#include "core/base/ui.h"
+#include "core/store/data_store.h"
+
+namespace tarvik {
+
+// Field 23: "d Mmm. yyyy" with English months, "3 May. 2026".
+std::string master_date_text(const LocalTime& day);
+
+// Field 26: how the ratios were obtained, by setAver, setMean_UP, setTzero,
+// setDelay and setPbAver.
+std::string average_text(const DataStore& store);
+
+// Field 28: "no", or while the outlier rejection is on the outlier count
+// " / " the selected slices, ", rejected by ", the factor in force with a
+// leading blank for its sign, and " s.d.".
+std::string rejection_text(const DataStore& store);
+
+// Fills fields 11-13 and 17-19 (the ratio rule; a setAver or setMean_UP
+// without a rule leaves them), 14 and 16 (state 3 only, from the row's
+// drift factors), 23-28 and 32-63 of `row` from the statistics in the
+// store, rounded half to even. A statistic that was not computed leaves its
+// field empty; an isotope without a column gives 0 in 32-63.
+void Fill_Master_Row(DataStore& store, int row, const LocalTime& today);
+
+// A row whose field 11 reads 0 is stored for the first time: it counts as a
+// standard done while standards remain, otherwise as a file done.
+void count_first_store(DataStore& store, int row);
+
+// The store of cmdSaveAnd: refuses (with the stale-results message) unless
+// the statistics belong to the current data and intervals, and does
+// nothing for a Seq_Index outside the batch. Otherwise counts the row, fills
+// it, sets List_Mode 1 and rewrites the master file, whose failure is
+// reported by the writer; the row stays in the table for the next save.
+// Returns whether the row was stored.
+bool Store_Results_Row(DataStore& store, Ui& ui, const LocalTime& today);
+
+}  // namespace tarvik

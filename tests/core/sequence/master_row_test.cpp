@@ -1,0 +1,252 @@
+// A row of the master table from the statistics of the file shown, and its
+// store by the U-Pb window's save buttons.
+
+#include "core/sequence/master_row.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/file_io.h"
+#include "core/files/master_file.h"
+#include "core/support/batch_fixture.h"
+#include "core/support/calc_fixture.h"
+#include "core/support/temp_folder_test.h"
+#include "core/upb/stats_origin.h"
+#include "forms/scripted_ui.h"
+
+namespace tarvik {
+namespace {
+
+constexpr LocalTime kToday{2026, 12, 14, 9, 30, 0};
+
+// A batch of four rows (Std, sample, Std, sample) whose file is loaded and
+// whose statistics belong to the marked intervals.
+class MasterRow : public testing::TempFolderTest {
+protected:
+    void SetUp() override {
+        master_file = path("0-run.msf");
+        ASSERT_TRUE(write_file_atomically(
+            master_file, testing::new_master_file_text({{"s1.csv", "Std", "91500"}, {"z2.csv", "", ""},
+                                                        {"s3.csv", "Std", "91500"}, {"z4.csv", "", ""}})));
+        ASSERT_TRUE(Load_Master_File(store, ui, master_file));
+        store.Master_File = master_file;
+        store.Seq_Index = 1;
+        store.setAver = 0;
+        store.setMean_UP = 0;
+        store.setPbAver = 0;
+        store.setTzero = 1;
+        store.setDelay = 5;
+        store.setErr_times = 2;
+        store.Pos_U238 = 1;
+        store.Pos_Pb208 = 2;
+        store.Pos_Pb207 = 3;
+        store.Pos_Pb206 = 4;
+        store.Pos_Pb204 = 5;
+        for (int c = 1; c <= 5; ++c) {
+            store.Sel_Mean_Cps[c] = 1001.0 * c + 0.5;  // halves: to the even neighbour
+            store.Sel_SD_Cps[c] = ResultCell::number(10.0 * c + 0.4);
+            store.Blank_Mean[c] = 2.5 * c;
+            store.Blank_SD[c] = 1.5;
+        }
+        store.Mean_68 = 0.1791234;
+        store.Median_68 = 0.1781234;
+        store.LR68_T0 = 0.1771234;
+        store.Mean_75 = 1.8501;
+        store.Median_75 = 1.8401;
+        store.LR75_T0 = 1.8301;
+        store.Mean_76 = 0.07498765;
+        store.Median_76 = 0.07488765;
+        store.LR76_T0 = 0.07478765;
+        store.Err_68 = 0.000125;
+        store.Err_75 = 0.0123456;
+        store.Err_76 = 0.000135;
+        store.Tz_Err_68 = 0.0002;
+        store.Tz_Err_75 = 0.0224;
+        store.Tz_Err_76 = 0.0003;
+        testing::set_blank(store, 5, 40);
+        testing::set_selection(store, 65, 130);
+        mark_statistics_current(store);
+    }
+
+    Value field(int f) const { return store.master(store.Seq_Index, f); }
+
+    std::unique_ptr<DataStore> store_ = testing::new_store();
+    DataStore& store = *store_;
+    ScriptedUi ui;
+    std::string master_file;
+};
+
+TEST_F(MasterRow, RatiosAndErrorsFollowTheRatioRule) {
+    struct Case {
+        const char* what;
+        int aver, mean_up, pb_aver;
+        std::array<double, 6> expected;  // fields 11, 12, 13, 17, 18, 19
+    };
+    const Case cases[] = {
+        {"means", 0, 0, 1, {0.17912, 1.8501, 0.07499, 0.00012, 0.01235, 0.00014}},
+        {"medians", 0, 1, 1, {0.17812, 1.8401, 0.07489, 0.00012, 0.01235, 0.00014}},
+        {"zero-time values", 1, 0, 0, {0.17712, 1.8301, 0.07479, 0.0002, 0.0224, 0.0003}},
+        {"zero-time values, Pb/Pb as mean", 1, 1, 1, {0.17712, 1.8301, 0.07499, 0.0002, 0.0224, 0.00014}},
+    };
+    const std::array<int, 6> fields = {11, 12, 13, 17, 18, 19};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.setAver = c.aver;
+        store.setMean_UP = c.mean_up;
+        store.setPbAver = c.pb_aver;
+        Fill_Master_Row(store, 1, kToday);
+        for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(field(fields[k]), Value(c.expected[k])) << fields[k];
+    }
+
+    // No rule for these settings: the six fields stay as they are.
+    for (const auto& [aver, mean_up] : {std::pair{2, 0}, std::pair{0, 2}}) {
+        store.setAver = aver;
+        store.setMean_UP = mean_up;
+        store.master(1, 11) = Value("kept");
+        Fill_Master_Row(store, 1, kToday);
+        EXPECT_EQ(field(11), Value("kept"));
+        EXPECT_EQ(field(19), Value(0.00014));
+    }
+
+    // A statistic that was not computed leaves its field empty.
+    store.setAver = 0;
+    store.setMean_UP = 0;
+    store.Mean_75.reset();
+    Fill_Master_Row(store, 1, kToday);
+    EXPECT_TRUE(field(12).is_empty());
+}
+
+TEST_F(MasterRow, TheAverageFieldNamesHowTheRatiosWereObtained) {
+    struct Case {
+        int aver, mean_up, tzero, pb_aver;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 1, "mean"},
+        {0, 1, 1, 1, "median"},
+        {1, 0, 0, 1, "Tzero intercept at start selection, but Pb/Pb = mean"},
+        {1, 0, 1, 1, "Tzero intercept at start laser ,but Pb/Pb = mean"},
+        {1, 0, 2, 1, "Tzero intercept at 5 steps after start laser, but Pb/Pb = mean"},
+        {1, 0, 1, 0, "Tzero intercept at start laser"},
+        {1, 1, 3, 1, "median"},  // no text for this zero time
+    };
+    for (const Case& c : cases) {
+        store.setAver = c.aver;
+        store.setMean_UP = c.mean_up;
+        store.setTzero = c.tzero;
+        store.setPbAver = c.pb_aver;
+        Fill_Master_Row(store, 1, kToday);
+        EXPECT_EQ(field(26), Value(c.text));
+    }
+}
+
+TEST_F(MasterRow, TheRejectionFieldGivesTheFactorInForceWithItsSignBlank) {
+    Fill_Master_Row(store, 1, kToday);
+    EXPECT_EQ(field(28), Value("no"));
+
+    store.Reject_Outliers = true;
+    store.OL_Factor = 2.0;
+    store.Outlier_Count = 3;
+    store.Sel_Count = 40;
+    Fill_Master_Row(store, 1, kToday);
+    EXPECT_EQ(field(28), Value("3 / 40, rejected by  2 s.d."));
+    store.OL_Factor = 2.5;
+    Fill_Master_Row(store, 1, kToday);
+    EXPECT_EQ(field(28), Value("3 / 40, rejected by  2.5 s.d."));
+}
+
+TEST_F(MasterRow, DateIntervalsMultiplierAndCountRates) {
+    Fill_Master_Row(store, 1, kToday);
+    EXPECT_EQ(field(23), Value("14 Dec. 2026"));
+    EXPECT_EQ(master_date_text({2026, 5, 3, 0, 0, 0}), "3 May. 2026");
+    EXPECT_EQ(field(24), Value("5 to 40"));
+    EXPECT_EQ(field(25), Value("65 to 130"));
+    EXPECT_EQ(field(27), Value(2));
+    // U238, U235 (no column), Th232 (no column), Pb208, Pb207, Pb206, Pb204, Hg (none used).
+    const std::array<double, 8> cps = {1002, 0, 0, 2002, 3004, 4004, 5006, 0};
+    const std::array<double, 8> sd = {10, 0, 0, 20, 30, 40, 50, 0};
+    const std::array<double, 8> blank = {2, 0, 0, 5, 8, 10, 12, 0};
+    const std::array<double, 8> blank_sd = {2, 0, 0, 2, 2, 2, 2, 0};
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(field(32 + k), Value(cps[k]));
+        EXPECT_EQ(field(40 + k), Value(sd[k]));
+        EXPECT_EQ(field(48 + k), Value(blank[k]));
+        EXPECT_EQ(field(56 + k), Value(blank_sd[k]));
+    }
+    // Fields nobody fills keep the empty text they were created with.
+    for (int f : {4, 5, 6, 7, 14, 15, 16, 20, 29, 30, 31, 64, 69}) EXPECT_EQ(field(f), Value("")) << f;
+}
+
+TEST_F(MasterRow, CorrectedRatiosOnlyOnceTheDriftIsAccepted) {
+    store.master(1, 5) = Value(1.02);
+    store.master(1, 7) = Value(0.995);
+    store.Master_State = 2;
+    Fill_Master_Row(store, 1, kToday);
+    EXPECT_EQ(field(14), Value(""));
+    store.Master_State = 3;
+    Fill_Master_Row(store, 1, kToday);
+    EXPECT_EQ(field(14), Value(0.1827));    // 0.17912 x 1.02 = 0.1827024
+    EXPECT_EQ(field(16), Value(0.07462));   // 0.07499 x 0.995 = 0.07461505
+}
+
+TEST_F(MasterRow, AStoreCountsEachRowOnceAndRewritesTheFile) {
+    ASSERT_EQ(store.Master_State, 1);
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));  // the same standard again
+    EXPECT_EQ(store.Num_Std_Done, 1);
+    EXPECT_EQ(store.Num_Done, 0);
+    EXPECT_EQ(store.List_Mode, 1);
+    const std::string text = read_file(master_file).value_or("");
+    EXPECT_EQ(text.substr(0, 21), "\"0004/0000/0002/0001\"");
+    EXPECT_NE(text.find("\"s1.csv\",\"1\",\"Std\",\"91500\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0.17912,1.8501,"),
+              std::string::npos);
+
+    store.Seq_Index = 3;
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    store.Seq_Index = 2;  // standards done: a sample counts as a file done
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    EXPECT_EQ(store.Num_Std_Done, 2);
+    EXPECT_EQ(store.Num_Done, 1);
+
+    // A stored 206/238 of exactly 0 reads as not stored: counted again.
+    store.Mean_68 = 0.0;
+    mark_statistics_current(store);
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    EXPECT_EQ(store.Num_Done, 1);
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    EXPECT_EQ(store.Num_Done, 2);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(MasterRow, StatisticsOfAnotherSelectionAreNotStored) {
+    const std::string before = read_file(master_file).value_or("");
+    testing::set_selection(store, 65, 131);  // marked anew, not yet computed
+    EXPECT_FALSE(Store_Results_Row(store, ui, kToday));
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kStaleResultsMessage});
+    EXPECT_EQ(field(11), Value(""));
+    EXPECT_EQ(store.Num_Std_Done, 0);
+    EXPECT_EQ(read_file(master_file), before);
+}
+
+TEST_F(MasterRow, AFailedWriteIsToldAndTheRowStaysForTheNextSave) {
+    store.Master_File = path("gone") + "/0-run.msf";
+    EXPECT_TRUE(Store_Results_Row(store, ui, kToday));
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kMasterSaveFailed});
+    EXPECT_EQ(field(11), Value(0.17912));
+    EXPECT_EQ(store.Num_Std_Done, 1);
+
+    store.Master_File = master_file;
+    store.Seq_Index = 3;
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    ASSERT_TRUE(Load_Master_File(store, ui, master_file));
+    EXPECT_EQ(store.master(1, 11), Value(0.17912));
+    EXPECT_EQ(store.Num_Std_Done, 2);
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -293,10 +293,10 @@ double round_half_even(double value, int decimals) {
         if (i < 0) whole.insert(whole.begin(), '1');
         else ++whole[static_cast<std::size_t>(i)];
     }
-    if (whole.empty()) whole = "0";
-    const std::string rounded = whole + "e-" + std::to_string(decimals);
+    if (whole.empty()) whole.push_back('0');
+    whole.append("e-").append(std::to_string(decimals));
     double result = 0.0;
-    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    std::from_chars(whole.data(), whole.data() + whole.size(), result);
     return std::copysign(result, value);
 }
 

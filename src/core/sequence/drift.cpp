@@ -136,8 +136,8 @@ DriftPlot Plot_Drift(DataStore& s, Ui& ui) {
         if (s.master(row, 2).text() != "Std" || !(s.Drift_Skip[static_cast<std::size_t>(row)] < 1.0)) continue;
         if (reference_standard(s, s.master(row, 3).text()) == 0) {
             plot.unknown_rows.push_back(row);
-            unknown += "\r" + std::to_string(row) + ": \"" + s.master(row, 0).text() + "\", \"" +
-                       s.master(row, 3).text() + "\"";
+            unknown.append("\r").append(std::to_string(row)).append(": \"").append(s.master(row, 0).text());
+            unknown.append("\", \"").append(s.master(row, 3).text()).append("\"");
         } else {
             plot.standard_rows.push_back(row);
         }

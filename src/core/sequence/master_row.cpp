@@ -96,9 +96,9 @@ std::string average_text(const DataStore& s) {
 std::string rejection_text(const DataStore& s) {
     if (!s.Reject_Outliers || !s.OL_Factor) return "no";
     const double factor = *s.OL_Factor;
-    const std::string factor_text = (factor < 0 ? "" : " ") + general_number_text(factor);
-    return std::to_string(s.Outlier_Count) + " / " + std::to_string(s.Sel_Count) + ", rejected by " + factor_text +
-           " s.d.";
+    std::string text = std::to_string(s.Outlier_Count);
+    text.append(" / ").append(std::to_string(s.Sel_Count)).append(", rejected by ");
+    return text.append(factor < 0 ? "" : " ").append(general_number_text(factor)).append(" s.d.");
 }
 
 void Fill_Master_Row(DataStore& s, int row, const LocalTime& today) {

@@ -2,6 +2,7 @@
 // acceptance that writes the lines' factors into every row.
 
 #include "core/sequence/drift.h"
+#include "core/sequence/drift_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,48 @@ TEST_F(Drift, DegenerateBatchesGiveNoLineInsteadOfADivisionByZero) {
     plot = Plot_Drift(store, ui);
     EXPECT_FALSE(plot.drawn);
     EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"The drift plot needs a master file of two files or more."});
+}
+
+TEST(DriftGeometry, RowsTicksAndNumbersOfALongBatch) {
+    // 250 rows: short ticks at every second position, long ones at rows 1, 11, 21, ..; numbers 40 .. 240.
+    const std::vector<DriftTick> ticks = drift_row_ticks(250);
+    ASSERT_EQ(ticks.size(), 125u);
+    for (const DriftTick& tick : ticks) {
+        EXPECT_EQ(tick.position % 2, 0);
+        EXPECT_EQ(tick.length, tick.position % 10 == 0 ? 110 : 60);
+    }
+    const std::vector<DriftNumber> numbers = drift_row_numbers(250);
+    ASSERT_EQ(numbers.size(), 6u);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        EXPECT_EQ(numbers[k].label, static_cast<int>(k));
+        EXPECT_EQ(numbers[k].row, 40 * static_cast<int>(k + 1));
+    }
+    EXPECT_EQ(drift_row_ticks(199).size(), 199u);
+    EXPECT_EQ(drift_row_numbers(99).back().row, 90);
+    EXPECT_EQ(drift_row_numbers(200).back().row, 200);
+    EXPECT_EQ(drift_row_numbers(500).size(), 10u);  // the 11 labels are enough
+    // The first row at 2.5 % of the width, the last at 97.5 %.
+    EXPECT_DOUBLE_EQ(drift_x(1, 250, 8000.0), 200.0);
+    EXPECT_DOUBLE_EQ(drift_x(250, 250, 8000.0), 7800.0);
+}
+
+TEST(DriftGeometry, LevelsInsideTheBoxCarryTheirTicksAndLabels) {
+    auto store = testing::new_store();
+    store->Drift_Min = 0.95;
+    store->Drift_Max = 1.05;
+    EXPECT_DOUBLE_EQ(drift_y(*store, 0.95, 1000.0), 800.0);
+    EXPECT_DOUBLE_EQ(drift_y(*store, 1.05, 1000.0), 200.0);
+    // 0.92 (y 980) .. 1.08 (y 20) lie inside the box; 0.91 and 1.09 not.
+    const std::vector<DriftLevel> levels = drift_levels(*store, 1000.0);
+    ASSERT_EQ(levels.size(), 17u);
+    EXPECT_NEAR(levels.front().y, 980.0, 1e-9);
+    EXPECT_NEAR(levels.back().y, 20.0, 1e-9);
+    std::vector<int> labels;
+    for (const DriftLevel& level : levels) {
+        if (level.label) labels.push_back(*level.label);
+        EXPECT_EQ(level.length, std::abs(level.y - 500.0) < 1e-6 ? 110 : 60);
+    }
+    EXPECT_EQ(labels, (std::vector<int>{3, 4, 5}));  // "0.95", "1.00", "1.05"
 }
 
 }  // namespace

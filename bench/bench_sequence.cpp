@@ -124,7 +124,7 @@ void BM_ReOrder1000Names(benchmark::State& state) {
         const std::string serial = i % 10 == 9 ? "xxxx" : std::to_string(10000 - i).substr(1);
         names.push_back("zircon_run_" + std::to_string(i % 7) + "_" + serial + ".csv");
     }
-    take_folder_listing(*store, names);
+    take_folder_listing(*store, "/batch", names);
     ScriptedUi ui;
     const SerialPanel panel{2, "4", "7", ""};
     for (auto _ : state) benchmark::DoNotOptimize(Re_Order(*store, ui, panel));

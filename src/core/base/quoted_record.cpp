@@ -61,6 +61,8 @@ std::optional<std::vector<Value>> RecordReader::next_record() {
     return record;
 }
 
+bool fits_quoted_field(std::string_view text) { return text.find_first_of("\"\r\n") == std::string_view::npos; }
+
 RecordWriter& RecordWriter::field(const Value& value) {
     if (line_started_) text_ += ',';
     line_started_ = true;

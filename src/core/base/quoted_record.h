@@ -37,10 +37,13 @@ private:
     bool after_comma_ = false;  // the last field ended at a comma
 };
 
+// Texts cannot hold a double quote or a line break in this format.
+bool fits_quoted_field(std::string_view text);
+
 class RecordWriter {
 public:
-    // Texts cannot hold a double quote or a line break in this format: a
-    // quote is stored as ' and a line break as a blank.
+    // A text that does not fit is changed: a quote is stored as ' and a
+    // line break as a blank.
     RecordWriter& field(const Value& value);
     RecordWriter& end_line();
     const std::string& text() const { return text_; }

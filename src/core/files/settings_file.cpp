@@ -22,6 +22,12 @@ bool is_one(const Value& value) {
     return (value.is_number() || is_number_text(value.text())) && value.num() == 1.0;
 }
 
+// Standard lines of a Default File: a setNumSTD of 2.5 counts two, below 1 none.
+double standard_count(const Value& setNumSTD) {
+    const double n = setNumSTD.num();
+    return n >= 1.0 ? std::floor(n) : 0.0;
+}
+
 // The working internal standards follow their settings copies; the columns
 // are found again after a data load.
 void copy_internal_standards(DataStore& store) {
@@ -73,11 +79,6 @@ void report_defaults_load_failure(Ui& ui, const std::string& path, const std::st
 }
 
 }  // namespace
-
-double standard_count(const Value& setNumSTD) {
-    const double n = setNumSTD.num();
-    return n >= 1.0 ? std::floor(n) : 0.0;
-}
 
 void report_settings_load_failure(Ui& ui, const std::string& shown_path) {
     show_warning(ui,

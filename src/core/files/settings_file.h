@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "core/store/value.h"
-
 namespace tarvik {
 
 struct DataStore;
@@ -21,9 +19,6 @@ inline constexpr double kDefaultUniformDwell = 0.02;
 // setIS_Dwell, in ms) follow the settings read.
 // A file that cannot be read whole changes nothing and is reported.
 bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path);
-
-// The reference standards a setNumSTD counts: 2.5 counts two, below 1 none.
-double standard_count(const Value& setNumSTD);
 
 // Reads a Default File, taken over only when read whole (at most 30
 // standards); then the internal-standard slots, Blank_From_Data and

@@ -7,7 +7,7 @@
 #include "core/base/number_text.h"
 #include "core/files/master_file.h"
 #include "core/sequence/master_fields.h"
-#include "core/sequence/reference_standards.h"
+#include "core/settings/reference_standards.h"
 
 namespace tarvik {
 
@@ -50,7 +50,7 @@ OptDouble factor(const DataStore& s, int row, int standard, const DriftRatio& ra
 void compute_factors(DataStore& s) {
     for (const DriftRatio& ratio : kRatios) (s.*ratio.factors).fill(std::nullopt);
     for (int row = 1; row <= s.Num_Files; ++row) {
-        const int standard = reference_standard(s, s.master(row, 3).text());
+        const int standard = standard_by_name(s, s.master(row, 3).text());
         for (const DriftRatio& ratio : kRatios)
             (s.*ratio.factors)[static_cast<std::size_t>(row)] = factor(s, row, standard, ratio);
     }
@@ -134,7 +134,7 @@ DriftPlot Plot_Drift(DataStore& s, Ui& ui) {
     std::string unknown;
     for (int row = 1; row <= s.Num_Files; ++row) {
         if (s.master(row, 2).text() != "Std" || !(s.Drift_Skip[static_cast<std::size_t>(row)] < 1.0)) continue;
-        if (reference_standard(s, s.master(row, 3).text()) == 0) {
+        if (standard_by_name(s, s.master(row, 3).text()) == 0) {
             plot.unknown_rows.push_back(row);
             unknown.append("\r").append(std::to_string(row)).append(": \"").append(s.master(row, 0).text());
             unknown.append("\", \"").append(s.master(row, 3).text()).append("\"");

@@ -5,15 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/sequence/reference_standards.h"
+#include "core/base/quoted_record.h"
+#include "core/settings/reference_standards.h"
 
 namespace tarvik {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool storable_name(const std::string& name) { return name.find_first_of("\"\r\n") == std::string::npos; }
 
 bool less_without_case(const std::string& a, const std::string& b) {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
@@ -34,7 +33,7 @@ std::optional<std::vector<std::string>> list_ordinary_files(Ui& ui, const std::s
         const std::string name = entries->path().filename().string();
         std::error_code status_error;
         if (name.starts_with(".") || !entries->is_regular_file(status_error)) continue;
-        (storable_name(name) ? names : unusable).push_back(name);
+        (fits_quoted_field(name) ? names : unusable).push_back(name);
     }
     if (ec) {
         show_warning(ui, "The folder " + folder + " cannot be read.");
@@ -55,7 +54,8 @@ std::optional<std::vector<std::string>> list_ordinary_files(Ui& ui, const std::s
     return names;
 }
 
-void take_folder_listing(DataStore& store, const std::vector<std::string>& names) {
+void take_folder_listing(DataStore& store, const std::string& folder, const std::vector<std::string>& names) {
+    store.Seq_Listed_Dir = folder;
     store.Seq_Dir_Files.fill(std::string());
     store.Seq_Dir_Deleted.fill(false);
     const std::size_t count = std::min(names.size(), static_cast<std::size_t>(kMaxListedFiles));
@@ -71,7 +71,7 @@ bool holds_abbreviation(std::string_view name, std::string_view abbreviation) {
 ListedFileMarks mark_listed_file(const DataStore& store, std::string_view name) {
     ListedFileMarks marks;
     if (holds_abbreviation(name, store.setSTDabbr.text())) marks.type = "Std";
-    for (int k = 1; k <= reference_standard_count(store); ++k)
+    for (int k = 1; k <= standard_count(store); ++k)
         if (holds_abbreviation(name, store.setStd_Abbr[static_cast<std::size_t>(k)].text()))
             marks.standard = store.setStd_Name[static_cast<std::size_t>(k)].text();
     return marks;

@@ -20,9 +20,9 @@ namespace tarvik {
 // refused with a message: nothing.
 std::optional<std::vector<std::string>> list_ordinary_files(Ui& ui, const std::string& folder);
 
-// A new listing: Seq_Dir_Files 1.. and Num_Dir_Files; the deletions of the
-// former listing are forgotten.
-void take_folder_listing(DataStore& store, const std::vector<std::string>& names);
+// A new listing of `folder`: Seq_Listed_Dir, Seq_Dir_Files 1.. and
+// Num_Dir_Files; the deletions of the former listing are forgotten.
+void take_folder_listing(DataStore& store, const std::string& folder, const std::vector<std::string>& names);
 
 // `abbreviation` stands in `name` at a start position 1 .. length of the
 // name less its length, letters compared exactly: one that ends the name

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
+#include "core/sequence/new_list.h"
 
 namespace tarvik {
 
@@ -106,20 +106,9 @@ bool Re_Order(DataStore& s, Ui& ui, const SerialPanel& panel) {
         s.Seq_Serial[slot] = serial_number(name, *parameters);
     }
     Order_By_Serial(s);
+    mark_new_list(s);
     s.List_Mode = 0;
     return true;
-}
-
-void Delete_Listed_Row(DataStore& s, int row) {
-    if (row < 1 || row > s.Num_Files) return;
-    const std::string name = s.Seq_Files[static_cast<std::size_t>(row)];
-    for (int i = 1; i <= std::clamp(s.Num_Dir_Files, 0, kMaxListedFiles); ++i)
-        if (s.Seq_Dir_Files[static_cast<std::size_t>(i)] == name) s.Seq_Dir_Deleted[static_cast<std::size_t>(i)] = true;
-    const auto first = s.Seq_Files.begin() + row;
-    std::move(first + 1, s.Seq_Files.begin() + s.Num_Files + 1, first);
-    s.Seq_Files[static_cast<std::size_t>(s.Num_Files)].clear();
-    --s.Num_Files;
-    s.List_Mode = 0;
 }
 
 int serial_option(const Value& rule_setting) {

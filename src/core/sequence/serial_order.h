@@ -53,13 +53,10 @@ std::optional<double> serial_number(std::string_view name, const SerialParameter
 void Order_By_Serial(DataStore& store);
 
 // Re-order (cmdReOrd_Click without the window): the listed files less the
-// deleted ones, filtered and numbered by the panel, then ordered; List_Mode
-// 0. A panel with an unusable n or p changes nothing. Returns whether it ordered.
+// deleted ones, filtered and numbered by the panel, then ordered and marked
+// from their names; List_Mode 0. A panel with an unusable n or p changes
+// nothing. Returns whether it ordered.
 bool Re_Order(DataStore& store, Ui& ui, const SerialPanel& panel);
-
-// Deletes row `row` (1..Num_Files) of the new list: later rows move up one,
-// and its file stays out of every later ordering until the folder is listed again.
-void Delete_Listed_Row(DataStore& store, int row);
 
 // The option of the panel for setSerialNo1: 0, 1 or 2 as stored, 0 when
 // empty, 2 (as designed) for any other value.

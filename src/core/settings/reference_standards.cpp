@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/number_text.h"
+#include "core/base/quoted_record.h"
 #include "core/settings/control_rules.h"
 
 namespace tarvik {
@@ -25,6 +26,12 @@ const std::array<StandardField, 8>& standard_fields() {
 int standard_count(const Settings& settings) {
     const double n = std::floor(settings.setNumSTD.num());
     return static_cast<int>(std::clamp(n, 0.0, static_cast<double>(kMaxStandards)));
+}
+
+int standard_by_name(const Settings& settings, std::string_view name) {
+    for (int k = 1; k <= standard_count(settings); ++k)
+        if (settings.setStd_Name[static_cast<std::size_t>(k)].text() == name) return k;
+    return 0;
 }
 
 std::optional<int> preferred_position(const Settings& settings) {
@@ -64,12 +71,9 @@ AddedStandard add_standard(Settings& settings, const std::string& name) {
     if (name.empty()) return {};
     const int n = standard_count(settings);
     if (n >= kMaxStandards) return {false, "The table holds at most 30 standards."};
-    if (name.find_first_of("\"\r\n") != std::string::npos)
+    if (!fits_quoted_field(name))
         return {false, "The name of a standard can not hold a double quote or a line break."};
-    for (int k = 1; k <= n; ++k) {
-        if (settings.setStd_Name[static_cast<std::size_t>(k)].text() == name)
-            return {false, "A standard of this name exists already."};
-    }
+    if (standard_by_name(settings, name) != 0) return {false, "A standard of this name exists already."};
     const auto i = static_cast<std::size_t>(n + 1);
     settings.setNumSTD = Value(n + 1);
     settings.setStd_Name[i] = Value(name);

@@ -24,6 +24,10 @@ const std::array<StandardField, 8>& standard_fields();
 // The number of standards: setNumSTD, within 0..30.
 int standard_count(const Settings& settings);
 
+// The standard (1..standard_count) of a name, the first of that name for a
+// table written before names were unique; 0 when none bears it.
+int standard_by_name(const Settings& settings, std::string_view name);
+
 // The list position shown when the editor opens: setPrefSTD, when the list has it.
 std::optional<int> preferred_position(const Settings& settings);
 

@@ -37,9 +37,13 @@ struct SequenceState {
     SequenceArray<std::string> Seq_Dir_Files{};
     SequenceArray<bool> Seq_Dir_Deleted{};
     int Num_Dir_Files = 0;
+    std::string Seq_Listed_Dir;  // the folder they were listed from
     SequenceArray<OptDouble> Seq_Serial{};  // per listed file; unset = no serial number
     SequenceArray<std::string> Seq_Files{};  // processing order, 1..Num_Files
-    SequenceArray<std::string> Seq_Type{};   // "Std" or empty, per row of a new list
+    // The marks of a new list's rows: "Std" or empty, and the reference
+    // standard's name; the file-list grid shows them.
+    SequenceArray<std::string> Seq_Type{};
+    SequenceArray<std::string> Seq_Std_Name{};
     SequenceArray<double> Drift_Skip{};      // a row takes part in the drift lines while below 1
 
     Value& master(int row, int field) { return Master_Table[static_cast<std::size_t>(row) * kMasterFields + field]; }

@@ -67,9 +67,9 @@ TEST_F(FolderListing, AFolderTooLargeOrUnreadableIsRefused) {
 
 TEST_F(FolderListing, ANewListingReplacesTheFormerOne) {
     auto store = testing::new_store();
-    take_folder_listing(*store, {"a.csv", "b.csv", "c.csv"});
+    take_folder_listing(*store, "/batch", {"a.csv", "b.csv", "c.csv"});
     store->Seq_Dir_Deleted[2] = true;
-    take_folder_listing(*store, {"x.csv"});
+    take_folder_listing(*store, "/batch", {"x.csv"});
     EXPECT_EQ(store->Num_Dir_Files, 1);
     EXPECT_EQ(store->Seq_Dir_Files[1], "x.csv");
     EXPECT_EQ(store->Seq_Dir_Files[2], "");

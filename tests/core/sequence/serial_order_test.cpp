@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/sequence/folder_listing.h"
+#include "core/sequence/new_list.h"
 #include "core/support/calc_fixture.h"
 #include "forms/scripted_ui.h"
 
@@ -21,7 +22,7 @@ class Ordering : public ::testing::Test {
 protected:
     // Lists `names` as a folder, orders them by the panel and returns the order.
     Names order(const Names& names, const SerialPanel& panel) {
-        take_folder_listing(store, names);
+        take_folder_listing(store, "/batch", names);
         EXPECT_TRUE(Re_Order(store, ui, panel));
         return processing_order();
     }

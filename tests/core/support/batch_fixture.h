@@ -17,6 +17,7 @@ namespace tarvik::testing {
 // One file of a new list: its name, "Std" or empty, and its standard.
 struct ListedRow {
     std::string name, type, standard;
+    bool operator==(const ListedRow&) const = default;
 };
 
 // The file-list grid of a new list: titles in row 0, fields 0..3 of each file.

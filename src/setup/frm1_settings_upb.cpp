@@ -1,6 +1,6 @@
 // The U-Pb and DROM panels of Step 1 and the data-file choice of all panels.
 
-#include <filesystem>
+#include <algorithm>
 #include <optional>
 
 #include "core/base/paths.h"
@@ -9,6 +9,7 @@
 #include "core/files/data_import.h"
 #include "core/files/master_file.h"
 #include "core/files/reference_files.h"
+#include "core/sequence/batch_open.h"
 #include "core/files/settings_file.h"
 #include "forms/form_manager.h"
 #include "sequence/frm_file_list.h"
@@ -152,21 +153,11 @@ void frm1_Settings::cmdOpenMaster_Click() {
     if (path.empty()) return;
     // The batch's paths change only with a master file read whole, so that a
     // later save cannot write the former batch over a damaged file.
-    if (!Load_Master_File(s, ui(), path)) return;
-    s.Seq_Dir = folder_before_last_separator(path) + static_cast<char>(std::filesystem::path::preferred_separator);
-    s.Master_File = path;
-    s.Master_Name = name_after_last_separator(path);
+    if (!Open_Master_File(s, ui(), path)) return;
 
     // The first file: row 1, or with the drift factors set the first sample.
     s.Seq_Index = 1;
-    if (s.Master_State == 3) {
-        for (int row = 1; row <= s.Num_Files; ++row) {
-            if (s.master(row, 2).text() != "Std") {
-                s.Seq_Index = row;
-                break;
-            }
-        }
-    }
+    if (s.Master_State == 3) s.Seq_Index = std::max(first_row_of_kind(s, false), 1);
     const std::string name = s.master(s.Seq_Index, 0).text();
     if (name.empty()) return;
     const std::optional<std::string> data_path = batch_file_path(s, ui(), name);

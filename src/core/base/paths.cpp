@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <system_error>
 
 namespace tarvik {
 
@@ -26,6 +27,12 @@ bool has_ending(std::string_view path, std::string_view ending) {
 std::string folder_before_last_separator(std::string_view path) {
     const std::size_t cut = path.find_last_of("\\/");
     return std::string(cut == std::string_view::npos ? std::string_view{} : path.substr(0, cut));
+}
+
+bool same_folder(std::string_view a, std::string_view b) {
+    std::error_code ec;
+    if (a.empty() || b.empty() || !std::filesystem::is_directory(a, ec)) return false;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 }  // namespace tarvik

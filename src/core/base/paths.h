@@ -18,4 +18,7 @@ bool has_ending(std::string_view path, std::string_view ending);
 // The part before the last "\" or "/" (empty when there is none).
 std::string folder_before_last_separator(std::string_view path);
 
+// Both name one existing folder (links and "." or ".." resolved).
+bool same_folder(std::string_view a, std::string_view b);
+
 }  // namespace tarvik

@@ -1,8 +1,6 @@
 #include "core/sequence/new_list.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "core/base/paths.h"
 #include "core/sequence/folder_listing.h"
@@ -12,17 +10,9 @@ namespace tarvik {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kMasterFileLookahead = 100;  // names checked for a master file of the folder
 
 bool in_list(const DataStore& store, int row) { return row >= 1 && row <= store.Num_Files; }
-
-bool same_folder(const fs::path& a, const fs::path& b) {
-    std::error_code ec_a, ec_b;
-    const fs::path first = fs::weakly_canonical(a, ec_a), second = fs::weakly_canonical(b, ec_b);
-    return !ec_a && !ec_b && !first.empty() && first == second;
-}
 
 }  // namespace
 
@@ -100,7 +90,7 @@ bool Count_Listed_Standards(DataStore& store, Ui& ui) {
 }
 
 bool Save_New_List(DataStore& store, Ui& ui, const std::string& path, const MasterListGrid& grid) {
-    if (!same_folder(fs::path(path).parent_path(), fs::path(store.Seq_Listed_Dir))) {
+    if (!same_folder(folder_before_last_separator(path), store.Seq_Listed_Dir)) {
         show_warning(ui, "A batch opens its data files from the folder of its master file. Save the master file in "
                          "the folder of the list, please:\r" + store.Seq_Listed_Dir);
         return false;

@@ -32,6 +32,7 @@ protected:
         write_export("no207-02.csv", {"Pb206", "Pb208", "Th232", "U238"});
         write_export("hg-03.csv", {"Hg200", "Hg202", "Pb206", "Pb207", "Pb208", "U238"});
         write_export("run-04.dat", {"Pb206", "Pb207", "Pb208", "U238"});
+        write_export("no232-05.csv", {"Pb206", "Pb207", "Pb208", "U238"});
         testing::set_blank(store, 5, 40);
         testing::set_selection(store, 65, 130);
         store.Sel_X1 = 1200.0;
@@ -86,6 +87,17 @@ TEST_F(SequenceStep, AFileOfTheBatchFolderIsLoadedAndChecked) {
         EXPECT_EQ(store.Fresh_Load, 0);
         EXPECT_FALSE(store.Hg_Choice_Done);
     }
+}
+
+TEST_F(SequenceStep, OnlyTheBatchStartNeedsTh232) {
+    store.Sel_Start.reset();
+    EXPECT_EQ(Load_Batch_File(store, ui, windows, "no232-05.csv"), SequenceLoad::Ready);
+    EXPECT_EQ(store.Method, 1);
+    EXPECT_FALSE(store.Former_Start);  // only the step keeps the former selection
+    EXPECT_EQ(Load_Batch_File(store, ui, windows, "no232-05.csv", true), SequenceLoad::MissingIsotopes);
+    EXPECT_FALSE(store.UPb_Check_Passed);
+    EXPECT_EQ(Load_Batch_File(store, ui, windows, "std-01.csv", true), SequenceLoad::Ready);
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(SequenceStep, AFileThatCannotBeLoadedLeavesNoDataBehind) {

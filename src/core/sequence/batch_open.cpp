@@ -1,0 +1,41 @@
+#include "core/sequence/batch_open.h"
+
+#include <filesystem>
+
+#include "core/base/paths.h"
+#include "core/files/master_file.h"
+
+namespace tarvik {
+
+bool Open_Master_File(DataStore& store, Ui& ui, const std::string& path) {
+    if (!Load_Master_File(store, ui, path)) return false;
+    store.Seq_Dir = folder_before_last_separator(path) + static_cast<char>(std::filesystem::path::preferred_separator);
+    store.Master_File = path;
+    store.Master_Name = name_after_last_separator(path);
+    return true;
+}
+
+int first_row_of_kind(const DataStore& store, bool standard) {
+    for (int row = 1; row <= store.Num_Files; ++row)
+        if ((store.master(row, 2).text() == "Std") == standard) return row;
+    return 0;
+}
+
+SequenceLoad Start_Batch(DataStore& store, Ui& ui, PostLoadWindows& windows) {
+    if (store.Master_File.empty() || !same_folder(folder_before_last_separator(store.Master_File), store.Seq_Dir)) {
+        show_warning(ui, kNoMasterFileOfFolder);
+        return SequenceLoad::NoFile;
+    }
+    if (!Open_Master_File(store, ui, store.Master_File)) return SequenceLoad::LoadFailed;
+    const int first = first_row_of_kind(store, true);
+    if (first == 0) {
+        show_warning(ui, kNoStandardRow);
+        return SequenceLoad::NoFile;
+    }
+    store.Seq_Run = true;
+    store.Seq_Index = first;
+    store.Dlg_File = store.master(first, 0).text();
+    return Load_Batch_File(store, ui, windows, store.Dlg_File, true);
+}
+
+}  // namespace tarvik

@@ -6,6 +6,7 @@
 #include "core/base/number_text.h"
 #include "core/files/master_file.h"
 #include "core/sequence/master_fields.h"
+#include "core/upb/out_liers.h"
 #include "core/upb/stats_origin.h"
 
 namespace tarvik {
@@ -96,9 +97,8 @@ std::string average_text(const DataStore& s) {
 std::string rejection_text(const DataStore& s) {
     if (!s.Reject_Outliers || !s.OL_Factor) return "no";
     const double factor = *s.OL_Factor;
-    std::string text = std::to_string(s.Outlier_Count);
-    text.append(" / ").append(std::to_string(s.Sel_Count)).append(", rejected by ");
-    return text.append(factor < 0 ? "" : " ").append(general_number_text(factor)).append(" s.d.");
+    std::string text = outlier_count_text(s);
+    return text.append(", rejected by ").append(factor < 0 ? "" : " ").append(general_number_text(factor)).append(" s.d.");
 }
 
 void Fill_Master_Row(DataStore& s, int row, const LocalTime& today) {

@@ -59,14 +59,18 @@ void Out_Liers(DataStore& store, UPbView& view) {
     store.Outlier_Count = 0;
     for (int t = selection->first; t <= selection->last; ++t)
         if (store.Outlier_Flag[t] > 0) ++store.Outlier_Count;
-    view.set_caption(UPbControl::lblOM,
-                     std::to_string(store.Outlier_Count) + " / " + std::to_string(selection->count()));
+    view.set_caption(UPbControl::lblOM, outlier_count_text(store));
 
     if (store.Reject_Outliers) {
         store.Kept_Count = selection->count() - store.Outlier_Count;
     } else {
         store.Outlier_Flag.fill(0);
     }
+}
+
+std::string outlier_count_text(const DataStore& store) {
+    const auto selection = selection_range(store);
+    return std::to_string(store.Outlier_Count) + " / " + std::to_string(selection ? selection->count() : 0);
 }
 
 bool accept_outlier_factor(DataStore& store, Ui& ui, std::string_view text) {

@@ -4,6 +4,7 @@
 // regression line), the ticks above them, their count, and the state of a
 // rejection that leaves them out of the statistics.
 
+#include <string>
 #include <string_view>
 
 #include "core/base/ui.h"
@@ -24,6 +25,9 @@ inline constexpr const char* kOutlierFactorTooLow =
 // one more flag; lblOM shows the flagged slices, " / " and Sel_Count. Without
 // a rejection the flags are cleared again, with one Kept_Count drops by them.
 void Out_Liers(DataStore& store, UPbView& view);
+
+// The caption of lblOM: the flagged slices, " / " and the selected slices.
+std::string outlier_count_text(const DataStore& store);
 
 // A factor typed into txtSD: its leading number ("2,5" reads 2, no number 0).
 // Below 1 it is refused with kOutlierFactorTooLow and the factor in force

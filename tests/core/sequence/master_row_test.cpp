@@ -150,13 +150,13 @@ TEST_F(MasterRow, TheRejectionFieldGivesTheFactorInForceWithItsSignBlank) {
 
     store.Reject_Outliers = true;
     store.OL_Factor = 2.0;
-    store.Outlier_Count = 3;
-    store.Sel_Count = 40;
+    store.Num_Slices = 200;
+    store.Outlier_Count = 3;  // of the 66 slices 65 to 130, as lblOM shows them
     Fill_Master_Row(store, 1, kToday);
-    EXPECT_EQ(field(28), Value("3 / 40, rejected by  2 s.d."));
+    EXPECT_EQ(field(28), Value("3 / 66, rejected by  2 s.d."));
     store.OL_Factor = 2.5;
     Fill_Master_Row(store, 1, kToday);
-    EXPECT_EQ(field(28), Value("3 / 40, rejected by  2.5 s.d."));
+    EXPECT_EQ(field(28), Value("3 / 66, rejected by  2.5 s.d."));
 }
 
 TEST_F(MasterRow, DateIntervalsMultiplierAndCountRates) {

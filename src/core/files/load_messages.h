@@ -8,6 +8,9 @@
 
 namespace tarvik {
 
+// A support file that could not be written.
+inline constexpr const char* kSaveFailed = "Error occurred while trying to save file, please retry.";
+
 // Data, blank and standard measurement files; a reason, when given, follows
 // on a line of its own.
 void report_load_failure(Ui& ui, const std::string& path, const std::string& reason = {});

@@ -10,12 +10,12 @@
 #include "core/base/number_text.h"
 #include "core/files/settings_layout.h"
 #include "core/base/ui.h"
+#include "core/files/load_messages.h"
 
 namespace tarvik {
 namespace {
 
 constexpr const char* kLoadError = "Error occurred while trying to load file: ";
-constexpr const char* kSaveError = "Error occurred while trying to save file, please retry.";
 
 // The settings read equal 1 when they hold the number 1 or a text reading as it.
 bool is_one(const Value& value) {
@@ -57,7 +57,7 @@ void follow_settings(DataStore& store) {
 
 bool save(const DataStore& store, Ui& ui, const std::string& content) {
     if (store.Dlg_File.empty()) {
-        show_warning(ui, kSaveError);
+        show_warning(ui, kSaveFailed);
         return false;
     }
     if (file_exists(store.Dlg_File)) {
@@ -66,7 +66,7 @@ bool save(const DataStore& store, Ui& ui, const std::string& content) {
         if (answer != MsgAnswer::Yes) return false;
     }
     if (!write_file_atomically(store.Dlg_File, content)) {
-        show_warning(ui, kSaveError);
+        show_warning(ui, kSaveFailed);
         return false;
     }
     return true;
@@ -142,7 +142,7 @@ bool Save_Defaults_UP(const DataStore& store, Ui& ui, [[maybe_unused]] const std
     // A file with more standards than the store can hold is refused before anything is touched.
     const double n = standard_count(store.setNumSTD);
     if (n > kMaxStandards) {
-        show_warning(ui, kSaveError);
+        show_warning(ui, kSaveFailed);
         return false;
     }
     return save(store, ui, write_settings_lines(default_file_lines(static_cast<int>(n)), store));

@@ -5,6 +5,7 @@
 
 #include "core/base/number_text.h"
 #include "core/files/master_file.h"
+#include "core/output/text_forms.h"
 #include "core/sequence/master_fields.h"
 #include "core/upb/out_liers.h"
 #include "core/upb/stats_origin.h"
@@ -12,9 +13,6 @@
 namespace tarvik {
 
 namespace {
-
-constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 bool setting_is(const Value& setting, double value) { return !setting.is_empty() && setting.num() == value; }
 
@@ -71,12 +69,6 @@ void fill_count_rates(DataStore& s, int row) {
 
 }  // namespace
 
-std::string master_date_text(const LocalTime& day) {
-    const int month = day.month >= 1 && day.month <= 12 ? day.month : 1;
-    return std::to_string(day.day) + " " + kMonths[static_cast<std::size_t>(month - 1)] + ". " +
-           std::to_string(day.year);
-}
-
 std::string average_text(const DataStore& s) {
     std::string text = setting_is(s.setMean_UP, 1.0) ? "median" : "mean";
     if (!setting_is(s.setAver, 1.0)) return text;
@@ -94,7 +86,7 @@ std::string average_text(const DataStore& s) {
     return text;
 }
 
-std::string rejection_text(const DataStore& s) {
+std::string outlier_rejection_text(const DataStore& s) {
     if (!s.Reject_Outliers || !s.OL_Factor) return "no";
     const double factor = *s.OL_Factor;
     std::string text = outlier_count_text(s);
@@ -110,12 +102,12 @@ void Fill_Master_Row(DataStore& s, int row, const LocalTime& today) {
         s.master(row, 14) = corrected(s, row, 11, 5);
         s.master(row, 16) = corrected(s, row, 13, 7);
     }
-    s.master(row, 23) = master_date_text(today);
+    s.master(row, 23) = date_text(today);
     s.master(row, 24) = interval_text(s.Blank_Start, s.Blank_End);
     s.master(row, 25) = interval_text(s.Sel_Start, s.Sel_End);
     s.master(row, 26) = average_text(s);
     s.master(row, 27) = s.setErr_times.is_empty() ? Value() : Value(s.setErr_times.num());
-    s.master(row, 28) = rejection_text(s);
+    s.master(row, 28) = outlier_rejection_text(s);
     fill_count_rates(s, row);
 }
 

@@ -10,9 +10,6 @@
 
 namespace tarvik {
 
-// Field 23: "d Mmm. yyyy" with English months, "3 May. 2026".
-std::string master_date_text(const LocalTime& day);
-
 // Field 26: how the ratios were obtained, by setAver, setMean_UP, setTzero,
 // setDelay and setPbAver.
 std::string average_text(const DataStore& store);
@@ -20,13 +17,14 @@ std::string average_text(const DataStore& store);
 // Field 28: "no", or while the outlier rejection is on the outlier count
 // " / " the selected slices, ", rejected by ", the factor in force with a
 // leading blank for its sign, and " s.d.".
-std::string rejection_text(const DataStore& store);
+std::string outlier_rejection_text(const DataStore& store);
 
 // Fills fields 11-13 and 17-19 (the ratio rule; a setAver or setMean_UP
 // without a rule leaves them), 14 and 16 (state 3 only, from the row's
-// drift factors), 23-28 and 32-63 of `row` from the statistics in the
-// store, rounded half to even. A statistic that was not computed leaves its
-// field empty; an isotope without a column gives 0 in 32-63.
+// drift factors), 23 (today as "d Mmm. yyyy"), 24-28 and 32-63 of `row`
+// from the statistics in the store, rounded half to even. A statistic that
+// was not computed leaves its field empty; an isotope without a column
+// gives 0 in 32-63.
 void Fill_Master_Row(DataStore& store, int row, const LocalTime& today);
 
 // A row whose field 11 reads 0 is stored for the first time: it counts as a

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "core/store/data_store.h"
 #include "core/files/data_import.h"
@@ -143,6 +144,19 @@ std::optional<fs::path> user_start_path_file() {
     const char* home = std::getenv("HOME");
     if (home && *home) return fs::path(home) / ".config" / "tarvik" / kStartPathName;
     return std::nullopt;
+}
+
+bool Save_Start_Path(Ui& ui, const fs::path& program_dir, const std::string& folder) {
+    const fs::path file = user_start_path_file().value_or(program_dir / kStartPathName);
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    RecordWriter writer;
+    writer.field(Value(folder)).end_line();
+    if (ec || !write_file_atomically(file, writer.text())) {
+        show_warning(ui, kSaveFailed);
+        return false;
+    }
+    return true;
 }
 
 fs::path start_path_file(const fs::path& program_dir) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace tarvik {
 
@@ -32,6 +33,12 @@ bool Load_Start_Path(DataStore& store, Ui& ui, const std::filesystem::path& prog
 // $XDG_CONFIG_HOME/tarvik/start_path, else $HOME/.config/tarvik/start_path;
 // nothing when neither variable names a folder.
 std::optional<std::filesystem::path> user_start_path_file();
+
+// Writes `folder` as the working folder (one quoted field, CR LF) into the
+// user's start_path, its folder made as needed; into the program folder's
+// only when no user folder can be named. A failed write is reported and
+// changes nothing. Returns whether it was written.
+bool Save_Start_Path(Ui& ui, const std::filesystem::path& program_dir, const std::string& folder);
 
 // The start_path the start reads: the user's when it exists, else the
 // program folder's (the one the build writes).

@@ -162,7 +162,6 @@ TEST_F(MasterRow, TheRejectionFieldGivesTheFactorInForceWithItsSignBlank) {
 TEST_F(MasterRow, DateIntervalsMultiplierAndCountRates) {
     Fill_Master_Row(store, 1, kToday);
     EXPECT_EQ(field(23), Value("14 Dec. 2026"));
-    EXPECT_EQ(master_date_text({2026, 5, 3, 0, 0, 0}), "3 May. 2026");
     EXPECT_EQ(field(24), Value("5 to 40"));
     EXPECT_EQ(field(25), Value("65 to 130"));
     EXPECT_EQ(field(27), Value(2));

@@ -9,6 +9,7 @@
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "core/calc/post_load_windows.h"
+#include "core/files/load_messages.h"
 #include "core/startup/start_up.h"
 #include "core/startup/working_folder.h"
 #include "forms/scripted_ui.h"
@@ -224,6 +225,33 @@ TEST_F(StartUp, EmptyStartPathFileKeepsTheFolderAndIsReported) {
     EXPECT_FALSE(Load_Start_Path(*store_, ui_, prog()));
     EXPECT_EQ(store_->Start_Dir, "/before");
     EXPECT_EQ(ui_.message_texts(), std::vector<std::string>{kStartPathMessage});
+}
+
+TEST_F(StartUp, TheWorkingFolderIsSavedWhereTheStartReadsIt) {
+    const fs::path user = folder_ / "config" / "tarvik" / "start_path";
+    for (const std::string& chosen : {std::string("/lab/kit"), std::string()}) {
+        ASSERT_TRUE(Save_Start_Path(ui_, prog(), chosen));
+        EXPECT_EQ(read_file(user), "\"" + chosen + "\"\r\n");
+        store_->Start_Dir = "/before";
+        ASSERT_TRUE(Load_Start_Path(*store_, ui_, prog()));
+        EXPECT_EQ(store_->Start_Dir, chosen);
+    }
+    EXPECT_FALSE(fs::exists(prog() / "start_path"));
+
+    // Without a user folder the program folder's file is written.
+    config_->set(std::nullopt);
+    home_->set(std::nullopt);
+    ASSERT_TRUE(Save_Start_Path(ui_, prog(), "/lab/kit"));
+    EXPECT_EQ(read_file(prog() / "start_path"), "\"/lab/kit\"\r\n");
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(StartUp, AStartPathWhoseFolderCannotBeMadeIsReported) {
+    fs::remove_all(folder_ / "config");
+    ASSERT_TRUE(write_file_atomically(folder_ / "config", "a file where the folder should be"));
+    EXPECT_FALSE(Save_Start_Path(ui_, prog(), "/lab/kit"));
+    EXPECT_EQ(ui_.message_texts(), std::vector<std::string>{kSaveFailed});
+    EXPECT_FALSE(fs::exists(prog() / "start_path"));
 }
 
 TEST(WorkingFolder, PathsAreFormedOnlyWithAWorkingFolder) {

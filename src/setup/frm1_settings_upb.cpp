@@ -10,6 +10,7 @@
 #include "core/files/master_file.h"
 #include "core/files/reference_files.h"
 #include "core/sequence/batch_open.h"
+#include "core/sequence/sequence_load.h"
 #include "core/files/settings_file.h"
 #include "forms/form_manager.h"
 #include "sequence/frm_file_list.h"
@@ -197,12 +198,7 @@ void frm1_Settings::cmdChooseSET_Click() {
 
 void frm1_Settings::cmdOK1_Click() {
     DataStore& s = store();
-    s.Method = 1;
-    s.Blank_From_Data = 1;
-    s.Former_X1 = s.Sel_X1;
-    s.Former_X2 = s.Sel_X2;
-    s.Former_Start = s.Sel_Start;
-    s.Former_End = s.Sel_End;
+    Enter_UPb_Window(s);
     s.Resize_State = ResizeState::Elso;
     forms().get<frm2_UP>().show();
     unload();

@@ -29,13 +29,17 @@ SequenceLoad Load_Batch_File(DataStore& store, Ui& ui, PostLoadWindows& windows,
     return check == UPbFileCheck::ChooseHgIsotope ? SequenceLoad::ChooseHgIsotope : SequenceLoad::Ready;
 }
 
-SequenceLoad Load_Sequence_File(DataStore& store, Ui& ui, PostLoadWindows& windows) {
+void Enter_UPb_Window(DataStore& store) {
     store.Method = 1;
     store.Blank_From_Data = 1;
     store.Former_X1 = store.Sel_X1;
     store.Former_X2 = store.Sel_X2;
     store.Former_Start = store.Sel_Start;
     store.Former_End = store.Sel_End;
+}
+
+SequenceLoad Load_Sequence_File(DataStore& store, Ui& ui, PostLoadWindows& windows) {
+    Enter_UPb_Window(store);
     if (store.Dlg_File.empty()) return SequenceLoad::NoFile;
     return Load_Batch_File(store, ui, windows, store.Dlg_File);
 }

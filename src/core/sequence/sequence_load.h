@@ -29,8 +29,13 @@ enum class SequenceLoad {
 SequenceLoad Load_Batch_File(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& name,
                              bool needs_th232 = false);
 
-// Sequence_next up to the window: the signal interval becomes the former
-// selection, then unless Dlg_File is empty Load_Batch_File of Dlg_File.
+// On the way to the U-Pb window (Step 1's OK, a batch step): Method and
+// Blank_From_Data := 1, and the signal interval becomes the former
+// selection, which the Step 2 plots draw as a guide.
+void Enter_UPb_Window(DataStore& store);
+
+// Sequence_next up to the window: Enter_UPb_Window, then unless Dlg_File
+// is empty Load_Batch_File of Dlg_File.
 SequenceLoad Load_Sequence_File(DataStore& store, Ui& ui, PostLoadWindows& windows);
 
 }  // namespace tarvik

@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "core/exports/average_preview.h"
 #include "core/output/report.h"
 #include "core/output/report_fixture.h"
 #include "forms/forms_fixture.h"
 #include "forms/layout_check.h"
 #include "output/frm4_output.h"
 #include "output/frm_aver_conc.h"
+#include "rejection/matrix_window_fixture.h"
 
 namespace tarvik {
 namespace {
@@ -127,6 +129,30 @@ TEST_F(AverConcWindow, ActivatedWhileStep4IsOpenItLeavesTheResults) {
 
     Comp_Output(*store, testing::kReportTime);
     EXPECT_EQ(store->Output_Text, report);
+}
+
+// The preview from Step 2: the chain of calculations first; a failure shows
+// its message and no window.
+class AverConcFromStep2 : public testing::MatrixWindowTest {};
+
+TEST_F(AverConcFromStep2, CalculatesThenShowsOrShowsNothingWhenACalculationFails) {
+    measure_plain(12);
+    store->Blank_From_Data = 1;
+    store->Blank_Start = 1;
+    store->Blank_End = 1;
+    EXPECT_FALSE(Preview_Average_Concentrations(forms.program()));
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"The selected blank interval is too short."});
+    EXPECT_FALSE(forms.is_loaded<frm_AverConc>());
+
+    store->Blank_End = 2;
+    EXPECT_TRUE(Preview_Average_Concentrations(forms.program()));
+    settle();
+    EXPECT_EQ(store->Acc_Count[3], 12);
+    frm_AverConc& w = forms.get<frm_AverConc>();
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.lbl(1).caption(), preview_line("Ca43", store->Conc_Mean[1], store->Conc_SD[1]));
+    EXPECT_TRUE(w.lbl(3).visible());
+    EXPECT_FALSE(w.lbl(4).visible());
 }
 
 }  // namespace

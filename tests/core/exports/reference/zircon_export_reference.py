@@ -16,9 +16,12 @@ Run: python3 zircon_export_reference.py
 import math
 import os
 import statistics
+import sys
 from decimal import Decimal, ROUND_HALF_UP
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../upb/reference"))
+from upb_91500_reference import read_export  # noqa: E402  the same reading of an Agilent-like export
 KIT = os.path.join(HERE, "../../../../startkit")
 BLANK = (5, 40)
 SELECTION = (50, 190)
@@ -28,28 +31,12 @@ ZERO_STAND_IN = 0.0001
 LEAST_NET = 0.01
 
 
-def read_export(path):
-    """Names on line 4 after the time column, values from line 5 on."""
-    with open(path, newline="") as f:
-        lines = f.read().splitlines()
-    names = lines[3].split(",")[1:]
-    rows = []
-    for line in lines[4:]:
-        fields = line.split(",")
-        try:
-            float(fields[0])
-        except ValueError:
-            break
-        rows.append([float(v) for v in fields[1:]])
-    return {name: [None] + [row[i] for row in rows] for i, name in enumerate(names)}
-
-
 def f4(x):
     return str(Decimal(repr(x)).quantize(Decimal("0.0001"), rounding=ROUND_HALF_UP))
 
 
 def main():
-    columns = read_export(os.path.join(KIT, "zircon-1065Ma.csv"))
+    _, columns, _ = read_export(os.path.join(KIT, "zircon-1065Ma.csv"))
     first, last = BLANK
     net = {}
     for name, values in columns.items():

@@ -102,8 +102,7 @@ struct RatioAndSigma {
 
 RatioAndSigma upb_ratio(const DataStore& s, const SeriesInfo& series) {
     const OptDouble& average = s.setMean_UP.num() == 1.0 ? s.*series.median : s.*series.mean;
-    const bool zero_time = s.setAver.num() == 1.0 && !(series.id == RatioSeries::S76 && s.setPbAver.num() == 1.0);
-    if (zero_time) return {s.*series.t0, s.*series.resid_sd};
+    if (exported_at_zero_time(s, series.id)) return {s.*series.t0, s.*series.resid_sd};
     return {average, s.*series.sd};
 }
 

@@ -69,8 +69,7 @@ struct RatioAndError {
 };
 
 RatioAndError ratio_and_error(const DataStore& s, const SeriesInfo& series) {
-    const bool zero_time = s.setAver.num() == 1.0 && !(series.id == S76 && s.setPbAver.num() == 1.0);
-    if (zero_time) return {s.*series.t0, s.*series.tz_err};
+    if (exported_at_zero_time(s, series.id)) return {s.*series.t0, s.*series.tz_err};
     return {s.*series.mean, s.*series.err};
 }
 

@@ -4,6 +4,10 @@
 
 namespace tarvik {
 
+bool exported_at_zero_time(const DataStore& store, RatioSeries series) {
+    return store.setAver.num() == 1.0 && !(series == RatioSeries::S76 && store.setPbAver.num() == 1.0);
+}
+
 void write_results_columns(DataStore& store, std::string_view title, const std::vector<ResultsColumn>& columns,
                            DataLineEnd line_end) {
     store.Export_Title.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/store/data_store.h"
+#include "core/upb/upb_view.h"
 
 namespace tarvik {
 
@@ -16,6 +17,10 @@ struct ResultsColumn {
     std::string data;
     const char* group = nullptr;  // label over the first column of a group
 };
+
+// Whether a series is exported at zero time: with setAver 1, except 207/206
+// while setPbAver 1 keeps it an average.
+bool exported_at_zero_time(const DataStore& store, RatioSeries series);
 
 enum class DataLineEnd { LastField, Tab };
 

@@ -30,7 +30,8 @@ protected:
         }
         for (std::size_t k = 1; k <= 6; ++k) s.setRatioShow[k] = 0;
         // The raw signals are divided, never the blank-corrected ones.
-        s.Net_Counts.fill(s.Num_Slices, s.Num_Iso, 1000.0);
+        for (int i = 1; i <= s.Num_Iso; ++i)
+            for (int t = 1; t <= s.Num_Slices; ++t) s.Net_Counts(t, i) = 1000.0;
         s.setRatBLK[1] = 0;
     }
 

@@ -20,8 +20,10 @@ int preview_line_count(const DataStore& store) { return std::clamp(store.Num_Iso
 std::string preview_line(std::string_view name, const ResultCell& mean, const ResultCell& sd) {
     const std::string mean_text = fixed_text(mean, "0.0");
     const std::string sd_text = fixed_text(sd, "0.0");
-    return " " + std::string(name) + blanks(kMeanEnd, mean_text.size() + name.size()) + mean_text + "  \u00B1  " +
-           blanks(kDeviationWidth, sd_text.size()) + sd_text + " ppm";
+    std::string line(" ");
+    line.append(name).append(blanks(kMeanEnd, mean_text.size() + name.size())).append(mean_text);
+    line.append("  \u00B1  ").append(blanks(kDeviationWidth, sd_text.size())).append(sd_text).append(" ppm");
+    return line;
 }
 
 PreviewSize preview_window_size(int lines) {

@@ -44,6 +44,8 @@ void Build_Ratio_Curves(DataStore& s) {
     for (const Pair& pair : pairs) text.name(pair.name);
     text.end_line();
     if (!s.Sel_Start || !s.Sel_End) return;
+    if (*s.Sel_End >= *s.Sel_Start)
+        s.Output_Text.reserve(static_cast<std::size_t>(*s.Sel_End - *s.Sel_Start + 1) * (pairs.size() + 1) * 18);
     for (int t = *s.Sel_Start; t <= *s.Sel_End; ++t) {
         text.field(std::to_string(t));
         for (const Pair& pair : pairs) text.field(quotient_text(s.Counts(t, pair.numerator), s.Counts(t, pair.denominator)));

@@ -1,10 +1,10 @@
 #include "setup/frm_help1.h"
 
-#include <QFontDatabase>
 #include <string>
 
 #include "core/store/data_store.h"
 #include "core/base/ui.h"
+#include "forms/fixed_pitch_font.h"
 #include "setup/help_documents.h"
 
 namespace tarvik {
@@ -27,12 +27,6 @@ constexpr double kReadMeHeight = 6615;
 constexpr double kAboutHeight = 6045;
 constexpr double kMarkingHeight = 4590;
 
-// Courier New where the desktop has it, else its own fixed-pitch font.
-std::string monospace_family() {
-    if (QFontDatabase::hasFamily("Courier New")) return "Courier New";
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toStdString();
-}
-
 Label& centred(Label& label) {
     label.set_alignment(TextAlignment::Center);
     return label;
@@ -46,7 +40,7 @@ frmHelp1::frmHelp1(Program& program) : Form(program) {
     lblTitle.set_font_size(14);
     lblTitle.set_font_bold(true);
 
-    txt1.set_font_name(monospace_family());
+    txt1.set_font_name(fixed_pitch_family());
     txt1.set_locked(true);
 
     pictAbout.set_back_colour(kPaleYellow);

@@ -93,6 +93,12 @@ void Find_Interf_Isotopes(DataStore& store) {
     }
 }
 
+std::string special_isotope_name(const DataStore& store, int IsoSlots::*slot) {
+    for (std::size_t k = 0; k < kInterfSlots.size(); ++k)
+        if (kInterfSlots[k] == slot) return store.Interf_Name[k + 1];
+    return {};
+}
+
 void Find_Mode_Isotopes(DataStore& store) {
     if (store.Method == 1) {
         Find_UPb_Isotopes(store);

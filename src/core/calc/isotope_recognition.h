@@ -2,6 +2,8 @@
 // The columns of the isotopes the U-Pb road works with, found by their
 // headings: the U-Pb isotopes in mode 1, the special isotopes in mode 3.
 
+#include <string>
+
 #include "core/store/data_store.h"
 
 namespace tarvik {
@@ -19,6 +21,10 @@ void Find_UPb_Isotopes(DataStore& store);
 // (ThO248 -> U238, UO254 -> U235, Zr91 -> Th232, Ca43 -> Pb208,
 // Sm147 -> Pb207, Pt195 -> Pb206, Pt198 -> Pb204); no mercury slot.
 void Find_Interf_Isotopes(DataStore& store);
+
+// Mode 3: the special isotope whose column fills the slot, as Interf_Name
+// holds it; empty for a slot that no special isotope fills.
+std::string special_isotope_name(const DataStore& store, int IsoSlots::*slot);
 
 // The recognition of the mode: Find_UPb_Isotopes in mode 1,
 // Find_Interf_Isotopes in mode 3; other modes recognise nothing.

@@ -66,13 +66,11 @@ void correct_hg_on_204(DataStore& store, HgCorrectionView& view, int from_slice,
                        std::vector<std::string>& skipped) {
     const int pb204 = store.Pos_Pb204;
     if (!is_column(store, pb204) || !view.hg_correction_ticked()) return;
-    const HgRatio* used = nullptr;
-    for (const HgRatio& entry : kHgRatios)
-        if (entry.mass == store.Hgused_Mass) used = &entry;
-    if (used == nullptr || !is_column(store, store.Pos_Hgused)) return;
-    const auto ratio = positive_ratio(store.*(used->ratio));
+    const Value* natural = natural_hg_ratio(store, store.Hgused_Mass);
+    if (natural == nullptr || !is_column(store, store.Pos_Hgused)) return;
+    const auto ratio = positive_ratio(*natural);
     if (!ratio) {
-        skipped.push_back("The ratio " + std::to_string(used->mass) +
+        skipped.push_back("The ratio " + std::to_string(store.Hgused_Mass) +
                           "Hg/204Hg is not set in the defaults: the Hg --> Pb204 correction is not applied.");
         return;
     }
@@ -127,6 +125,12 @@ std::string joined(const std::vector<std::string>& parts) {
 }
 
 }  // namespace
+
+const Value* natural_hg_ratio(const Settings& settings, int mass) {
+    for (const HgRatio& entry : kHgRatios)
+        if (entry.mass == mass) return &(settings.*entry.ratio);
+    return nullptr;
+}
 
 bool Calc_UPb_Corr(DataStore& store, HgCorrectionView& view, Ui& ui) {
     const auto selection = selection_range(store);

@@ -21,4 +21,8 @@ namespace tarvik {
 // interval is unset.
 bool Calc_UPb_Corr(DataStore& store, HgCorrectionView& view, Ui& ui);
 
+// The natural ratio of the Hg isotope of `mass` to 204Hg in the defaults
+// (Hg8_4 .. Hg2_4); none for a mass outside 198..202.
+const Value* natural_hg_ratio(const Settings& settings, int mass);
+
 }  // namespace tarvik

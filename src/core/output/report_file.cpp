@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/file_io.h"
+#include "core/output/save_failure.h"
 #include "core/rejection/rejection_suffix.h"
 
 namespace tarvik {
@@ -30,7 +31,7 @@ void save_report_as(DataStore& store, Ui& ui) {
     if (path.empty()) return;
     store.Dlg_File = path;
     if (Save_Output_Text(store, ui, path) == SaveResult::Failed)
-        show_warning(ui, "Error occurred while trying to save file: " + path, kProgramTitle);
+        show_save_failure(ui, path);
 }
 
 }  // namespace tarvik

@@ -3,53 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <memory>
 #include <set>
 
-#include "../../../tools/example_data.h"
-#include "core/calc/blank_stats.h"
-#include "core/calc/post_load_windows.h"
-#include "core/files/data_import.h"
-#include "core/files/settings_file.h"
-#include "core/support/calc_fixture.h"
-#include "core/upb/out_liers.h"
-#include "core/upb/recording_upb_view.h"
+#include "core/upb/synthetic_zircon_fixture.h"
 #include "core/upb/upb_chain.h"
-#include "forms/scripted_ui.h"
 
 namespace tarvik {
 namespace {
 
 namespace zircon = example::zircon;
-const std::filesystem::path kKit = TARVIK_STARTKIT_DIR;
-
-// Loaded in mode 1 with the start kit's defaults; blank 5-40, selection 50-190.
-class SyntheticZircon : public ::testing::Test {
-protected:
-    void SetUp() override {
-        store.Lambda_238 = 1e-10 * 1.55125;
-        store.Lambda_235 = 1e-10 * 9.8485;
-        ASSERT_TRUE(Load_Defaults_UP(store, ui, (kKit / "Tarvik-default-UPb.def").string()));
-        NoPostLoadWindows windows;
-        ASSERT_TRUE(Load_Data_CSV(store, ui, windows, (kKit / "zircon-1065Ma.csv").string()));
-        ASSERT_EQ(store.Num_Slices, zircon::kSlices);
-        ASSERT_GT(store.Pos_U235, 0);
-        store.Fresh_Load = 0;
-        view.hg_ticked = true;
-        adopt_default_outlier_factor(store);
-        testing::set_blank(store, 5, 40);
-        ASSERT_TRUE(Calc_Blank(store, ui));
-        testing::set_selection(store, 50, 190);
-        store.Kept_Count = store.Sel_Count;
-    }
-
-    std::unique_ptr<DataStore> store_ = std::make_unique<DataStore>();
-    DataStore& store = *store_;
-    testing::RecordingUPbView view;
-    ScriptedUi ui;
-};
+using testing::SyntheticZircon;
 
 TEST_F(SyntheticZircon, StartOfAblationAndTheUndriftedLeadRatio) {
     ASSERT_TRUE(Run_UPb_Chain(store, view, ui));

@@ -1,0 +1,35 @@
+#include "core/exports/average_preview.h"
+
+#include <algorithm>
+
+#include "core/output/text_forms.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr std::size_t kMeanEnd = 13;       // characters before the separator, the leading blank aside
+constexpr std::size_t kDeviationWidth = 5;
+
+std::string blanks(std::size_t width, std::size_t used) { return std::string(width > used ? width - used : 0, ' '); }
+
+}  // namespace
+
+int preview_line_count(const DataStore& store) { return std::clamp(store.Num_Iso, 0, kPreviewLines); }
+
+std::string preview_line(std::string_view name, const ResultCell& mean, const ResultCell& sd) {
+    const std::string mean_text = fixed_text(mean, "0.0");
+    const std::string sd_text = fixed_text(sd, "0.0");
+    std::string line(" ");
+    line.append(name).append(blanks(kMeanEnd, mean_text.size() + name.size())).append(mean_text);
+    line.append("  \u00B1  ").append(blanks(kDeviationWidth, sd_text.size())).append(sd_text).append(" ppm");
+    return line;
+}
+
+PreviewSize preview_window_size(int lines) {
+    if (lines < 26) return {4200.0, 600.0 + 240.0 * lines};
+    if (lines > 50) return {11880.0, std::nullopt};
+    return {};
+}
+
+}  // namespace tarvik

@@ -1,0 +1,32 @@
+#pragma once
+// The lines of the average-concentration preview: one per isotope column,
+// its name, mean and standard deviation padded so that the numbers of all
+// lines stand right-aligned in a fixed-pitch font.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/store/data_store.h"
+
+namespace tarvik {
+
+inline constexpr int kPreviewLines = 75;  // three columns of 25
+
+// The isotope columns listed: Num_Iso, at most 75.
+int preview_line_count(const DataStore& store);
+
+// A blank, the name, the mean in "0.0" ending in character 14, "  ±  ", the
+// deviation in "0.0" ending in character 24, " ppm"; a marker ("---")
+// stands as it is. A longer name or number pushes the rest to the right.
+std::string preview_line(std::string_view name, const ResultCell& mean, const ResultCell& sd);
+
+// The outer window size in twips for `lines` lines: below 26 one column
+// 4200 wide and 600 + 240 per line high; above 50 three columns 11880 wide,
+// the height kept; from 26 to 50 the size kept. Unset = kept.
+struct PreviewSize {
+    std::optional<double> width, height;
+};
+PreviewSize preview_window_size(int lines);
+
+}  // namespace tarvik

@@ -1,0 +1,159 @@
+// The average-concentration window: its lines and columns by the number of
+// isotopes, its size, the padded texts, and that it only reads the results.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/exports/average_preview.h"
+#include "core/output/report.h"
+#include "core/output/report_fixture.h"
+#include "forms/forms_fixture.h"
+#include "forms/layout_check.h"
+#include "output/frm4_output.h"
+#include "output/frm_aver_conc.h"
+#include "rejection/matrix_window_fixture.h"
+
+namespace tarvik {
+namespace {
+
+class AverConcWindow : public testing::FormsTest {
+protected:
+    // `count` isotopes named El1, El2, ... with mean 10 i + 0.25 and deviation i / 8.
+    void isotopes(int count) {
+        store->Num_Iso = count;
+        for (int i = 1; i <= count; ++i) {
+            store->Iso_Name[i] = "El" + std::to_string(i);
+            store->Conc_Mean[i] = ResultCell::number(10.0 * i + 0.25);
+            store->Conc_SD[i] = ResultCell::number(i / 8.0);
+        }
+    }
+
+    frm_AverConc& show() {
+        show_frm_AverConc(forms.program());
+        settle();
+        return forms.get<frm_AverConc>();
+    }
+
+    static int shown_lines(frm_AverConc& w) {
+        int shown = 0;
+        w.lbl.for_each([&shown](int, Label& line) { shown += line.visible() ? 1 : 0; });
+        return shown;
+    }
+
+    // Every shown line inside the window and whole. The lines are 255 twips
+    // high at a pitch of 240, as designed: their transparent edges meet.
+    static void expect_lines_whole(frm_AverConc& w) {
+        w.lbl.for_each([&w](int i, Label& line) {
+            if (!line.visible()) return;
+            const TwipRect r = line.geometry();
+            EXPECT_LE(r.left + r.width, w.scale_width()) << i;
+            EXPECT_LE(r.top + r.height, w.scale_height()) << i;
+            testing::expect_caption_fits(line, "line " + std::to_string(i));
+        });
+    }
+};
+
+TEST_F(AverConcWindow, TenIsotopesInOneColumn) {
+    isotopes(10);
+    store->Iso_Name[1] = "Li7";
+    store->Conc_Mean[1] = ResultCell::number(12.34);
+    store->Conc_SD[1] = ResultCell::number(0.5);
+    store->Conc_Mean[2] = ResultCell::no_column();
+    frm_AverConc& w = show();
+    EXPECT_EQ(w.caption(), "Preview of aver. conc. (\u00B1 1 s.d.)");
+    EXPECT_EQ(w.width(), 4200);
+    EXPECT_EQ(w.height(), 3000);
+    EXPECT_EQ(shown_lines(w), 10);
+    EXPECT_EQ(w.lbl(1).caption(), " Li7      12.3  \u00B1    0.5 ppm");
+    EXPECT_EQ(w.lbl(2).caption(), " El2       ---  \u00B1    0.3 ppm");
+    EXPECT_EQ(w.lbl(10).caption(), " El10    100.3  \u00B1    1.3 ppm");
+    EXPECT_EQ(w.lbl(10).geometry().left, 240);
+    EXPECT_EQ(w.lbl(10).geometry().top, 120 + 240 * 9);
+    EXPECT_FALSE(w.lbl(11).visible());
+    expect_lines_whole(w);
+    save_picture(w, "frm_AverConc-10");
+}
+
+TEST_F(AverConcWindow, SizeByTheNumberOfLines) {
+    isotopes(26);
+    frm_AverConc& w = show();
+    EXPECT_EQ(w.scale_width(), 7950);  // as designed
+    EXPECT_EQ(w.scale_height(), 6375);
+    EXPECT_EQ(shown_lines(w), 26);
+    EXPECT_EQ(w.lbl(26).geometry().left, 4080);
+    EXPECT_EQ(w.lbl(26).geometry().top, 120);
+    w.unload();
+    settle();
+
+    isotopes(25);
+    EXPECT_EQ(show().height(), 6600);
+    forms.get<frm_AverConc>().unload();
+    settle();
+
+    isotopes(60);
+    frm_AverConc& three = show();
+    EXPECT_EQ(three.width(), 11880);
+    EXPECT_EQ(shown_lines(three), 60);
+    EXPECT_EQ(three.lbl(60).geometry().left, 7920);
+    EXPECT_EQ(three.lbl(60).caption(), " El60    600.3  \u00B1    7.5 ppm");
+    expect_lines_whole(three);
+    save_picture(three, "frm_AverConc-60");
+}
+
+TEST_F(AverConcWindow, AtMostSeventyFiveLines) {
+    isotopes(90);
+    frm_AverConc& w = show();
+    EXPECT_EQ(shown_lines(w), 75);
+    EXPECT_EQ(w.lbl.count(), 75);
+    EXPECT_EQ(w.lbl(75).caption(), " El75    750.3  \u00B1    9.4 ppm");
+}
+
+// Open beside Step 4: every activation shows the results as they are and the
+// report built from them stays the same.
+TEST_F(AverConcWindow, ActivatedWhileStep4IsOpenItLeavesTheResults) {
+    testing::hand_over(*store);
+    Comp_Output(*store, testing::kReportTime);
+    const std::string report = store->Output_Text;
+
+    frm4_Output& step4 = forms.get<frm4_Output>();
+    step4.show();
+    frm_AverConc& w = show();
+    const std::string mn = w.lbl(2).caption();
+    EXPECT_EQ(mn, " Mn55   1550.1  \u00B1    0.0 ppm");
+    step4.show();
+    settle();
+    show();
+    EXPECT_EQ(w.lbl(2).caption(), mn);
+    EXPECT_EQ(w.lbl(3).caption(), " U238      ---  \u00B1    --- ppm");
+
+    Comp_Output(*store, testing::kReportTime);
+    EXPECT_EQ(store->Output_Text, report);
+}
+
+// The preview from Step 2: the chain of calculations first; a failure shows
+// its message and no window.
+class AverConcFromStep2 : public testing::MatrixWindowTest {};
+
+TEST_F(AverConcFromStep2, CalculatesThenShowsOrShowsNothingWhenACalculationFails) {
+    measure_plain(12);
+    store->Blank_From_Data = 1;
+    store->Blank_Start = 1;
+    store->Blank_End = 1;
+    EXPECT_FALSE(Preview_Average_Concentrations(forms.program()));
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"The selected blank interval is too short."});
+    EXPECT_FALSE(forms.is_loaded<frm_AverConc>());
+
+    store->Blank_End = 2;
+    EXPECT_TRUE(Preview_Average_Concentrations(forms.program()));
+    settle();
+    EXPECT_EQ(store->Acc_Count[3], 12);
+    frm_AverConc& w = forms.get<frm_AverConc>();
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.lbl(1).caption(), preview_line("Ca43", store->Conc_Mean[1], store->Conc_SD[1]));
+    EXPECT_TRUE(w.lbl(3).visible());
+    EXPECT_FALSE(w.lbl(4).visible());
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,16 +1,21 @@
 // Batches at their limits: a 500-row master file, a folder of 1000 names.
 // Goals: storing a row and rewriting the whole file under 20 ms; the drift
 // plot's computations of 500 rows well inside the plot's 16 ms; reading
-// the file for the file list and re-ordering 1000 names under 50 ms.
+// the file for the file list and re-ordering 1000 names under 50 ms; the
+// file list's grid filled with 1000 new rows or a 500-row master file with
+// its colours under 50 ms.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_application.h"
 #include "core/files/master_file.h"
 #include "core/sequence/drift.h"
 #include "core/sequence/folder_listing.h"
@@ -18,7 +23,9 @@
 #include "core/sequence/serial_order.h"
 #include "core/store/data_store.h"
 #include "core/upb/stats_origin.h"
+#include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
+#include "sequence/frm_file_list.h"
 
 namespace tarvik {
 namespace {
@@ -116,20 +123,58 @@ void BM_DriftPlotOf500Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_DriftPlotOf500Rows)->Unit(benchmark::kMillisecond);
 
-void BM_ReOrder1000Names(benchmark::State& state) {
+// 1000 names, serial numbers in reverse listing order, every tenth file
+// without one unless `all_serial`.
+std::unique_ptr<DataStore> listed_1000_names(bool all_serial = false) {
     auto store = std::make_unique<DataStore>();
     std::vector<std::string> names;
     for (int i = 0; i < kMaxListedFiles; ++i) {
-        // Serial numbers in reverse listing order, every tenth file without one.
-        const std::string serial = i % 10 == 9 ? "xxxx" : std::to_string(10000 - i).substr(1);
+        const std::string serial = i % 10 == 9 && !all_serial ? "xxxx" : std::to_string(10000 - i).substr(1);
         names.push_back("zircon_run_" + std::to_string(i % 7) + "_" + serial + ".csv");
     }
     take_folder_listing(*store, "/batch", names);
+    return store;
+}
+
+const SerialPanel kRule2Count4{2, "4", "7", ""};
+
+void BM_ReOrder1000Names(benchmark::State& state) {
+    auto store = listed_1000_names();
     ScriptedUi ui;
-    const SerialPanel panel{2, "4", "7", ""};
-    for (auto _ : state) benchmark::DoNotOptimize(Re_Order(*store, ui, panel));
+    for (auto _ : state) benchmark::DoNotOptimize(Re_Order(*store, ui, kRule2Count4));
 }
 BENCHMARK(BM_ReOrder1000Names)->Unit(benchmark::kMillisecond);
+
+// The file list's grid filled by Update_Flex2 and shown.
+void fill_file_list(benchmark::State& state, DataStore& store) {
+    bench_application();
+    ScriptedUi ui;
+    FormManager forms(store, ui, [] {});
+    frm_FileList& window = forms.get<frm_FileList>();
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window.Update_Flex2();
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_FileListGridOf1000NewRows(benchmark::State& state) {
+    auto store = listed_1000_names(true);
+    ScriptedUi ui;
+    Re_Order(*store, ui, kRule2Count4);
+    fill_file_list(state, *store);
+}
+BENCHMARK(BM_FileListGridOf1000NewRows)->Unit(benchmark::kMillisecond);
+
+void BM_FileListGridOf500RowMasterFile(benchmark::State& state) {
+    const BenchFolder folder;
+    auto store = full_batch(folder.file("0-bench.msf"));
+    ScriptedUi ui;
+    Save_Master_File(*store, ui, store->Master_File);
+    fill_file_list(state, *store);
+}
+BENCHMARK(BM_FileListGridOf500RowMasterFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvik

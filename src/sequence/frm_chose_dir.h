@@ -1,15 +1,46 @@
 #pragma once
-// The folder window: the start-kit folder in the trace-element mode, the
-// batch start in the U-Pb mode. So far the window itself; its folder lists
-// and buttons come with the sequence subsystem.
+// The folder window. In the trace-element mode it saves the start-kit
+// folder into start_path; in the U-Pb mode it lists a batch folder, marks
+// its standards by name and starts the batch of the folder's master file.
 
+#include "forms/command_button.h"
+#include "forms/control_array.h"
+#include "forms/drive_list.h"
+#include "forms/flex_grid.h"
+#include "forms/folder_list.h"
 #include "forms/form.h"
+#include "forms/label.h"
+#include "forms/list_box.h"
+#include "forms/picture_box.h"
 
 namespace tarvik {
 
 class frm_ChoseDir : public Form {
 public:
     explicit frm_ChoseDir(Program& program);
+
+    DriveList Drive1;
+    FolderList Dir1;
+    ListBox List1;
+    Label lblSelected, lblPath;
+    // 0: the batch label; 1: the start-kit explanation.
+    ControlArray<Label> lblRizsa;
+    CommandButton cmdSave, cmdClose, cmdOK;
+    FlexGrid FlexGrid2;
+    PictureBox pictHead;
+    Label lblStep2, lblNote;
+    CommandButton cmdProc, cmdClose2;
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void cmdSave_Click();
+    void cmdClose_Click() { unload(); }
+    void cmdOK_Click();
+    void cmdProc_Click();
+    void cmdClose2_Click() { unload(); }
+
+protected:
+    void Form_Load() override;
 };
 
 }  // namespace tarvik

@@ -23,10 +23,18 @@ bool save_settings_as(DataStore& store, Ui& ui, SettingsFileKind kind) {
                     : Save_Defaults_UP(store, ui, store.Settings_File_Path);
 }
 
+bool save_defaults_as(DataStore& store, Ui& ui) {
+    if (!save_settings_as(store, ui, SettingsFileKind::Defaults)) return false;
+    store.Settings_File = name_after_last_separator(store.Dlg_File);
+    return true;
+}
+
 void save_if_requested(DataStore& store, Ui& ui, SettingsFileKind kind) {
     if (!std::exchange(store.Save_Request, false)) return;
-    if (save_settings_as(store, ui, kind) && kind == SettingsFileKind::Defaults)
-        store.Settings_File = name_after_last_separator(store.Dlg_File);
+    if (kind == SettingsFileKind::Defaults)
+        save_defaults_as(store, ui);
+    else
+        save_settings_as(store, ui, kind);
 }
 
 void refuse_take(DataStore& store) { store.Save_Request = false; }

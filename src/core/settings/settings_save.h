@@ -16,6 +16,10 @@ enum class SettingsFileKind { Settings, Defaults };
 // nothing. True when the file was written.
 bool save_settings_as(DataStore& store, Ui& ui, SettingsFileKind kind);
 
+// The defaults file saved as above; the written file is named in
+// Settings_File (a cancel or a failed write keeps the former name).
+bool save_defaults_as(DataStore& store, Ui& ui);
+
 // After a take: a waiting request is cleared and carried out. The defaults
 // dialogs also name the written file in Settings_File.
 void save_if_requested(DataStore& store, Ui& ui, SettingsFileKind kind);

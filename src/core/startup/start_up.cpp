@@ -159,6 +159,12 @@ bool Save_Start_Path(Ui& ui, const fs::path& program_dir, const std::string& fol
     return true;
 }
 
+std::string installed_start_kit(const fs::path& program_dir) {
+    const std::optional<std::string> text = read_file(program_dir / kStartPathName);
+    const std::optional<Value> folder = text ? RecordReader(*text).next_field() : std::nullopt;
+    return folder ? folder->text() : std::string();
+}
+
 fs::path start_path_file(const fs::path& program_dir) {
     if (const std::optional<fs::path> user = user_start_path_file(); user && file_exists(*user)) return *user;
     return program_dir / kStartPathName;

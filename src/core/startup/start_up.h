@@ -40,6 +40,10 @@ std::optional<std::filesystem::path> user_start_path_file();
 // changes nothing. Returns whether it was written.
 bool Save_Start_Path(Ui& ui, const std::filesystem::path& program_dir, const std::string& folder);
 
+// The working folder the program folder's start_path names: the start kit
+// as installed; empty when it cannot be read.
+std::string installed_start_kit(const std::filesystem::path& program_dir);
+
 // The start_path the start reads: the user's when it exists, else the
 // program folder's (the one the build writes).
 std::filesystem::path start_path_file(const std::filesystem::path& program_dir);

@@ -1,0 +1,152 @@
+// The directory window: the start-kit folder saved where the start reads
+// it, and the batch of a folder listed, its standards marked by name and
+// started from the folder's master file.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/base/colours.h"
+#include "core/files/load_messages.h"
+#include "core/sequence/batch_open.h"
+#include "core/startup/start_up.h"
+#include "core/support/batch_fixture.h"
+#include "sequence/frm_chose_dir.h"
+#include "sequence/sequence_fixture.h"
+#include "setup/frm_missing_upb.h"
+#include "timesel/frm2_up.h"
+
+namespace tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ChoseDirWindow : public testing::SequenceWindowTest {
+protected:
+    frm_ChoseDir& open() {
+        frm_ChoseDir& w = forms.get<frm_ChoseDir>();
+        w.show();
+        settle();
+        return w;
+    }
+    bool open_still() const { return forms.is_loaded<frm_ChoseDir>(); }
+    fs::path user_start_path() const { return folder_ / "config" / "tarvik" / kStartPathName; }
+};
+
+TEST_F(ChoseDirWindow, TheStartKitFolderIsSavedWhereTheStartReadsIt) {
+    start_up(0);
+    frm_ChoseDir& first = open();
+    EXPECT_TRUE(first.cmdSave.visible());
+    EXPECT_FALSE(first.cmdOK.visible());
+    EXPECT_NE(first.lblRizsa(1).caption().find("(Tarvik-default-h.set)"), std::string::npos);
+    EXPECT_NE(first.lblRizsa(1).caption().find("'" + kit().string() + "'"), std::string::npos);
+    first.cmdSave.click();  // before any folder
+    settle();
+    EXPECT_FALSE(open_still());
+    EXPECT_EQ(read_file(user_start_path()), "\"\"\r\n");
+
+    const fs::path chosen = batch_folder("work", {});
+    frm_ChoseDir& w = open();
+    ASSERT_TRUE(w.Dir1.set_path(chosen.string()));
+    EXPECT_EQ(w.lblPath.caption(), chosen.string());
+    w.cmdSave.click();
+    settle();
+    EXPECT_EQ(read_file(user_start_path()), "\"" + chosen.string() + "\"\r\n");
+    ASSERT_TRUE(Load_Start_Path(*store, ui, folder_ / "prog"));
+    EXPECT_EQ(store->Start_Dir, chosen.string());
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ChoseDirWindow, AStartPathThatCannotBeWrittenIsToldAndTheWindowStays) {
+    start_up(0);
+    fs::remove_all(folder_ / "config");
+    ASSERT_TRUE(write_file_atomically(folder_ / "config", "a file, not a folder"));
+    frm_ChoseDir& w = open();
+    w.cmdSave.click();
+    settle();
+    EXPECT_EQ(messages(), std::vector<std::string>{kSaveFailed});
+    EXPECT_TRUE(open_still());
+    EXPECT_TRUE(w.visible());
+}
+
+TEST_F(ChoseDirWindow, TheBatchViewMarksStandardsByNameAndGreysTheOthers) {
+    start_upb();
+    const fs::path folder =
+        batch_folder("Run1", {{"a_STD_01.csv", "x"}, {"b_std_02.csv", "x"}, {"c_03.csv", "x"}, {"d_STD.csv", "x"}});
+    fs::create_directories(folder / "sub");
+    frm_ChoseDir& w = open();
+    EXPECT_TRUE(w.cmdOK.visible());
+    EXPECT_FALSE(w.cmdSave.visible());
+    EXPECT_FALSE(w.FlexGrid2.visible());
+    ASSERT_TRUE(w.Dir1.set_path(folder.string()));
+    EXPECT_EQ(w.List1.list_count(), 4);
+    EXPECT_EQ(store->Seq_Dir, folder.string() + "/");
+    look_at(w, "frm_ChoseDir-batch-folders");
+
+    w.cmdOK.click();
+    EXPECT_FALSE(w.cmdOK.visible());
+    EXPECT_TRUE(w.FlexGrid2.visible());
+    EXPECT_TRUE(w.pictHead.visible());
+    EXPECT_EQ(w.FlexGrid2.text_matrix(0, 4), "Pb206/U238");
+    const std::vector<std::string> status = {"Std", "", "", "Std"};
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(w.FlexGrid2.text_matrix(r, 0), std::to_string(r));
+        EXPECT_EQ(w.FlexGrid2.text_matrix(r, 2), status[static_cast<std::size_t>(r - 1)]);
+        EXPECT_EQ(w.FlexGrid2.fore_colour_at(r, 1) == palette_colour(8), status[static_cast<std::size_t>(r - 1)].empty());
+    }
+    look_at(w, "frm_ChoseDir-batch");
+}
+
+TEST_F(ChoseDirWindow, ProcessStartsOnlyTheBatchOfTheFoldersMasterFile) {
+    start_upb();
+    const fs::path folder = batch_folder("Run2", {{"a.csv", upb_export()}, {"b.csv", upb_export(false)}});
+    frm_ChoseDir& w = open();
+    ASSERT_TRUE(w.Dir1.set_path(folder.string()));
+    w.cmdOK.click();
+    w.cmdProc.click();
+    settle();
+    EXPECT_EQ(messages(), std::vector<std::string>{kNoMasterFileOfFolder});
+    EXPECT_TRUE(open_still());
+
+    // The first standard is loaded: a sample before it is passed by.
+    const std::string master = (folder / "0-Run2.msf").string();
+    write_file_atomically(master, testing::new_master_file_text({{"b.csv", "", ""}, {"a.csv", "Std", "91500"}}));
+    store->Master_File = master;
+    w.cmdProc.click();
+    settle();
+    EXPECT_FALSE(open_still());
+    ASSERT_TRUE(forms.is_loaded<frm2_UP>());
+    EXPECT_TRUE(forms.get<frm2_UP>().visible());
+    EXPECT_EQ(store->Seq_Index, 2);
+    EXPECT_EQ(store->Seq_Run, true);
+    EXPECT_EQ(store->Data_File, "a.csv");
+    EXPECT_EQ(store->Master_Name, "0-Run2.msf");
+}
+
+TEST_F(ChoseDirWindow, AFirstStandardWithoutTh232EndsInTheMissingIsotopeWindow) {
+    start_upb();
+    const fs::path folder = batch_folder("Run3", {{"a.csv", upb_export(false)}, {"b.csv", upb_export()}});
+    const std::string master = (folder / "0-Run3.msf").string();
+    write_file_atomically(master,
+                          testing::new_master_file_text({{"a.csv", "Std", "91500"}, {"b.csv", "Std", "91500"}}));
+    store->Master_File = master;
+    frm_ChoseDir& w = open();
+    ASSERT_TRUE(w.Dir1.set_path(folder.string()));
+    w.cmdOK.click();
+    w.cmdProc.click();
+    settle();
+    EXPECT_FALSE(open_still());
+    EXPECT_TRUE(forms.is_loaded<frm_Missing_UPb>());
+    EXPECT_FALSE(forms.is_loaded<frm2_UP>());
+}
+
+TEST_F(ChoseDirWindow, TheStartKitViewIsTidy) {
+    start_up(0);
+    frm_ChoseDir& w = open();
+    ASSERT_TRUE(w.Dir1.set_path(kit().string()));
+    look_at(w, "frm_ChoseDir-start-kit");
+}
+
+}  // namespace
+}  // namespace tarvik

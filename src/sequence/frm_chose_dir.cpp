@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kBatchViewHeight = 8500;
 constexpr int kGridRows = 1000, kGridCols = 8;
-constexpr std::array<double, 5> kColumnWidths = {400, 2600, 600, 500, 1050};
+constexpr std::array<double, 5> kColumnWidths = {400, 2600, 600, 500, 1200};
 
 }  // namespace
 
@@ -27,8 +27,8 @@ frm_ChoseDir::frm_ChoseDir(Program& program)
       Drive1(*this, {120, 1920, 3015, 315}),
       Dir1(*this, {120, 2340, 3015, 3000}),
       List1(*this, {3255, 1920, 3015, 3420}),
-      lblSelected(*this, "Selected directory:", {120, 5460, 1620, 255}),
-      lblPath(*this, "", {1800, 5460, 7680, 495}),
+      lblSelected(*this, "Selected directory:", {120, 5460, 2100, 255}),
+      lblPath(*this, "", {120, 5760, 9360, 495}),
       cmdSave(*this, "Save this path and this starting directory", {6390, 1920, 3090, 735}),
       cmdClose(*this, "Close", {6390, 2775, 3090, 495}),
       cmdOK(*this, "OK", {6390, 1920, 3090, 735}),
@@ -67,7 +67,7 @@ void frm_ChoseDir::Form_Load() {
     if (kit.empty()) kit = "Tarvik-StartKit";
     lblRizsa(1).set_caption("Select a directory where you store the files necessary for the start of TARVIK (" +
                             store().Settings_File +
-                            ") and (dwell-usual-01.dwe).\r\rRecommended procedure after installation: (1) create your "
+                            ") and (dwell-usual-01.dwe).\n\nRecommended procedure after installation: (1) create your "
                             "preferred directory, (2) copy the content of the entire '" +
                             kit + "' directory to the preferred directory, (3) save the path.");
 }

@@ -18,11 +18,11 @@ namespace tarvik {
 
 namespace {
 
-constexpr double kClientWidth = 11400, kClientHeight = 7935;
+constexpr double kClientWidth = 11400, kClientHeight = 8100;
 constexpr double kGridWidth = 14000, kGridHeight = 7575;
 constexpr int kGridRows = 1000, kGridCols = 80;
 constexpr std::array<double, 8> kColumnWidths = {2600, 400, 500, 900, 600, 800, 800, 800};
-constexpr TwipRect kCloseInFolderLayout = {6960, 7140, 1575, 735};
+constexpr TwipRect kCloseInFolderLayout = {6960, 7320, 1575, 615};
 constexpr TwipRect kBackInFolderLayout = {10320, 120, 735, 375};
 
 // The 07/35 columns of the master table in palette 12, the 07/06 ones in 13.
@@ -61,29 +61,29 @@ frm_FileList::frm_FileList(Program& program)
                 "This sequence of files corresponds to the sequence of measurements. Accept this file list as it is.",
                 {6960, 3240, 3135, 735}),
       FlexGrid2(*this, {120, 960, 2775, 495}),
-      comboStd(*this, {4080, 600, 1335, 315}, ComboStyle::DropdownList),
+      comboStd(*this, {9180, 90, 1140, 315}, ComboStyle::DropdownList),
       Frame1(*this, "Parameters determining the position of serial number of analyses in the file names",
-             {1080, 4620, 7815, 2460}),
-      Combo1(Frame1, {6960, 960, 615, 315}),
-      Combo2(Frame1, {3000, 600, 615, 315}),
-      Label2(Frame1, "Number of characters indicating the serial number in the file name:", {360, 360, 2580, 615}),
+             {120, 4620, 11160, 2580}),
+      Combo1(Frame1, {4800, 1080, 615, 315}),
+      Combo2(Frame1, {3360, 480, 615, 315}),
+      Label2(Frame1, "Number of characters indicating the serial number in the file name:", {240, 360, 3000, 690}),
       Label5(Frame1,
              "Only data files considered with extensions of TXT CSV or XL. If your data files have different "
              "extension, then specify here (without dot):",
-             {360, 1020, 3615, 900}),
-      txtSpecExt(Frame1, "type your special extension here", {600, 1980, 2655, 375}),
-      cmdSaveParam(Frame1, "Save these parameters in the default file", {4200, 1980, 3255, 375}),
-      cmdReOrd(*this, "Re-order file list according to these parameters", {1440, 7140, 5295, 735}) {
+             {240, 1110, 3735, 900}),
+      txtSpecExt(Frame1, "type your special extension here", {240, 2070, 3735, 375}),
+      cmdSaveParam(Frame1, "Save these parameters in the default file", {4440, 2070, 4500, 375}),
+      cmdReOrd(*this, "Re-order file list according to these parameters", {1440, 7320, 5295, 615}) {
     set_caption("List of files");
     set_client_size(kClientWidth, kClientHeight);
 
     lblRizsa.add(0, *this, "Files in alphabetic order:", TwipRect{7080, 120, 3015, 255}).set_font_bold(true);
-    lblRizsa.add(1, *this, "Path of the processed directory:", TwipRect{120, 3720, 3135, 255}).set_font_bold(true);
-    lblRizsa.add(2, *this, "Choose standard:", TwipRect{4080, 360, 1455, 240});
+    lblRizsa.add(1, *this, "Path of the processed directory:", TwipRect{120, 3720, 3780, 255}).set_font_bold(true);
+    lblRizsa.add(2, *this, "Choose standard:", TwipRect{7320, 120, 1800, 300});
     lblRizsa.add(3, *this,
                  "   Step 2: Check files. This list should contain only data files. If other files listed, then remove "
                  "them from this directory.  ",
-                 TwipRect{120, 120, 10170, 240});
+                 TwipRect{120, 60, 7080, 480});
     lblRizsa.add(4, *this, "  Delete a line: double click on file name  ", TwipRect{120, 600, 3705, 240});
     lblRizsa.add(5, *this, "  Deselect standard: double click on 'Type'  ", TwipRect{5640, 600, 3990, 240});
     lblRizsa.add(6, *this, "  Modify standard: double click on 'Standard'  ", TwipRect{9840, 600, 4125, 240});
@@ -94,10 +94,10 @@ frm_FileList::frm_FileList(Program& program)
     List1.set_back_colour(palette_colour(8));
 
     Frame1.set_font_bold(true);
-    optStringSearch.add(0, Frame1, "First characters of the file names", TwipRect{4200, 360, 2895, 375});
+    optStringSearch.add(0, Frame1, "First characters of the file names", TwipRect{4440, 360, 6480, 300});
     optStringSearch.add(1, Frame1, "In the middle of the file names, starting at character number of",
-                        TwipRect{4200, 840, 2700, 495});
-    optStringSearch.add(2, Frame1, "At the end of the file names, before the extension", TwipRect{4200, 1440, 2655, 375})
+                        TwipRect{4440, 720, 6480, 300});
+    optStringSearch.add(2, Frame1, "At the end of the file names, before the extension", TwipRect{4440, 1500, 6480, 300})
         .set_value(true);
     cmdReOrd.set_font_bold(true);
     cmdReOrd.set_enabled(false);

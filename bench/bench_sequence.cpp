@@ -106,11 +106,18 @@ void BM_StoreRowAndRewrite500RowMasterFile(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreRowAndRewrite500RowMasterFile)->Unit(benchmark::kMillisecond);
 
-void BM_Load500RowMasterFile(benchmark::State& state) {
-    const BenchFolder folder;
+// The batch above, written to its master file.
+std::unique_ptr<DataStore> saved_full_batch(const BenchFolder& folder) {
     auto store = full_batch(folder.file("0-bench.msf"));
     ScriptedUi ui;
     Save_Master_File(*store, ui, store->Master_File);
+    return store;
+}
+
+void BM_Load500RowMasterFile(benchmark::State& state) {
+    const BenchFolder folder;
+    auto store = saved_full_batch(folder);
+    ScriptedUi ui;
     for (auto _ : state) benchmark::DoNotOptimize(Load_Master_File(*store, ui, store->Master_File));
 }
 BENCHMARK(BM_Load500RowMasterFile)->Unit(benchmark::kMillisecond);
@@ -169,10 +176,7 @@ BENCHMARK(BM_FileListGridOf1000NewRows)->Unit(benchmark::kMillisecond);
 
 void BM_FileListGridOf500RowMasterFile(benchmark::State& state) {
     const BenchFolder folder;
-    auto store = full_batch(folder.file("0-bench.msf"));
-    ScriptedUi ui;
-    Save_Master_File(*store, ui, store->Master_File);
-    fill_file_list(state, *store);
+    fill_file_list(state, *saved_full_batch(folder));
 }
 BENCHMARK(BM_FileListGridOf500RowMasterFile)->Unit(benchmark::kMillisecond);
 

@@ -46,6 +46,11 @@ inline std::optional<SliceRange> blank_range(const DataStore& store) {
     return interval_within_data(store.Blank_Start, store.Blank_End, store.Num_Slices);
 }
 
+// Both intervals are marked: all four bounds are set.
+inline bool intervals_marked(const DataStore& store) {
+    return store.Sel_Start && store.Sel_End && store.Blank_Start && store.Blank_End;
+}
+
 // A standard measurement file or a blank file is being made from the data.
 inline bool creates_reference_file(const DataStore& store) {
     return store.Create_STM_File == 1 || store.Create_BLK_File == 1;

@@ -1,11 +1,13 @@
 #include "core/upb/stats_origin.h"
 
+#include "core/calc/calc_inputs.h"
+
 namespace tarvik {
 
 namespace {
 
 std::optional<StatsOrigin> origin_now(const DataStore& store) {
-    if (!store.Sel_Start || !store.Sel_End || !store.Blank_Start || !store.Blank_End) return std::nullopt;
+    if (!intervals_marked(store)) return std::nullopt;
     return StatsOrigin{store.Load_Serial, *store.Sel_Start, *store.Sel_End, *store.Blank_Start, *store.Blank_End};
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// Which column of the U-Pb result table gives the average the settings ask
+// for: the mean, the median or the zero-time value of the regression.
+
+#include <optional>
+
+#include "core/store/data_store.h"
+
+namespace tarvik {
+
+enum class ResultColumn { Mean, Median, ZeroTime };
+
+struct AverageColumns {
+    ResultColumn ratios;     // rows 206/238 to 238/232 and the column heads
+    ResultColumn lead_lead;  // row 207/206
+};
+
+// setAver 0: the mean, or with setMean_UP 1 the median, in every row.
+// setAver 1: the zero-time value; with setPbAver 1 the 207/206 row keeps the
+// mean (the median with setMean_UP 1). None for another setAver.
+std::optional<AverageColumns> average_columns(const DataStore& store);
+
+}  // namespace tarvik

@@ -1,0 +1,149 @@
+#include "plots/upb_ratio_plot.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/base/number_text.h"
+#include "core/calc/calc_inputs.h"
+#include "core/plots/upb_ratio_curves.h"
+#include "core/store/data_store.h"
+#include "core/upb/upb_chain.h"
+#include "timesel/frm2_up.h"
+#include "timesel/frm2_up_view.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr Rgb kShadeOutsideSignal{255, 255, 225};
+constexpr Rgb kShadeBlank{192, 255, 255};
+constexpr double kOutlierTickLength = 70;
+constexpr int kWideLine = 3;
+
+// The plot's geometry: x of a slice, y of a series' value.
+struct RatioPlotFrame {
+    double width, height;
+    int num_slices;
+    int zoom;
+
+    double x(double slice) const { return width * slice / num_slices; }
+    double centre_y(const RatioPlotStyle& style) const { return style.centre * height; }
+    double y(const RatioPlotStyle& style, const RatioCurveScale& scale, double value) const {
+        return centre_y(style) - (value - scale.centre_value) * height / (scale.spread * zoom);
+    }
+};
+
+std::optional<Rgb> colour_of(const RatioPlotStyle& style) {
+    if (!style.palette) return std::nullopt;
+    return palette_colour(*style.palette);
+}
+
+bool ticked(const frm2_UP& window, RatioSeries series) {
+    return window.ratio_boxes[static_cast<int>(series)]->value() == 1;
+}
+
+void shade_intervals(Canvas& plot, const DataStore& store, const RatioPlotFrame& frame) {
+    plot.filled_box(0, 0, store.Sel_X1, frame.height, kShadeOutsideSignal);
+    plot.set_draw_width(1);
+    plot.line(store.Sel_X1, 0, store.Sel_X1, frame.height, palette_colour(6));
+    if (store.Sel_X2 > 0) {
+        plot.filled_box(frame.width, 0, store.Sel_X2, frame.height, kShadeOutsideSignal);
+        plot.line(store.Sel_X2, 0, store.Sel_X2, frame.height, palette_colour(6));
+    }
+    if (store.Blank_From_Data != 1) return;
+    if (store.Blk_X1 > 0 && store.Blk_X2 > 0) plot.filled_box(store.Blk_X1, 0, store.Blk_X2, frame.height, kShadeBlank);
+    plot.line(store.Blk_X1, 0, store.Blk_X1, frame.height, palette_colour(3));
+    if (store.Blk_X2 > 0) plot.line(store.Blk_X2, 0, store.Blk_X2, frame.height, palette_colour(3));
+}
+
+void mark_rejected_slices(Canvas& plot, const DataStore& store, const RatioPlotFrame& frame) {
+    const auto selection = selection_range(store);
+    if (!selection) return;
+    plot.set_draw_width(kWideLine);
+    for (int t = selection->first; t <= selection->last; ++t) {
+        if (store.Outlier_Flag[t] > 0) plot.line(frame.x(t), 0, frame.x(t), frame.height, palette_colour(7));
+    }
+    plot.set_draw_width(1);
+}
+
+void draw_curves(frm2_UP& window, Canvas& plot, const DataStore& store, const RatioPlotFrame& frame) {
+    const int bin_width = static_cast<int>(read_number(window.lblFusion.caption()));
+    for (const RatioPlotStyle& style : kRatioPlotStyles) {
+        if (!ticked(window, style.id)) continue;
+        const SeriesInfo& series = series_info(style.id);
+        const auto scale = ratio_curve_scale(store, series);
+        if (!scale) continue;
+        for (const RatioSegment& s : ratio_curve_segments(store, series, bin_width)) {
+            plot.line(frame.x(s.t1), frame.y(style, *scale, s.v1), frame.x(s.t2), frame.y(style, *scale, s.v2),
+                      colour_of(style));
+        }
+    }
+}
+
+void draw_regression_marks(frm2_UP& window, Canvas& plot, const DataStore& store, const RatioPlotFrame& frame) {
+    const double start = regression_start_slice(store);
+    const double end = *store.Sel_End;
+    const double beam_x = frame.x(store.Beam_Start);
+    for (const RatioPlotStyle& style : kRatioPlotStyles) {
+        const SeriesInfo& series = series_info(style.id);
+        const auto scale = ratio_curve_scale(store, series);
+        const OptDouble& slope = store.*series.slope;
+        const OptDouble& intercept = store.*series.inter;
+        if (!ticked(window, style.id) || !scale || !slope || !intercept) continue;
+        const auto fit = [&](double t) { return frame.y(style, *scale, *slope * t + *intercept); };
+        const auto colour = colour_of(style);
+        plot.set_draw_style(LineStyle::Dot);
+        plot.line(frame.x(start), fit(start), frame.x(end), fit(end), colour);
+        plot.set_draw_style(LineStyle::Solid);
+        const double centre = frame.centre_y(style);
+        plot.set_draw_width(kWideLine);
+        plot.line(beam_x - style.tick_from, centre, beam_x - style.tick_to, centre, colour);
+        plot.set_draw_width(1);
+        const double two_spreads = 2 * frame.height / frame.zoom;
+        plot.line(beam_x - style.bar, centre - two_spreads, beam_x - style.bar, centre + two_spreads, colour);
+    }
+}
+
+void mark_start_of_ablation(frm2_UP& window, const DataStore& store) {
+    window.lblBeam_St.set_caption(" signal ON:  " + std::to_string(store.Beam_Start) + " ");
+    const double x = window.pict1.width() * store.Beam_Start / store.Num_Slices;
+    window.lblBeam_St.set_visible(true);
+    window.lblBeam_St.set_left(x);
+    window.pict1.canvas().line(x, 0, x, window.pict1.height(), palette_colour(0));
+}
+
+}  // namespace
+
+void draw_upb_ratio_plot(frm2_UP& window, DataStore& store, Ui& ui) {
+    Canvas& plot = window.pict2.canvas();
+    plot.cls();
+    const RatioPlotFrame frame{window.pict2.width(), window.pict2.height(), std::max(store.Num_Slices, 1),
+                               store.Ratio_Zoom};
+    const bool fresh = store.Fresh_Load != 0;
+    const bool marked = intervals_marked(store);
+    if (!fresh) {
+        if (marked) Run_UPb_Chain(store, window.view(), ui);
+        shade_intervals(plot, store, frame);
+    }
+    if (marked && store.Reject_Outliers) mark_rejected_slices(plot, store, frame);
+    if (ratio_curves_wanted(store)) {
+        if (!marked) return;
+        if (frame.zoom > 0) draw_curves(window, plot, store, frame);
+    }
+    if (!fresh && marked && store.Sel_Count > 3 && *store.Sel_Start > store.Beam_Start && store.Num_Slices > 0) {
+        mark_start_of_ablation(window, store);
+        if (window.chkLinReg.value() == 1 && frame.zoom > 0) draw_regression_marks(window, plot, store, frame);
+    }
+    store.Fresh_Load = 0;
+}
+
+void draw_upb_outlier_tick(PictureBox& plot, int num_slices, int slice, RatioSeries series) {
+    if (num_slices < 1) return;
+    const double x = plot.width() * slice / num_slices;
+    Canvas& canvas = plot.canvas();
+    canvas.set_draw_width(kWideLine);
+    canvas.line(x, 0, x, kOutlierTickLength, colour_of(ratio_plot_style(series)));
+    canvas.set_draw_width(1);
+}
+
+}  // namespace tarvik

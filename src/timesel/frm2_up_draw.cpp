@@ -1,0 +1,50 @@
+// The drawings of frm2_UP. While the activation runs, the ratio plot and the
+// concordia diagram that its handlers ask for are held back, and drawn once
+// at its end unless the final drawing made them.
+
+#include "core/calc/calc_inputs.h"
+#include "core/plots/upb_ratio_curves.h"
+#include "core/store/data_store.h"
+#include "plots/concordia_plot.h"
+#include "plots/upb_ratio_plot.h"
+#include "timesel/frm2_up.h"
+
+namespace tarvik {
+
+void frm2_UP::draw_UP() {
+    // Until the signal curves come, the signal plot is only cleared.
+    lblBeam_St.set_visible(false);
+    pict1.canvas().cls();
+    if (intervals_marked(store())) draw_UPratio();
+}
+
+void frm2_UP::draw_UPratio() {
+    if (held_.active) {
+        held_.ratio_plot = true;
+        // The drawing would have taken the load as drawn; the final one then
+        // runs the calculations, as it would have after this one.
+        if (!ratio_plot_stops_early(store())) store().Fresh_Load = 0;
+        return;
+    }
+    ratio_plot_drawn_ = true;
+    draw_upb_ratio_plot(*this, store(), ui());
+}
+
+void frm2_UP::draw_XY() {
+    if (held_.active) {
+        held_.concordia = true;
+        return;
+    }
+    concordia_drawn_ = true;
+    draw_concordia_diagram(*this, store());
+}
+
+void frm2_UP::draw_what_was_held() {
+    ratio_plot_drawn_ = concordia_drawn_ = false;
+    draw_UP();
+    if (held_.ratio_plot && !ratio_plot_drawn_) draw_UPratio();
+    if (held_.concordia && !concordia_drawn_) draw_XY();
+    held_ = HeldDrawing{};
+}
+
+}  // namespace tarvik

@@ -1,0 +1,14 @@
+#pragma once
+// The batch panel of the U-Pb window for the row Seq_Index of the master
+// table: the save buttons, the phase captions, the counters and the master
+// file's name. The activation sets it up in a batch, and so does each step
+// to another file of the batch, which keeps the window open.
+
+namespace tarvik {
+
+class frm2_UP;
+struct DataStore;
+
+void show_batch_panel(frm2_UP& window, const DataStore& store);
+
+}  // namespace tarvik

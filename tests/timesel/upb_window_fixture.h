@@ -1,0 +1,66 @@
+#pragma once
+// The U-Pb Step 2 window reached as the user reaches it: Step 1 in mode 1
+// with the start kit's U-Pb defaults, individual processing, and a file
+// through "Browse and next step". Marking is simulated by setting the bounds
+// as the marking leaves them.
+
+#include <filesystem>
+#include <string>
+
+#include "core/calc/blank_stats.h"
+#include "core/files/settings_file.h"
+#include "core/store/data_store.h"
+#include "setup/step1_fixture.h"
+#include "timesel/frm2_up.h"
+
+namespace tarvik::testing {
+
+class UPbWindowTest : public Step1Test {
+protected:
+    // Step 1 in mode 1 with the kit's U-Pb defaults and individual
+    // processing; `before_load` changes the store before the file is read.
+    template <class Change>
+    frm2_UP& open_upb(const std::string& path, Change before_load) {
+        frm1_Settings& step1 = start(1);
+        EXPECT_TRUE(Load_Defaults_UP(*store, ui, (kit() / "Tarvik-default-UPb.def").string()));
+        step1.cmdIndividual.click();
+        before_load();
+        ui.queue_path(path);
+        step1.cmdChooseUP.click();
+        settle();
+        EXPECT_TRUE(forms.is_loaded<frm2_UP>());
+        return forms.get<frm2_UP>();
+    }
+    frm2_UP& open_upb(const std::string& path) {
+        return open_upb(path, [] {});
+    }
+
+    std::string zircon() const { return (kit() / "zircon-1065Ma.csv").string(); }
+
+    // Both intervals as the marking leaves them, with the blank statistics.
+    void mark(const frm2_UP& window, int blank_start, int blank_end, int sel_start, int sel_end) {
+        DataStore& s = *store;
+        s.Blank_Start = blank_start;
+        s.Blank_End = blank_end;
+        s.Blank_Count = blank_end - blank_start + 1;
+        s.Sel_Start = sel_start;
+        s.Sel_End = sel_end;
+        s.Sel_Count = sel_end - sel_start + 1;
+        s.Kept_Count = s.Sel_Count;
+        const double width = window.pict1.width();
+        s.Blk_X1 = width * blank_start / s.Num_Slices;
+        s.Blk_X2 = width * blank_end / s.Num_Slices;
+        s.Sel_X1 = width * sel_start / s.Num_Slices;
+        s.Sel_X2 = width * sel_end / s.Num_Slices;
+        if (blank_end > blank_start) EXPECT_TRUE(Calc_Blank(s, ui));
+    }
+
+    // The user comes back to the window from another window of the program.
+    void reactivate(frm2_UP& window) {
+        window.hide();
+        window.show();
+        settle();
+    }
+};
+
+}  // namespace tarvik::testing

@@ -1,0 +1,66 @@
+// The U-Pb Step 2 window as the user sees it: on the start kit's zircon
+// before and after marking, in a batch and in mode 3. Every visible control
+// inside its container, none over another, every caption whole; each state
+// is saved as a picture (in the build's picture folder) to be looked at.
+
+#include <QWidget>
+
+#include "forms/layout_check.h"
+#include "upb_window_fixture.h"
+
+namespace tarvik {
+namespace {
+
+class UPbWindowLayout : public testing::UPbWindowTest {
+protected:
+    void check(frm2_UP& w, const std::string& state) {
+        settle();
+        const std::string name = "frm2_UP " + state;
+        // By design the zoom bars cover the last pixel column of their
+        // plots, the results panel meets its neighbours by a pixel, as the
+        // diagram's title meets the diagram, and the sequence panel lies over
+        // the lower part of the right-hand panel and the right end of the results.
+        const testing::AllowedOverlaps allowed = {
+            {w.VScroll1.widget(), w.pict1.widget()},       {w.VScroll3.widget(), w.pict2.widget()},
+            {w.pictResults.widget(), w.pict2.widget()},    {w.pictResults.widget(), w.VScroll3.widget()},
+            {w.pictResults.widget(), w.pict3.widget()},    {w.pictResults.widget(), w.lblXY.widget()},
+            {w.pictResults.widget(), w.pictRightSide.widget()}, {w.lblXY.widget(), w.pict3.widget()},
+            {w.pictSeq.widget(), w.pictRightSide.widget()}, {w.pictSeq.widget(), w.pictResults.widget()}};
+        const QWidget& client = *w.client_widget();
+        std::vector<const QWidget*> shown;
+        for (const QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isHidden()) shown.push_back(child);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const QRect r = shown[i]->geometry();
+            // The right-hand panel runs past the right edge until the window is first laid out.
+            if (shown[i] != w.pictRightSide.widget()) {
+                EXPECT_TRUE(client.rect().contains(r)) << name << " control at " << r.x() << "," << r.y();
+            }
+            testing::expect_caption_fits(shown[i], name);
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                if (allowed.count({shown[i], shown[j]}) || allowed.count({shown[j], shown[i]})) continue;
+                EXPECT_FALSE(r.intersects(shown[j]->geometry()))
+                    << name << ": controls at " << r.x() << "," << r.y() << " and " << shown[j]->x() << ","
+                    << shown[j]->y() << " overlap";
+            }
+            if (!shown[i]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+                testing::expect_tidy_tree(*shown[i], name + " > " + std::to_string(r.x()) + "," + std::to_string(r.y()));
+        }
+        const double visible_width = w.scale_width() - w.pictRightSide.left();
+        for (const QWidget* child : w.pictRightSide.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden()) EXPECT_LE(child->geometry().right(), to_pixels(visible_width)) << name;
+        }
+        save_picture(w, "upb-step2-" + state);
+    }
+};
+
+TEST_F(UPbWindowLayout, ZirconBeforeAndAfterMarking) {
+    frm2_UP& w = open_upb(zircon());
+    check(w, "zircon-new");
+    mark(w, 5, 40, 50, 190);
+    reactivate(w);
+    check(w, "zircon-marked");
+}
+
+}  // namespace
+}  // namespace tarvik

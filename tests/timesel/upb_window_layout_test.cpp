@@ -4,7 +4,9 @@
 // is saved as a picture (in the build's picture folder) to be looked at.
 
 #include <QWidget>
+#include <filesystem>
 
+#include "core/support/skip_unless_ci.h"
 #include "forms/layout_check.h"
 #include "upb_window_fixture.h"
 
@@ -17,14 +19,16 @@ protected:
         settle();
         const std::string name = "frm2_UP " + state;
         // By design the zoom bars cover the last pixel column of their
-        // plots, the results panel meets its neighbours by a pixel, as the
-        // diagram's title meets the diagram, and the sequence panel lies over
+        // plots, the results panel meets its neighbours by a pixel (in mode 3
+        // the refinement frame too), as the diagram's title meets the
+        // diagram, and the sequence panel lies over
         // the lower part of the right-hand panel and the right end of the results.
         const testing::AllowedOverlaps allowed = {
             {w.VScroll1.widget(), w.pict1.widget()},       {w.VScroll3.widget(), w.pict2.widget()},
             {w.pictResults.widget(), w.pict2.widget()},    {w.pictResults.widget(), w.VScroll3.widget()},
             {w.pictResults.widget(), w.pict3.widget()},    {w.pictResults.widget(), w.lblXY.widget()},
             {w.pictResults.widget(), w.pictRightSide.widget()}, {w.lblXY.widget(), w.pict3.widget()},
+            {w.pictResults.widget(), w.FrameBzzz.widget()},
             {w.pictSeq.widget(), w.pictRightSide.widget()}, {w.pictSeq.widget(), w.pictResults.widget()}};
         const QWidget& client = *w.client_widget();
         std::vector<const QWidget*> shown;
@@ -60,6 +64,39 @@ TEST_F(UPbWindowLayout, ZirconBeforeAndAfterMarking) {
     mark(w, 5, 40, 50, 190);
     reactivate(w);
     check(w, "zircon-marked");
+}
+
+TEST_F(UPbWindowLayout, TheRealExportOf91500MarkedAndInABatch) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    frm2_UP& w = open_upb(path.string());
+    mark(w, 5, 45, 60, 140);
+    reactivate(w);
+    check(w, "91500-marked");
+
+    store->Seq_Run = true;
+    store->Master_State = 2;
+    store->Seq_Index = 3;
+    store->Num_Files = 12;
+    store->Num_Std = 5;
+    store->Num_Std_Done = 5;
+    store->Master_Name = "2015-zircons.msf";
+    store->master(3, 2) = "Std";
+    reactivate(w);
+    check(w, "91500-batch");
+}
+
+TEST_F(UPbWindowLayout, ModeThree) {
+    const std::vector<std::string> drom = {"ThO248", "UO254", "Zr91",  "Ca43",  "Sm147", "Pt195",
+                                           "Pt198",  "U238",  "Th230", "Th232", "U233",  "U235"};
+    frm1_Settings& step1 = start(3);
+    ui.queue_path(data_file("drom.csv", csv_export(drom)));
+    step1.Command15.click();
+    settle();
+    frm2_UP& w = forms.get<frm2_UP>();
+    mark(w, 1, 2, 3, 5);
+    reactivate(w);
+    check(w, "drom");
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+// The U-Pb window's ratio plot on the largest measurement (6000 slices by
+// 100 isotopes, blank 1-500, selection 501-6000), all five series and the
+// regression marks on. Goals: a drawing, its calculations and its drawing
+// lists of pict2 and pict3, under 50 ms; painting pict2 and pict3 under 16 ms.
+
+#include <benchmark/benchmark.h>
+
+#include "bench_application.h"
+#include "bench_upb_measurement.h"
+#include "forms/form_manager.h"
+#include "forms/scripted_ui.h"
+#include "timesel/frm2_up.h"
+
+namespace tarvik {
+namespace {
+
+struct RatioPlotBench {
+    RatioPlotBench() {
+        bench_application();
+        window.show();
+        for (CheckBox* box : window.ratio_boxes) box->set_value(1);
+        window.chkLinReg.set_value(1);
+        window.chkShowSD.set_value(1);
+        const double width = window.pict1.width();
+        store->Sel_X1 = width * 501 / kMaxSlices, store->Sel_X2 = width;
+        store->Blk_X1 = width / kMaxSlices, store->Blk_X2 = width * 500 / kMaxSlices;
+        store->Fresh_Load = 0;
+        store->Ratio_Zoom = 20;
+    }
+    std::unique_ptr<DataStore> store = largest_upb_measurement(501, kMaxSlices);
+    ScriptedUi ui;
+    FormManager forms{*store, ui, [] {}};
+    frm2_UP& window = forms.get<frm2_UP>();
+};
+
+void BM_UPbRatioPlotDrawing(benchmark::State& state) {
+    RatioPlotBench bench;
+    for (auto _ : state) {
+        bench.store->Beam_Start = 0;
+        bench.window.draw_UPratio();
+    }
+    if (!bench.ui.messages().empty()) state.SkipWithError("the drawing reported a failure");
+}
+BENCHMARK(BM_UPbRatioPlotDrawing)->Unit(benchmark::kMillisecond);
+
+void BM_UPbRatioPlotPainting(benchmark::State& state) {
+    RatioPlotBench bench;
+    bench.window.draw_UPratio();
+    for (auto _ : state) {
+        bench.window.pict2.widget()->repaint();
+        bench.window.pict3.widget()->repaint();
+    }
+}
+BENCHMARK(BM_UPbRatioPlotPainting)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvik

@@ -16,7 +16,6 @@ namespace {
 
 struct RatioPlotBench {
     RatioPlotBench() {
-        bench_application();
         window.show();
         for (CheckBox* box : window.ratio_boxes) box->set_value(1);
         window.chkLinReg.set_value(1);
@@ -27,6 +26,7 @@ struct RatioPlotBench {
         store->Fresh_Load = 0;
         store->Ratio_Zoom = 20;
     }
+    QApplication& application = bench_application();
     std::unique_ptr<DataStore> store = largest_upb_measurement(501, kMaxSlices);
     ScriptedUi ui;
     FormManager forms{*store, ui, [] {}};
@@ -45,10 +45,12 @@ BENCHMARK(BM_UPbRatioPlotDrawing)->Unit(benchmark::kMillisecond);
 
 void BM_UPbRatioPlotPainting(benchmark::State& state) {
     RatioPlotBench bench;
-    bench.window.draw_UPratio();
     for (auto _ : state) {
-        bench.window.pict2.widget()->repaint();
-        bench.window.pict3.widget()->repaint();
+        state.PauseTiming();
+        bench.window.draw_UPratio();  // new drawings, so the pictures are painted anew
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bench.window.pict2.widget()->grab());
+        benchmark::DoNotOptimize(bench.window.pict3.widget()->grab());
     }
 }
 BENCHMARK(BM_UPbRatioPlotPainting)->Unit(benchmark::kMillisecond);

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../../tools/example_data.h"
+#include "core/support/skip_unless_ci.h"
 #include "core/upb/average_column.h"
 #include "core/upb/calc_express_up.h"
 #include "core/upb/recording_upb_view.h"
@@ -103,6 +105,27 @@ TEST_F(UPbWindowActivation, TheMarkedZirconShowsTheStatisticsOfItsSelection) {
     EXPECT_EQ(w.lblRizsa(13).caption(), "X: 207/235");
     EXPECT_FALSE(w.pict3.canvas().commands().empty());
     EXPECT_FALSE(w.pict2.canvas().commands().empty());
+}
+
+TEST_F(UPbWindowActivation, TheRealExportOf91500WithoutU235IsShownInTeraWasserburg) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    frm2_UP& w = open_upb(path.string());
+    EXPECT_EQ(store->setConcordia.num(), 1.0);
+    EXPECT_FALSE(w.optConcord(0).enabled());
+    mark(w, 5, 45, 60, 140);
+    reactivate(w);
+    EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    EXPECT_EQ(store->Beam_Start, 52);
+    EXPECT_NEAR(*store->Mean_68, 0.22147, 0.0001);
+    EXPECT_NEAR(*store->Mean_76, 0.070886, 0.00001);
+    EXPECT_EQ(w.lblRizsa(12).caption(), "Y: 207/206");
+    EXPECT_EQ(w.lblRizsa(13).caption(), "X: 238/206");
+    EXPECT_EQ(w.lbl235.caption(), "n. d.");
+    EXPECT_EQ(w.lblAge07_35.caption(), "0");
+    EXPECT_EQ(w.lblConcord1.back_colour(), (Rgb{255, 0, 0}));
+    EXPECT_EQ(w.lblBeam_St.caption(), " signal ON:  52 ");
+    expect_no_nan_or_infinity(w);
 }
 
 TEST_F(UPbWindowActivation, AKeptOneSliceBlankGivesItsMessageOnceForTheWholeActivation) {

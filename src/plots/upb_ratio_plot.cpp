@@ -1,6 +1,8 @@
 #include "plots/upb_ratio_plot.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "core/base/number_text.h"
@@ -38,10 +40,6 @@ std::optional<Rgb> colour_of(const RatioPlotStyle& style) {
     return palette_colour(*style.palette);
 }
 
-bool ticked(const frm2_UP& window, RatioSeries series) {
-    return window.ratio_boxes[static_cast<int>(series)]->value() == 1;
-}
-
 void shade_intervals(Canvas& plot, const DataStore& store, const RatioPlotFrame& frame) {
     plot.filled_box(0, 0, store.Sel_X1, frame.height, kShadeOutsideSignal);
     plot.set_draw_width(1);
@@ -66,13 +64,23 @@ void mark_rejected_slices(Canvas& plot, const DataStore& store, const RatioPlotF
     plot.set_draw_width(1);
 }
 
-void draw_curves(frm2_UP& window, Canvas& plot, const DataStore& store, const RatioPlotFrame& frame) {
+// The plot's own scale of each series, in the order of the styles.
+using CurveScales = std::array<std::optional<RatioCurveScale>, std::size(kRatioPlotStyles)>;
+
+CurveScales curve_scales(const DataStore& store) {
+    CurveScales scales;
+    for (std::size_t k = 0; k < scales.size(); ++k)
+        scales[k] = ratio_curve_scale(store, series_info(kRatioPlotStyles[k].id));
+    return scales;
+}
+
+void draw_curves(frm2_UP& window, Canvas& plot, const DataStore& store, const RatioPlotFrame& frame,
+                 const CurveScales& scales) {
     const int bin_width = static_cast<int>(read_number(window.lblFusion.caption()));
     for (const RatioPlotStyle& style : kRatioPlotStyles) {
-        if (!ticked(window, style.id)) continue;
+        const auto& scale = scales[static_cast<std::size_t>(style.id)];
+        if (!window.view().series_ticked(style.id) || !scale) continue;
         const SeriesInfo& series = series_info(style.id);
-        const auto scale = ratio_curve_scale(store, series);
-        if (!scale) continue;
         for (const RatioSegment& s : ratio_curve_segments(store, series, bin_width)) {
             plot.line(frame.x(s.t1), frame.y(style, *scale, s.v1), frame.x(s.t2), frame.y(style, *scale, s.v2),
                       colour_of(style));
@@ -80,16 +88,17 @@ void draw_curves(frm2_UP& window, Canvas& plot, const DataStore& store, const Ra
     }
 }
 
-void draw_regression_marks(frm2_UP& window, Canvas& plot, const DataStore& store, const RatioPlotFrame& frame) {
+void draw_regression_marks(frm2_UP& window, Canvas& plot, const DataStore& store, const RatioPlotFrame& frame,
+                           const CurveScales& scales) {
     const double start = regression_start_slice(store);
     const double end = *store.Sel_End;
     const double beam_x = frame.x(store.Beam_Start);
     for (const RatioPlotStyle& style : kRatioPlotStyles) {
         const SeriesInfo& series = series_info(style.id);
-        const auto scale = ratio_curve_scale(store, series);
+        const auto& scale = scales[static_cast<std::size_t>(style.id)];
         const OptDouble& slope = store.*series.slope;
         const OptDouble& intercept = store.*series.inter;
-        if (!ticked(window, style.id) || !scale || !slope || !intercept) continue;
+        if (!window.view().series_ticked(style.id) || !scale || !slope || !intercept) continue;
         const auto fit = [&](double t) { return frame.y(style, *scale, *slope * t + *intercept); };
         const auto colour = colour_of(style);
         plot.set_draw_style(LineStyle::Dot);
@@ -126,13 +135,17 @@ void draw_upb_ratio_plot(frm2_UP& window, DataStore& store, Ui& ui) {
         shade_intervals(plot, store, frame);
     }
     if (marked && store.Reject_Outliers) mark_rejected_slices(plot, store, frame);
+    CurveScales scales{};
     if (ratio_curves_wanted(store)) {
         if (!marked) return;
-        if (frame.zoom > 0) draw_curves(window, plot, store, frame);
+        scales = curve_scales(store);
+        if (frame.zoom > 0) draw_curves(window, plot, store, frame, scales);
     }
+    // A selection that starts after the start of ablation wants its curves,
+    // so the scales are there for the regression marks.
     if (!fresh && marked && store.Sel_Count > 3 && *store.Sel_Start > store.Beam_Start && store.Num_Slices > 0) {
         mark_start_of_ablation(window, store);
-        if (window.chkLinReg.value() == 1 && frame.zoom > 0) draw_regression_marks(window, plot, store, frame);
+        if (window.chkLinReg.value() == 1 && frame.zoom > 0) draw_regression_marks(window, plot, store, frame, scales);
     }
     store.Fresh_Load = 0;
 }

@@ -22,8 +22,8 @@ struct LegendRow {
     Rgb colour;
 };
 constexpr LegendRow kLegendRows[] = {
-    {"U238", {0, 192, 0}},    {"U235", {0, 128, 0}},     {"Th232", {0, 0, 255}},     {"Pb208", {255, 0, 255}},
-    {"Pb207", {255, 0, 0}},   {"Pb206", {128, 128, 0}},  {"    204", {128, 0, 128}}, {"Hg", {0, 0, 0}},
+    {"U238", {0, 192, 0}},  {"U235", {0, 128, 0}},    {"Th232", {0, 0, 255}},     {"Pb208", {255, 0, 255}},
+    {"Pb207", {255, 0, 0}}, {"Pb206", {128, 128, 0}}, {"    204", {128, 0, 128}}, {"Hg", {0, 0, 0}},
 };
 constexpr int kLegendRowCount = 15;
 constexpr double kLegendRowHeight = 240;
@@ -79,8 +79,8 @@ void frm2_UP::build_captions() {
     lblRizsa.add(2, Frame4, "If  s.d. > ", TwipRect{90, 990, 840, 240});
 
     const CaptionLabel in_results[] = {
-        {7, "206/238", {60, 300, 660, 240}},  {8, "208/232", {60, 780, 660, 240}},
-        {9, "238/232", {60, 1020, 660, 240}}, {10, "207/206", {60, 1260, 660, 240}},
+        {7, "206/238", {60, 300, 660, 240}},   {8, "208/232", {60, 780, 660, 240}},
+        {9, "238/232", {60, 1020, 660, 240}},  {10, "207/206", {60, 1260, 660, 240}},
         {11, "238/235", {60, 1500, 660, 240}}, {14, "skew", {4140, 60, 480, 240}},
         {15, "err. f.", {4620, 60, 600, 240}}, {16, "slope", {5220, 60, 660, 240}},
         {17, "r", {5880, 60, 540, 240}},       {18, "cps:", {60, 2040, 600, 240}},
@@ -100,7 +100,7 @@ void frm2_UP::build_captions() {
     }
 
     const CaptionLabel in_refinement[] = {
-        {29, "\u00B1", {120, 285, 180, 240}},      {31, "RMS 6/8:", {120, 1680, 1020, 240}},
+        {29, "\u00B1", {120, 285, 180, 240}},       {31, "RMS 6/8:", {120, 1680, 1020, 240}},
         {32, "Optimized:", {120, 1935, 1020, 240}}, {33, "Minimum:", {120, 2175, 1020, 240}},
         {34, "RMS 7/5:", {120, 2415, 1020, 240}},   {35, "Optimized:", {120, 2655, 1020, 240}},
         {36, "Minimum:", {120, 2895, 1020, 240}},
@@ -177,21 +177,22 @@ void frm2_UP::set_design_state() {
     VScroll3.set_max(5);
     VScroll3.set_value(5);
 
-    for (Control* hidden : std::initializer_list<Control*>{
-             &picUP_elems, &Frame4, &lblReject, &lblOM, &lblAv, &lblTz, &lblXY, &lbl235C, &chkHgCorr, &chkCommLead,
-             &lblHgCorrNegative, &pictSeq, &lblDir, &lblRizsa(23), &lblRizsa(30), &cmdInterpolation, &cmdZizeges,
-             &cmdAccept, &lblExplain, &lblAge06_38, &lblAge07_35, &lblBestLow, &lblBestUpp, &lblBeam_St, &lblRatios,
-             &lblIIS(2)}) {
+    for (Control* hidden : {static_cast<Control*>(&picUP_elems), &chkHgCorr, &chkCommLead, &lblHgCorrNegative,
+                            &lblBeam_St, &lblRatios, &lblAge06_38, &lblAge07_35, &lblXY, &lblAv, &lblTz, &lbl235C})
         hidden->set_visible(false);
-    }
+    for (Control* hidden : {static_cast<Control*>(&Frame4), &lblReject, &lblOM, &cmdZizeges, &cmdAccept, &lblExplain,
+                            &lblBestLow, &lblBestUpp, &pictSeq, &lblDir, &cmdInterpolation})
+        hidden->set_visible(false);
+    for (int k : {23, 30}) lblRizsa(k).set_visible(false);
+    lblIIS(2).set_visible(false);
     // The criterion rows: "RMS 6/8:" is hidden, the rest lie past the frame's edge.
     for (int k = 31; k <= 36; ++k) lblRizsa(k).set_visible(false);
     for (Label* row : {&lblRMS68, &lblBest68, &lblZizzMin1, &lblRMS75, &lblBest75, &lblZizzMin2})
         row->set_visible(false);
 
-    for (Control* disabled : std::initializer_list<Control*>{&cmdSaveAnd(0), &cmdSaveAnd(1), &cmdCopyMas, &cmdPlot,
-                                                             &cmdApp, &cmdCopy, &cmdCopyHead, &cmdReject,
-                                                             &cmdCopySel}) {
+    for (Control* disabled :
+         std::initializer_list<Control*>{&cmdSaveAnd(0), &cmdSaveAnd(1), &cmdCopyMas, &cmdPlot, &cmdApp, &cmdCopy,
+                                         &cmdCopyHead, &cmdReject, &cmdCopySel}) {
         disabled->set_enabled(false);
     }
 }

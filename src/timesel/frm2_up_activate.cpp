@@ -86,8 +86,8 @@ void frm2_UP::Form_Activate() {
     pict2.set_visible(true);
     cmdNext.set_visible(false);
 
-    set_axis_options();      // 14
-    show_plot_controls();    // 15
+    set_axis_options();       // 14
+    show_plot_controls();     // 15
     fill_refinement_lists();  // 16
 
     // 17. U235 computed from U238.
@@ -111,8 +111,8 @@ void frm2_UP::Form_Activate() {
 
     if (s.Method == 3) relabel_for_drom();  // 25
     show_legend_rows_within_panel();
-    take_full_scale();                      // 26
-    set_scroll_ranges();                    // 27
+    take_full_scale();    // 26
+    set_scroll_ranges();  // 27
 
     // 28. Batch panel width, again.
     if (s.Seq_Run == true) {
@@ -183,8 +183,8 @@ void frm2_UP::set_axis_options() {
 }
 
 void frm2_UP::show_plot_controls() {
-    for (Control* shown : std::initializer_list<Control*>{&VScroll1, &VScroll2, &VScroll3, &lblFusion, &lblRizsa(6),
-                                                          &pict3}) {
+    for (Control* shown :
+         std::initializer_list<Control*>{&VScroll1, &VScroll2, &VScroll3, &lblFusion, &lblRizsa(6), &pict3}) {
         shown->set_visible(true);
     }
     for (CheckBox* box : ratio_boxes) box->set_visible(true);
@@ -263,9 +263,9 @@ void frm2_UP::relabel_for_drom() {
     for (int k = 1; k <= 15; ++k) lblDROMiso(k).set_caption(s.Interf_Name[k]);
     chk68.set_caption(kDromRatio68Caption);
     chk82.set_caption(kDromRatio82Caption);
-    for (Control* hidden : std::initializer_list<Control*>{
-             &chk75, &chk76, &lbl7_5, &lbl7_6, &lblTz7_5, &lblTz7_6, &Label15, &lblExPo75, &pict3, &lblXY, &Frame1,
-             &Frame2, &lblFusion, &VScroll2, &lblRizsa(6)}) {
+    for (Control* hidden :
+         std::initializer_list<Control*>{&chk75, &chk76, &lbl7_5, &lbl7_6, &lblTz7_5, &lblTz7_6, &Label15, &lblExPo75,
+                                         &pict3, &lblXY, &Frame1, &Frame2, &lblFusion, &VScroll2, &lblRizsa(6)}) {
         hidden->set_visible(false);
     }
     for (Control* disabled : std::initializer_list<Control*>{&chkHgCorr, &chkCommLead, &cmdCopySel})
@@ -277,15 +277,13 @@ void frm2_UP::relabel_for_drom() {
 // The legend rows past the panel's lower edge are out of sight: hidden, so
 // that only what the panel shows counts as shown.
 void frm2_UP::show_legend_rows_within_panel() {
-    lblDROMiso.for_each([this](int, Label& row) {
-        row.set_visible(row.top() + row.height() <= picUP_elems.height());
-    });
+    lblDROMiso.for_each([this](int, Label& row) { row.set_visible(row.top() + row.height() <= picUP_elems.height()); });
 }
 
 void frm2_UP::take_full_scale() {
     DataStore& s = store();
     const int plotted[] = {s.Pos_Hgused, s.Pos_Pb204, s.Pos_Pb206, s.Pos_Pb207,
-                         s.Pos_Pb208,  s.Pos_Th232, s.Pos_U235,  s.Pos_U238};
+                           s.Pos_Pb208,  s.Pos_Th232, s.Pos_U235,  s.Pos_U238};
     double top = 1.0;
     for (int t = 1; t <= s.Num_Slices; ++t) {
         for (int column : plotted) {

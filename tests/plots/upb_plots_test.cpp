@@ -199,7 +199,8 @@ TEST_F(UPbPlots, RegressionMarksStandLeftOfTheStartOfAblation) {
             EXPECT_DOUBLE_EQ(c.y2 - c.y1, 4 * height() / 20);
         }
     EXPECT_TRUE(bar_found);
-    for (int palette : {10, 1, 13}) EXPECT_EQ(in_colour(w.pict2, palette_colour(palette), 1, LineStyle::Dot).size(), 1u);
+    for (int palette : {10, 1, 13})
+        EXPECT_EQ(in_colour(w.pict2, palette_colour(palette), 1, LineStyle::Dot).size(), 1u);
 
     // A zero time outside the three settings starts the lines at the selection.
     store->setTzero = 7;

@@ -200,12 +200,31 @@ TEST_F(UPbWindowActivation, AbsentIsotopesAndTheMercuryIsotopeShapeTheView) {
         bool hg_boxes_enabled;
     };
     const Case cases[] = {
-        {"all U-Pb isotopes and Hg200", [] { auto i = kFullUPb; i.push_back("Hg200"); return i; }(), true,
-         {"Wetherill", "Tera-Wasserburg"}, {true, true, false, false, true}, "Hg200", true},
-        {"no U235", without(kFullUPb, "U235"), false, {"Tera-Wasserburg"}, {true, false, false, false, true}, "Hg",
+        {"all U-Pb isotopes and Hg200",
+         [] {
+             auto i = kFullUPb;
+             i.push_back("Hg200");
+             return i;
+         }(),
+         true,
+         {"Wetherill", "Tera-Wasserburg"},
+         {true, true, false, false, true},
+         "Hg200",
+         true},
+        {"no U235",
+         without(kFullUPb, "U235"),
+         false,
+         {"Tera-Wasserburg"},
+         {true, false, false, false, true},
+         "Hg",
          false},
-        {"no Th232", without(kFullUPb, "Th232"), true, {"Wetherill", "Tera-Wasserburg"},
-         {true, true, false, false, true}, "Hg", false},
+        {"no Th232",
+         without(kFullUPb, "Th232"),
+         true,
+         {"Wetherill", "Tera-Wasserburg"},
+         {true, true, false, false, true},
+         "Hg",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -322,15 +341,9 @@ TEST_F(UPbWindowActivation, KeptIntervalsAreShownAtTheirBoundsAndHalfOfThemInThe
 }
 
 TEST_F(UPbWindowActivation, ModeThreeNamesTheSpecialIsotopesAndHidesTheUPbOnlyControls) {
-    const std::vector<std::string> drom = {"ThO248", "UO254", "Zr91",  "Ca43",  "Sm147", "Pt195",
-                                           "Pt198",  "U238",  "Th230", "Th232", "U233",  "U235"};
-    frm1_Settings& step1 = start(3);
-    ui.queue_path(data_file("drom.csv", csv_export(drom)));
-    step1.Command15.click();
-    settle();
-    frm2_UP& w = forms.get<frm2_UP>();
-    const char* legend[] = {"ThO248", "UO254", "Zr91", "Ca43", "Sm147", "Pt195", "Pt198",
-                            "U238",   "Th230", "Th232", "U233", "U235",  "",      "",      ""};
+    frm2_UP& w = open_drom();
+    const char* legend[] = {"ThO248", "UO254", "Zr91", "Ca43", "Sm147", "Pt195", "Pt198", "U238",
+                            "Th230",  "Th232", "U233", "U235", "",      "",      ""};
     for (int k = 1; k <= 15; ++k) {
         EXPECT_EQ(w.lblDROMiso(k).caption(), legend[k - 1]) << k;
         EXPECT_TRUE(w.lblDROMiso(k).visible()) << k;
@@ -353,8 +366,8 @@ TEST_F(UPbWindowActivation, TheFullScaleIsTheLargestCountOfTheUPbColumnsAndAtLea
     frm2_UP& w = open_upb(zircon());
     double largest = 1;
     for (int t = 1; t <= store->Num_Slices; ++t)
-        for (int column : {store->Pos_Pb204, store->Pos_Pb206, store->Pos_Pb207, store->Pos_Pb208,
-                           store->Pos_Th232, store->Pos_U235, store->Pos_U238, store->Pos_Hgused})
+        for (int column : {store->Pos_Pb204, store->Pos_Pb206, store->Pos_Pb207, store->Pos_Pb208, store->Pos_Th232,
+                           store->Pos_U235, store->Pos_U238, store->Pos_Hgused})
             largest = std::max(largest, store->Counts(t, column));
     EXPECT_EQ(store->YMax_Full1, largest);
     EXPECT_EQ(store->YMax_Pict1, largest);
@@ -381,10 +394,10 @@ TEST_F(UPbWindowActivation, TheBatchPanelShowsThePhaseThePositionAndTheCounts) {
     const Case cases[] = {
         {"standards phase, sample row", 1, "", "", 3, "Sequential processing of standard files", false, false, false,
          "4 of 12", "5 / 3 done"},
-        {"standards phase, standard row processed", 1, "Std", "0.17912", 3,
-         "Sequential processing of standard files", true, false, false, "4 of 12  (processed)", "5 / 3 done"},
-        {"all standards done", 2, "Std", "", 5, "Sequential processing of standard files", true, false, true,
-         "4 of 12", "5 / ALL DONE"},
+        {"standards phase, standard row processed", 1, "Std", "0.17912", 3, "Sequential processing of standard files",
+         true, false, false, "4 of 12  (processed)", "5 / 3 done"},
+        {"all standards done", 2, "Std", "", 5, "Sequential processing of standard files", true, false, true, "4 of 12",
+         "5 / ALL DONE"},
         {"samples phase, standard row", 3, "Std", "", 5, "Sequential processing of sample files", false, true, false,
          "4 of 12", "5 / ALL DONE"},
         {"samples phase, sample row", 3, "", "", 5, "Sequential processing of sample files", true, true, false,

@@ -23,13 +23,17 @@ protected:
         // the refinement frame too), as the diagram's title meets the
         // diagram, and the sequence panel lies over
         // the lower part of the right-hand panel and the right end of the results.
-        const testing::AllowedOverlaps allowed = {
-            {w.VScroll1.widget(), w.pict1.widget()},       {w.VScroll3.widget(), w.pict2.widget()},
-            {w.pictResults.widget(), w.pict2.widget()},    {w.pictResults.widget(), w.VScroll3.widget()},
-            {w.pictResults.widget(), w.pict3.widget()},    {w.pictResults.widget(), w.lblXY.widget()},
-            {w.pictResults.widget(), w.pictRightSide.widget()}, {w.lblXY.widget(), w.pict3.widget()},
-            {w.pictResults.widget(), w.FrameBzzz.widget()},
-            {w.pictSeq.widget(), w.pictRightSide.widget()}, {w.pictSeq.widget(), w.pictResults.widget()}};
+        const testing::AllowedOverlaps allowed = {{w.VScroll1.widget(), w.pict1.widget()},
+                                                  {w.VScroll3.widget(), w.pict2.widget()},
+                                                  {w.pictResults.widget(), w.pict2.widget()},
+                                                  {w.pictResults.widget(), w.VScroll3.widget()},
+                                                  {w.pictResults.widget(), w.pict3.widget()},
+                                                  {w.pictResults.widget(), w.lblXY.widget()},
+                                                  {w.pictResults.widget(), w.pictRightSide.widget()},
+                                                  {w.lblXY.widget(), w.pict3.widget()},
+                                                  {w.pictResults.widget(), w.FrameBzzz.widget()},
+                                                  {w.pictSeq.widget(), w.pictRightSide.widget()},
+                                                  {w.pictSeq.widget(), w.pictResults.widget()}};
         const QWidget& client = *w.client_widget();
         std::vector<const QWidget*> shown;
         for (const QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -48,7 +52,8 @@ protected:
                     << shown[j]->y() << " overlap";
             }
             if (!shown[i]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
-                testing::expect_tidy_tree(*shown[i], name + " > " + std::to_string(r.x()) + "," + std::to_string(r.y()));
+                testing::expect_tidy_tree(*shown[i],
+                                          name + " > " + std::to_string(r.x()) + "," + std::to_string(r.y()));
         }
         const double visible_width = w.scale_width() - w.pictRightSide.left();
         for (const QWidget* child : w.pictRightSide.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -87,13 +92,7 @@ TEST_F(UPbWindowLayout, TheRealExportOf91500MarkedAndInABatch) {
 }
 
 TEST_F(UPbWindowLayout, ModeThree) {
-    const std::vector<std::string> drom = {"ThO248", "UO254", "Zr91",  "Ca43",  "Sm147", "Pt195",
-                                           "Pt198",  "U238",  "Th230", "Th232", "U233",  "U235"};
-    frm1_Settings& step1 = start(3);
-    ui.queue_path(data_file("drom.csv", csv_export(drom)));
-    step1.Command15.click();
-    settle();
-    frm2_UP& w = forms.get<frm2_UP>();
+    frm2_UP& w = open_drom();
     mark(w, 1, 2, 3, 5);
     reactivate(w);
     check(w, "drom");

@@ -23,8 +23,10 @@ struct RatioPlotStyle {
 };
 
 inline constexpr RatioPlotStyle kRatioPlotStyles[] = {
-    {RatioSeries::S68, 0.25, std::nullopt, 200, 100, 150}, {RatioSeries::S75, 0.38, 12, 300, 200, 250},
-    {RatioSeries::S82, 0.5, 10, 200, 100, 150},            {RatioSeries::SUTh, 0.62, 1, 300, 200, 250},
+    {RatioSeries::S68, 0.25, std::nullopt, 200, 100, 150},
+    {RatioSeries::S75, 0.38, 12, 300, 200, 250},
+    {RatioSeries::S82, 0.5, 10, 200, 100, 150},
+    {RatioSeries::SUTh, 0.62, 1, 300, 200, 250},
     {RatioSeries::S76, 0.75, 13, 200, 100, 150},
 };
 

@@ -7,9 +7,11 @@
 
 #include "core/base/number_text.h"
 #include "core/calc/calc_inputs.h"
+#include "core/plots/plot_geometry.h"
 #include "core/plots/upb_ratio_curves.h"
 #include "core/store/data_store.h"
 #include "core/upb/upb_chain.h"
+#include "plots/plot_marks.h"
 #include "timesel/frm2_up.h"
 #include "timesel/frm2_up_view.h"
 
@@ -17,8 +19,6 @@ namespace tarvik {
 
 namespace {
 
-constexpr Rgb kShadeOutsideSignal{255, 255, 225};
-constexpr Rgb kShadeBlank{192, 255, 255};
 constexpr double kOutlierTickLength = 70;
 constexpr int kWideLine = 3;
 
@@ -28,7 +28,7 @@ struct RatioPlotFrame {
     int num_slices;
     int zoom;
 
-    double x(double slice) const { return width * slice / num_slices; }
+    double x(double slice) const { return slice_x(slice, width, num_slices); }
     double centre_y(const RatioPlotStyle& style) const { return style.centre * height; }
     double y(const RatioPlotStyle& style, const RatioCurveScale& scale, double value) const {
         return centre_y(style) - (value - scale.centre_value) * height / (scale.spread * zoom);
@@ -41,17 +41,9 @@ std::optional<Rgb> colour_of(const RatioPlotStyle& style) {
 }
 
 void shade_intervals(Canvas& plot, const DataStore& store, const RatioPlotFrame& frame) {
-    plot.filled_box(0, 0, store.Sel_X1, frame.height, kShadeOutsideSignal);
-    plot.set_draw_width(1);
-    plot.line(store.Sel_X1, 0, store.Sel_X1, frame.height, palette_colour(6));
-    if (store.Sel_X2 > 0) {
-        plot.filled_box(frame.width, 0, store.Sel_X2, frame.height, kShadeOutsideSignal);
-        plot.line(store.Sel_X2, 0, store.Sel_X2, frame.height, palette_colour(6));
-    }
-    if (store.Blank_From_Data != 1) return;
-    if (store.Blk_X1 > 0 && store.Blk_X2 > 0) plot.filled_box(store.Blk_X1, 0, store.Blk_X2, frame.height, kShadeBlank);
-    plot.line(store.Blk_X1, 0, store.Blk_X1, frame.height, palette_colour(3));
-    if (store.Blk_X2 > 0) plot.line(store.Blk_X2, 0, store.Blk_X2, frame.height, palette_colour(3));
+    mark_signal_interval(plot, frame.width, frame.height, store.Sel_X1, store.Sel_X2, kShadeBeforeSignal,
+                         kShadeBeforeSignal);
+    if (store.Blank_From_Data == 1) mark_blank_interval(plot, frame.height, store.Blk_X1, store.Blk_X2);
 }
 
 void mark_rejected_slices(Canvas& plot, const DataStore& store, const RatioPlotFrame& frame) {
@@ -115,7 +107,7 @@ void draw_regression_marks(frm2_UP& window, Canvas& plot, const DataStore& store
 
 void mark_start_of_ablation(frm2_UP& window, const DataStore& store) {
     window.lblBeam_St.set_caption(" signal ON:  " + std::to_string(store.Beam_Start) + " ");
-    const double x = window.pict1.width() * store.Beam_Start / store.Num_Slices;
+    const double x = slice_x(store.Beam_Start, window.pict1.width(), store.Num_Slices);
     window.lblBeam_St.set_visible(true);
     window.lblBeam_St.set_left(x);
     window.pict1.canvas().line(x, 0, x, window.pict1.height(), palette_colour(0));
@@ -152,7 +144,7 @@ void draw_upb_ratio_plot(frm2_UP& window, DataStore& store, Ui& ui) {
 
 void draw_upb_outlier_tick(PictureBox& plot, int num_slices, int slice, RatioSeries series) {
     if (num_slices < 1) return;
-    const double x = plot.width() * slice / num_slices;
+    const double x = slice_x(slice, plot.width(), num_slices);
     Canvas& canvas = plot.canvas();
     canvas.set_draw_width(kWideLine);
     canvas.line(x, 0, x, kOutlierTickLength, colour_of(ratio_plot_style(series)));

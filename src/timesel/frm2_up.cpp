@@ -33,6 +33,8 @@ constexpr Rgb kMarkerColours[] = {{0, 0, 0}, {255, 0, 0}, {0, 192, 0}, {0, 0, 19
 // The ratio boxes' text colours; the first keeps the default.
 constexpr Rgb kRatioBoxColours[] = {{0, 0, 0}, {255, 0, 0}, {0, 128, 0}, {0, 0, 255}, {255, 0, 255}};
 
+using Controls = std::initializer_list<Control*>;
+
 // Captions of the window and where they stand: the container is the form
 // unless a control is named.
 struct CaptionLabel {
@@ -177,11 +179,11 @@ void frm2_UP::set_design_state() {
     VScroll3.set_max(5);
     VScroll3.set_value(5);
 
-    for (Control* hidden : {static_cast<Control*>(&picUP_elems), &chkHgCorr, &chkCommLead, &lblHgCorrNegative,
-                            &lblBeam_St, &lblRatios, &lblAge06_38, &lblAge07_35, &lblXY, &lblAv, &lblTz, &lbl235C})
+    for (Control* hidden : Controls{&picUP_elems, &chkHgCorr, &chkCommLead, &lblHgCorrNegative, &lblBeam_St, &lblRatios,
+                                    &lblAge06_38, &lblAge07_35, &lblXY, &lblAv, &lblTz, &lbl235C})
         hidden->set_visible(false);
-    for (Control* hidden : {static_cast<Control*>(&Frame4), &lblReject, &lblOM, &cmdZizeges, &cmdAccept, &lblExplain,
-                            &lblBestLow, &lblBestUpp, &pictSeq, &lblDir, &cmdInterpolation})
+    for (Control* hidden : Controls{&Frame4, &lblReject, &lblOM, &cmdZizeges, &cmdAccept, &lblExplain, &lblBestLow,
+                                    &lblBestUpp, &pictSeq, &lblDir, &cmdInterpolation})
         hidden->set_visible(false);
     for (int k : {23, 30}) lblRizsa(k).set_visible(false);
     lblIIS(2).set_visible(false);

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/calc/calc_inputs.h"
+#include "core/exports/slot_names.h"
 #include "core/store/data_store.h"
 #include "core/upb/average_column.h"
 #include "core/upb/out_liers.h"
+#include "plots/plot_marks.h"
 #include "timesel/frm2_up.h"
 #include "timesel/upb_batch_panel.h"
 
@@ -31,10 +33,6 @@ const char* error_unit(double kind) {
     if (kind == 3.0) return "se(%)";
     return nullptr;
 }
-
-// The mode-3 special isotopes fill the U-Pb slots; the ratio boxes name them so.
-constexpr const char* kDromRatio68Caption = "U233/U238";
-constexpr const char* kDromRatio82Caption = "Th230/Th332";
 
 }  // namespace
 
@@ -149,10 +147,7 @@ void frm2_UP::show_interval_labels() {
     lblLow.set_caption(std::to_string(*s.Sel_Start));
     lblUpp.set_caption(std::to_string(*s.Sel_End));
     lblBLKtolig.set_caption(std::to_string(*s.Blank_Start) + " - " + std::to_string(*s.Blank_End));
-    if (s.Num_Slices > 0) {
-        lblLow.set_left(pict1.left() + pict1.width() * *s.Sel_Start / s.Num_Slices - lblLow.width());
-        lblUpp.set_left(pict1.left() + pict1.width() * *s.Sel_End / s.Num_Slices);
-    }
+    place_bound_labels(lblLow, lblUpp, pict1, s.Num_Slices);
     cmdZizeges.set_visible(true);
 }
 
@@ -261,8 +256,9 @@ void frm2_UP::place_maximum_labels() {
 void frm2_UP::relabel_for_drom() {
     const DataStore& s = store();
     for (int k = 1; k <= 15; ++k) lblDROMiso(k).set_caption(s.Interf_Name[k]);
-    chk68.set_caption(kDromRatio68Caption);
-    chk82.set_caption(kDromRatio82Caption);
+    // The ratio boxes name the special isotopes that fill their slots.
+    for (RatioSeries series : kRatioSeries)
+        ratio_boxes[static_cast<int>(series)]->set_caption(drom_ratio_box_caption(s, series));
     for (Control* hidden :
          std::initializer_list<Control*>{&chk75, &chk76, &lbl7_5, &lbl7_6, &lblTz7_5, &lblTz7_6, &Label15, &lblExPo75,
                                          &pict3, &lblXY, &Frame1, &Frame2, &lblFusion, &VScroll2, &lblRizsa(6)}) {

@@ -348,8 +348,10 @@ TEST_F(UPbWindowActivation, ModeThreeNamesTheSpecialIsotopesAndHidesTheUPbOnlyCo
         EXPECT_EQ(w.lblDROMiso(k).caption(), legend[k - 1]) << k;
         EXPECT_TRUE(w.lblDROMiso(k).visible()) << k;
     }
-    EXPECT_EQ(w.chk68.caption(), "U233/U238");
-    EXPECT_EQ(w.chk82.caption(), "Th230/Th332");
+    // The ratio boxes name the quotients of the slots by the isotopes in them.
+    EXPECT_EQ(w.chk68.caption(), "Pt195/ThO248");
+    EXPECT_EQ(w.chk82.caption(), "Ca43/Zr91");
+    EXPECT_EQ(w.chkUTh.caption(), "ThO248/Zr91");
     for (const Control* hidden : std::initializer_list<const Control*>{
              &w.chk75, &w.chk76, &w.lbl7_5, &w.lbl7_6, &w.lblTz7_5, &w.lblTz7_6, &w.Label15, &w.lblExPo75, &w.pict3,
              &w.lblXY, &w.Frame1, &w.Frame2, &w.lblFusion, &w.VScroll2, &w.lblRizsa(6)}) {

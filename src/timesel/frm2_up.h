@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "core/sequence/batch_panel.h"
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
 #include "forms/command_button.h"
@@ -73,10 +74,7 @@ public:
     CommandButton cmdBack{*this, "Back", {10680, 0, 855, 375}};
     CommandButton cmdNext{*this, "Next Step", {11640, 0, 1092, 375}};
     CommandButton cmdSett{*this, "Defaults", {11640, 0, 1095, 375}};
-    CommandButton cmdInterpolation{*this,
-                                   "All standard measurement have been processed, you can perform the "
-                                   "interpolation between the standard measurements now",
-                                   {2640, 330, 7215, 390}};
+    CommandButton cmdInterpolation{*this, kInterpolationCaption, {2640, 330, 7215, 390}};
 
     // Left column: corrections and the legend of the signal plot.
     CheckBox chkHgCorr{*this, "Hg --> Pb204 correction", {120, 720, 2280, 255}};

@@ -1,8 +1,9 @@
 #pragma once
 // The batch panel of the U-Pb window for the row Seq_Index of the master
-// table: the save buttons, the phase captions, the counters and the master
-// file's name. The activation sets it up in a batch, and so does each step
-// to another file of the batch, which keeps the window open.
+// table, for a file that is loaded: the save and copy buttons, the phase
+// captions, the counters and the master file's name, shown. The activation
+// sets it up in a batch, and so does each step to another file of the batch,
+// which keeps the window open.
 
 namespace tarvik {
 

@@ -387,23 +387,24 @@ TEST_F(UPbWindowActivation, TheBatchPanelShowsThePhaseThePositionAndTheCounts) {
         int state;
         const char* type;  // field 2 of the row shown
         const char* first_result;
-        int std_done;
+        int std_done, done;
         const char* title;
         bool saves, plot, interpolation;
         const char* position;
         const char* standards;
+        const char* samples;
     };
     const Case cases[] = {
-        {"standards phase, sample row", 1, "", "", 3, "Sequential processing of standard files", false, false, false,
-         "4 of 12", "5 / 3 done"},
-        {"standards phase, standard row processed", 1, "Std", "0.17912", 3, "Sequential processing of standard files",
-         true, false, false, "4 of 12  (processed)", "5 / 3 done"},
-        {"all standards done", 2, "Std", "", 5, "Sequential processing of standard files", true, false, true, "4 of 12",
-         "5 / ALL DONE"},
-        {"samples phase, standard row", 3, "Std", "", 5, "Sequential processing of sample files", false, true, false,
-         "4 of 12", "5 / ALL DONE"},
-        {"samples phase, sample row", 3, "", "", 5, "Sequential processing of sample files", true, true, false,
-         "4 of 12", "5 / ALL DONE"},
+        {"standards phase, sample row", 1, "", "", 3, 3, "Sequential processing of standard files", false, false, false,
+         "4 of 12", "5 / 3 done", "7"},
+        {"standards phase, standard row processed", 1, "Std", "0.17912", 3, 3,
+         "Sequential processing of standard files", true, false, false, "4 of 12  (processed)", "5 / 3 done", "7"},
+        {"all standards done", 2, "Std", "", 5, 5, "Sequential processing of standard files", true, false, true,
+         "4 of 12", "5 / ALL DONE", "7"},
+        {"samples phase, standard row", 3, "Std", "", 5, 7, "Sequential processing of sample files", false, true, false,
+         "4 of 12", "5 / ALL DONE", "7 / 2 done"},
+        {"samples phase, sample row", 3, "", "", 5, 12, "Sequential processing of sample files", true, true, false,
+         "4 of 12", "5 / ALL DONE", "7 / ALL DONE"},
     };
     frm2_UP& w = open_upb(zircon());
     mark(w, 5, 40, 50, 190);
@@ -415,6 +416,7 @@ TEST_F(UPbWindowActivation, TheBatchPanelShowsThePhaseThePositionAndTheCounts) {
         store->Num_Files = 12;
         store->Num_Std = 5;
         store->Num_Std_Done = c.std_done;
+        store->Num_Done = c.done;
         store->Master_Name = "batch.msf";
         store->master(4, 2) = c.type;
         store->master(4, 11) = c.first_result;
@@ -431,7 +433,7 @@ TEST_F(UPbWindowActivation, TheBatchPanelShowsThePhaseThePositionAndTheCounts) {
         if (c.interpolation) EXPECT_EQ(w.cmdInterpolation.width(), 7215);
         EXPECT_EQ(w.lblPos.caption(), c.position);
         EXPECT_EQ(w.lblStdFiNum.caption(), c.standards);
-        EXPECT_EQ(w.lblSamFiNum.caption(), "7");
+        EXPECT_EQ(w.lblSamFiNum.caption(), c.samples);
         EXPECT_EQ(w.lblDir.caption(), "  batch.msf  ");
         EXPECT_TRUE(w.pictSeq.visible());
         EXPECT_EQ(w.pictSeq.width(), 3735);

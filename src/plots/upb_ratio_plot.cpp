@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/base/number_text.h"
 #include "core/calc/calc_inputs.h"
@@ -73,10 +75,19 @@ void draw_curves(frm2_UP& window, Canvas& plot, const DataStore& store, const Ra
         const auto& scale = scales[static_cast<std::size_t>(style.id)];
         if (!window.view().series_ticked(style.id) || !scale) continue;
         const SeriesInfo& series = series_info(style.id);
-        for (const RatioSegment& s : ratio_curve_segments(store, series, bin_width)) {
-            plot.line(frame.x(s.t1), frame.y(style, *scale, s.v1), frame.x(s.t2), frame.y(style, *scale, s.v2),
-                      colour_of(style));
+        // A curve in one drawing: segments that meet at a point continue its run.
+        Polyline curve = plot.spare_polyline();
+        const RatioSegment* last = nullptr;
+        const std::vector<RatioSegment> segments = ratio_curve_segments(store, series, bin_width);
+        for (const RatioSegment& segment : segments) {
+            if (last == nullptr || last->t2 != segment.t1 || last->v2 != segment.v1) {
+                curve.break_run();
+                curve.add(frame.x(segment.t1), frame.y(style, *scale, segment.v1));
+            }
+            curve.add(frame.x(segment.t2), frame.y(style, *scale, segment.v2));
+            last = &segment;
         }
+        if (!curve.empty()) plot.polyline(std::move(curve), colour_of(style));
     }
 }
 

@@ -62,9 +62,10 @@ protected:
     double x(double slice) const { return w.pict2.width() * slice / kSlices; }
     double height() const { return w.pict2.height(); }
 
+    // What a picture shows, its curves taken apart into lines.
     std::vector<DrawCommand> drawn(const PictureBox& plot, Kind kind) const {
         std::vector<DrawCommand> found;
-        for (const DrawCommand& c : plot.canvas().commands())
+        for (const DrawCommand& c : as_segments(plot.canvas().commands()))
             if (c.kind == kind) found.push_back(c);
         return found;
     }
@@ -76,7 +77,7 @@ protected:
         return found;
     }
     void expect_all_finite(const PictureBox& plot) const {
-        for (const DrawCommand& c : plot.canvas().commands())
+        for (const DrawCommand& c : as_segments(plot.canvas().commands()))
             EXPECT_TRUE(std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) && std::isfinite(c.y2));
     }
 

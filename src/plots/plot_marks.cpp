@@ -1,10 +1,14 @@
 #include "plots/plot_marks.h"
 
+#include <cmath>
+
 #include "core/base/number_text.h"
+#include "core/plots/nice_scale.h"
 #include "core/plots/plot_geometry.h"
 #include "forms/canvas.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/picture_box.h"
 
 namespace tarvik {
 
@@ -14,6 +18,11 @@ constexpr Rgb kBlankFill{192, 255, 255};  // &HFFFFC0
 
 void full_height_line(Canvas& plot, double x, double height, Rgb colour) {
     plot.line(x, 0, x, height, colour);
+    plot.set_draw_width(1);
+}
+
+void grid_line(Canvas& plot, double width, double y) {
+    plot.line(0, y, width, y, palette_colour(7));
     plot.set_draw_width(1);
 }
 
@@ -43,6 +52,30 @@ void mark_blank_interval(Canvas& plot, double height, double start_x, double end
 void draw_scale_tick(Form& window, const Control& picture, double y, double right_stub) {
     window.surface().line(picture.left() - 80, picture.top() + y, picture.left() + picture.width() + right_stub,
                           picture.top() + y);
+}
+
+void mark_linear_steps(Form& window, PictureBox& plot, double mantissa, bool grid_lines) {
+    const double width = plot.width(), height = plot.height();
+    for (int j = 1; j <= mantissa; ++j) {
+        const double y = axis_y(j / mantissa, height);
+        draw_scale_tick(window, plot, y);
+        if (grid_lines) grid_line(plot.canvas(), width, y - 13);
+    }
+}
+
+void mark_decades(Form& window, PictureBox& plot, const std::array<Label*, 7>& labels, int decades, double log10_top,
+                  double right_stub, bool grid_lines) {
+    const double width = plot.width(), height = plot.height();
+    for (int i = 1; i <= decades; ++i) {
+        const double y = axis_y(*Log10(std::pow(10.0, i)) / log10_top, height);
+        draw_scale_tick(window, plot, y, right_stub);
+        if (i <= static_cast<int>(labels.size())) {
+            Label& label = *labels[static_cast<std::size_t>(i - 1)];
+            label.set_visible(true);
+            label.set_top(plot.top() + y - 100);
+        }
+        if (grid_lines) grid_line(plot.canvas(), width, y);
+    }
 }
 
 void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices) {

@@ -4,6 +4,8 @@
 // signal bounds under it. Every line and box is followed by a line width of
 // 1 on its picture, so the marks are one pixel wide.
 
+#include <array>
+
 #include "core/base/colours.h"
 
 namespace tarvik {
@@ -12,6 +14,7 @@ class Canvas;
 class Control;
 class Form;
 class Label;
+class PictureBox;
 
 inline constexpr Rgb kShadeBeforeSignal{255, 255, 225};  // &HE1FFFF
 inline constexpr Rgb kShadeAfterSignal{255, 255, 228};   // &HE4FFFF, the signal plot of the trace window
@@ -32,6 +35,17 @@ void mark_blank_interval(Canvas& plot, double height, double start_x, double end
 // `right_stub` twips right of it, in the window's fore colour. Only the two
 // stubs beside the picture show.
 void draw_scale_tick(Form& window, const Control& picture, double y, double right_stub = 100);
+
+// The scale of a linear signal axis with `mantissa` steps up to its top: a
+// tick per step and, when asked for, a grid line in colour 7 13 twips above
+// the curves' mapping of the step.
+void mark_linear_steps(Form& window, PictureBox& plot, double mantissa, bool grid_lines);
+
+// The scale of a logarithmic signal axis whose top is 10^log10_top: a tick
+// at each decade 10^1 .. 10^decades, the decade label 10 .. 10M beside the
+// first seven, and when asked for a grid line in colour 7 at each.
+void mark_decades(Form& window, PictureBox& plot, const std::array<Label*, 7>& labels, int decades, double log10_top,
+                  double right_stub, bool grid_lines);
 
 // The labels of the signal bounds under a plot, each at the slice its
 // caption holds (0 when none): `low` ends at the start line, `upp` begins at

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/base/number_text.h"
@@ -18,11 +17,6 @@ namespace {
 std::string bound_text(const OptInt& bound) { return bound ? std::to_string(*bound) : ""; }
 
 bool blank_marked_in_data(const DataStore& s) { return s.Blank_From_Data == 1 && s.Create_BLK_File != 1; }
-
-void grid_line(Canvas& plot, double width, double y) {
-    plot.line(0, y, width, y, palette_colour(7));
-    plot.set_draw_width(1);
-}
 
 void place_labels_against_pictures(frm2_Time& w) {
     const double result_top = w.pict2.top() + w.pict2.height() / 10 - 100;
@@ -78,33 +72,6 @@ void show_interval_labels(frm2_Time& w, DataStore& s) {
     if (s.Blank_From_Data == 0) enable_result_buttons(w, s);
 }
 
-void draw_decades(frm2_Time& w, const AxisScale& scale, bool lines) {
-    // A top that could not be rounded gets no decade, as it gets no grid.
-    const int decades = scale.mantissa == 0 ? 0 : decade_count(scale.top);
-    const double width = w.pict1.width(), height = w.pict1.height();
-    const auto labels = w.decade_labels();
-    for (int i = 1; i <= decades; ++i) {
-        const double y = axis_y(*Log10(std::pow(10.0, i)) / *Log10(scale.top), height);
-        draw_scale_tick(w, w.pict1, y);
-        if (i <= static_cast<int>(labels.size())) {
-            Label& label = *labels[static_cast<std::size_t>(i - 1)];
-            label.set_visible(true);
-            label.set_top(w.pict1.top() + y - 100);
-        }
-        if (lines) grid_line(w.pict1.canvas(), width, y);
-    }
-}
-
-void draw_linear_grid(frm2_Time& w, const AxisScale& scale, bool lines) {
-    const double width = w.pict1.width(), height = w.pict1.height();
-    for (int j = 1; j <= scale.mantissa; ++j) {
-        const double y = axis_y(j / scale.mantissa, height);
-        draw_scale_tick(w, w.pict1, y);
-        // The signal grid lies 13 twips above the curves' mapping of its value.
-        if (lines) grid_line(w.pict1.canvas(), width, y - 13);
-    }
-}
-
 }  // namespace
 
 bool horizontal_lines_on(const frm2_Time& w) { return w.cmdHorizLines.caption() == "Horiz. lines OFF"; }
@@ -150,10 +117,13 @@ void draw_trace_frame(frm2_Time& w, DataStore& s) {
     }
 
     if (s.Lin_Scale) {
-        draw_linear_grid(w, signal, horizontal_lines_on(w));
+        mark_linear_steps(w, w.pict1, signal.mantissa, horizontal_lines_on(w));
     } else {
         w.lblMaxCps.set_visible(false);
-        draw_decades(w, signal, horizontal_lines_on(w));
+        // A top that could not be rounded gets no decade, as it gets no grid.
+        const int decades = signal.mantissa == 0 ? 0 : decade_count(signal.top);
+        mark_decades(w, w.pict1, w.decade_labels(), decades, decades > 0 ? *Log10(signal.top) : 1.0, 100,
+                     horizontal_lines_on(w));
     }
 }
 

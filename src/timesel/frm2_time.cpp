@@ -98,6 +98,7 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
         unload();
     };
     cmsSettings.on_click = [this] { show_frm_SetIS_from_step2(forms()); };
+    connect_marking_handlers();
 }
 
 void frm2_Time::build_isotope_panel() {

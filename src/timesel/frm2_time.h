@@ -26,6 +26,7 @@
 #include "forms/picture_box.h"
 #include "forms/scroll_bar.h"
 #include "forms/text_box.h"
+#include "timesel/scale_controls.h"
 
 namespace tarvik {
 
@@ -35,6 +36,8 @@ public:
 
     // Redraws both plots, their scales, interval marks and the former selection.
     void draw_all();
+    // Applies the press stored in the click register to the intervals.
+    void mark_selection();
 
     Menu hlpHelp{*this, "Help"};
     ControlArray<MenuItem> hlp2;  // 2 "Introduction", 3 "How to cut the time slices"
@@ -141,6 +144,10 @@ private:
     void show_isotope_boxes();
     void size_isotope_panel();
     void set_up_zoom_bars();
+
+    // The mouse on the plots and the scale controls.
+    void connect_marking_handlers();
+    ScaleControls scale_controls();
 };
 
 }  // namespace tarvik

@@ -74,20 +74,19 @@ double interval_level(const DataStore& store, ResultPlotMode mode) {
     return level;
 }
 
-// A requested top above 0 serves one redraw; any other request stays and is ignored.
-double take_request(OptDouble& request, double measured) {
+}  // namespace
+
+double take_requested_top(OptDouble& request, double measured) {
     if (!request || !(*request > 0.0)) return measured;
     const double requested = *request;
     request.reset();
     return requested;
 }
 
-AxisScale rounded(double unrounded) {
+AxisScale round_axis_top(double unrounded) {
     const NiceScale nice = Nice_Scale(unrounded);
     return {unrounded, nice.mantissa == 0.0 ? unrounded : nice.value, nice.mantissa};
 }
-
-}  // namespace
 
 double largest_shown_count(const DataStore& store) {
     double largest = 0.0;
@@ -108,7 +107,7 @@ double result_axis_level(const DataStore& store) {
 }
 
 AxisScale scale_signal_axis(DataStore& store) {
-    const AxisScale scale = rounded(take_request(store.YMax_Inp1, largest_shown_count(store)));
+    const AxisScale scale = round_axis_top(take_requested_top(store.YMax_Inp1, largest_shown_count(store)));
     store.Grid_Step1 = scale.mantissa;
     if (store.Rescale_Pict1) {
         store.YMax_Full1 = scale.top;
@@ -119,9 +118,9 @@ AxisScale scale_signal_axis(DataStore& store) {
 }
 
 AxisScale scale_result_axis(DataStore& store) {
-    double top = take_request(store.YMax_Inp2, result_axis_level(store) * 1.5);
+    double top = take_requested_top(store.YMax_Inp2, result_axis_level(store) * 1.5);
     if (top == 0.0) top = 0.0001;
-    const AxisScale scale = rounded(top);
+    const AxisScale scale = round_axis_top(top);
     store.Grid_Step2 = scale.mantissa;
     store.YMax_Pict2 = scale.top;
     if (store.Rescale_Pict2) {

@@ -28,6 +28,14 @@ struct AxisScale {
     double mantissa = 0.0;   // grid steps up to the top; 0 when not rounded
 };
 
+// A requested top above 0 serves one redraw and is then cleared; otherwise
+// the measured top is taken and any other request stays.
+double take_requested_top(OptDouble& request, double measured);
+
+// The top rounded by Nice_Scale; a top that cannot be rounded (10^10 or
+// more) stays as it is, with no grid steps.
+AxisScale round_axis_top(double unrounded);
+
 // The signal axis of a redraw: a requested top above 0 once (the request is
 // then cleared), else the largest count shown; rounded. Sets Grid_Step1,
 // YMax_Full1 when Rescale_Pict1 asks for it, and YMax_Pict1 to the top the

@@ -1,0 +1,71 @@
+// Marking on the trace-element Step 2 window at the limits: 6000 slices by
+// 100 isotopes, the first 50 shown, the blank in the data. Goals: a
+// Shift-press that completes the blank with the signal marked (blank,
+// refreshed signal, statistics and redraw) within 50 ms; a step of the
+// zoom bar (a redraw) within 16 ms. Both rendered as the screen shows them.
+
+#include <benchmark/benchmark.h>
+
+#include "bench_application.h"
+#include "bench_measurement.h"
+#include "forms/form_manager.h"
+#include "forms/scripted_ui.h"
+#include "timesel/frm2_time.h"
+
+namespace tarvik {
+namespace {
+
+struct MarkedWindow {
+    std::unique_ptr<DataStore> store = largest_measurement();
+    ScriptedUi ui;
+    FormManager forms{*store, ui, [] {}};
+    frm2_Time* window = nullptr;
+
+    MarkedWindow() {
+        bench_application();
+        DataStore& s = *store;
+        for (int i = 1; i <= kMaxShownIso; ++i) s.Iso_Show[i] = true;
+        s.Lin_Scale = true;
+        s.setShow_linesIS = 1;
+        window = &forms.get<frm2_Time>();
+        window->show();
+        QCoreApplication::processEvents();
+        const double per_slice = window->pict1.width() / s.Num_Slices;
+        s.Blk_X1 = 1 * per_slice, s.Blk_X2 = 500 * per_slice;
+        s.Sel_X1 = 600 * per_slice, s.Sel_X2 = 6000 * per_slice;
+    }
+
+    void paint() const {
+        window->pict1.widget()->repaint();
+        window->pict2.widget()->repaint();
+    }
+};
+
+void BM_ShiftPressCompletingTheBlank(benchmark::State& state) {
+    MarkedWindow m;
+    DataStore& s = *m.store;
+    for (auto _ : state) {
+        // Shift-right at slice 500, the blank's start and the signal marked.
+        s.Mouse_X = s.Blk_X2;
+        s.Mouse_Button = 2;
+        s.Mouse_Shift = 1;
+        m.window->mark_selection();
+        m.paint();
+    }
+    if (!m.ui.messages().empty()) state.SkipWithError("the marking showed a message");
+}
+BENCHMARK(BM_ShiftPressCompletingTheBlank)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomBarStep(benchmark::State& state) {
+    MarkedWindow m;
+    int value = 50;
+    for (auto _ : state) {
+        value = value == 50 ? 51 : 50;
+        m.window->VScroll1.set_value(value);
+        m.paint();
+    }
+}
+BENCHMARK(BM_ZoomBarStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvik

@@ -8,6 +8,7 @@
 #include "forms/canvas.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/narrow_font.h"
 #include "forms/picture_box.h"
 
 namespace tarvik {
@@ -75,6 +76,15 @@ void mark_decades(Form& window, PictureBox& plot, const std::array<Label*, 7>& l
             label.set_top(plot.top() + y - 100);
         }
         if (grid_lines) grid_line(plot.canvas(), width, y);
+    }
+}
+
+void set_up_decade_labels(const std::array<Label*, 7>& labels) {
+    for (Label* label : labels) {
+        label->set_alignment(TextAlignment::Right);
+        label->set_font_name(kNarrowFontFamily);
+        label->set_font_size(7);
+        label->set_visible(false);
     }
 }
 

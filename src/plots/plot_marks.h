@@ -47,6 +47,10 @@ void mark_linear_steps(Form& window, PictureBox& plot, double mantissa, bool gri
 void mark_decades(Form& window, PictureBox& plot, const std::array<Label*, 7>& labels, int decades, double log10_top,
                   double right_stub, bool grid_lines);
 
+// The decade labels as a window builds them: small narrow figures, right
+// aligned against the axis, hidden until a logarithmic axis shows them.
+void set_up_decade_labels(const std::array<Label*, 7>& labels);
+
 // The labels of the signal bounds under a plot, each at the slice its
 // caption holds (0 when none): `low` ends at the start line, `upp` begins at
 // the end line.

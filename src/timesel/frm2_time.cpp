@@ -7,6 +7,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "forms/narrow_font.h"
+#include "plots/plot_marks.h"
 #include "plots/trace_plots.h"
 #include "settings/settings_openers.h"
 #include "setup/file_label.h"
@@ -60,12 +61,7 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
         label->set_font_name(kNarrowFontFamily);
         label->set_font_size(6);
     }
-    for (Label* label : decade_labels()) {
-        label->set_alignment(TextAlignment::Right);
-        label->set_font_name(kNarrowFontFamily);
-        label->set_font_size(7);
-        label->set_visible(false);
-    }
+    set_up_decade_labels(decade_labels());
     lblLow.set_alignment(TextAlignment::Right);
     for (Control* control :
          std::initializer_list<Control*>{&lblRizsa(1), &lblMeasSel, &lblBLKshow, &lblBLKtolig, &lblDefa, &lblRizsa(21),

@@ -213,7 +213,7 @@ void frm2_UP::connect_handlers() {
     Combo7.on_click = [this] { Combo7_Click(); };
     Combo8.on_click = [this] { Combo8_Click(); };
     chkBzzPrompt.on_click = [this] { chkBzzPrompt_Click(); };
-    VScroll3.on_change = [this] { VScroll3_Change(); };
+    connect_marking_handlers();
 }
 
 void frm2_UP::Form_Load() {

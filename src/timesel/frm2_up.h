@@ -15,6 +15,7 @@
 // buttons, the outlier frame and the ratio boxes, with the sequence panel
 // over their lower part in a batch.
 
+#include <array>
 #include <memory>
 
 #include "core/sequence/batch_panel.h"
@@ -31,6 +32,7 @@
 #include "forms/scroll_bar.h"
 #include "forms/shape.h"
 #include "forms/text_box.h"
+#include "timesel/scale_controls.h"
 
 namespace tarvik {
 
@@ -43,6 +45,8 @@ public:
 
     // The signal plot, then (with both intervals marked) the ratio plot.
     void draw_UP();
+    // Applies the press stored in the click register to the intervals.
+    void mark_selection();
     // The ratio plot, after the calculation chain; held back while the
     // activation runs.
     void draw_UPratio();
@@ -124,6 +128,13 @@ public:
     ScrollBar VScroll1{*this, {11040, 720, 200, 3255}, ScrollOrientation::Vertical};
     Label lblMaxCps{*this, "", {2420, 945, 600, 240}};
     Label lblMaxCps2{*this, "", {2420, 2220, 600, 240}};
+    Label lbl10{*this, "10", {2520, 3000, 500, 240}};
+    Label lbl100{*this, "100", {2520, 2700, 500, 240}};
+    Label lbl1000{*this, "1000", {2520, 2400, 500, 240}};
+    Label lbl10k{*this, "10k", {2520, 2100, 500, 240}};
+    Label lbl100k{*this, "100k", {2520, 1800, 500, 240}};
+    Label lbl1m{*this, "1M", {2520, 1500, 500, 240}};
+    Label lbl10m{*this, "10M", {2520, 1200, 500, 240}};
     Label lblLow{*this, "", {2640, 4075, 480, 225}};
     Label lblUpp{*this, "", {10575, 4075, 480, 225}};
     Label lblBestLow{*this, "", {2160, 4075, 480, 225}};
@@ -247,6 +258,8 @@ public:
     Label* const zero_time_labels[5] = {&lblTz6_8, &lblTz7_5, &lblTz8_2, &lblTz38_2, &lblTz7_6};
     CheckBox* const ratio_boxes[5] = {&chk68, &chk75, &chk82, &chkUTh, &chk76};
     Shape* const outlier_markers[5] = {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5};
+    // The decade labels 10 .. 10M, from the lowest up.
+    std::array<Label*, 7> decade_labels() { return {&lbl10, &lbl100, &lbl1000, &lbl10k, &lbl100k, &lbl1m, &lbl10m}; }
 
 protected:
     void Form_Load() override;
@@ -283,7 +296,10 @@ private:
     void Combo7_Click();
     void Combo8_Click();
     void chkBzzPrompt_Click();
-    void VScroll3_Change();
+
+    // The mouse on the plots and the scale controls.
+    void connect_marking_handlers();
+    ScaleControls scale_controls();
 
     // Drawing held back while the activation runs: what was asked for.
     struct HeldDrawing {

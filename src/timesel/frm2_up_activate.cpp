@@ -6,6 +6,7 @@
 
 #include "core/calc/calc_inputs.h"
 #include "core/exports/slot_names.h"
+#include "core/plots/upb_signal_axis.h"
 #include "core/store/data_store.h"
 #include "core/upb/average_column.h"
 #include "core/upb/out_liers.h"
@@ -278,16 +279,8 @@ void frm2_UP::show_legend_rows_within_panel() {
 
 void frm2_UP::take_full_scale() {
     DataStore& s = store();
-    const int plotted[] = {s.Pos_Hgused, s.Pos_Pb204, s.Pos_Pb206, s.Pos_Pb207,
-                           s.Pos_Pb208,  s.Pos_Th232, s.Pos_U235,  s.Pos_U238};
-    double top = 1.0;
-    for (int t = 1; t <= s.Num_Slices; ++t) {
-        for (int column : plotted) {
-            if (column >= 1 && column <= s.Num_Iso && s.Counts(t, column) > top) top = s.Counts(t, column);
-        }
-    }
-    s.YMax_Pict1 = top;
-    s.YMax_Full1 = top;
+    s.YMax_Pict1 = largest_upb_count(s);
+    s.YMax_Full1 = s.YMax_Pict1;
 }
 
 void frm2_UP::set_scroll_ranges() {

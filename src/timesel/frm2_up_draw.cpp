@@ -7,14 +7,14 @@
 #include "core/store/data_store.h"
 #include "plots/concordia_plot.h"
 #include "plots/upb_ratio_plot.h"
+#include "plots/upb_signal_plot.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {
 
 void frm2_UP::draw_UP() {
-    // Until the signal curves come, the signal plot is only cleared.
-    lblBeam_St.set_visible(false);
-    pict1.canvas().cls();
+    draw_upb_signal_plot(
+        {*this, pict1, lblBeam_St, lblMeasSel, lblLow, lblUpp, lblMaxCps, lblMaxCps2, decade_labels(), optLi}, store());
     if (intervals_marked(store())) draw_UPratio();
 }
 

@@ -39,11 +39,4 @@ void frm2_UP::chkBzzPrompt_Click() {
     if (value == 0 || value == 1) store().setBzz_Prompt = value;
 }
 
-void frm2_UP::VScroll3_Change() {
-    DataStore& s = store();
-    if ((s.Method != 1 && s.Method != 3) || !intervals_marked(s)) return;
-    s.Ratio_Zoom = VScroll3.value();
-    draw_UPratio();
-}
-
 }  // namespace tarvik

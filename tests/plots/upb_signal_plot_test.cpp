@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/plots/plot_geometry.h"
+#include "forms/control_array.h"
 #include "forms/forms_fixture.h"
 #include "forms/label.h"
 #include "forms/option_button.h"
@@ -16,13 +17,19 @@ namespace tarvik {
 namespace {
 
 struct SignalWindow : Form {
-    explicit SignalWindow(Program& p) : Form(p) { set_client_size(12000, 5000); }
+    explicit SignalWindow(Program& p) : Form(p) {
+        set_client_size(12000, 5000);
+        const char* captions[] = {"10", "100", "1000", "10k", "100k", "1M", "10M"};
+        for (int k = 0; k < 7; ++k) decades.add(k, *this, captions[k], TwipRect{2520, 3000 - 300.0 * k, 500, 240});
+    }
 
     UPbSignalControls controls() {
-        return {*this,      pict1,      lblBeam_St,
-                lblMeasSel, lblLow,     lblUpp,
-                lblMaxCps,  lblMaxCps2, {&lbl10, &lbl100, &lbl1000, &lbl10k, &lbl100k, &lbl1m, &lbl10m},
-                optLi};
+        return {*this, pict1, lblBeam_St, lblMeasSel, lblLow, lblUpp, lblMaxCps, lblMaxCps2, decade_labels(), optLi};
+    }
+    std::array<Label*, 7> decade_labels() {
+        std::array<Label*, 7> labels{};
+        for (int k = 0; k < 7; ++k) labels[static_cast<std::size_t>(k)] = &decades(k);
+        return labels;
     }
 
     OptionButton optLi{*this, "Lin", {8400, 45, 750, 270}};
@@ -34,13 +41,7 @@ struct SignalWindow : Form {
     Label lblUpp{*this, "", {10575, 4075, 480, 225}};
     Label lblMaxCps{*this, "", {2420, 945, 600, 240}};
     Label lblMaxCps2{*this, "", {2420, 2220, 600, 240}};
-    Label lbl10{*this, "10", {2520, 3000, 500, 240}};
-    Label lbl100{*this, "100", {2520, 2700, 500, 240}};
-    Label lbl1000{*this, "1000", {2520, 2400, 500, 240}};
-    Label lbl10k{*this, "10k", {2520, 2100, 500, 240}};
-    Label lbl100k{*this, "100k", {2520, 1800, 500, 240}};
-    Label lbl1m{*this, "1M", {2520, 1500, 500, 240}};
-    Label lbl10m{*this, "10M", {2520, 1200, 500, 240}};
+    ControlArray<Label> decades;  // 10 .. 10M
 };
 
 class UPbSignalPlot : public testing::FormsTest {
@@ -85,8 +86,7 @@ protected:
     }
     std::vector<bool> decades_shown() const {
         std::vector<bool> shown;
-        for (const Label* l : {&w.lbl10, &w.lbl100, &w.lbl1000, &w.lbl10k, &w.lbl100k, &w.lbl1m, &w.lbl10m})
-            shown.push_back(l->visible());
+        for (const Label* l : w.decade_labels()) shown.push_back(l->visible());
         return shown;
     }
     std::vector<const DrawCommand*> curves() const {
@@ -140,7 +140,7 @@ TEST_F(UPbSignalPlot, LogarithmicAxisKeepsItsTopAndMarksItsDecadesOnly) {
     const auto heights = ticks();
     ASSERT_EQ(heights.size(), 4u);
     for (int k = 1; k <= 4; ++k) EXPECT_NEAR(heights[k - 1], h - 0.9 * h * k / std::log10(54321.0), 1e-9);
-    EXPECT_NEAR(w.lbl10k.top(), w.pict1.top() + heights[3] - 100, 1e-9);
+    EXPECT_NEAR(w.decades(3).top(), w.pict1.top() + heights[3] - 100, 1e-9);
     EXPECT_EQ(w.surface().commands().front().x2, w.pict1.left() + w.pict1.width() + 300);
 
     // 10^9: nine decades, seven labels.

@@ -2,13 +2,12 @@
 // the user works them: presses and releases on the plots and options, the
 // zoom bars and the grid-line button; and the start kit's example marked.
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <cmath>
 #include <tuple>
 
 #include "core/plots/nice_scale.h"
 #include "core/store/data_store.h"
+#include "plot_press.h"
 #include "plots/trace_plot_fixture.h"
 #include "step2_fixture.h"
 #include "timesel/step2_mouse.h"
@@ -16,17 +15,7 @@
 namespace tarvik {
 namespace {
 
-// A press and, unless told otherwise, its release at x twips of the control.
-void press(Control& control, double x, Qt::MouseButton button = Qt::LeftButton,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool release = true) {
-    QWidget* target = control.widget();
-    const QPoint at(static_cast<int>(std::lround(x / 15)), 10);
-    QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, modifiers);
-    QApplication::sendEvent(target, &down);
-    if (!release) return;
-    QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, modifiers);
-    QApplication::sendEvent(target, &up);
-}
+using testing::press;
 
 class TraceMarking : public testing::TracePlotTest {
 protected:

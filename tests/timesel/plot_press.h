@@ -1,0 +1,25 @@
+#pragma once
+// A mouse press on a control as the user makes it, through the window
+// toolkit's events, at x twips of the control.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "forms/control.h"
+
+namespace tarvik::testing {
+
+// The press and, unless told otherwise, its release, at the nearest pixel.
+inline void press(Control& control, double x, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool release = true) {
+    QWidget* target = control.widget();
+    const QPoint at(static_cast<int>(std::lround(x / 15)), 10);
+    QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, modifiers);
+    QApplication::sendEvent(target, &down);
+    if (!release) return;
+    QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, modifiers);
+    QApplication::sendEvent(target, &up);
+}
+
+}  // namespace tarvik::testing

@@ -1,0 +1,135 @@
+// The mouse, the start-of-ablation label and the scale controls of the U-Pb
+// Step 2 window, worked as the user works them; and the real 91500 export
+// marked by presses.
+
+#include <filesystem>
+
+#include "core/plots/nice_scale.h"
+#include "core/plots/upb_signal_axis.h"
+#include "core/support/skip_unless_ci.h"
+#include "plot_press.h"
+#include "timesel/step2_mouse.h"
+#include "upb_window_fixture.h"
+
+namespace tarvik {
+namespace {
+
+using testing::press;
+
+class UPbMarking : public testing::UPbWindowTest {
+protected:
+    // x of slice s on the plots.
+    double x_of(const frm2_UP& w, int s) const { return s * w.pict1.width() / store->Num_Slices; }
+
+    void press_at(frm2_UP& w, Control& plot, int slice, Qt::MouseButton button,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        press(plot, x_of(w, slice), button, modifiers);
+    }
+
+    void mark_by_presses(frm2_UP& w, int blank_start, int blank_end, int sel_start, int sel_end) {
+        press_at(w, w.pict1, blank_start, Qt::LeftButton, Qt::ShiftModifier);
+        press_at(w, w.pict2, blank_end, Qt::RightButton, Qt::ShiftModifier);
+        press_at(w, w.pict1, sel_start, Qt::LeftButton);
+        press_at(w, w.pict1, sel_end, Qt::RightButton);
+    }
+};
+
+TEST_F(UPbMarking, APressBeforeAnyDrawingOnlyShowsTheMessageAndOffersTheRejection) {
+    frm2_UP& w = open_upb(zircon());
+    store->Plot_Drawn = 0;
+    store->Mouse_X = 77;
+    w.cmdReject.set_enabled(false);
+    press_at(w, w.pict1, 50, Qt::LeftButton);
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kSelectIsotopesFirst});
+    EXPECT_TRUE(w.cmdReject.enabled());
+    EXPECT_EQ(store->Mouse_X, 77);
+    EXPECT_FALSE(store->Sel_Start);
+}
+
+TEST_F(UPbMarking, TheZirconMarkedByPressesGetsItsResults) {
+    frm2_UP& w = open_upb(zircon());
+    w.VScroll1.set_value(40);
+    w.VScroll3.set_value(12);
+    mark_by_presses(w, 5, 40, 50, 190);
+    EXPECT_EQ(store->Blank_Start, 5);
+    EXPECT_EQ(store->Blank_End, 40);
+    EXPECT_EQ(store->Sel_Start, 50);
+    EXPECT_EQ(store->Sel_End, 190);
+    EXPECT_EQ(w.lblMeasSel.caption(), "141");
+    EXPECT_EQ(w.lblBLKtolig.caption(), "5 - 40");
+    EXPECT_TRUE(store->Mean_68);
+    EXPECT_EQ(store->Fresh_Load, 0);
+    for (CommandButton* b : {&w.cmdReject, &w.cmdCopySel, &w.cmdCopyHead, &w.cmdCopy, &w.cmdApp})
+        EXPECT_TRUE(b->enabled()) << b->caption();
+    EXPECT_FALSE(w.cmdSaveAnd(1).enabled());  // not a batch
+    // The release returns the upper bar only.
+    EXPECT_EQ(w.VScroll1.value(), 1);
+    EXPECT_EQ(w.VScroll3.value(), 12);
+    EXPECT_EQ(store->Ratio_Zoom, 12);
+    EXPECT_TRUE(w.lblBeam_St.visible());
+    EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+}
+
+TEST_F(UPbMarking, TheStartOfAblationLabelArmsAnEditThatThePlotsTake) {
+    frm2_UP& w = open_upb(zircon());
+    mark_by_presses(w, 5, 40, 50, 190);
+    ASSERT_TRUE(w.lblBeam_St.visible());
+    press(w.lblBeam_St, 100);
+    EXPECT_EQ(w.lblBeam_St.caption(), kBeamEditPrompt);
+    EXPECT_EQ(std::string(kBeamEditPrompt).size(), 51u);
+    EXPECT_TRUE(store->Beam_Edit);
+    press_at(w, w.pict1, 60, Qt::LeftButton);  // after the first slice: refused
+    EXPECT_TRUE(store->Beam_Edit);
+    EXPECT_EQ(w.lblBeam_St.caption(), kBeamEditPrompt);
+    press_at(w, w.pict2, 30, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(store->Beam_Edit);
+    EXPECT_EQ(store->Beam_Start, 30);
+    EXPECT_EQ(store->Blank_Start, 5);
+    EXPECT_EQ(w.lblBeam_St.caption(), " signal ON:  30 ");
+}
+
+TEST_F(UPbMarking, ScaleControlsOfTheUPbRoad) {
+    frm2_UP& w = open_upb(zircon());
+    // Before both intervals the exaggeration stays.
+    store->Ratio_Zoom = 20;
+    w.VScroll3.set_value(8);
+    EXPECT_EQ(store->Ratio_Zoom, 20);
+
+    // The zoom bar redraws at once, without intervals.
+    press(w.optLi, 100);
+    EXPECT_TRUE(store->Lin_Scale);
+    const double full = store->YMax_Full1;
+    w.VScroll1.set_value(51);
+    EXPECT_EQ(store->YMax_Pict1, Nice_Scale(full / 2).value);
+    EXPECT_FALSE(store->YMax_Inp1);
+
+    press(w.optLo, 100);
+    EXPECT_FALSE(store->Lin_Scale);
+    EXPECT_TRUE(w.optLo.value());
+    EXPECT_FALSE(w.lblMaxCps2.visible());
+    EXPECT_EQ(store->YMax_Pict1, largest_upb_count(*store));
+
+    // Before any plot the linear option only sets the scale.
+    store->YMax_Pict1 = 0;
+    w.pict1.canvas().cls();
+    press(w.optLi, 100);
+    EXPECT_TRUE(store->Lin_Scale);
+    EXPECT_TRUE(w.pict1.canvas().commands().empty());
+}
+
+TEST_F(UPbMarking, TheRealExportOf91500MarkedByPresses) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    frm2_UP& w = open_upb(path.string());
+    save_picture(w, "upb-step2-91500-unmarked");
+    mark_by_presses(w, 5, 45, 60, 140);
+    EXPECT_EQ(w.lblLow.caption(), "60");
+    EXPECT_EQ(w.lblUpp.caption(), "140");
+    EXPECT_EQ(store->Beam_Start, 52);
+    EXPECT_NEAR(*store->Mean_68, 0.22147, 0.0001);
+    EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    save_picture(w, "upb-step2-91500-marked-by-presses");
+}
+
+}  // namespace
+}  // namespace tarvik

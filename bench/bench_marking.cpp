@@ -1,16 +1,20 @@
-// Marking on the trace-element Step 2 window at the limits: 6000 slices by
-// 100 isotopes, the first 50 shown, the blank in the data. Goals: a
+// Marking and its redraws at the limits, 6000 slices by 100 isotopes. On
+// the trace-element window, the first 50 shown and the blank in the data: a
 // Shift-press that completes the blank with the signal marked (blank,
-// refreshed signal, statistics and redraw) within 50 ms; a step of the
-// zoom bar (a redraw) within 16 ms. Both rendered as the screen shows them.
+// refreshed signal, statistics and redraw) within 50 ms; a step of the zoom
+// bar (a redraw) within 16 ms. On the U-Pb window, the signal plot of
+// draw_UP (without the ratio plot it hands over to) within 16 ms. Each
+// rendered as the screen shows it.
 
 #include <benchmark/benchmark.h>
 
 #include "bench_application.h"
 #include "bench_measurement.h"
+#include "bench_upb_measurement.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 #include "timesel/frm2_time.h"
+#include "timesel/frm2_up.h"
 
 namespace tarvik {
 namespace {
@@ -66,6 +70,29 @@ void BM_ZoomBarStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZoomBarStep)->Unit(benchmark::kMillisecond);
+
+void BM_UPbSignalPlot(benchmark::State& state) {
+    bench_application();
+    auto store = largest_upb_measurement(501, kMaxSlices);
+    ScriptedUi ui;
+    FormManager forms(*store, ui, [] {});
+    frm2_UP& window = forms.get<frm2_UP>();
+    window.show();
+    QCoreApplication::processEvents();
+    const double width = window.pict1.width();
+    store->Sel_X1 = width * 501 / kMaxSlices, store->Sel_X2 = width;
+    store->Blk_X1 = width / kMaxSlices, store->Blk_X2 = width * 500 / kMaxSlices;
+    store->Fresh_Load = 0;
+    store->Sel_End.reset();  // the ratio plot is not drawn
+    window.optLi.set_value(state.range(0) == 1);
+    window.optLo.set_value(state.range(0) == 0);
+    for (auto _ : state) {
+        window.draw_UP();
+        window.pict1.widget()->repaint();
+    }
+    state.SetLabel(state.range(0) == 1 ? "linear" : "logarithmic");
+}
+BENCHMARK(BM_UPbSignalPlot)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvik

@@ -9,6 +9,7 @@ namespace tarvik {
 CheckBox::CheckBox(ParentRef parent, const std::string& caption, TwipRect geometry)
     : Control(new WrappingButton<QCheckBox>(parent.widget()), parent, geometry) {
     set_caption(caption);
+    release_after_widget();
     QObject::connect(&box(), &QCheckBox::toggled, &box(), [this] {
         if (on_click) on_click();
     });

@@ -1,5 +1,6 @@
 #include "forms/control.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -148,13 +149,20 @@ bool Control::handle_event(QWidget* source, QEvent& event) {
             return kept;
         }
         case QEvent::MouseButtonRelease: {
+            if (releasing_) return false;  // the widget's own handling of the release
+            const bool widget_first = releases_after_widget_ && source == widget_;
+            if (widget_first) {
+                releasing_ = true;
+                QCoreApplication::sendEvent(source, &event);
+                releasing_ = false;
+            }
             const auto& mouse = static_cast<const QMouseEvent&>(event);
             const bool click = mouse.button() == Qt::LeftButton && left_pressed_ &&
                                source->rect().contains(mouse.position().toPoint());
             if (mouse.button() == Qt::LeftButton) left_pressed_ = false;
             if (on_mouse_up) on_mouse_up(mouse_event_on(widget_, source, mouse));
             if (click) clicked_by_mouse();
-            return kept;
+            return kept || widget_first;
         }
         case QEvent::MouseButtonDblClick:
             if (on_dbl_click) on_dbl_click();

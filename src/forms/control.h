@@ -104,6 +104,9 @@ protected:
     // Surface controls (labels, frames, pictures) keep their mouse events from
     // their container, as a label on a picture box does.
     void keep_mouse_events() { keeps_mouse_events_ = true; }
+    // Check boxes and option buttons take a release before their MouseUp
+    // handler, which then sees the value the click gave.
+    void release_after_widget() { releases_after_widget_ = true; }
     // Colours and font reach the widget here; containers override so that
     // their own colours and font do not spread to the controls inside them.
     virtual void apply_colours();
@@ -123,6 +126,8 @@ private:
     bool enabled_ = true;
     bool left_pressed_ = false;
     bool keeps_mouse_events_ = false;
+    bool releases_after_widget_ = false;
+    bool releasing_ = false;
     std::optional<Rgb> fore_;
     std::optional<Rgb> back_;
     QFont font_;

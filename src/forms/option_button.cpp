@@ -9,6 +9,7 @@ namespace tarvik {
 OptionButton::OptionButton(ParentRef parent, const std::string& caption, TwipRect geometry)
     : Control(new WrappingButton<QRadioButton>(parent.widget()), parent, geometry) {
     set_caption(caption);
+    release_after_widget();
     QObject::connect(&option(), &QRadioButton::toggled, &option(), [this](bool selected) {
         if (selected && on_click) on_click();
     });

@@ -2,7 +2,8 @@
 // An option button. The options of one container form a group in which at
 // most one is selected. Selecting an option, by the user or by the program,
 // runs its click handler at once (also while it is disabled); deselecting
-// runs nothing, and selecting the selected option again runs nothing.
+// runs nothing, and selecting the selected option again runs nothing. A
+// mouse release reaches the MouseUp handler after the option has taken it.
 
 #include "forms/control.h"
 

@@ -13,6 +13,7 @@
 #include "forms/control_array.h"
 #include "forms/label.h"
 #include "forms/menu.h"
+#include "forms/option_button.h"
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
 #include "forms_fixture.h"
@@ -54,6 +55,8 @@ struct PlotWindow : Form {
     ControlArray<MenuItem> mnuFile;
     TextBox txtSD{*this, "", {4800, 0, 600, 288}};
     ComboBox comboProc{*this, {4800, 600, 600, 288}, ComboStyle::DropdownList};
+    OptionButton optLi{*this, "Lin", {4800, 1200, 750, 270}};
+    OptionButton optLo{*this, "Log", {4800, 1500, 750, 270}};
 };
 
 class ControlEvents : public testing::FormsTest {
@@ -172,6 +175,20 @@ TEST_F(ControlEvents, GeometryReadsBackInTwipsAsWritten) {
     EXPECT_EQ(window.lblBeam_St.widget()->x(), 133);
     window.pict1.set_height(3100);
     EXPECT_EQ(window.pict1.height(), 3100);
+}
+
+// A MouseUp handler that selects its option, as the axis options do, keeps
+// it selected: the option takes the release first.
+TEST_F(ControlEvents, AnOptionsMouseUpFollowsTheSelectionOfItsClick) {
+    window.optLo.set_value(true);
+    window.optLi.on_mouse_up = [this](const MouseEvent&) {
+        window.log.push_back("optLi up " + std::to_string(window.optLi.value()));
+        window.optLi.set_value(true);
+    };
+    press(window.optLi.widget(), QPoint(5, 5), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(window.log, (Log{"optLi up 1"}));
+    EXPECT_TRUE(window.optLi.value());
+    EXPECT_FALSE(window.optLo.value());
 }
 
 }  // namespace

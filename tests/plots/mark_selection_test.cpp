@@ -157,9 +157,9 @@ TEST_F(MarkingTest, TraceRoadIgnoresAnArmedStartOfAblationEdit) {
     EXPECT_TRUE(store->Beam_Edit);
 }
 
-class UPbMarking : public MarkingTest {
+class UPbMarkSelection : public MarkingTest {
 protected:
-    UPbMarking() {
+    UPbMarkSelection() {
         upb_window = true;
         store->Method = 1;
     }
@@ -194,7 +194,7 @@ protected:
     }
 };
 
-TEST_F(UPbMarking, AnArmedEditMovesTheStartOfAblationUpToTheFirstSlice) {
+TEST_F(UPbMarkSelection, AnArmedEditMovesTheStartOfAblationUpToTheFirstSlice) {
     press_at_slice(kLeft, 0, 50);
     store->Beam_Edit = true;
     w.redraws = 0;
@@ -210,7 +210,7 @@ TEST_F(UPbMarking, AnArmedEditMovesTheStartOfAblationUpToTheFirstSlice) {
     EXPECT_EQ(w.redraws, 1);
 }
 
-TEST_F(UPbMarking, ANewIntervalEndsARunningRejection) {
+TEST_F(UPbMarkSelection, ANewIntervalEndsARunningRejection) {
     mark_both_intervals();
     store->Reject_Outliers = true;
     store->Outlier_Flag[60] = 2;
@@ -224,7 +224,7 @@ TEST_F(UPbMarking, ANewIntervalEndsARunningRejection) {
     EXPECT_FALSE(w.view.bold[UPbControl::lblOM]);
 }
 
-TEST_F(UPbMarking, APressDiscardsARefinementResultShown) {
+TEST_F(UPbMarkSelection, APressDiscardsARefinementResultShown) {
     mark_both_intervals();
     show_refinement("48", "93");
     store->Sel_Start = 48;  // as a search may leave it
@@ -243,7 +243,7 @@ TEST_F(UPbMarking, APressDiscardsARefinementResultShown) {
     EXPECT_FALSE(w.cmdAccept.visible());
 }
 
-TEST_F(UPbMarking, AcceptanceAppliesBothRefinedBoundsWhateverTheLastPress) {
+TEST_F(UPbMarkSelection, AcceptanceAppliesBothRefinedBoundsWhateverTheLastPress) {
     struct Case {
         const char *low, *upp;
         Press last;  // refused or not, the press before the acceptance
@@ -270,7 +270,7 @@ TEST_F(UPbMarking, AcceptanceAppliesBothRefinedBoundsWhateverTheLastPress) {
     }
 }
 
-TEST_F(UPbMarking, ResultButtonsByModeAndBatch) {
+TEST_F(UPbMarkSelection, ResultButtonsByModeAndBatch) {
     struct Case {
         int method;
         bool seq_run;

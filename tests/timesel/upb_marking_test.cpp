@@ -65,7 +65,7 @@ TEST_F(UPbMarking, TheZirconMarkedByPressesGetsItsResults) {
     // The release returns the upper bar only.
     EXPECT_EQ(w.VScroll1.value(), 1);
     EXPECT_EQ(w.VScroll3.value(), 12);
-    EXPECT_EQ(store->Ratio_Zoom, 12);
+    EXPECT_EQ(store->Ratio_Zoom, 20);  // moved before both intervals: not taken
     EXPECT_TRUE(w.lblBeam_St.visible());
     EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
 }

@@ -312,7 +312,8 @@ TEST_F(UPbWindowActivation, KeptIntervalsAreShownAtTheirBoundsAndHalfOfThemInThe
     EXPECT_DOUBLE_EQ(w.lblLow.top(), w.pict1.top() + w.pict1.height() + 100);
     EXPECT_TRUE(w.cmdZizeges.visible());
 
-    // Only the signal interval: its labels, not at their bounds; no refinement.
+    // Only the signal interval: its labels, which the closing drawing puts at
+    // their bounds as every drawing does; no refinement.
     w.unload();
     settle();
     store->Blank_Start.reset();
@@ -322,7 +323,7 @@ TEST_F(UPbWindowActivation, KeptIntervalsAreShownAtTheirBoundsAndHalfOfThemInThe
     settle();
     EXPECT_EQ(half.lblLow.caption(), "3");
     EXPECT_EQ(half.lblUpp.caption(), "6");
-    EXPECT_NE(half.lblUpp.left(), half.pict1.left() + half.pict1.width());
+    EXPECT_DOUBLE_EQ(half.lblUpp.left(), half.pict1.left() + half.pict1.width());
     EXPECT_EQ(half.lblBLKtolig.caption(), "");
     EXPECT_FALSE(half.cmdZizeges.visible());
 

@@ -3,6 +3,7 @@
 // inside its container, none over another, every caption whole; each state
 // is saved as a picture (in the build's picture folder) to be looked at.
 
+#include <QLabel>
 #include <QWidget>
 #include <filesystem>
 
@@ -12,6 +13,12 @@
 
 namespace tarvik {
 namespace {
+
+// An empty label draws nothing, wherever its bound puts it.
+bool shows_nothing(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label && label->text().isEmpty() && label->pixmap().isNull();
+}
 
 class UPbWindowLayout : public testing::UPbWindowTest {
 protected:
@@ -37,7 +44,7 @@ protected:
         const QWidget& client = *w.client_widget();
         std::vector<const QWidget*> shown;
         for (const QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!child->isHidden()) shown.push_back(child);
+            if (!child->isHidden() && !shows_nothing(*child)) shown.push_back(child);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const QRect r = shown[i]->geometry();
             // The right-hand panel runs past the right edge until the window is first laid out.

@@ -278,7 +278,7 @@ inline constexpr double kRatio68 = 0.179712;  // 206Pb/238U
 inline constexpr double kRatio75 = 1.855535;  // 207Pb/235U
 inline constexpr double kRatio76 = 0.074918;  // 207Pb/206Pb = kRatio75 / (kRatio68 x kU238U235)
 inline constexpr double kU238U235 = 137.818;
-inline constexpr double kRatio82 = 0.054108;  // 208Pb/232Th: exp(4.9475e-11 /a x 1065.4 Ma) - 1
+inline constexpr double kRatio82 = 0.054125;  // 208Pb/232Th: exp(4.9475e-11 /a x 1065.4 Ma) - 1
 inline constexpr double kThU = 0.35;          // 232Th over 238U signal
 inline constexpr double kU238Cps = 1.0e6;     // plateau of 238U
 inline constexpr double kHg202Cps = 1500.0;   // mercury of the gas

@@ -107,7 +107,9 @@ std::string detection_text(const OptDouble& factor) {
 void show_column_labels(const DataStore& store, UPbView& view) {
     for (const ColumnLabels& column : kColumnLabels) {
         if (column_absent(store, column)) {
+            // Also the factor: a label left from the last file would pass for this one's.
             view.set_caption(column.cps, kNoColumn);
+            view.set_caption(column.lod, kNoColumn);
             continue;
         }
         const int c = store.*column.slot;

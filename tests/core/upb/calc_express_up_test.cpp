@@ -158,7 +158,7 @@ TEST_F(CalcExpressUP, DetectionLimitFactorsRoundHalfToEvenAndAbsentColumnsReadNo
         view.captions.clear();
         ASSERT_TRUE(calc_express_UP(store, view, ui));
         EXPECT_EQ(view.caption(c.cps), "n. d.");
-        EXPECT_EQ(view.caption(c.lod), "(unset)");
+        EXPECT_EQ(view.caption(c.lod), "n. d.");
         expect_no_nan_or_infinity();
     }
 }

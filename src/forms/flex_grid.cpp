@@ -43,6 +43,11 @@ FlexGrid::FlexGrid(ParentRef parent, TwipRect geometry)
     table.horizontalHeader()->setFixedHeight(to_pixels(kRowHeight));
     table.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table.verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The style's section margins leave a row of the grid's height too low for
+    // a line of text: descenders and underscores were cut.
+    table.setStyleSheet(
+        "QHeaderView::section { padding: 0px 2px; border: none; border-right: 1px solid palette(mid);"
+        " border-bottom: 1px solid palette(mid); background: palette(button); }");
 
     // The corner shows cell (0, 0).
     corner_ = table.findChild<QAbstractButton*>();

@@ -1,6 +1,6 @@
 // Batches at their limits: a 500-row master file, a folder of 1000 names.
 // Goals: storing a row and rewriting the whole file under 20 ms; the drift
-// plot's computations of 500 rows well inside the plot's 16 ms; reading
+// plot of 500 rows, its computations and the window's drawing, under 16 ms; reading
 // the file for the file list and re-ordering 1000 names under 50 ms; the
 // file list's grid filled with 1000 new rows or a 500-row master file with
 // its colours under 50 ms.
@@ -25,6 +25,7 @@
 #include "core/upb/stats_origin.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
+#include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"
 
 namespace tarvik {
@@ -129,6 +130,20 @@ void BM_DriftPlotOf500Rows(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Plot_Drift(*store, ui));
 }
 BENCHMARK(BM_DriftPlotOf500Rows)->Unit(benchmark::kMillisecond);
+
+// The drift window's "Plot" of the same batch: computations, ticks, numbers and marks.
+void BM_DriftWindowPlotOf500Rows(benchmark::State& state) {
+    QApplication& application = bench_application();
+    (void)application;
+    const BenchFolder folder;
+    auto store = full_batch(folder.file("0-bench.msf"));
+    ScriptedUi ui;
+    FormManager forms{*store, ui, [] {}};
+    frm_drift& window = forms.get<frm_drift>();
+    window.show();
+    for (auto _ : state) window.Command1.click();
+}
+BENCHMARK(BM_DriftWindowPlotOf500Rows)->Unit(benchmark::kMillisecond);
 
 // 1000 names, serial numbers in reverse listing order, every tenth file
 // without one unless `all_serial`.

@@ -7,6 +7,7 @@
 
 #include "bench_application.h"
 #include "bench_upb_measurement.h"
+#include "core/calc/upb_file_check.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 #include "timesel/frm2_up.h"
@@ -54,6 +55,23 @@ void BM_UPbRatioPlotPainting(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UPbRatioPlotPainting)->Unit(benchmark::kMillisecond);
+
+// A batch step's part after the load of that measurement: the U-Pb check,
+// the batch panel and draw_UP with the ratio plot. Goal: under 50 ms.
+void BM_SequenceNextAfterTheLoad(benchmark::State& state) {
+    RatioPlotBench bench;
+    DataStore& s = *bench.store;
+    s.Seq_Run = true;
+    s.Num_Files = 24, s.Num_Std = 8, s.Num_Std_Done = 3, s.Master_State = 1, s.Seq_Index = 5;
+    s.master(5, 2) = Value("Std");
+    for (auto _ : state) {
+        s.Beam_Start = 0;
+        Check_UPb_Data(s);
+        bench.window.show_sequence_file(SequenceLoad::Ready);
+    }
+    if (!bench.ui.messages().empty()) state.SkipWithError("the step reported a failure");
+}
+BENCHMARK(BM_SequenceNextAfterTheLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvik

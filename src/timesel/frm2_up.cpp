@@ -214,6 +214,7 @@ void frm2_UP::connect_handlers() {
     Combo8.on_click = [this] { Combo8_Click(); };
     chkBzzPrompt.on_click = [this] { chkBzzPrompt_Click(); };
     connect_marking_handlers();
+    connect_batch_handlers();
 }
 
 void frm2_UP::Form_Load() {

@@ -19,6 +19,8 @@
 #include <memory>
 
 #include "core/sequence/batch_panel.h"
+#include "core/sequence/sequence_load.h"
+#include "core/sequence/stepping.h"
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
 #include "forms/command_button.h"
@@ -55,6 +57,13 @@ public:
 
     // A new data file: the plots are cleared and the results wait for new intervals.
     void clear_for_new_data();
+
+    // The step to another file of the batch: the file Dlg_File of row
+    // Seq_Index is loaded and checked, the batch panel set, the plots
+    // redrawn; the window is not rebuilt.
+    void Sequence_next();
+    // Its part after the load: what the outcome asks for, the panel, the plots.
+    void show_sequence_file(SequenceLoad outcome);
 
     // What the statistics write into this window.
     UPbWindowView& view() { return *view_; }
@@ -273,6 +282,7 @@ private:
     void build_arrays();
     void set_design_state();
     void connect_handlers();
+    void connect_batch_handlers();
 
     // The activation's steps, grouped.
     void show_plot_controls();
@@ -300,6 +310,16 @@ private:
     // The mouse on the plots and the scale controls.
     void connect_marking_handlers();
     ScaleControls scale_controls();
+
+    // The batch buttons.
+    void cmdSaveAnd_Click(int index);
+    void cmdOpenNext_Click();
+    void cmdOpenPrev_Click();
+    void open_in_phase(StepDirection direction);
+    void cmdOpenSeq_Click();
+    void cmdShowTab_Click();
+    void cmdInterpolation_Click();
+    void cmdPlot_Click();
 
     // Drawing held back while the activation runs: what was asked for.
     struct HeldDrawing {

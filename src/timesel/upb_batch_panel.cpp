@@ -7,14 +7,14 @@
 
 namespace tarvik {
 
-void show_batch_panel(frm2_UP& window, const DataStore& store) {
-    const BatchPanel panel = batch_panel(store, true);
+void show_batch_panel(frm2_UP& window, const DataStore& store, bool file_ready) {
+    const BatchPanel panel = batch_panel(store, file_ready);
     if (panel.phase_title) {
         window.lblRizsa(3).set_caption(*panel.phase_title);
         window.lblSeqTitle.set_caption(*panel.phase_title);
     }
     for (int k : {0, 1}) window.cmdSaveAnd(k).set_enabled(panel.save_enabled);
-    if (intervals_marked(store)) window.cmdCopyMas.set_enabled(true);
+    if (file_ready && intervals_marked(store)) window.cmdCopyMas.set_enabled(true);
     if (panel.interpolation_visible) window.cmdInterpolation.set_visible(*panel.interpolation_visible);
     window.cmdInterpolation.set_width(kInterpolationButtonWidth);
     if (panel.plot_enabled) window.cmdPlot.set_enabled(*panel.plot_enabled);

@@ -156,6 +156,20 @@ DriftFit Lin_Regr_DRI(DataStore& s, const std::vector<int>& rows) {
     return {true};
 }
 
+const OptDouble& drift_factor(const DataStore& s, int ratio, int row) {
+    return (s.*kRatios.at(static_cast<std::size_t>(ratio)).factors)[static_cast<std::size_t>(row)];
+}
+
+OptDouble drift_line_value(const DataStore& s, int ratio, int row) {
+    const DriftRatio& r = kRatios.at(static_cast<std::size_t>(ratio));
+    if (!has_line(s, r)) return std::nullopt;
+    return *(s.*r.icpt) + *(s.*r.slope) * row;
+}
+
+const OptDouble& drift_slope(const DataStore& s, int ratio) { return s.*kRatios.at(static_cast<std::size_t>(ratio)).slope; }
+
+const OptDouble& drift_r(const DataStore& s, int ratio) { return s.*kRatios.at(static_cast<std::size_t>(ratio)).r; }
+
 std::string drift_label_text(const OptDouble& value) { return value ? format_number(*value, "0.0000") : ""; }
 
 bool drift_accept_enabled(const DataStore& s, const DriftFit& fit) {

@@ -39,6 +39,15 @@ DriftPlot Plot_Drift(DataStore& store, Ui& ui);
 // line; equal factors give slope 0 and no r.
 DriftFit Lin_Regr_DRI(DataStore& store, const std::vector<int>& rows);
 
+// The three ratios by number: 0 is 06/38, 1 is 07/35, 2 is 07/06.
+inline constexpr int kDriftRatioCount = 3;
+// Row `row`'s factor of the ratio; unset when it has none.
+const OptDouble& drift_factor(const DataStore& store, int ratio, int row);
+// What the ratio's line gives at `row`; unset without a line.
+OptDouble drift_line_value(const DataStore& store, int ratio, int row);
+const OptDouble& drift_slope(const DataStore& store, int ratio);
+const OptDouble& drift_r(const DataStore& store, int ratio);
+
 // A slope or r label: "0.0000", or empty without a value.
 std::string drift_label_text(const OptDouble& value);
 

@@ -1,0 +1,102 @@
+// The batch side of frm2_UP: the buttons of the sequence panel that store a
+// row, move through the batch's phase, show the master table and the drift
+// window, and the step to another file of the batch.
+
+#include "core/sequence/master_row.h"
+#include "core/store/data_store.h"
+#include "forms/form_manager.h"
+#include "sequence/frm_drift.h"
+#include "sequence/frm_file_list.h"
+#include "setup/frm_hg_isot.h"
+#include "setup/frm_missing_upb.h"
+#include "setup/program_windows.h"
+#include "timesel/frm2_up.h"
+#include "timesel/upb_batch_panel.h"
+
+namespace tarvik {
+
+void frm2_UP::connect_batch_handlers() {
+    cmdSaveAnd.on(&CommandButton::on_click, [this](int index) { cmdSaveAnd_Click(index); });
+    cmdOpenNext.on_click = [this] { cmdOpenNext_Click(); };
+    cmdOpenPrev.on_click = [this] { cmdOpenPrev_Click(); };
+    cmdOpenSeq.on_click = [this] { cmdOpenSeq_Click(); };
+    cmdShowTab.on_click = [this] { cmdShowTab_Click(); };
+    cmdInterpolation.on_click = [this] { cmdInterpolation_Click(); };
+    cmdPlot.on_click = [this] { cmdPlot_Click(); };
+}
+
+void frm2_UP::Sequence_next() {
+    ProgramWindows windows(forms());
+    show_sequence_file(Load_Sequence_File(store(), ui(), windows));
+}
+
+void frm2_UP::show_sequence_file(SequenceLoad outcome) {
+    DataStore& s = store();
+    // Until a file is ready, nothing may be stored into the row.
+    const auto disable_saves = [this] {
+        for (int k : {0, 1}) cmdSaveAnd(k).set_enabled(false);
+    };
+    switch (outcome) {
+        case SequenceLoad::NoFile:
+            return;
+        case SequenceLoad::LoadFailed:
+            // The row is shown so that "Open next -->" can pass it; nothing
+            // of a former file may be stored into it.
+            clear_for_new_data();
+            show_batch_panel(*this, s, false);
+            return;
+        case SequenceLoad::MissingIsotopes:
+            disable_saves();
+            forms().get<frm_Missing_UPb>().show();
+            return;
+        case SequenceLoad::ChooseHgIsotope:
+            // The choice shows this window again, whose activation sets the panel.
+            disable_saves();
+            forms().get<frm_Hg_isot>().show();
+            return;
+        case SequenceLoad::Ready:
+            break;
+    }
+    s.Hg_Choice_Done = true;
+    show();
+    apply_standards_done_rule(s);
+    show_batch_panel(*this, s);
+    draw_UP();
+}
+
+void frm2_UP::cmdSaveAnd_Click(int index) {
+    DataStore& s = store();
+    if (!Store_Results_Row(s, ui(), ui().local_time())) return;
+    if (s.Master_State == 3) cmdPlot.set_enabled(true);
+    const StepDirection direction = index == 1 ? StepDirection::Forward : StepDirection::Backward;
+    if (!save_loads_after(Move_In_Phase(s, ui(), direction))) return;
+    take_row_file_name(s);
+    Sequence_next();
+}
+
+void frm2_UP::cmdOpenNext_Click() { open_in_phase(StepDirection::Forward); }
+
+void frm2_UP::cmdOpenPrev_Click() { open_in_phase(StepDirection::Backward); }
+
+void frm2_UP::open_in_phase(StepDirection direction) {
+    DataStore& s = store();
+    if (!open_loads_after(Move_In_Phase(s, ui(), direction))) return;
+    take_row_file_name(s);
+    Sequence_next();
+}
+
+void frm2_UP::cmdOpenSeq_Click() {
+    store().List_Mode = 1;
+    forms().get<frm_FileList>().show();
+}
+
+void frm2_UP::cmdShowTab_Click() {
+    store().List_Mode = 2;
+    forms().get<frm_FileList>().show();
+}
+
+void frm2_UP::cmdInterpolation_Click() { forms().get<frm_drift>().show(); }
+
+void frm2_UP::cmdPlot_Click() { forms().get<frm_drift>().show(); }
+
+}  // namespace tarvik

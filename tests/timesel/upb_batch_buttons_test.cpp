@@ -1,0 +1,297 @@
+// The sequence panel of the U-Pb window in a batch opened from Step 1: the
+// save buttons store the shown row and step through the phase, the open
+// buttons only step, both ask before wrapping around; a file that cannot be
+// used stops the stepping with the save buttons disabled; the table and
+// drift buttons open their windows.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/base/file_io.h"
+#include "core/files/master_file.h"
+#include "core/base/number_text.h"
+#include "core/sequence/master_fields.h"
+#include "core/support/batch_fixture.h"
+#include "core/support/master_file_records.h"
+#include "core/support/skip_unless_ci.h"
+#include "core/upb/stats_origin.h"
+#include "sequence/frm_drift.h"
+#include "sequence/frm_file_list.h"
+#include "setup/frm_missing_upb.h"
+#include "timesel/upb_window_fixture.h"
+
+namespace tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BatchRow {
+    std::string name, type, standard;
+    std::string drift_68 = "\"\"", drift_76 = "\"\"";  // fields 5 and 7 as the file holds them
+};
+
+constexpr LocalTime kToday{2026, 5, 3, 12, 0, 0};
+
+class UPbBatchButtons : public testing::UPbWindowTest {
+protected:
+    // The master file "batch.msf" of `rows` in the data folder; each row
+    // whose name ends in ".csv" is a copy of the kit's zircon.
+    std::string write_batch(const std::vector<BatchRow>& rows, const std::string& counts) {
+        std::string text = testing::master_header(counts);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const BatchRow& r = rows[i];
+            text += testing::master_record({"\"" + r.name + "\"", "\"" + std::to_string(i + 1) + "\"",
+                                            "\"" + r.type + "\"", "\"" + r.standard + "\"", "\"\"", r.drift_68,
+                                            "\"\"", r.drift_76});
+            if (r.name.ends_with(".csv") && !fs::exists(folder_ / "data" / r.name))
+                fs::copy_file(zircon(), folder_ / "data" / r.name);
+        }
+        return data_file("batch.msf", text);
+    }
+
+    // Step 1 with the kit's defaults opens the master file.
+    frm2_UP& open_batch(const std::string& master) {
+        frm1_Settings& step1 = start(1);
+        EXPECT_TRUE(Load_Defaults_UP(*store, ui, (kit() / "Tarvik-default-UPb.def").string()));
+        ui.set_local_time(kToday);
+        ui.queue_path(master);
+        step1.cmdOpenMaster.click();
+        settle();
+        EXPECT_TRUE(forms.is_loaded<frm2_UP>());
+        return forms.get<frm2_UP>();
+    }
+
+    // The user marks both intervals and comes back to the window, whose
+    // drawing computes the statistics and whose panel enables the saves.
+    void mark_and_run(frm2_UP& w) {
+        mark(w, 5, 40, 50, 190);
+        reactivate(w);
+        EXPECT_TRUE(statistics_current(*store));
+    }
+
+    std::string master_bytes() const { return read_file(store->Master_File).value_or(""); }
+    std::vector<std::string> questions() const {
+        std::vector<std::string> texts;
+        for (const auto& m : ui.messages())
+            if (m.request.buttons == MsgButtons::YesNo) texts.push_back(m.request.text);
+        return texts;
+    }
+};
+
+TEST_F(UPbBatchButtons, SavesStoreEachStandardOnceAndReachTheInterpolation) {
+    frm2_UP& w = open_batch(write_batch({{"std-1.csv", "Std", "91500"},
+                                         {"sample-2.csv", "", "GJ-1"},
+                                         {"std-3.csv", "Std", "91500"}},
+                                        "0003/0000/0002/0000"));
+    EXPECT_EQ(store->Seq_Index, 1);
+    EXPECT_EQ(w.lblPos.caption(), "1 of 3");
+    EXPECT_EQ(w.lblStdFiNum.caption(), "2 / 0 done");
+    EXPECT_FALSE(w.cmdSaveAnd(1).enabled());
+
+    mark_and_run(w);
+    ASSERT_TRUE(w.cmdSaveAnd(1).enabled());
+    w.cmdSaveAnd(1).click();
+    // Row 1 stored and written; the sample row passed over.
+    EXPECT_TRUE(store->master(1, 11).is_number());
+    EXPECT_EQ(store->master(1, 23), Value("3 May. 2026"));
+    EXPECT_EQ(store->master(1, 24), Value("5 to 40"));
+    EXPECT_EQ(store->master(1, 25), Value("50 to 190"));
+    EXPECT_TRUE(master_bytes().starts_with("\"0003/0000/0002/0001\""));
+    EXPECT_EQ(store->Seq_Index, 3);
+    EXPECT_EQ(store->Data_File, "std-3.csv");
+    EXPECT_EQ(w.lblmicsoda.caption(), "  std-3.csv  ");
+    EXPECT_EQ(w.lblPos.caption(), "3 of 3");
+    EXPECT_EQ(w.lblStdFiNum.caption(), "2 / 1 done");
+    EXPECT_FALSE(w.cmdInterpolation.visible());
+
+    // The last standard: past the end, Yes goes on from the first.
+    mark_and_run(w);
+    ui.queue_answer(MsgAnswer::Yes);
+    w.cmdSaveAnd(1).click();
+    EXPECT_EQ(questions(), (std::vector<std::string>{"This is the last standard file. Process the first one?"}));
+    EXPECT_EQ(store->Seq_Index, 1);
+    EXPECT_EQ(store->Master_State, 2);
+    EXPECT_EQ(w.lblStdFiNum.caption(), "2 / ALL DONE");
+    EXPECT_EQ(w.lblPos.caption(), "1 of 3  (processed)");
+    EXPECT_TRUE(w.cmdInterpolation.visible());
+    EXPECT_EQ(w.cmdInterpolation.width(), 7215);
+    save_picture(w, "upb_window_batch_all_standards_done");
+
+    // Stored again: counted once. No to the question keeps the shown row.
+    mark_and_run(w);
+    ui.queue_answer(MsgAnswer::No);
+    w.cmdSaveAnd(0).click();
+    EXPECT_EQ(questions().back(), "This is the first standard file. Process the last one?");
+    EXPECT_EQ(store->Seq_Index, 1);
+    EXPECT_EQ(store->Num_Std_Done, 2);
+    EXPECT_EQ(store->Num_Done, 0);
+    EXPECT_TRUE(master_bytes().starts_with("\"0003/0000/0002/0002\""));
+
+    // A refused run leaves statistics of another selection: nothing is saved.
+    const std::string before = master_bytes();
+    const std::size_t asked = questions().size();
+    mark(w, 5, 5, 50, 190);
+    w.draw_UPratio();
+    w.cmdSaveAnd(1).click();
+    EXPECT_EQ(ui.message_texts().back(), kStaleResultsMessage);
+    EXPECT_EQ(master_bytes(), before);
+    EXPECT_EQ(questions().size(), asked);
+    EXPECT_EQ(store->Seq_Index, 1);
+
+    w.cmdInterpolation.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm_drift>());
+    EXPECT_TRUE(forms.get<frm_drift>().visible());
+    EXPECT_EQ(forms.get<frm_drift>().caption(), "Drift plot of batch.msf");
+    EXPECT_TRUE(w.visible());
+}
+
+TEST_F(UPbBatchButtons, SamplesPhaseWrapsAroundOnYesAndStaysOnNo) {
+    // Samples in rows 3, 5 and 8 of 10; the drift accepted.
+    std::vector<BatchRow> rows;
+    for (int row = 1; row <= 10; ++row) {
+        const bool sample = row == 3 || row == 5 || row == 8;
+        rows.push_back({(sample ? "z-" : "s-") + std::to_string(row) + (sample ? ".csv" : ".dat"),
+                        sample ? "" : "Std", sample ? "" : "91500", "0.98", "1.01"});
+    }
+    frm2_UP& w = open_batch(write_batch(rows, "0010/0007/0007/0007"));
+    ASSERT_EQ(store->Master_State, 3);
+    EXPECT_EQ(store->Seq_Index, 3);
+    EXPECT_TRUE(w.cmdPlot.enabled());
+
+    ui.queue_answer(MsgAnswer::Yes);
+    w.cmdOpenPrev.click();
+    EXPECT_EQ(questions(), (std::vector<std::string>{"This is the first sample file. Process the last one?"}));
+    EXPECT_EQ(store->Seq_Index, 8);
+    EXPECT_EQ(store->Data_File, "z-8.csv");
+    EXPECT_EQ(w.lblPos.caption(), "8 of 10");
+    EXPECT_EQ(w.lblRizsa(3).caption(), "Sequential processing of sample files");
+
+    ui.queue_answer(MsgAnswer::No);
+    w.cmdOpenNext.click();
+    EXPECT_EQ(questions().back(), "This is the last sample file. Process the first one?");
+    EXPECT_EQ(store->Seq_Index, 8);
+
+    // The next save writes the shown row, with its corrected ratios.
+    mark_and_run(w);
+    w.cmdPlot.set_enabled(false);
+    ui.queue_answer(MsgAnswer::No);
+    w.cmdSaveAnd(1).click();
+    ASSERT_TRUE(store->master(8, 11).is_number());
+    EXPECT_EQ(store->master(8, 14), Value(round_half_even(store->master(8, 11).num() * 0.98, 5)));
+    EXPECT_EQ(store->master(8, 16), Value(round_half_even(store->master(8, 13).num() * 1.01, 5)));
+    EXPECT_TRUE(w.cmdPlot.enabled());
+    EXPECT_EQ(store->Seq_Index, 8);
+    EXPECT_TRUE(master_bytes().starts_with("\"0010/0008/0007/0007\""));
+
+    w.cmdPlot.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm_drift>());
+    EXPECT_FALSE(forms.get<frm_drift>().cmdAccept.enabled());
+}
+
+TEST_F(UPbBatchButtons, AFileThatCannotBeUsedStopsTheStepWithTheSavesDisabled) {
+    data_file("no-pb207.csv", csv_export({"Hg202", "Pb204", "Pb206", "Pb208", "Th232", "U235", "U238"}));
+    frm2_UP& w = open_batch(write_batch({{"std-1.csv", "Std", "91500"},
+                                         {"notes.doc", "Std", "91500"},
+                                         {"no-pb207.csv", "Std", "91500"}},
+                                        "0003/0000/0003/0000"));
+    const std::string before = master_bytes();
+    mark_and_run(w);
+    ASSERT_TRUE(w.cmdSaveAnd(1).enabled());
+
+    w.cmdOpenNext.click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(w.lblPos.caption(), "2 of 3");
+    EXPECT_TRUE(store->Data_File.empty());
+    for (int k : {0, 1}) EXPECT_FALSE(w.cmdSaveAnd(k).enabled());
+
+    w.cmdOpenNext.click();
+    settle();
+    EXPECT_TRUE(forms.get<frm_Missing_UPb>().visible());
+    for (int k : {0, 1}) EXPECT_FALSE(w.cmdSaveAnd(k).enabled());
+    EXPECT_TRUE(field_is_empty(store->master(1, 11)));
+    EXPECT_EQ(store->Num_Std_Done, 0);
+    EXPECT_EQ(master_bytes(), before);
+}
+
+TEST_F(UPbBatchButtons, OpenAndTableShowTheMasterFileInTheFileList) {
+    frm2_UP& w = open_batch(write_batch({{"std-1.csv", "Std", "91500"}, {"std-2.csv", "Std", "91500"}},
+                                        "0002/0000/0002/0000"));
+    struct Case {
+        CommandButton* button;
+        int list_mode;
+        const char* heading;
+    };
+    for (const Case& c : {Case{&w.cmdOpenSeq, 1, " Open selected file by double click on file name "},
+                          Case{&w.cmdShowTab, 2, " Content of the master file "}}) {
+        SCOPED_TRACE(c.list_mode);
+        c.button->click();
+        settle();
+        EXPECT_EQ(store->List_Mode, c.list_mode);
+        frm_FileList& list = forms.get<frm_FileList>();
+        EXPECT_TRUE(list.visible());
+        EXPECT_EQ(list.lblRizsa(3).caption(), c.heading);
+        EXPECT_EQ(list.FlexGrid2.text_matrix(2, 0), "std-2.csv");
+        EXPECT_TRUE(w.visible());
+        list.unload();
+        settle();
+    }
+}
+
+TEST_F(UPbBatchButtons, TheRealZirconBatchIsStoredDriftCorrectedAndItsSampleCorrected) {
+    const fs::path exports = TARVIK_REALDATA_DIR;
+    if (!fs::exists(exports / testing::kRealBatchExports[0]))
+        TARVIK_SKIP_UNLESS_CI("no real exports at " + exports.string());
+    const fs::path folder = folder_ / "run2015";
+    fs::create_directories(folder);
+    frm2_UP& w = open_batch(testing::write_real_batch(exports, folder).string());
+    ASSERT_EQ(store->Data_File, testing::kRealBatchExports[0]);
+    const auto mark_real = [&] {
+        mark(w, 5, 40, 65, 130);
+        reactivate(w);
+    };
+
+    mark_real();
+    w.cmdSaveAnd(1).click();
+    ASSERT_EQ(store->Data_File, testing::kRealBatchExports[2]);
+    mark_real();
+    ui.queue_answer(MsgAnswer::Yes);
+    w.cmdSaveAnd(1).click();
+    ASSERT_EQ(store->Master_State, 2);
+
+    w.cmdInterpolation.click();
+    settle();
+    frm_drift& drift = forms.get<frm_drift>();
+    drift.Command1.click();
+    ASSERT_TRUE(drift.cmdAccept.enabled());
+    drift.cmdAccept.click();
+    settle();
+    EXPECT_FALSE(forms.is_loaded<frm_drift>());
+    ASSERT_EQ(store->Master_State, 3);
+
+    w.cmdOpenNext.click();
+    ASSERT_EQ(store->Data_File, testing::kRealBatchExports[1]);
+    mark_real();
+    ui.queue_answer(MsgAnswer::No);
+    w.cmdSaveAnd(1).click();
+    EXPECT_EQ(questions().back(), "This is the last sample file. Process the first one?");
+
+    // GJ-1 against its certified 206Pb/238U, 0.097663: the measured ratio
+    // lies far off, the corrected one close.
+    const double measured = store->master(2, 11).num(), corrected = store->master(2, 14).num();
+    EXPECT_GT(measured / 0.097663, 1.1) << measured;
+    EXPECT_NEAR(corrected / 0.097663, 1.0, 0.04) << corrected;
+
+    // The file on disk holds every stored field.
+    auto on_disk = std::make_unique<DataStore>();
+    ASSERT_TRUE(Load_Master_File(*on_disk, ui, store->Master_File));
+    EXPECT_EQ(on_disk->Master_Head[0], Value("0003/0003/0002/0002"));
+    for (int row = 1; row <= 3; ++row)
+        for (int field = 0; field < kMasterFields; ++field)
+            EXPECT_EQ(on_disk->master(row, field), store->master(row, field)) << row << ", " << field;
+}
+
+}  // namespace
+}  // namespace tarvik

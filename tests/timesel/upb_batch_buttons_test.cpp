@@ -18,6 +18,7 @@
 #include "core/upb/stats_origin.h"
 #include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"
+#include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
 #include "timesel/upb_window_fixture.h"
 
@@ -193,27 +194,55 @@ TEST_F(UPbBatchButtons, SamplesPhaseWrapsAroundOnYesAndStaysOnNo) {
 
 TEST_F(UPbBatchButtons, AFileThatCannotBeUsedStopsTheStepWithTheSavesDisabled) {
     data_file("no-pb207.csv", csv_export({"Hg202", "Pb204", "Pb206", "Pb208", "Th232", "U235", "U238"}));
+    data_file("two-hg.csv", csv_export({"Hg200", "Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U235", "U238"}));
     frm2_UP& w = open_batch(write_batch({{"std-1.csv", "Std", "91500"},
                                          {"notes.doc", "Std", "91500"},
-                                         {"no-pb207.csv", "Std", "91500"}},
-                                        "0003/0000/0003/0000"));
+                                         {"no-pb207.csv", "Std", "91500"},
+                                         {"two-hg.csv", "Std", "91500"}},
+                                        "0004/0000/0004/0000"));
     const std::string before = master_bytes();
+    const auto saves_disabled = [&w] { return !w.cmdSaveAnd(0).enabled() && !w.cmdSaveAnd(1).enabled(); };
     mark_and_run(w);
     ASSERT_TRUE(w.cmdSaveAnd(1).enabled());
 
+    // An unknown ending: its message, the row shown without data.
     w.cmdOpenNext.click();
     EXPECT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(w.lblPos.caption(), "2 of 3");
+    EXPECT_EQ(w.lblPos.caption(), "2 of 4");
     EXPECT_TRUE(store->Data_File.empty());
-    for (int k : {0, 1}) EXPECT_FALSE(w.cmdSaveAnd(k).enabled());
+    EXPECT_TRUE(saves_disabled());
 
+    // No Pb207: the missing-isotope window.
     w.cmdOpenNext.click();
     settle();
     EXPECT_TRUE(forms.get<frm_Missing_UPb>().visible());
-    for (int k : {0, 1}) EXPECT_FALSE(w.cmdSaveAnd(k).enabled());
+    EXPECT_TRUE(saves_disabled());
+
+    // Two mercury isotopes: the choice, asked for this file.
+    forms.get<frm_Missing_UPb>().hide();
+    w.cmdOpenNext.click();
+    settle();
+    EXPECT_EQ(store->Seq_Index, 4);
+    EXPECT_TRUE(forms.is_loaded<frm_Hg_isot>() && forms.get<frm_Hg_isot>().visible());
+    EXPECT_TRUE(saves_disabled());
+
     EXPECT_TRUE(field_is_empty(store->master(1, 11)));
     EXPECT_EQ(store->Num_Std_Done, 0);
     EXPECT_EQ(master_bytes(), before);
+}
+
+TEST_F(UPbBatchButtons, AFailedWriteIsToldAndTheSaveStillMovesOn) {
+    frm2_UP& w = open_batch(
+        write_batch({{"std-1.csv", "Std", "91500"}, {"std-2.csv", "Std", "91500"}}, "0002/0000/0002/0000"));
+    const std::string master = store->Master_File, before = master_bytes();
+    mark_and_run(w);
+    store->Master_File = (folder_ / "gone" / "batch.msf").string();
+    w.cmdSaveAnd(1).click();
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kMasterSaveFailed});
+    EXPECT_TRUE(store->master(1, 11).is_number());
+    EXPECT_EQ(store->Seq_Index, 2);
+    EXPECT_EQ(store->Data_File, "std-2.csv");
+    EXPECT_EQ(read_file(master).value_or(""), before);
 }
 
 TEST_F(UPbBatchButtons, OpenAndTableShowTheMasterFileInTheFileList) {

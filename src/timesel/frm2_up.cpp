@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/store/data_store.h"
+#include "core/upb/out_liers.h"
 #include "forms/form_manager.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/frm2_up_view.h"
@@ -215,6 +216,11 @@ void frm2_UP::connect_handlers() {
     chkBzzPrompt.on_click = [this] { chkBzzPrompt_Click(); };
     connect_marking_handlers();
     connect_batch_handlers();
+    VScroll2.on_change = [this] { VScroll2_Change(); };
+    txtSD.on_key_press = [this](int& key_ascii) { txtSD_KeyPress(key_ascii); };
+    txtSD.on_lost_focus = [this] { txtSD_LostFocus(); };
+    cmdReject.on_click = [this] { cmdReject_Click(); };
+    lblRizsa.on(&Label::on_click, [this](int index) { lblRizsa_Click(index); });
 }
 
 void frm2_UP::Form_Load() {
@@ -222,6 +228,7 @@ void frm2_UP::Form_Load() {
 }
 
 void frm2_UP::clear_for_new_data() {
+    end_outlier_rejection(store(), *view_);
     pict1.canvas().cls();
     pict2.canvas().cls();
     for (CommandButton* button : {&cmdReject, &cmdCopySel, &cmdCopyHead, &cmdCopy, &cmdApp}) button->set_enabled(false);

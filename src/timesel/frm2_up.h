@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/sequence/batch_panel.h"
 #include "core/sequence/sequence_load.h"
@@ -320,6 +321,16 @@ private:
     void cmdShowTab_Click();
     void cmdInterpolation_Click();
     void cmdPlot_Click();
+
+    // The outlier frame, the slider of slices per point and the captions.
+    void txtSD_KeyPress(int& key_ascii);
+    void txtSD_LostFocus();
+    void cmdReject_Click();
+    void VScroll2_Change();
+    void lblRizsa_Click(int index);
+    // Validates txtSD's factor; a refused one returns the focus to the box.
+    bool check_outlier_factor();
+    std::string sd_text_checked_;  // the factor text last validated or set up
 
     // Drawing held back while the activation runs: what was asked for.
     struct HeldDrawing {

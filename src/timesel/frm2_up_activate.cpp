@@ -228,6 +228,7 @@ void frm2_UP::set_bold_column() {
 void frm2_UP::set_outlier_controls() {
     DataStore& s = store();
     txtSD.set_text(s.setOL_SD.text());
+    sd_text_checked_ = txtSD.text();
     adopt_default_outlier_factor(s);
     chkShowSD.set_value(second_if_one(s.setShowOL));
     for (Control* shown : std::initializer_list<Control*>{&Frame4, &lblReject, &lblOM, &lblAv, &lblTz})

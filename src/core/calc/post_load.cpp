@@ -6,6 +6,7 @@
 #include "core/calc/isotope_recognition.h"
 #include "core/calc/post_load_cps.h"
 #include "core/calc/upb_file_check.h"
+#include "core/upb/out_liers.h"
 #include "core/upb/upb_load.h"
 
 namespace tarvik {
@@ -118,9 +119,7 @@ void Reset_UP_Selection(DataStore& store, Ui& ui, PostLoadWindows& windows) {
     }
     if (store.Method != 1 && store.Method != 3) return;
     store.Fresh_Load = 1;
-    store.Reject_Outliers = false;
-    store.Kept_Count = store.Sel_Count;
-    store.Outlier_Flag.fill(0);
+    clear_outlier_rejection(store);
     if (store.Prev_Num_Slices > 0 && store.Prev_Num_Slices == store.Num_Slices && store.setFormer_Sel.num() == 1.0) {
         recompute_kept_blank(store, ui);
         return;

@@ -12,8 +12,8 @@ public:
     // Shows the Step 1 window modeless, creating it when needed, and brings it to the front.
     virtual void show_settings_window() = 0;
 
-    // The U-Pb Step 2 window, when it is loaded (a new one starts so): clears
-    // its two signal canvases and disables cmdReject, cmdCopySel, cmdCopyHead,
+    // The U-Pb Step 2 window, when it is loaded (a new one starts so): ends an
+    // outlier rejection, clears its two signal canvases and disables cmdReject, cmdCopySel, cmdCopyHead,
     // cmdCopy and cmdApp until the intervals are marked again.
     virtual void reset_upb_window() = 0;
 };

@@ -100,6 +100,10 @@ void start_outlier_rejection(DataStore& store, UPbView& view) {
 
 void end_outlier_rejection(DataStore& store, UPbView& view) {
     show_rejection_state(view, false);
+    clear_outlier_rejection(store);
+}
+
+void clear_outlier_rejection(DataStore& store) {
     store.Reject_Outliers = false;
     store.Kept_Count = store.Sel_Count;
     store.Outlier_Flag.fill(0);

@@ -1,0 +1,62 @@
+// The outlier frame of frm2_UP and the slider of slices per point: the
+// factor box, the reject/restore button and the binning that a rejection
+// never shares the plot with.
+
+#include <string>
+
+#include "core/calc/calc_inputs.h"
+#include "core/store/data_store.h"
+#include "core/upb/out_liers.h"
+#include "timesel/frm2_up.h"
+#include "timesel/frm2_up_view.h"
+
+namespace tarvik {
+
+namespace {
+constexpr int kEnterKey = 13;
+}  // namespace
+
+bool frm2_UP::check_outlier_factor() {
+    sd_text_checked_ = txtSD.text();
+    if (accept_outlier_factor(store(), ui(), sd_text_checked_)) return true;
+    txtSD.set_focus();
+    return false;
+}
+
+void frm2_UP::txtSD_KeyPress(int& key_ascii) {
+    if (key_ascii == kEnterKey && check_outlier_factor()) draw_UPratio();
+}
+
+// Leaving only validates, and a text already judged (on Enter, or put in by
+// the set-up) is not judged again.
+void frm2_UP::txtSD_LostFocus() {
+    if (txtSD.text() != sd_text_checked_) check_outlier_factor();
+}
+
+void frm2_UP::cmdReject_Click() {
+    DataStore& s = store();
+    // Any press on the signal plot enables the button; it acts only on
+    // statistics of both marked intervals.
+    if (!rejection_allowed(s)) return;
+    if (s.Reject_Outliers) {
+        end_outlier_rejection(s, view());
+    } else {
+        lblFusion.set_caption("1");
+        VScroll2.set_value(1);
+        start_outlier_rejection(s, view());
+    }
+    draw_UPratio();
+}
+
+void frm2_UP::VScroll2_Change() {
+    DataStore& s = store();
+    if (!intervals_marked(s)) return;
+    const int per_point = VScroll2.value();
+    lblFusion.set_caption(std::to_string(per_point));
+    if (s.Method != 1 && s.Method != 3) return;
+    if (per_point >= 2) end_outlier_rejection(s, view());
+    draw_XY();
+    draw_UPratio();
+}
+
+}  // namespace tarvik

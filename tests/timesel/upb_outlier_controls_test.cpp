@@ -1,0 +1,265 @@
+// The ratio display and outlier controls of the U-Pb Step 2 window, driven as
+// the user drives them on the start kit's zircon (blank 5-40, selection
+// 50-190, Tzero mode): the factor box, "Show", the reject/restore button, the
+// slider of slices per point, the Hg box, the diagram choices and the caption
+// labels; and a picture of the ratio plot with its rejection lines, ticks and
+// regression marks.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../tools/example_data.h"
+#include "core/upb/out_liers.h"
+#include "core/upb/stats_origin.h"
+#include "upb_window_fixture.h"
+
+namespace tarvik {
+namespace {
+
+namespace zircon = example::zircon;
+
+constexpr const char* kRedrawSentinel = "not redrawn";
+constexpr double kTickLength = 70;
+
+void type_into(TextBox& box, const std::string& text) { box.set_text(text); }
+
+void press_enter(TextBox& box) {
+    int key = 13;
+    box.on_key_press(key);
+}
+
+void leave(TextBox& box) { box.on_lost_focus(); }
+
+std::set<int> flagged_slices(const DataStore& s) {
+    std::set<int> flagged;
+    for (int t = 0; t <= kMaxSlices; ++t)
+        if (s.Outlier_Flag[t] > 0) flagged.insert(t);
+    return flagged;
+}
+
+const std::set<int> kSpikeSlices = {zircon::kSpikes[0].slice, zircon::kSpikes[1].slice, zircon::kSpikes[2].slice};
+
+class UPbOutlierControls : public testing::UPbWindowTest {
+protected:
+    // The zircon marked and drawn in Tzero mode, "Show" ticked at factor 3.
+    frm2_UP& marked_zircon() {
+        frm2_UP& w = open_upb(zircon(), [this] { store->setAver = 1; });
+        mark(w, 5, 40, 50, 190);
+        reactivate(w);
+        w.cmdReject.set_enabled(true);  // as the marking leaves it
+        EXPECT_EQ(w.chkShowSD.value(), 1);
+        EXPECT_EQ(w.lblOM.caption(), "3 / 141");
+        return w;
+    }
+
+    // Whether a drawing of the ratio plot ran since the sentinel was put in:
+    // every drawing with "Show" ticked and no rejection counts the outliers.
+    static void watch_redraw(frm2_UP& w) { w.lblOM.set_caption(kRedrawSentinel); }
+    static bool redrawn(const frm2_UP& w) { return w.lblOM.caption() != kRedrawSentinel; }
+
+    static int lines_where(const frm2_UP& w, auto predicate) {
+        int n = 0;
+        for (const DrawCommand& c : w.pict2.canvas().commands())
+            if (c.kind == DrawCommand::Kind::Line && predicate(c)) ++n;
+        return n;
+    }
+    static int rejection_lines(const frm2_UP& w) {
+        const double height = w.pict2.height();
+        return lines_where(w, [&](const DrawCommand& c) {
+            return c.colour == palette_colour(7) && c.y1 == 0 && c.y2 == height && c.x1 == c.x2;
+        });
+    }
+    static int outlier_ticks(const frm2_UP& w) {
+        return lines_where(w, [](const DrawCommand& c) { return c.y1 == 0 && c.y2 == kTickLength && c.x1 == c.x2; });
+    }
+};
+
+TEST_F(UPbOutlierControls, TheFactorBoxValidatesOnEnterAndOnLeavingOnce) {
+    frm2_UP& w = marked_zircon();
+    struct Case {
+        const char* text;
+        bool enter;  // Enter, else the box is left
+        bool refused;
+        double in_force;
+        bool redraws;
+    };
+    const Case cases[] = {
+        {"0.5", true, true, 3.0, false},  {"7", true, false, 7.0, true},   {"2,5", true, false, 2.0, true},
+        {"", true, true, 2.0, false},     {"0.8", false, true, 2.0, false}, {"4", false, false, 4.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ui = ScriptedUi{};
+        watch_redraw(w);
+        type_into(w.txtSD, c.text);
+        c.enter ? press_enter(w.txtSD) : leave(w.txtSD);
+        EXPECT_EQ(ui.message_texts(),
+                  c.refused ? std::vector<std::string>{kOutlierFactorTooLow} : std::vector<std::string>{});
+        EXPECT_EQ(store->OL_Factor, c.in_force);
+        EXPECT_EQ(redrawn(w), c.redraws);
+        EXPECT_EQ(w.txtSD.text(), c.text);  // the text stays as typed
+        // Leaving the box after its text was judged shows nothing again.
+        ui = ScriptedUi{};
+        leave(w.txtSD);
+        EXPECT_TRUE(ui.messages().empty());
+    }
+    // At factor 7 the spikes are still outliers, at 2 more slices are.
+    type_into(w.txtSD, "7");
+    press_enter(w.txtSD);
+    EXPECT_EQ(w.lblOM.caption(), "3 / 141");
+}
+
+TEST_F(UPbOutlierControls, RejectingLeavesTheSpikesOutAndRestoringBringsThemBack) {
+    frm2_UP& w = marked_zircon();
+    w.chkLinReg.set_value(1);
+    const double mean_68 = *store->Mean_68;
+    const double t0_68 = *store->LR68_T0;
+    EXPECT_GE(outlier_ticks(w), 3);
+    EXPECT_EQ(rejection_lines(w), 0);
+
+    w.cmdReject.click();
+    EXPECT_EQ(w.cmdReject.caption(), "Restore rejection");
+    EXPECT_EQ(w.lblReject.caption(), "Rejected:");
+    EXPECT_TRUE(w.lblReject.font_bold());
+    EXPECT_TRUE(w.lblOM.font_bold());
+    EXPECT_TRUE(store->Reject_Outliers);
+    EXPECT_EQ(store->Kept_Count, 138);
+    EXPECT_EQ(flagged_slices(*store), kSpikeSlices);
+    EXPECT_EQ(rejection_lines(w), 3);
+    EXPECT_NE(*store->Mean_68, mean_68);
+    EXPECT_NEAR(*store->LR68_T0, zircon::kRatio68, *store->Tz_Err_68);
+    EXPECT_TRUE(ui.messages().empty());
+    save_picture(w, "upb-step2-zircon-rejected");
+
+    w.cmdReject.click();
+    EXPECT_EQ(w.cmdReject.caption(), "Reject outliers");
+    EXPECT_EQ(w.lblReject.caption(), "No. of outliers:");
+    EXPECT_FALSE(w.lblReject.font_bold());
+    EXPECT_FALSE(w.lblOM.font_bold());
+    EXPECT_FALSE(store->Reject_Outliers);
+    EXPECT_EQ(store->Kept_Count, 141);
+    EXPECT_TRUE(flagged_slices(*store).empty());
+    EXPECT_EQ(rejection_lines(w), 0);
+    EXPECT_DOUBLE_EQ(*store->Mean_68, mean_68);
+    EXPECT_DOUBLE_EQ(*store->LR68_T0, t0_68);
+}
+
+TEST_F(UPbOutlierControls, TheRejectButtonActsOnlyOnCurrentStatisticsOfMarkedIntervals) {
+    frm2_UP& w = open_upb(zircon());
+    // A press on the signal plot enables the button before the intervals are set.
+    w.cmdReject.set_enabled(true);
+    store->Sel_Start = 50;
+    w.cmdReject.click();
+    EXPECT_EQ(w.cmdReject.caption(), "Reject outliers");
+    EXPECT_FALSE(store->Reject_Outliers);
+    EXPECT_TRUE(flagged_slices(*store).empty());
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(UPbOutlierControls, TheSliderBinsOnlyMarkedIntervalsAndEndsARejectionFromTwoOn) {
+    frm2_UP& w = open_upb(zircon(), [this] { store->setAver = 1; });
+    w.VScroll2.set_value(3);  // before marking: nothing, not even the label
+    EXPECT_EQ(w.lblFusion.caption(), "1");
+
+    mark(w, 5, 40, 50, 190);
+    reactivate(w);
+    w.cmdReject.set_enabled(true);
+    w.VScroll2.set_value(3);
+    EXPECT_EQ(w.lblFusion.caption(), "3");
+    // Rejecting with the slider at 3 bins one slice per point first.
+    w.cmdReject.click();
+    EXPECT_EQ(w.VScroll2.value(), 1);
+    EXPECT_EQ(w.lblFusion.caption(), "1");
+    EXPECT_EQ(store->Kept_Count, 138);
+
+    for (int per_point : {2, 4}) {
+        SCOPED_TRACE(per_point);
+        w.VScroll2.set_value(1);
+        if (!store->Reject_Outliers) w.cmdReject.click();
+        ASSERT_EQ(store->Kept_Count, 138);
+        w.VScroll2.set_value(per_point);
+        EXPECT_EQ(w.lblFusion.caption(), std::to_string(per_point));
+        EXPECT_FALSE(store->Reject_Outliers);
+        EXPECT_EQ(store->Kept_Count, 141);
+        EXPECT_EQ(w.cmdReject.caption(), "Reject outliers");
+        EXPECT_EQ(w.lblReject.caption(), "No. of outliers:");
+        EXPECT_FALSE(w.lblOM.font_bold());
+        EXPECT_TRUE(flagged_slices(*store).empty());
+    }
+}
+
+TEST_F(UPbOutlierControls, ShowFollowsTheMarkingAndLeavesARejectionInForce) {
+    frm2_UP& w = open_upb(zircon(), [this] { store->setAver = 1; });
+    w.chkShowSD.set_value(0);
+    watch_redraw(w);
+    w.chkShowSD.set_value(1);
+    EXPECT_TRUE(w.lblOM.visible());
+    EXPECT_TRUE(w.lblReject.visible());
+    EXPECT_FALSE(w.cmdReject.enabled());
+    EXPECT_FALSE(redrawn(w));
+
+    mark(w, 5, 40, 50, 190);
+    reactivate(w);
+    w.cmdReject.set_enabled(true);  // as the marking leaves it
+    w.cmdReject.click();
+    ASSERT_EQ(store->Kept_Count, 138);
+    w.chkShowSD.set_value(0);
+    EXPECT_FALSE(w.cmdReject.enabled());
+    EXPECT_EQ(w.cmdReject.caption(), "Restore rejection");
+    EXPECT_FALSE(w.lblOM.visible());
+    EXPECT_TRUE(store->Reject_Outliers);
+    w.chkShowSD.set_value(1);
+    EXPECT_TRUE(w.cmdReject.enabled());
+    EXPECT_EQ(store->Kept_Count, 138);
+}
+
+TEST_F(UPbOutlierControls, ANewFileEndsTheRejection) {
+    frm2_UP& w = marked_zircon();
+    w.cmdReject.click();
+    store->Outlier_Flag[10] = 1;  // a flag left outside the interval
+    w.clear_for_new_data();
+    EXPECT_EQ(w.cmdReject.caption(), "Reject outliers");
+    EXPECT_EQ(w.lblReject.caption(), "No. of outliers:");
+    EXPECT_FALSE(store->Reject_Outliers);
+    EXPECT_TRUE(flagged_slices(*store).empty());
+}
+
+TEST_F(UPbOutlierControls, TheSmallControls) {
+    frm2_UP& w = marked_zircon();
+    struct Case {
+        const char* action;
+        void (*act)(frm2_UP&);
+        bool (*holds)(const frm2_UP&, const DataStore&);
+    };
+    const Case cases[] = {
+        {"Hg box cleared shows 204 without blanks", [](frm2_UP& x) { x.chkHgCorr.set_value(0); },
+         [](const frm2_UP& x, const DataStore&) { return x.lblDROMiso(7).caption() == "204"; }},
+        {"Hg box ticked shows Pb204", [](frm2_UP& x) { x.chkHgCorr.set_value(1); },
+         [](const frm2_UP& x, const DataStore&) { return x.lblDROMiso(7).caption() == "Pb204"; }},
+        {"Tera-Wasserburg", [](frm2_UP& x) { x.optConcord(1).set_value(true); },
+         [](const frm2_UP& x, const DataStore& s) {
+             return s.setConcordia.num() == 1.0 && x.lblRizsa(13).caption() == "X: 238/206";
+         }},
+        {"refinement judged on Tera-Wasserburg", [](frm2_UP& x) { x.Combo7.set_list_index(1); },
+         [](const frm2_UP&, const DataStore& s) { return s.setBzzPlot.num() == 1.0; }},
+        {"refinement judged on Wetherill", [](frm2_UP& x) { x.Combo7.set_list_index(0); },
+         [](const frm2_UP&, const DataStore& s) { return s.setBzzPlot.num() == 0.0; }},
+        {"a click on File: reveals the ages", [](frm2_UP& x) { x.lblRizsa(5).on_click(); },
+         [](const frm2_UP& x, const DataStore&) { return x.lblAge06_38.visible() && x.lblAge07_35.visible(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        c.act(w);
+        EXPECT_TRUE(c.holds(w, *store));
+    }
+    // A ratio box unticked takes its series out of the test: the 238U spike
+    // is an outlier of 206/238 only.
+    w.chk68.set_value(0);
+    EXPECT_EQ(w.lblOM.caption(), "2 / 141");
+    w.chk68.set_value(1);
+    EXPECT_EQ(w.lblOM.caption(), "3 / 141");
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -2,6 +2,8 @@
 // 100 isotopes, blank 1-500, selection 501-6000), all five series and the
 // regression marks on. Goals: a drawing, its calculations and its drawing
 // lists of pict2 and pict3, under 50 ms; painting pict2 and pict3 under 16 ms.
+// The ratio controls, each from the click to finished drawing lists: "Reject
+// outliers", a ratio box and a slider move, under 50 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +74,34 @@ void BM_SequenceNextAfterTheLoad(benchmark::State& state) {
     if (!bench.ui.messages().empty()) state.SkipWithError("the step reported a failure");
 }
 BENCHMARK(BM_SequenceNextAfterTheLoad)->Unit(benchmark::kMillisecond);
+
+void BM_RejectOutliersClick(benchmark::State& state) {
+    RatioPlotBench bench;
+    bench.window.draw_UPratio();
+    bench.window.cmdReject.set_enabled(true);
+    for (auto _ : state) {
+        bench.window.cmdReject.click();
+        state.PauseTiming();
+        bench.window.cmdReject.click();  // restore
+        state.ResumeTiming();
+    }
+    if (!bench.ui.messages().empty()) state.SkipWithError("the drawing reported a failure");
+}
+BENCHMARK(BM_RejectOutliersClick)->Unit(benchmark::kMillisecond);
+
+void BM_RatioBoxClick(benchmark::State& state) {
+    RatioPlotBench bench;
+    bench.window.draw_UPratio();
+    for (auto _ : state) bench.window.chk75.set_value(1 - bench.window.chk75.value());
+}
+BENCHMARK(BM_RatioBoxClick)->Unit(benchmark::kMillisecond);
+
+void BM_SliderMove(benchmark::State& state) {
+    RatioPlotBench bench;
+    bench.window.draw_UPratio();
+    for (auto _ : state) bench.window.VScroll2.set_value(bench.window.VScroll2.value() == 1 ? 2 : 1);
+}
+BENCHMARK(BM_SliderMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvik

@@ -14,6 +14,7 @@
 #include "forms/form.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
+#include "forms/text_box.h"
 
 namespace tarvik::testing {
 
@@ -37,6 +38,22 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+
+    static bool has_focus(const Control& control) {
+        return control.widget()->window()->focusWidget() == control.widget();
+    }
+
+    // The user leaves a box: its focus moves on.
+    static void leave(TextBox& box) {
+        if (box.on_lost_focus) box.on_lost_focus();
+    }
+
+    // A key typed into a box, as the box's key handlers see it.
+    static void type_key(TextBox& box, int key_ascii) {
+        int key_code = key_ascii;
+        if (box.on_key_down) box.on_key_down(key_code, 0);
+        if (box.on_key_press) box.on_key_press(key_ascii);
     }
 
     // Saves a window as a picture to be looked at, in the build's picture

@@ -51,22 +51,6 @@ protected:
     static std::string settings_text(const Settings& s) { return setting_file_text(s) + default_file_text(s); }
     std::string settings_now() const { return settings_text(*store); }
 
-    static bool has_focus(const Control& control) {
-        return control.widget()->window()->focusWidget() == control.widget();
-    }
-
-    // The user leaves a box: its focus moves on.
-    static void leave(TextBox& box) {
-        if (box.on_lost_focus) box.on_lost_focus();
-    }
-
-    // A key typed into a box, as the box's key handlers see it.
-    static void type_key(TextBox& box, int key_ascii) {
-        int key_code = key_ascii;
-        if (box.on_key_down) box.on_key_down(key_code, 0);
-        if (box.on_key_press) box.on_key_press(key_ascii);
-    }
-
     // A mouse button released over a control.
     static void release_mouse_over(Control& control) { send_mouse(control, QEvent::MouseButtonRelease); }
 

@@ -18,8 +18,6 @@ namespace {
 
 using TracePanelTest = testing::TraceStep1;
 
-bool has_focus(const Control& control) { return control.widget()->window()->focusWidget() == control.widget(); }
-
 TEST_F(TracePanelTest, EachProcessingTypeShowsWhatItNeeds) {
     struct TypeCase {
         const char* name;

@@ -21,15 +21,7 @@ namespace zircon = example::zircon;
 
 constexpr const char* kRedrawSentinel = "not redrawn";
 constexpr double kTickLength = 70;
-
-void type_into(TextBox& box, const std::string& text) { box.set_text(text); }
-
-void press_enter(TextBox& box) {
-    int key = 13;
-    box.on_key_press(key);
-}
-
-void leave(TextBox& box) { box.on_lost_focus(); }
+constexpr int kEnter = 13;
 
 std::set<int> flagged_slices(const DataStore& s) {
     std::set<int> flagged;
@@ -92,8 +84,9 @@ TEST_F(UPbOutlierControls, TheFactorBoxValidatesOnEnterAndOnLeavingOnce) {
         SCOPED_TRACE(c.text);
         ui = ScriptedUi{};
         watch_redraw(w);
-        type_into(w.txtSD, c.text);
-        c.enter ? press_enter(w.txtSD) : leave(w.txtSD);
+        w.txtSD.set_text(c.text);
+        c.enter ? type_key(w.txtSD, kEnter) : leave(w.txtSD);
+        if (c.refused) EXPECT_TRUE(has_focus(w.txtSD));
         EXPECT_EQ(ui.message_texts(),
                   c.refused ? std::vector<std::string>{kOutlierFactorTooLow} : std::vector<std::string>{});
         EXPECT_EQ(store->OL_Factor, c.in_force);
@@ -105,8 +98,8 @@ TEST_F(UPbOutlierControls, TheFactorBoxValidatesOnEnterAndOnLeavingOnce) {
         EXPECT_TRUE(ui.messages().empty());
     }
     // At factor 7 the spikes are still outliers, at 2 more slices are.
-    type_into(w.txtSD, "7");
-    press_enter(w.txtSD);
+    w.txtSD.set_text("7");
+    type_key(w.txtSD, kEnter);
     EXPECT_EQ(w.lblOM.caption(), "3 / 141");
 }
 
@@ -117,6 +110,7 @@ TEST_F(UPbOutlierControls, RejectingLeavesTheSpikesOutAndRestoringBringsThemBack
     const double t0_68 = *store->LR68_T0;
     EXPECT_GE(outlier_ticks(w), 3);
     EXPECT_EQ(rejection_lines(w), 0);
+    save_picture(w, "upb-step2-zircon-outliers");
 
     w.cmdReject.click();
     EXPECT_EQ(w.cmdReject.caption(), "Restore rejection");

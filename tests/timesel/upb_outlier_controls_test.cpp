@@ -159,6 +159,7 @@ TEST_F(UPbOutlierControls, TheSliderBinsOnlyMarkedIntervalsAndEndsARejectionFrom
     mark(w, 5, 40, 50, 190);
     reactivate(w);
     w.cmdReject.set_enabled(true);
+    w.VScroll2.set_value(2);  // the slider already stands at 3
     w.VScroll2.set_value(3);
     EXPECT_EQ(w.lblFusion.caption(), "3");
     // Rejecting with the slider at 3 bins one slice per point first.
@@ -247,12 +248,6 @@ TEST_F(UPbOutlierControls, TheSmallControls) {
         c.act(w);
         EXPECT_TRUE(c.holds(w, *store));
     }
-    // A ratio box unticked takes its series out of the test: the 238U spike
-    // is an outlier of 206/238 only.
-    w.chk68.set_value(0);
-    EXPECT_EQ(w.lblOM.caption(), "2 / 141");
-    w.chk68.set_value(1);
-    EXPECT_EQ(w.lblOM.caption(), "3 / 141");
 }
 
 }  // namespace

@@ -50,6 +50,14 @@ protected:
     static void watch_redraw(frm2_UP& w) { w.lblOM.set_caption(kRedrawSentinel); }
     static bool redrawn(const frm2_UP& w) { return w.lblOM.caption() != kRedrawSentinel; }
 
+    void expect_rejection_state(const frm2_UP& w, bool on) const {
+        EXPECT_EQ(w.cmdReject.caption(), on ? "Restore rejection" : "Reject outliers");
+        EXPECT_EQ(w.lblReject.caption(), on ? "Rejected:" : "No. of outliers:");
+        EXPECT_EQ(w.lblReject.font_bold(), on);
+        EXPECT_EQ(w.lblOM.font_bold(), on);
+        EXPECT_EQ(store->Reject_Outliers, on);
+    }
+
     static int lines_where(const frm2_UP& w, auto predicate) {
         int n = 0;
         for (const DrawCommand& c : w.pict2.canvas().commands())
@@ -113,11 +121,7 @@ TEST_F(UPbOutlierControls, RejectingLeavesTheSpikesOutAndRestoringBringsThemBack
     save_picture(w, "upb-step2-zircon-outliers");
 
     w.cmdReject.click();
-    EXPECT_EQ(w.cmdReject.caption(), "Restore rejection");
-    EXPECT_EQ(w.lblReject.caption(), "Rejected:");
-    EXPECT_TRUE(w.lblReject.font_bold());
-    EXPECT_TRUE(w.lblOM.font_bold());
-    EXPECT_TRUE(store->Reject_Outliers);
+    expect_rejection_state(w, true);
     EXPECT_EQ(store->Kept_Count, 138);
     EXPECT_EQ(flagged_slices(*store), kSpikeSlices);
     EXPECT_EQ(rejection_lines(w), 3);
@@ -127,11 +131,7 @@ TEST_F(UPbOutlierControls, RejectingLeavesTheSpikesOutAndRestoringBringsThemBack
     save_picture(w, "upb-step2-zircon-rejected");
 
     w.cmdReject.click();
-    EXPECT_EQ(w.cmdReject.caption(), "Reject outliers");
-    EXPECT_EQ(w.lblReject.caption(), "No. of outliers:");
-    EXPECT_FALSE(w.lblReject.font_bold());
-    EXPECT_FALSE(w.lblOM.font_bold());
-    EXPECT_FALSE(store->Reject_Outliers);
+    expect_rejection_state(w, false);
     EXPECT_EQ(store->Kept_Count, 141);
     EXPECT_TRUE(flagged_slices(*store).empty());
     EXPECT_EQ(rejection_lines(w), 0);
@@ -175,11 +175,8 @@ TEST_F(UPbOutlierControls, TheSliderBinsOnlyMarkedIntervalsAndEndsARejectionFrom
         ASSERT_EQ(store->Kept_Count, 138);
         w.VScroll2.set_value(per_point);
         EXPECT_EQ(w.lblFusion.caption(), std::to_string(per_point));
-        EXPECT_FALSE(store->Reject_Outliers);
+        expect_rejection_state(w, false);
         EXPECT_EQ(store->Kept_Count, 141);
-        EXPECT_EQ(w.cmdReject.caption(), "Reject outliers");
-        EXPECT_EQ(w.lblReject.caption(), "No. of outliers:");
-        EXPECT_FALSE(w.lblOM.font_bold());
         EXPECT_TRUE(flagged_slices(*store).empty());
     }
 }
@@ -214,9 +211,7 @@ TEST_F(UPbOutlierControls, ANewFileEndsTheRejection) {
     w.cmdReject.click();
     store->Outlier_Flag[10] = 1;  // a flag left outside the interval
     w.clear_for_new_data();
-    EXPECT_EQ(w.cmdReject.caption(), "Reject outliers");
-    EXPECT_EQ(w.lblReject.caption(), "No. of outliers:");
-    EXPECT_FALSE(store->Reject_Outliers);
+    expect_rejection_state(w, false);
     EXPECT_TRUE(flagged_slices(*store).empty());
 }
 

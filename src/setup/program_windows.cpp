@@ -13,6 +13,10 @@ void ProgramWindows::reset_upb_window() {
     if (forms_.is_loaded<frm2_UP>()) forms_.get<frm2_UP>().clear_for_new_data();
 }
 
+void ProgramWindows::end_upb_rejection() {
+    if (forms_.is_loaded<frm2_UP>()) forms_.get<frm2_UP>().end_rejection();
+}
+
 void ProgramWindows::show() { forms_.get<frmPaste>().show(); }
 
 }  // namespace tarvik

@@ -20,6 +20,8 @@ public:
     // new one starts in that state, and one created hidden here would keep
     // the program running after its last visible window has gone.
     void reset_upb_window() override;
+    // The U-Pb Step 2 window, when it is loaded: the rejection's captions and weights ended too.
+    void end_upb_rejection() override;
     // The paste instructions (frmPaste).
     void show() override;
 

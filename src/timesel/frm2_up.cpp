@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "core/store/data_store.h"
-#include "core/upb/out_liers.h"
 #include "forms/form_manager.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/frm2_up_view.h"
@@ -228,7 +227,6 @@ void frm2_UP::Form_Load() {
 }
 
 void frm2_UP::clear_for_new_data() {
-    end_outlier_rejection(store(), *view_);
     pict1.canvas().cls();
     pict2.canvas().cls();
     for (CommandButton* button : {&cmdReject, &cmdCopySel, &cmdCopyHead, &cmdCopy, &cmdApp}) button->set_enabled(false);

@@ -58,6 +58,8 @@ public:
 
     // A new data file: the plots are cleared and the results wait for new intervals.
     void clear_for_new_data();
+    // Ends an outlier rejection: the captions, the count labels' weight and the store's part.
+    void end_rejection();
 
     // The step to another file of the batch: the file Dlg_File of row
     // Seq_Index is loaded and checked, the batch panel set, the plots

@@ -16,6 +16,8 @@ namespace {
 constexpr int kEnterKey = 13;
 }  // namespace
 
+void frm2_UP::end_rejection() { end_outlier_rejection(store(), view()); }
+
 bool frm2_UP::check_outlier_factor() {
     sd_text_checked_ = txtSD.text();
     if (accept_outlier_factor(store(), ui(), sd_text_checked_)) return true;
@@ -39,7 +41,7 @@ void frm2_UP::cmdReject_Click() {
     // statistics of both marked intervals.
     if (!rejection_allowed(s)) return;
     if (s.Reject_Outliers) {
-        end_outlier_rejection(s, view());
+        end_rejection();
     } else {
         lblFusion.set_caption("1");
         VScroll2.set_value(1);
@@ -54,7 +56,7 @@ void frm2_UP::VScroll2_Change() {
     const int per_point = VScroll2.value();
     lblFusion.set_caption(std::to_string(per_point));
     if (s.Method != 1 && s.Method != 3) return;
-    if (per_point >= 2) end_outlier_rejection(s, view());
+    if (per_point >= 2) end_rejection();
     draw_XY();
     draw_UPratio();
 }

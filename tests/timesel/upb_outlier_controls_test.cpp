@@ -3,15 +3,20 @@
 // 50-190, Tzero mode): the factor box, "Show", the reject/restore button, the
 // slider of slices per point, the Hg box, the diagram choices and the caption
 // labels; and a picture of the ratio plot with its rejection lines, ticks and
-// regression marks.
+// regression marks; and the real export of 91500 with its two outliers.
 
+#include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../../tools/example_data.h"
+#include "core/files/data_import.h"
+#include "core/support/skip_unless_ci.h"
 #include "core/upb/out_liers.h"
 #include "core/upb/stats_origin.h"
+#include "setup/program_windows.h"
 #include "upb_window_fixture.h"
 
 namespace tarvik {
@@ -64,11 +69,19 @@ protected:
             if (c.kind == DrawCommand::Kind::Line && predicate(c)) ++n;
         return n;
     }
+    static bool rejection_line(const frm2_UP& w, const DrawCommand& c) {
+        return c.colour == palette_colour(7) && c.y1 == 0 && c.y2 == w.pict2.height() && c.x1 == c.x2;
+    }
     static int rejection_lines(const frm2_UP& w) {
-        const double height = w.pict2.height();
-        return lines_where(w, [&](const DrawCommand& c) {
-            return c.colour == palette_colour(7) && c.y1 == 0 && c.y2 == height && c.x1 == c.x2;
-        });
+        return lines_where(w, [&](const DrawCommand& c) { return rejection_line(w, c); });
+    }
+    // The slice under each grey line of the rejected slices.
+    static std::set<int> rejection_line_slices(const frm2_UP& w, int num_slices) {
+        std::set<int> slices;
+        for (const DrawCommand& c : w.pict2.canvas().commands())
+            if (c.kind == DrawCommand::Kind::Line && rejection_line(w, c))
+                slices.insert(static_cast<int>(std::lround(c.x1 / w.pict2.width() * num_slices)));
+        return slices;
     }
     static int outlier_ticks(const frm2_UP& w) {
         return lines_where(w, [](const DrawCommand& c) { return c.y1 == 0 && c.y2 == kTickLength && c.x1 == c.x2; });
@@ -139,6 +152,37 @@ TEST_F(UPbOutlierControls, RejectingLeavesTheSpikesOutAndRestoringBringsThemBack
     EXPECT_DOUBLE_EQ(*store->LR68_T0, t0_68);
 }
 
+// The real export of 91500 in mean mode (series 68 and 76 at k 3): the two
+// outliers of the standard-library computation, a grey line at each while
+// they are rejected.
+TEST_F(UPbOutlierControls, TheRealExportOf91500RejectsItsTwoOutliers) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    frm2_UP& w = open_upb(path.string());
+    mark(w, 5, 45, 60, 140);
+    reactivate(w);
+    w.chkLinReg.set_value(1);
+    w.cmdReject.set_enabled(true);  // as the marking leaves it
+    ASSERT_EQ(store->setAver.num(), 0.0);
+    EXPECT_EQ(w.lblOM.caption(), "2 / 81");
+    const OptDouble mean_68 = store->Mean_68;
+
+    w.cmdReject.click();
+    expect_rejection_state(w, true);
+    EXPECT_EQ(store->Kept_Count, 79);
+    const std::set<int> outliers = {103, 140};
+    EXPECT_EQ(flagged_slices(*store), outliers);
+    EXPECT_EQ(rejection_line_slices(w, store->Num_Slices), outliers);
+    EXPECT_NE(store->Mean_68, mean_68);
+    EXPECT_TRUE(ui.messages().empty());
+    save_picture(w, "upb-step2-91500-rejected");
+
+    w.cmdReject.click();
+    EXPECT_EQ(store->Kept_Count, 81);
+    EXPECT_EQ(store->Mean_68, mean_68);
+    EXPECT_EQ(rejection_lines(w), 0);
+}
+
 TEST_F(UPbOutlierControls, TheRejectButtonActsOnlyOnCurrentStatisticsOfMarkedIntervals) {
     frm2_UP& w = open_upb(zircon());
     // A press on the signal plot enables the button before the intervals are set.
@@ -206,12 +250,16 @@ TEST_F(UPbOutlierControls, ShowFollowsTheMarkingAndLeavesARejectionInForce) {
     EXPECT_EQ(store->Kept_Count, 138);
 }
 
-TEST_F(UPbOutlierControls, ANewFileEndsTheRejection) {
+TEST_F(UPbOutlierControls, ANewFileEndsTheRejectionAlsoWhenItKeepsTheIntervals) {
     frm2_UP& w = marked_zircon();
     w.cmdReject.click();
     store->Outlier_Flag[10] = 1;  // a flag left outside the interval
-    w.clear_for_new_data();
+    store->setFormer_Sel = 1;
+    ProgramWindows windows(forms);
+    ASSERT_TRUE(Load_Data_CSV(*store, ui, windows, zircon()));
+    ASSERT_EQ(store->Sel_Start, 50);
     expect_rejection_state(w, false);
+    EXPECT_EQ(store->Kept_Count, 141);
     EXPECT_TRUE(flagged_slices(*store).empty());
 }
 

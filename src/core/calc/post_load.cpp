@@ -120,6 +120,7 @@ void Reset_UP_Selection(DataStore& store, Ui& ui, PostLoadWindows& windows) {
     if (store.Method != 1 && store.Method != 3) return;
     store.Fresh_Load = 1;
     clear_outlier_rejection(store);
+    windows.end_upb_rejection();
     if (store.Prev_Num_Slices > 0 && store.Prev_Num_Slices == store.Num_Slices && store.setFormer_Sel.num() == 1.0) {
         recompute_kept_blank(store, ui);
         return;

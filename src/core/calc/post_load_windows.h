@@ -12,16 +12,21 @@ public:
     // Shows the Step 1 window modeless, creating it when needed, and brings it to the front.
     virtual void show_settings_window() = 0;
 
-    // The U-Pb Step 2 window, when it is loaded (a new one starts so): ends an
-    // outlier rejection, clears its two signal canvases and disables cmdReject, cmdCopySel, cmdCopyHead,
+    // The U-Pb Step 2 window, when it is loaded (a new one starts so): clears
+    // its two signal canvases and disables cmdReject, cmdCopySel, cmdCopyHead,
     // cmdCopy and cmdApp until the intervals are marked again.
     virtual void reset_upb_window() = 0;
+
+    // The U-Pb Step 2 window, when it is loaded: every new file ends an
+    // outlier rejection, also one whose intervals it keeps.
+    virtual void end_upb_rejection() = 0;
 };
 
 class NoPostLoadWindows final : public PostLoadWindows {
 public:
     void show_settings_window() override {}
     void reset_upb_window() override {}
+    void end_upb_rejection() override {}
 };
 
 }  // namespace tarvik

@@ -21,6 +21,7 @@ class RecordingWindows : public PostLoadWindows, public PasteInstructionWindow {
 public:
     void show_settings_window() override { ++settings_shown; }
     void reset_upb_window() override { ++upb_resets; }
+    void end_upb_rejection() override {}
     void show() override { ++paste_instructions_shown; }
 
     int settings_shown = 0;

@@ -36,6 +36,7 @@ void Label::set_auto_size(bool auto_size) {
 }
 
 void Label::set_border(bool border) {
+    border_ = border;
     label().setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     label().setLineWidth(1);
 }

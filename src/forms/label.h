@@ -20,6 +20,7 @@ public:
     void set_auto_size(bool auto_size);
     // A single line around the label.
     void set_border(bool border);
+    bool border() const { return border_; }
 
     std::function<void()> on_click;
 
@@ -32,6 +33,7 @@ private:
     void fit_to_text();
 
     bool auto_size_ = false;
+    bool border_ = false;
 };
 
 }  // namespace tarvik

@@ -8,6 +8,7 @@
 #include "core/calc/selection_stats.h"
 #include "core/plots/interval_marking.h"
 #include "core/plots/plot_geometry.h"
+#include "core/timesel/step2_leaving.h"
 #include "core/upb/out_liers.h"
 #include "core/upb/upb_view.h"
 #include "forms/command_button.h"
@@ -19,8 +20,6 @@ namespace tarvik {
 namespace {
 
 bool upb_road(const DataStore& s) { return s.Method == 1 || s.Method == 3; }
-
-bool blank_marked_in_data(const DataStore& s) { return s.Blank_From_Data == 1 && s.Create_BLK_File != 1; }
 
 class Marking {
 public:

@@ -5,6 +5,7 @@
 #include "core/plots/axis_levels.h"
 #include "core/plots/nice_scale.h"
 #include "core/plots/plot_geometry.h"
+#include "core/timesel/step2_leaving.h"
 #include "plots/plot_marks.h"
 #include "plots/trace_plot_steps.h"
 #include "plots/trace_plots.h"
@@ -15,8 +16,6 @@ namespace tarvik {
 namespace {
 
 std::string bound_text(const OptInt& bound) { return bound ? std::to_string(*bound) : ""; }
-
-bool blank_marked_in_data(const DataStore& s) { return s.Blank_From_Data == 1 && s.Create_BLK_File != 1; }
 
 void place_labels_against_pictures(frm2_Time& w) {
     const double result_top = w.pict2.top() + w.pict2.height() / 10 - 100;

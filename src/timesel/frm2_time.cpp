@@ -11,8 +11,14 @@
 #include "plots/trace_plots.h"
 #include "settings/settings_openers.h"
 #include "setup/file_label.h"
+#include "core/calc/isotope_recognition.h"
+#include "core/timesel/ratio_pairs.h"
+#include "core/timesel/step2_leaving.h"
 #include "timesel/back_to_step1.h"
+#include "timesel/ratio_panel.h"
+#include "timesel/step2_layout.h"
 #include "timesel/step2_load.h"
+#include "timesel/step2_next.h"
 
 namespace tarvik {
 
@@ -93,8 +99,10 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
         back_to_step1(forms(), store());
         unload();
     };
+    cmdNext.on_click = [this] { Step2_Next(Form::program(), *this, pict1, pict2); };
     cmsSettings.on_click = [this] { show_frm_SetIS_from_step2(forms()); };
     connect_marking_handlers();
+    connect_isotope_and_ratio_panels(*this, program);
 }
 
 void frm2_Time::build_isotope_panel() {
@@ -144,6 +152,12 @@ void frm2_Time::build_ratio_panel() {
 }
 
 void frm2_Time::draw_all() { draw_trace_plots(*this, store()); }
+
+void frm2_Time::Form_Resize() {
+    Step2_Form_Resize({*this, cmdNext, cmdSett, cmdBack, cmdExit, pictRightSide, pict1, pict2, VScroll1, VScroll3,
+                       lblRatios, lblIIS(2), nullptr, &pictRatios, [this] { draw_all(); }, nullptr},
+                      store());
+}
 
 void frm2_Time::Form_Load() {
     load_step2_window({*this, pict1, pict2, lblIIS(2), "Ratio of signals (cps/cps)"}, store());
@@ -195,7 +209,7 @@ void frm2_Time::Form_Activate() {
 // the results need only the signal interval.
 void frm2_Time::show_blank_display() {
     const DataStore& s = store();
-    if (s.Blank_From_Data == 1 && s.Create_BLK_File != 1) return;
+    if (blank_marked_in_data(s)) return;
     lblBLKshow.set_visible(false);
     lblBLKtolig.set_visible(false);
     enable_result_buttons(*this, s);
@@ -218,14 +232,11 @@ void frm2_Time::match_ratio_pairs() {
         pictRatios.set_left(pict2.left() + pict2.width() + 240);
         cmdAcceptRatios.set_caption("Modify ratios");
     }
-    for (int k = 0; k <= 11; ++k) {
+    for (int k = 0; k < kRatioMembers; ++k) {
         const std::string name = s.ratioName[static_cast<std::size_t>(k)].text();
-        s.Ratio_Pos[static_cast<std::size_t>(k)] = 0;
-        for (int i = 1; i <= s.Num_Iso; ++i) {
-            if (s.Iso_Name[i] != name) continue;
-            s.Ratio_Pos[static_cast<std::size_t>(k)] = i;
-            lblRatio(k).set_caption(name);
-        }
+        const int column = column_named(s, name);
+        s.Ratio_Pos[static_cast<std::size_t>(k)] = column;
+        if (column != 0) lblRatio(k).set_caption(name);
         lblRatio(k).set_back_colour(palette_colour(15));
     }
     // Setting a box runs its click handling when its value changes.

@@ -125,6 +125,11 @@ public:
     CommandButton cmdCopyRatios{pictRatios, "Copy curves", {60, 2430, 1455, 345}};
     CommandButton cmdClose{pictRatios, "Delete Ratio Plot", {60, 2820, 1455, 345}};
     CommandButton cmdRatios{*this, "Plot ratios", {11295, 4320, 1575, 375}};
+    // Shown in the ratio panel's edit mode, over the result plot beside the panel.
+    Label lblExplanation{*this,
+                         "Select a counter or a denominator in the signal ratios by mouse click and drag a name of an "
+                         "isotope from the list at the left.",
+                         {4140, 4380, 3240, 1020}};
 
     // The decade labels 10 .. 10M, from the lowest up.
     std::array<Label*, 7> decade_labels() { return {&lbl10, &lbl100, &lbl1000, &lbl10k, &lbl100k, &lbl1m, &lbl10m}; }
@@ -133,6 +138,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
 
 private:
     void build_isotope_panel();

@@ -30,14 +30,17 @@ protected:
             &w.lblFormer1,  &w.lblFormer2, &w.lblFormerBL1, &w.lblFormerBL2, &w.pictFormer,   &w.pictAllIso,
             &w.pict1,       &w.pict2,      &w.VScroll1,     &w.VScroll3,     &w.lblMaxCps,    &w.lblMaxCps2,
             &w.lbluppScal,  &w.lblMaxIIS,  &w.lblMaxIIS2,   &w.txtYMaxInp2,  &w.Label9,       &w.lblLow,
-            &w.lblUpp,      &w.lblRatios,  &w.lblIIS(2),    &w.cmdRatios};
+            &w.lblUpp,      &w.lblRatios,  &w.lblIIS(2),    &w.cmdRatios,    &w.lblExplanation};
         for (Label* label : w.decade_labels()) form_level.push_back(label);
         // The zoom bars of the design cover the last pixel column of their plots.
         expect_tidy({"frm2_Time " + state,
                      w.scale_width(),
                      client_height,
                      form_level,
-                     {{w.VScroll1.widget(), w.pict1.widget()}, {w.VScroll3.widget(), w.pict2.widget()}}});
+                     {{w.VScroll1.widget(), w.pict1.widget()},
+                      {w.VScroll3.widget(), w.pict2.widget()},
+                      {w.lblExplanation.widget(), w.pict1.widget()},
+                      {w.lblExplanation.widget(), w.pict2.widget()}}});
 
         std::vector<const Control*> panel = {&w.lblRizsa(19), &w.cmdSel};
         for (int k = 0; k <= 50; ++k) panel.push_back(&w.chkIs(k));
@@ -45,8 +48,9 @@ protected:
             {"pictAllIso " + state, w.pictAllIso.width(), testing::visible_height(w, w.pictAllIso, true), panel});
 
         // The right-hand panel runs past the window's right edge; what it
-        // holds stays in its visible part and clear of the ratio panel.
-        EXPECT_GE(w.pictRightSide.left(), w.VScroll1.left() + w.VScroll1.width());
+        // holds stays in its visible part and clear of the ratio panel. Laid
+        // out, it covers the last 20 twips of the upper zoom bar.
+        EXPECT_GE(w.pictRightSide.left(), w.VScroll1.left() + w.VScroll1.width() - 20);
         EXPECT_GE(w.pictRightSide.top(), w.cmdNext.top() + w.cmdNext.height());
         std::vector<const Control*> right = {&w.lblRizsa(3),   &w.lblRizsa(1), &w.lblMeasSel,   &w.lblBLKshow,
                                              &w.lblBLKtolig,   &w.lblDefa,     &w.lblRizsa(21), &w.cmsSettings,
@@ -110,6 +114,31 @@ TEST_F(TraceWindowLayout, TheRatioPanelBesideTheResultPlot) {
     frm2_Time& w = through_step1(step1);
     ASSERT_TRUE(w.pictRatios.visible());
     check(w, "example-1-ratio-panel");
+}
+
+// Laid out at 15000 x 11000 twips and maximised, the ratio panel beside
+// the result plot (view mode) and beside the isotope list (edit mode).
+TEST_F(TraceWindowLayout, TheRatioPanelInBothModesLaidOutLargeAndMaximised) {
+    frm1_Settings& step1 = start(0);
+    store->setRatio_ppmIS = 2;
+    frm2_Time& w = through_step1(step1);
+    w.set_width(15000);
+    w.set_height(11000);
+    ASSERT_EQ(w.cmdNext.left(), 13650);
+    const auto both_modes = [&](const std::string& size) {
+        ASSERT_EQ(w.cmdAcceptRatios.caption(), "Modify ratios");
+        check(w, size + "-ratio-view");
+        w.cmdAcceptRatios.click();
+        ASSERT_TRUE(w.lblExplanation.visible());
+        check(w, size + "-ratio-edit");
+        w.lblRatio(3).set_caption("Pb208");
+        w.cmdAcceptRatios.click();
+    };
+    both_modes("15000x11000");
+    w.set_window_state(WindowState::Maximized);
+    settle();
+    ASSERT_EQ(store->Resize_State, ResizeState::Maximized);
+    both_modes("maximised");
 }
 
 }  // namespace

@@ -59,6 +59,15 @@ const std::array<WrittenForms, kUPbIsotopes.size()>& all_written_forms() {
 
 }  // namespace
 
+int column_named(const DataStore& store, std::string_view name) {
+    int column = 0;
+    if (name.empty()) return column;
+    for (int i = 1; i <= store.Num_Iso; ++i) {
+        if (store.Iso_Name[i] == name) column = i;
+    }
+    return column;
+}
+
 void Clear_Isotope_Slots(DataStore& store) {
     for (const UPbIsotope& isotope : kUPbIsotopes) store.*isotope.slot = 0;
     store.Pos_Hgused = 0;

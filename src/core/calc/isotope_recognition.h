@@ -1,12 +1,18 @@
 #pragma once
-// The columns of the isotopes the U-Pb road works with, found by their
-// headings: the U-Pb isotopes in mode 1, the special isotopes in mode 3.
+// Data columns found by their headings: any column by name, and the
+// isotopes the U-Pb road works with (the U-Pb isotopes in mode 1, the
+// special isotopes in mode 3).
+
+#include <string_view>
 
 #include <string>
 
 #include "core/store/data_store.h"
 
 namespace tarvik {
+
+// The last column headed `name`; 0 when none is or no name is given.
+int column_named(const DataStore& store, std::string_view name);
 
 // Every isotope slot, Pos_Hgused and Hgused_Mass to 0.
 void Clear_Isotope_Slots(DataStore& store);

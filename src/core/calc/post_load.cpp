@@ -43,16 +43,6 @@ void report_missing_dwell_times(DataStore& store, Ui& ui) {
                          "\r\rLoad the proper DWELL TIME FILE in the next window.");
 }
 
-// The last column that bears the name; 0 when none does or no name is given.
-int column_named(const DataStore& store, const std::string& name) {
-    int column = 0;
-    if (name.empty()) return column;
-    for (int i = 1; i <= store.Num_Iso; ++i) {
-        if (store.Iso_Name[i] == name) column = i;
-    }
-    return column;
-}
-
 void recompute_kept_blank(DataStore& store, Ui& ui) {
     // Nothing to recompute before a blank interval has been marked.
     if (store.Blank_Start && store.Blank_End) Calc_Blank(store, ui);

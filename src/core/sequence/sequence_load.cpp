@@ -5,6 +5,7 @@
 #include "core/calc/upb_file_check.h"
 #include "core/files/data_import.h"
 #include "core/files/master_file.h"
+#include "core/timesel/step2_leaving.h"
 
 namespace tarvik {
 
@@ -32,10 +33,7 @@ SequenceLoad Load_Batch_File(DataStore& store, Ui& ui, PostLoadWindows& windows,
 void Enter_UPb_Window(DataStore& store) {
     store.Method = 1;
     store.Blank_From_Data = 1;
-    store.Former_X1 = store.Sel_X1;
-    store.Former_X2 = store.Sel_X2;
-    store.Former_Start = store.Sel_Start;
-    store.Former_End = store.Sel_End;
+    Store_Former_Signal(store);
 }
 
 SequenceLoad Load_Sequence_File(DataStore& store, Ui& ui, PostLoadWindows& windows) {

@@ -1,0 +1,59 @@
+#pragma once
+// The layout of both Step 2 windows after a change of their size: which
+// notifications lay the window out, where the controls go for the window's
+// outer size, and the interval marks for the new plot width.
+
+#include <optional>
+
+#include "core/store/data_store.h"
+
+namespace tarvik {
+
+inline constexpr double kStep2NarrowestWidth = 11000;  // narrower windows keep their layout
+
+// A size notification of a Step 2 window: the outer size in twips and whether it is maximised.
+struct Step2Size {
+    double width, height;
+    bool maximised;
+};
+
+// Moves Resize_State on and says whether the window is laid out: a window
+// narrower than 11000 twips, or too low for its plots, changes nothing; a
+// fresh start lets two notifications pass; after that every notification
+// lays out and remembers whether the window is maximised.
+bool take_size_notification(ResizeState& state, const Step2Size& size, int method);
+
+// What the layout reads of the window besides its size.
+struct Step2Design {
+    double pict1_left, pict1_top, pict2_left;
+    double right_side_width;
+    double seq_width;  // the U-Pb window's sequence panel
+};
+
+// Plots and what hangs on them; the fields of one road only are set.
+struct Step2PlotPlaces {
+    double width, height;  // both plots
+    double pict2_top;
+    double vscroll1_left, vscroll3_left;
+    std::optional<double> ratios_label_top;                          // U-Pb road
+    std::optional<double> pict3_top, xy_label_top, refinement_top, seq_top;  // U-Pb road, U-Pb window
+    std::optional<double> ratio_panel_left;                          // trace road, trace window
+    // The trace road: the former selection follows the plot width, the
+    // trace window's lower zoom bar returns to full scale, draw_all redraws.
+    bool trace_road;
+};
+
+struct Step2Places {
+    double next_left, back_left, exit_left;  // cmdSett stands where cmdNext does
+    double right_side_left;
+    double seq_left, results_top;  // U-Pb window
+    std::optional<Step2PlotPlaces> plots;  // none in a mode of neither road
+};
+
+Step2Places step2_places(const Step2Size& size, const Step2Design& design, int method);
+
+// The x of each interval bound in a plot `plot_width` wide (an unset bound
+// at 0); with no slices loaded the marks stay.
+void Rescale_Marks(DataStore& store, double plot_width, bool former_too);
+
+}  // namespace tarvik

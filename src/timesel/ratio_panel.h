@@ -1,0 +1,17 @@
+#pragma once
+// What the two plots of the trace-element Step 2 window show: the isotope
+// list beside the plots (a box per isotope, "Deselect all" / "Select all")
+// and the ratio panel "Signal ratios" with its six pairs, in view mode
+// beside the result plot or in edit mode beside the isotope list, where a
+// marked pair label takes the name of the next isotope box released.
+
+namespace tarvik {
+
+class frm2_Time;
+struct Program;
+
+// Connects the handlers of both panels and gives the explanation of the
+// edit mode its colours.
+void connect_isotope_and_ratio_panels(frm2_Time& window, Program& program);
+
+}  // namespace tarvik

@@ -1,0 +1,54 @@
+#include "timesel/step2_next.h"
+
+#include "core/base/ui.h"
+#include "core/calc/blank_stats.h"
+#include "core/store/data_store.h"
+#include "core/timesel/step2_leaving.h"
+#include "forms/form_manager.h"
+#include "forms/picture_box.h"
+#include "rejection/frm3_matrix.h"
+#include "setup/frm1_settings.h"
+
+namespace tarvik {
+
+namespace {
+
+bool noisy_blank_taken_for_blank_file(Program& program) {
+    const MsgAnswer answer = program.ui.message_box({noisy_blank_question(program.store.Noisy_Blank_Count),
+                                                     MsgButtons::YesNo, MsgIcon::Question, "", 2});
+    return answer == MsgAnswer::Yes;
+}
+
+}  // namespace
+
+void Step2_Next(Program& program, Form& window, PictureBox& pict1, PictureBox& pict2) {
+    DataStore& s = program.store;
+    if (const auto refusal = next_step_refusal(s)) {
+        show_warning(program.ui, refusal->text);
+        if (refusal->focus_signal_plot) pict1.set_focus();
+        return;
+    }
+    s.Sel_Count = *s.Sel_End - *s.Sel_Start + 1;
+    s.Kept_Count = s.Sel_Count;
+    if (blank_marked_in_data(s)) Calc_Blank(s, program.ui);
+
+    if (offers_noisy_blank_test(s)) {
+        if (noisy_blank_taken_for_blank_file(program)) {
+            take_blank_as_signal(s);
+            pict1.canvas().cls();
+            pict2.canvas().cls();
+            frm1_Settings& step1 = program.forms.get<frm1_Settings>();
+            step1.show();
+            step1.optCreatBLK.set_value(true);
+            window.unload();
+            return;
+        }
+        s.Noisy_Blank_Count = 0;
+    }
+
+    Store_Former_Selection(s);
+    program.forms.get<frm3_Matrix>().show();
+    window.unload();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,240 @@
+// The isotope list and the ratio panel of the trace-element Step 2 window:
+// what each choice stores, when the plots are redrawn at full scale, and
+// the panel's view and edit modes.
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "core/files/settings_file.h"
+#include "core/store/data_store.h"
+#include "step2_fixture.h"
+
+namespace tarvik {
+namespace {
+
+class RatioPanel : public testing::Step2Road {
+protected:
+    // Columns named by `names`, 10 slices, the first the internal standard;
+    // the result plot in `mode`; pair 2 begins with `pair2_first`; the window shown.
+    frm2_Time& open(const std::vector<std::string>& names, int mode, const char* pair2_first = "Th232") {
+        start_up(0);
+        DataStore& s = *store;
+        s.Num_Iso = static_cast<int>(names.size());
+        s.Num_Slices = 10;
+        for (int i = 1; i <= s.Num_Iso; ++i) {
+            s.Iso_Name[i] = names[static_cast<std::size_t>(i - 1)];
+            s.Iso_IS[i] = 1;
+            for (int t = 1; t <= 10; ++t) s.Counts(t, i) = 100.0 * i + t;
+        }
+        s.IS_Index1 = 1;
+        s.Process_Data_File = 1;
+        s.Blank_From_Data = 1;
+        s.setRatio_ppmIS = mode;
+        for (std::size_t k = 0; k < 12; ++k) s.ratioName[k] = "";
+        s.ratioName[2] = pair2_first;
+        frm2_Time& w = forms.get<frm2_Time>();
+        w.show();
+        settle();
+        return w;
+    }
+
+    // The left button pressed and released over a control, as the mouse does it.
+    static void click_with_mouse(Control& control) {
+        QWidget* widget = control.widget();
+        const QPoint at(3, 3);
+        QMouseEvent down(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(widget, &up);
+    }
+
+    static int marked_labels(frm2_Time& w) {
+        int marked = 0;
+        for (int j = 0; j < 12; ++j) marked += w.lblRatio(j).border();
+        return marked;
+    }
+
+    // Both zoom bars off full scale, the plots drawn with old tops.
+    void zoom_in(frm2_Time& w) {
+        w.VScroll1.set_value(40);
+        w.VScroll3.set_value(60);
+        store->Rescale_Pict1 = store->Rescale_Pict2 = false;
+        store->Plot_Drawn = 0;
+    }
+
+    const std::vector<std::string> kNames{"Ca43", "Th232", "Pb208", "U238"};
+};
+
+TEST_F(RatioPanel, InEditModeALabelTakesTheNameOfTheIsotopeBoxReleased) {
+    frm2_Time& w = open(kNames, 2);
+    ASSERT_TRUE(w.pictRatios.visible());
+    EXPECT_EQ(w.cmdAcceptRatios.caption(), "Modify ratios");
+    EXPECT_EQ(w.lblRatio(2).caption(), "Th232");
+
+    w.cmdAcceptRatios.click();  // to edit mode
+    EXPECT_EQ(w.cmdAcceptRatios.caption(), "Plot ratios");
+    EXPECT_EQ(w.pictRatios.left(), 2460);
+    EXPECT_TRUE(w.lblExplanation.visible());
+    EXPECT_EQ(w.pictRatios.back_colour(), (Rgb{240, 240, 240}));
+
+    click_with_mouse(w.lblRatio(3));
+    EXPECT_TRUE(w.lblRatio(3).border());
+    click_with_mouse(w.lblRatio(1));  // another label: one mark at a time
+    click_with_mouse(w.lblRatio(3));
+    EXPECT_EQ(marked_labels(w), 1);
+
+    zoom_in(w);
+    click_with_mouse(w.chkIs(3));  // Pb208
+    EXPECT_EQ(w.lblRatio(3).caption(), "Pb208");
+    // The release toggled the box, and what is drawn follows it at full scale.
+    EXPECT_EQ(w.chkIs(3).value(), 0);
+    EXPECT_FALSE(store->Iso_Show[3]);
+    EXPECT_EQ(w.VScroll1.value(), 1);
+    EXPECT_EQ(w.VScroll3.value(), 1);
+    EXPECT_EQ(store->Plot_Drawn, 1);
+    EXPECT_FALSE(store->Rescale_Pict1 || store->Rescale_Pict2);  // the redraw took new tops
+
+    w.cmdAcceptRatios.click();  // "Plot ratios"
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(store->Ratio_Pos[3], 3);
+    EXPECT_EQ(store->ratioName[3].text(), "Pb208");
+    EXPECT_EQ(store->Ratio_Pos[2], 2);
+    EXPECT_EQ(w.cmdAcceptRatios.caption(), "Modify ratios");
+    EXPECT_EQ(w.pictRatios.left(), w.pict2.left() + w.pict2.width() + 240);
+    EXPECT_FALSE(w.lblExplanation.visible());
+    EXPECT_EQ(marked_labels(w), 0);
+    EXPECT_EQ(w.pictRatios.back_colour(), palette_colour(15));
+}
+
+TEST_F(RatioPanel, OnlyTheRatioPlotTakesNamesAndOnlyEditModeMarks) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        frm2_Time& w = open(kNames, mode);
+        w.cmdAcceptRatios.click();
+        click_with_mouse(w.lblRatio(3));
+        ASSERT_TRUE(w.lblRatio(3).border());
+        click_with_mouse(w.chkIs(3));
+        EXPECT_EQ(w.lblRatio(3).caption(), "");
+        w.unload();
+        settle();
+    }
+    frm2_Time& w = open(kNames, 2);
+    click_with_mouse(w.lblRatio(3));  // view mode
+    EXPECT_EQ(marked_labels(w), 0);
+    click_with_mouse(w.chkIs(3));
+    EXPECT_EQ(w.lblRatio(3).caption(), "");
+}
+
+TEST_F(RatioPanel, PlotRatiosWithoutACompletePairKeepsEditMode) {
+    frm2_Time& w = open(kNames, 2, "");
+    w.cmdAcceptRatios.click();
+    click_with_mouse(w.lblRatio(0));
+    click_with_mouse(w.chkIs(4));
+    ASSERT_EQ(w.lblRatio(0).caption(), "U238");
+    store->Plot_Drawn = 0;
+    w.cmdAcceptRatios.click();
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"There is no isotope pairs selected, thus drawing is not possible."});
+    EXPECT_EQ(ui.messages().back().request.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(ui.messages().back().request.title, "");
+    EXPECT_EQ(w.cmdAcceptRatios.caption(), "Plot ratios");
+    EXPECT_TRUE(w.lblExplanation.visible());
+    EXPECT_EQ(store->Plot_Drawn, 0);
+}
+
+TEST_F(RatioPanel, SelectAllActsOnTheFirstFiftyIsotopes) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 60; ++i) names.push_back("M" + std::to_string(i));
+    frm2_Time& w = open(names, 1);
+    zoom_in(w);
+    w.cmdSel.click();
+    EXPECT_EQ(w.cmdSel.caption(), "Select all");
+    for (int i = 1; i <= 50; ++i) {
+        EXPECT_EQ(w.chkIs(i).value(), 0) << i;
+        EXPECT_FALSE(store->Iso_Show[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_EQ(store->Iso_Show.size(), 51u);  // no entry beyond the 50th
+    EXPECT_EQ(w.VScroll1.value(), 1);
+    EXPECT_EQ(store->Plot_Drawn, 1);
+    w.cmdSel.click();
+    EXPECT_EQ(w.cmdSel.caption(), "Deselect all");
+    for (int i = 1; i <= 50; ++i) EXPECT_TRUE(store->Iso_Show[static_cast<std::size_t>(i)]) << i;
+}
+
+TEST_F(RatioPanel, AKeyboardToggleCountsAtTheNextRelease) {
+    frm2_Time& w = open(kNames, 1);
+    w.chkIs(2).set_value(0);  // as the space bar leaves it
+    EXPECT_TRUE(store->Iso_Show[2]);
+    click_with_mouse(w.chkIs(4));
+    EXPECT_FALSE(store->Iso_Show[2]);
+    EXPECT_FALSE(store->Iso_Show[4]);
+}
+
+TEST_F(RatioPanel, APairBoxStoresItsStateOnceTheSignalIsMarked) {
+    frm2_Time& w = open(kNames, 2);
+    ASSERT_EQ(w.chkR2.value(), 1);
+    zoom_in(w);
+    w.chkR2.set_value(0);  // before marking: the box alone changes
+    EXPECT_EQ(store->setRatioShow[2].num(), 1);
+    EXPECT_EQ(w.VScroll1.value(), 40);
+    EXPECT_EQ(store->Plot_Drawn, 0);
+
+    store->Sel_Start = 2;
+    store->Sel_End = 8;
+    w.chkR2.set_value(1);
+    w.chkR2.set_value(0);
+    EXPECT_EQ(store->setRatioShow[2].num(), 0);
+    EXPECT_EQ(w.VScroll1.value(), 1);
+    EXPECT_EQ(w.VScroll3.value(), 1);
+    EXPECT_EQ(store->Plot_Drawn, 1);
+}
+
+TEST_F(RatioPanel, DeleteAndPlotRatiosSwitchTheResultPlotAndItsTitle) {
+    frm2_Time& w = open(kNames, 2);
+    ASSERT_EQ(w.lblIIS(2).caption(), "Ratio of signals (cps/cps)");
+    w.cmdAcceptRatios.click();  // edit mode, then closed
+    w.cmdClose.click();
+    EXPECT_EQ(store->setRatio_ppmIS.num(), 1);
+    EXPECT_EQ(w.lblIIS(2).caption(), "Concentration [ppm]");
+    EXPECT_FALSE(w.pictRatios.visible());
+    EXPECT_FALSE(w.lblExplanation.visible());
+    EXPECT_TRUE(w.cmdRatios.visible());
+    EXPECT_EQ(w.cmdAcceptRatios.caption(), "Modify ratios");
+
+    w.cmdRatios.click();
+    EXPECT_EQ(store->setRatio_ppmIS.num(), 2);
+    EXPECT_EQ(w.lblIIS(2).caption(), "Ratio of signals (cps/cps)");
+    EXPECT_TRUE(w.pictRatios.visible());
+    EXPECT_FALSE(w.cmdRatios.visible());
+    EXPECT_EQ(w.cmdAcceptRatios.caption(), "Modify ratios");
+    EXPECT_EQ(w.pictRatios.left(), w.pict2.left() + w.pict2.width() + 240);
+}
+
+TEST_F(RatioPanel, SettingsSavedAfterwardsHoldThePanelsChoices) {
+    frm2_Time& w = open(kNames, 2);
+    store->Sel_Start = 2;
+    store->Sel_End = 8;
+    w.chkR5.set_value(0);
+    w.cmdAcceptRatios.click();
+    click_with_mouse(w.lblRatio(3));
+    click_with_mouse(w.chkIs(3));
+    w.cmdAcceptRatios.click();
+    w.cmdClose.click();
+    store->setShow_linesIS = 0;
+
+    const std::string path = (folder_ / "data" / "panel.set").string();
+    store->Dlg_File = path;  // the save writes to the file the dialog chose
+    ASSERT_TRUE(Save_Settings_IS(*store, ui, path));
+    auto again = std::make_unique<DataStore>();
+    ASSERT_TRUE(Load_Settings_IS(*again, ui, path));
+    EXPECT_EQ(again->ratioName[3].text(), "Pb208");
+    EXPECT_EQ(again->ratioName[2].text(), "Th232");
+    EXPECT_EQ(again->setRatioShow[5].num(), 0);
+    EXPECT_EQ(again->setRatioShow[4].num(), 1);
+    EXPECT_EQ(again->setRatio_ppmIS.num(), 1);
+    EXPECT_EQ(again->setShow_linesIS.num(), 0);
+}
+
+}  // namespace
+}  // namespace tarvik

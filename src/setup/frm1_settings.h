@@ -73,7 +73,6 @@ private:
     void paste_for_upb_road(Label& name_label);
     bool load_data_file(const std::string& path);
     void show_failed_load();
-    void check_upb_file_and_go_on();
 
     // Trace-element panel: processing type, files, blank and dwell sources.
     void connect_trace_panel();

@@ -17,21 +17,11 @@
 #include "settings/settings_openers.h"
 #include "setup/file_label.h"
 #include "setup/frm1_settings.h"
-#include "setup/frm_hg_isot.h"
-#include "setup/frm_missing_upb.h"
 #include "setup/program_windows.h"
+#include "setup/upb_data_road.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {
-
-namespace {
-
-// One string, as the dialog has always offered it (the Element 2 entry included).
-constexpr const char* kDataFileFilter =
-    "All Files (*.*)|*.*|Comma Delimited Files (*.csv)|*.csv|Perkin-Elmer Export Files (*.xl)|*.xl|Element 2 Export "
-    "Files (*.txt)|*.xl|All Registered File Typ (*.csv, *.xl, *.txt)|*.csv; *.xl; *.txt";
-
-}  // namespace
 
 void frm1_Settings::connect_upb_panel() {
     cmdIndividual.on_click = [this] { cmdIndividual_Click(); };
@@ -56,17 +46,19 @@ void frm1_Settings::connect_drom_panel() {
 }
 
 void frm1_Settings::choose_File() {
-    DataStore& s = store();
-    s.Dlg_File = ui().open_file_dialog({"", kDataFileFilter, 5, "", ""});
-    if (s.Dlg_File.empty()) return;
-    s.Data_Dir = folder_before_last_separator(s.Dlg_File);
-    s.Data_File_Path = s.Dlg_File;
-    Name_Of_Path(s);
-    s.Data_File = s.Dlg_File;
-    if (!load_data_file(s.Data_File_Path)) return;
+    switch (choose_and_load_data_file(program())) {
+        case DataFileChoice::Cancelled:
+            return;
+        case DataFileChoice::LoadFailed:
+            show_failed_load();
+            return;
+        case DataFileChoice::Loaded:
+            break;
+    }
+    const DataStore& s = store();
     lblUP.set_caption(framed_file_name(s.Data_File));
     if (s.Method == 1 || s.Method == 3) {
-        check_upb_file_and_go_on();
+        go_on_with_upb_data(program(), *this);
     } else if (s.Method == 0) {
         show_data_file_in_trace_panel();
     }
@@ -90,28 +82,6 @@ void frm1_Settings::show_failed_load() {
     if (store().Method == 0) show_data_file_in_trace_panel();
 }
 
-void frm1_Settings::check_upb_file_and_go_on() {
-    DataStore& s = store();
-    s.Blank_From_Data = 1;
-    switch (check_upb_file(s)) {
-        case UPbFileCheck::MissingIsotopes:
-            unload();
-            forms().get<frm_Missing_UPb>().show();
-            return;
-        case UPbFileCheck::ChooseHgIsotope:
-            s.Fresh_Load = 0;
-            forms().get<frm_Hg_isot>().show();
-            unload();
-            return;
-        case UPbFileCheck::Ready:
-            s.Hg_Choice_Done = true;
-            s.Fresh_Load = 0;
-            forms().get<frm2_UP>().show();
-            unload();
-            return;
-    }
-}
-
 // The U-Pb road's paste takes the same checks as a file: a table without
 // the U-Pb isotopes is refused, several mercury isotopes ask for a choice.
 void frm1_Settings::paste_for_upb_road(Label& name_label) {
@@ -122,7 +92,7 @@ void frm1_Settings::paste_for_upb_road(Label& name_label) {
     ProgramWindows windows(forms());
     if (!Paste_Clipboard_Data(s, ui(), windows, windows)) return;
     name_label.set_caption(s.Data_File);
-    if (s.Method == 1 || s.Method == 3) check_upb_file_and_go_on();
+    if (s.Method == 1 || s.Method == 3) go_on_with_upb_data(program(), *this);
 }
 
 void frm1_Settings::cmdIndividual_Click() {
@@ -168,7 +138,7 @@ void frm1_Settings::cmdOpenMaster_Click() {
     if (!load_data_file(*data_path)) return;
     lblUP.set_caption(framed_file_name(s.Data_File));
     s.Method = 1;
-    check_upb_file_and_go_on();
+    go_on_with_upb_data(program(), *this);
 }
 
 // The group changes that both ways of a batch share.

@@ -114,6 +114,16 @@ TEST_F(ControlEvents, ControlArrayHandlerReceivesTheIndex) {
     EXPECT_THROW(window.chkIs(4), std::out_of_range);
 }
 
+TEST_F(ControlEvents, ACheckBoxsMouseUpFollowsTheToggleOfItsClick) {
+    CheckBox& box = window.chkIs(2);
+    box.on_mouse_up = [&](const MouseEvent& e) {
+        window.log.push_back("chkIs 2 up " + std::to_string(box.value()) + " button " + std::to_string(e.button));
+    };
+    press(box.widget(), QPoint(5, 5), Qt::LeftButton, Qt::NoModifier);
+    press(box.widget(), QPoint(5, 5), Qt::RightButton, Qt::NoModifier);  // no toggle
+    EXPECT_EQ(window.log, (Log{"chkIs 2", "chkIs 2 up 1 button 1", "chkIs 2 up 1 button 2"}));
+}
+
 TEST_F(ControlEvents, MenuItemsClickHideAndDisable) {
     window.mnuFile(0).click();
     window.mnuFile(3).set_enabled(false);

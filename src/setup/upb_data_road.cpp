@@ -1,0 +1,61 @@
+#include "setup/upb_data_road.h"
+
+#include "core/base/paths.h"
+#include "core/calc/upb_file_check.h"
+#include "core/files/data_import.h"
+#include "core/store/data_store.h"
+#include "forms/form_manager.h"
+#include "setup/frm_hg_isot.h"
+#include "setup/frm_missing_upb.h"
+#include "setup/program_windows.h"
+#include "timesel/frm2_up.h"
+
+namespace tarvik {
+
+namespace {
+
+// One string, as the dialog has always offered it (the Element 2 entry included).
+constexpr const char* kDataFileFilter =
+    "All Files (*.*)|*.*|Comma Delimited Files (*.csv)|*.csv|Perkin-Elmer Export Files (*.xl)|*.xl|Element 2 Export "
+    "Files (*.txt)|*.xl|All Registered File Typ (*.csv, *.xl, *.txt)|*.csv; *.xl; *.txt";
+
+}  // namespace
+
+DataFileChoice choose_and_load_data_file(Program& program) {
+    DataStore& s = program.store;
+    const std::string path = program.ui.open_file_dialog({"", kDataFileFilter, 5, "", ""});
+    if (path.empty()) return DataFileChoice::Cancelled;
+    s.Dlg_File = path;
+    s.Data_Dir = folder_before_last_separator(s.Dlg_File);
+    s.Data_File_Path = s.Dlg_File;
+    Name_Of_Path(s);
+    s.Data_File = s.Dlg_File;
+    ProgramWindows windows(program.forms);
+    return Load_Data_File(s, program.ui, windows, s.Data_File_Path) ? DataFileChoice::Loaded
+                                                                     : DataFileChoice::LoadFailed;
+}
+
+void go_on_with_upb_data(Program& program, Form& leaving) {
+    DataStore& s = program.store;
+    s.Blank_From_Data = 1;
+    switch (check_upb_file(s)) {
+        case UPbFileCheck::MissingIsotopes:
+            leaving.unload();
+            program.forms.get<frm_Missing_UPb>().show();
+            return;
+        case UPbFileCheck::ChooseHgIsotope:
+            s.Fresh_Load = 0;
+            program.forms.get<frm_Hg_isot>().show();
+            leaving.unload();
+            return;
+        case UPbFileCheck::Ready:
+            s.Hg_Choice_Done = true;
+            s.Fresh_Load = 0;
+            // Unloaded first: a U-Pb window that reloads itself is created anew.
+            leaving.unload();
+            program.forms.get<frm2_UP>().show();
+            return;
+    }
+}
+
+}  // namespace tarvik

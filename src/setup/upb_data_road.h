@@ -1,0 +1,25 @@
+#pragma once
+// The road of a data file the user chooses, shared by Step 1 and the Browse
+// button of the U-Pb Step 2 window: the open dialog with the data filter,
+// the load by the name's ending, and in the U-Pb and DROM modes the check
+// of the file's isotopes, which opens Step 2 or the dialog they call for.
+
+namespace tarvik {
+
+class Form;
+struct Program;
+
+enum class DataFileChoice { Cancelled, LoadFailed, Loaded };
+
+// The open dialog, then Dlg_File, Data_Dir, Data_File_Path and Data_File as
+// chosen and the file loaded. A cancel changes nothing; a failed load has
+// shown its message and left no data.
+DataFileChoice choose_and_load_data_file(Program& program);
+
+// After a load in modes 1 and 3: the blank comes from the data; a file
+// without Pb206, Pb207, Pb208 or U238 goes to frm_Missing_UPb, several
+// mercury isotopes in mode 1 to frm_Hg_isot, any other to a new U-Pb Step 2
+// window. `leaving`, the window the road started from, is unloaded.
+void go_on_with_upb_data(Program& program, Form& leaving);
+
+}  // namespace tarvik

@@ -3,6 +3,7 @@
 #include "core/base/paths.h"
 #include "core/calc/upb_file_check.h"
 #include "core/files/data_import.h"
+#include "core/files/reference_files.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "setup/frm_hg_isot.h"

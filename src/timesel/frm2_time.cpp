@@ -14,11 +14,13 @@
 #include "core/calc/isotope_recognition.h"
 #include "core/timesel/ratio_pairs.h"
 #include "core/timesel/step2_leaving.h"
+#include "output/frm_aver_conc.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/ratio_panel.h"
 #include "timesel/step2_layout.h"
 #include "timesel/step2_load.h"
 #include "timesel/step2_next.h"
+#include "timesel/step2_result_requests.h"
 
 namespace tarvik {
 
@@ -102,6 +104,8 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     cmdNext.on_click = [this] { Step2_Next(Form::program(), *this, pict1, pict2); };
     cmsSettings.on_click = [this] { show_frm_SetIS_from_step2(forms()); };
     connect_marking_handlers();
+    cmdShowConc.on_click = [this] { Preview_Average_Concentrations(Form::program()); };
+    pictRightSide.on_dbl_click = [this] { Trace_Result_Request(Form::program()); };
     connect_isotope_and_ratio_panels(*this, program);
 }
 
@@ -158,6 +162,8 @@ void frm2_Time::Form_Resize() {
                        lblRatios, lblIIS(2), nullptr, &pictRatios, [this] { draw_all(); }, nullptr},
                       store());
 }
+
+void frm2_Time::Form_DblClick() { Trace_Result_Request(program()); }
 
 void frm2_Time::Form_Load() {
     load_step2_window({*this, pict1, pict2, lblIIS(2), "Ratio of signals (cps/cps)"}, store());

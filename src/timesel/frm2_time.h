@@ -139,6 +139,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    void Form_DblClick() override;
 
 private:
     void build_isotope_panel();

@@ -35,7 +35,10 @@ protected:
     }
 
     // The window shown, which sets it up and draws.
+    // Shown as after start-up: its first notifications of size leave the
+    // marks set here in place (a layout would take them from the bounds).
     frm2_Time& shown_window() {
+        store->Resize_State = ResizeState::Elso;
         frm2_Time& w = forms.get<frm2_Time>();
         w.show();
         return w;

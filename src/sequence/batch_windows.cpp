@@ -1,10 +1,6 @@
 #include "sequence/batch_windows.h"
 
-#include "core/store/data_store.h"
-#include "forms/form_manager.h"
-#include "setup/frm_hg_isot.h"
-#include "setup/frm_missing_upb.h"
-#include "timesel/frm2_up.h"
+#include "setup/upb_data_road.h"
 
 namespace tarvik {
 
@@ -14,17 +10,13 @@ void go_on_with_batch_file(FormManager& forms, Form& caller, SequenceLoad outcom
         case SequenceLoad::LoadFailed:
             return;
         case SequenceLoad::MissingIsotopes:
-            caller.unload();
-            forms.get<frm_Missing_UPb>().show();
+            show_window_for_upb_check(forms, caller, UPbFileCheck::MissingIsotopes);
             return;
         case SequenceLoad::ChooseHgIsotope:
-            forms.get<frm_Hg_isot>().show();
-            caller.unload();
+            show_window_for_upb_check(forms, caller, UPbFileCheck::ChooseHgIsotope);
             return;
         case SequenceLoad::Ready:
-            forms.program().store.Hg_Choice_Done = true;
-            forms.get<frm2_UP>().show();
-            caller.unload();
+            show_window_for_upb_check(forms, caller, UPbFileCheck::Ready);
             return;
     }
 }

@@ -1,7 +1,6 @@
 #include "setup/upb_data_road.h"
 
 #include "core/base/paths.h"
-#include "core/calc/upb_file_check.h"
 #include "core/files/data_import.h"
 #include "core/files/reference_files.h"
 #include "core/store/data_store.h"
@@ -39,22 +38,26 @@ DataFileChoice choose_and_load_data_file(Program& program) {
 void go_on_with_upb_data(Program& program, Form& leaving) {
     DataStore& s = program.store;
     s.Blank_From_Data = 1;
-    switch (check_upb_file(s)) {
+    const UPbFileCheck check = check_upb_file(s);
+    if (check != UPbFileCheck::MissingIsotopes) s.Fresh_Load = 0;
+    show_window_for_upb_check(program.forms, leaving, check);
+}
+
+void show_window_for_upb_check(FormManager& forms, Form& leaving, UPbFileCheck check) {
+    switch (check) {
         case UPbFileCheck::MissingIsotopes:
             leaving.unload();
-            program.forms.get<frm_Missing_UPb>().show();
+            forms.get<frm_Missing_UPb>().show();
             return;
         case UPbFileCheck::ChooseHgIsotope:
-            s.Fresh_Load = 0;
-            program.forms.get<frm_Hg_isot>().show();
+            forms.get<frm_Hg_isot>().show();
             leaving.unload();
             return;
         case UPbFileCheck::Ready:
-            s.Hg_Choice_Done = true;
-            s.Fresh_Load = 0;
+            forms.program().store.Hg_Choice_Done = true;
             // Unloaded first: a U-Pb window that reloads itself is created anew.
             leaving.unload();
-            program.forms.get<frm2_UP>().show();
+            forms.get<frm2_UP>().show();
             return;
     }
 }

@@ -4,9 +4,12 @@
 // the load by the name's ending, and in the U-Pb and DROM modes the check
 // of the file's isotopes, which opens Step 2 or the dialog they call for.
 
+#include "core/calc/upb_file_check.h"
+
 namespace tarvik {
 
 class Form;
+class FormManager;
 struct Program;
 
 enum class DataFileChoice { Cancelled, LoadFailed, Loaded };
@@ -16,10 +19,14 @@ enum class DataFileChoice { Cancelled, LoadFailed, Loaded };
 // shown its message and left no data.
 DataFileChoice choose_and_load_data_file(Program& program);
 
-// After a load in modes 1 and 3: the blank comes from the data; a file
-// without Pb206, Pb207, Pb208 or U238 goes to frm_Missing_UPb, several
-// mercury isotopes in mode 1 to frm_Hg_isot, any other to a new U-Pb Step 2
-// window. `leaving`, the window the road started from, is unloaded.
+// After a load in modes 1 and 3: the blank comes from the data and the
+// file's isotopes are checked, then the window for the check's outcome.
 void go_on_with_upb_data(Program& program, Form& leaving);
+
+// The window for a checked file: frm_Missing_UPb for missing isotopes,
+// frm_Hg_isot for the mercury choice, a new U-Pb Step 2 window when the
+// file is ready (the mercury isotope then settled). `leaving`, the window
+// the road started from, is unloaded.
+void show_window_for_upb_check(FormManager& forms, Form& leaving, UPbFileCheck check);
 
 }  // namespace tarvik

@@ -12,6 +12,7 @@
 #include "settings/settings_openers.h"
 #include "setup/file_label.h"
 #include "core/calc/isotope_recognition.h"
+#include "core/plots/axis_levels.h"
 #include "core/timesel/ratio_pairs.h"
 #include "core/timesel/step2_leaving.h"
 #include "output/frm_aver_conc.h"
@@ -155,12 +156,23 @@ void frm2_Time::build_ratio_panel() {
     }
 }
 
-void frm2_Time::draw_all() { draw_trace_plots(*this, store()); }
+void frm2_Time::draw_all() {
+    if (drawing_held_) {
+        Spend_Axis_Requests(store());
+        return;
+    }
+    draw_trace_plots(*this, store());
+}
 
 void frm2_Time::Form_Resize() {
-    Step2_Form_Resize({*this, cmdNext, cmdSett, cmdBack, cmdExit, pictRightSide, pict1, pict2, VScroll1, VScroll3,
-                       lblRatios, lblIIS(2), nullptr, &pictRatios, [this] { draw_all(); }, nullptr},
-                      store());
+    Step2Redraw redraw = Step2Redraw::None;
+    {
+        DrawingHeld held(*this);
+        redraw = Step2_Form_Resize({*this, cmdNext, cmdSett, cmdBack, cmdExit, pictRightSide, pict1, pict2, VScroll1,
+                                    VScroll3, lblRatios, lblIIS(2), nullptr, &pictRatios},
+                                   store());
+    }
+    if (redraw == Step2Redraw::Trace) draw_all();
 }
 
 void frm2_Time::Form_DblClick() { Trace_Result_Request(program()); }

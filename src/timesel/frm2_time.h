@@ -39,6 +39,20 @@ public:
     // Applies the press stored in the click register to the intervals.
     void mark_selection();
 
+    // While one lives, the redraws that handlers raise (a zoom bar set back
+    // to full scale) are held back: each only uses up the requested axis
+    // tops, as a redraw would, and the holder redraws once when it is done.
+    class DrawingHeld {
+    public:
+        explicit DrawingHeld(frm2_Time& window) : window_(window) { window_.drawing_held_ = true; }
+        ~DrawingHeld() { window_.drawing_held_ = false; }
+        DrawingHeld(const DrawingHeld&) = delete;
+        DrawingHeld& operator=(const DrawingHeld&) = delete;
+
+    private:
+        frm2_Time& window_;
+    };
+
     Menu hlpHelp{*this, "Help"};
     ControlArray<MenuItem> hlp2;  // 2 "Introduction", 3 "How to cut the time slices"
 
@@ -142,6 +156,8 @@ protected:
     void Form_DblClick() override;
 
 private:
+    bool drawing_held_ = false;
+
     void build_isotope_panel();
     void build_ratio_panel();
     void show_blank_display();

@@ -109,7 +109,9 @@ private:
         for (int i = 1; i <= boxes(); ++i) s_.Iso_Show[static_cast<std::size_t>(i)] = w_.chkIs(i).value() == 1;
     }
 
+    // Their own redraws are held back: every handler here redraws at its end.
     void bars_to_full_scale() {
+        frm2_Time::DrawingHeld held(w_);
         w_.VScroll1.set_value(1);
         w_.VScroll3.set_value(1);
     }

@@ -47,9 +47,9 @@ void place_plots(const Step2LayoutControls& w, const Step2PlotPlaces& p) {
 
 }  // namespace
 
-void Step2_Form_Resize(const Step2LayoutControls& w, DataStore& s) {
+Step2Redraw Step2_Form_Resize(const Step2LayoutControls& w, DataStore& s) {
     const Step2Size size{w.form.width(), w.form.height(), w.form.window_state() == WindowState::Maximized};
-    if (!take_size_notification(s.Resize_State, size, s.Method)) return;
+    if (!take_size_notification(s.Resize_State, size, s.Method)) return Step2Redraw::None;
     const Step2Design design{w.pict1.left(), w.pict1.top(), w.pict2.left(), w.pictRightSide.width(),
                              w.bottom_band ? w.bottom_band->pictSeq.width() : 0.0};
     const Step2Places places = step2_places(size, design, s.Method);
@@ -63,9 +63,9 @@ void Step2_Form_Resize(const Step2LayoutControls& w, DataStore& s) {
         w.bottom_band->pictSeq.set_left(places.seq_left);
         w.bottom_band->pictResults.set_top(places.results_top);
     }
-    // A bar whose value changes redraws at once, before the plots move.
+    // A bar whose value changes runs its change handling at once.
     w.VScroll1.set_value(1);
-    if (!places.plots) return;
+    if (!places.plots) return Step2Redraw::None;
 
     const Step2PlotPlaces& plots = *places.plots;
     place_plots(w, plots);
@@ -75,8 +75,7 @@ void Step2_Form_Resize(const Step2LayoutControls& w, DataStore& s) {
         w.pictRatios->set_left(*plots.ratio_panel_left);
         w.VScroll3.set_value(1);
     }
-    const std::function<void()>& redraw = plots.trace_road ? w.draw_trace : w.draw_upb;
-    if (redraw) redraw();
+    return plots.trace_road ? Step2Redraw::Trace : Step2Redraw::UPb;
 }
 
 }  // namespace tarvik

@@ -2,9 +2,7 @@
 // Form_Resize of both Step 2 windows: the navigation and the right-hand
 // panel anchored to the right edge, the two plots stretched with their zoom
 // bars, the U-Pb window's bottom band anchored to the bottom edge, the
-// interval marks moved with the plot width, and the plots redrawn.
-
-#include <functional>
+// interval marks moved with the plot width; the window then redraws.
 
 namespace tarvik {
 
@@ -42,10 +40,11 @@ struct Step2LayoutControls {
     Label& result_title;  // lblIIS(2), over pict2
     const Step2BottomBand* bottom_band;  // the U-Pb window's
     PictureBox* pictRatios;              // the trace window's
-    std::function<void()> draw_trace;  // the trace road's redraw, draw_all
-    std::function<void()> draw_upb;    // the U-Pb road's redraw, draw_UP
 };
 
-void Step2_Form_Resize(const Step2LayoutControls& window, DataStore& store);
+// The redraw a layout ends with: the trace road's draw_all, the U-Pb road's draw_UP.
+enum class Step2Redraw { None, Trace, UPb };
+
+Step2Redraw Step2_Form_Resize(const Step2LayoutControls& window, DataStore& store);
 
 }  // namespace tarvik

@@ -32,6 +32,7 @@ protected:
         s.setRatio_ppmIS = mode;
         for (std::size_t k = 0; k < 12; ++k) s.ratioName[k] = "";
         s.ratioName[2] = pair2_first;
+        s.Rescale_Pict1 = s.Rescale_Pict2 = true;  // as Step 1's Next leaves them
         frm2_Time& w = forms.get<frm2_Time>();
         w.show();
         settle();
@@ -141,6 +142,30 @@ TEST_F(RatioPanel, PlotRatiosWithoutACompletePairKeepsEditMode) {
     EXPECT_EQ(w.cmdAcceptRatios.caption(), "Plot ratios");
     EXPECT_TRUE(w.lblExplanation.visible());
     EXPECT_EQ(store->Plot_Drawn, 0);
+}
+
+// The bars' redraws are held back while the box's handler sets them to full
+// scale; the tops they request are used up as their redraws would, so the
+// handler's own redraw takes the new full scale.
+TEST_F(RatioPanel, TheZoomBarsRedrawsAreHeldButTheirRequestsAreUsedUp) {
+    frm2_Time& w = open(kNames, 1);
+    store->Sel_Start = 2;
+    store->Sel_End = 8;
+    const auto zoom = [&](ScrollBar& bar, OptDouble& request, const double& full) {
+        bar.on_change = [&] {
+            request = full * (101 - bar.value()) / 100.0;
+            w.draw_all();
+        };
+    };
+    zoom(w.VScroll1, store->YMax_Inp1, store->YMax_Full1);
+    zoom(w.VScroll3, store->YMax_Inp2, store->YMax_Full2);
+    zoom_in(w);
+    const double full = store->YMax_Full1;
+    click_with_mouse(w.chkIs(4));  // the column with the largest counts off
+    EXPECT_FALSE(store->YMax_Inp1.has_value());
+    EXPECT_FALSE(store->YMax_Inp2.has_value());
+    EXPECT_LT(store->YMax_Full1, full);
+    EXPECT_EQ(store->Plot_Drawn, 1);
 }
 
 TEST_F(RatioPanel, SelectAllActsOnTheFirstFiftyIsotopes) {

@@ -106,6 +106,11 @@ double result_axis_level(const DataStore& store) {
     return blank_ready ? interval_level(store, mode) : 0.0;
 }
 
+void Spend_Axis_Requests(DataStore& store) {
+    take_request(store.YMax_Inp1, 0.0);
+    take_request(store.YMax_Inp2, 0.0);
+}
+
 AxisScale scale_signal_axis(DataStore& store) {
     const AxisScale scale = round_axis_top(take_requested_top(store.YMax_Inp1, largest_shown_count(store)));
     store.Grid_Step1 = scale.mantissa;

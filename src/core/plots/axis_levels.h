@@ -48,6 +48,10 @@ AxisScale scale_signal_axis(DataStore& store);
 // when Rescale_Pict2 asks for it, YMax_Full2.
 AxisScale scale_result_axis(DataStore& store);
 
+// What a redraw does with the requested tops of both axes without drawing:
+// each request above 0 is used up.
+void Spend_Axis_Requests(DataStore& store);
+
 // The decades 10, 100, ... 10^n that a logarithmic axis with this rounded top
 // marks: n is the number of digits of the top's whole part less one.
 int decade_count(double top);

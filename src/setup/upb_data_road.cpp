@@ -5,6 +5,7 @@
 #include "core/files/reference_files.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "setup/frm1_settings.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
 #include "setup/program_windows.h"
@@ -41,6 +42,20 @@ void go_on_with_upb_data(Program& program, Form& leaving) {
     const UPbFileCheck check = check_upb_file(s);
     if (check != UPbFileCheck::MissingIsotopes) s.Fresh_Load = 0;
     show_window_for_upb_check(program.forms, leaving, check);
+}
+
+void Browse_Data_File(Program& program, Form& upb_window) {
+    switch (choose_and_load_data_file(program)) {
+        case DataFileChoice::Cancelled:
+            return;
+        case DataFileChoice::LoadFailed:
+            program.forms.get<frm1_Settings>().show();
+            upb_window.unload();
+            return;
+        case DataFileChoice::Loaded:
+            go_on_with_upb_data(program, upb_window);
+            return;
+    }
 }
 
 void show_window_for_upb_check(FormManager& forms, Form& leaving, UPbFileCheck check) {

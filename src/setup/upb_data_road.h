@@ -23,6 +23,11 @@ DataFileChoice choose_and_load_data_file(Program& program);
 // file's isotopes are checked, then the window for the check's outcome.
 void go_on_with_upb_data(Program& program, Form& leaving);
 
+// Browse ... of the U-Pb Step 2 window: a file that loads goes on as after
+// Step 1's choice, which reloads the window; after a failed load Step 1
+// shows that no data are left, and the window closes.
+void Browse_Data_File(Program& program, Form& upb_window);
+
 // The window for a checked file: frm_Missing_UPb for missing isotopes,
 // frm_Hg_isot for the mercury choice, a new U-Pb Step 2 window when the
 // file is ready (the mercury isotope then settled). `leaving`, the window

@@ -4,9 +4,13 @@
 
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "setup/upb_data_road.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/frm2_up_view.h"
+#include "timesel/step2_layout.h"
 #include "timesel/step2_load.h"
+#include "timesel/step2_next.h"
+#include "timesel/step2_result_requests.h"
 
 namespace tarvik {
 
@@ -220,11 +224,26 @@ void frm2_UP::connect_handlers() {
     txtSD.on_lost_focus = [this] { txtSD_LostFocus(); };
     cmdReject.on_click = [this] { cmdReject_Click(); };
     lblRizsa.on(&Label::on_click, [this](int index) { lblRizsa_Click(index); });
+    cmdNext.on_click = [this] { Step2_Next(program(), *this, pict1, pict2); };
+    cmdNewFile.on_click = [this] { Browse_Data_File(program(), *this); };
+    pictRightSide.on_dbl_click = [this] { UPb_Result_Request(program()); };
 }
 
 void frm2_UP::Form_Load() {
     load_step2_window({*this, pict1, pict2, lblIIS(2), "Ratio of blank corrected signals (cps/cps)"}, store());
 }
+
+void frm2_UP::Form_Resize() {
+    const Step2BottomBand band{pictSeq, pictResults, pict3, lblXY, FrameBzzz};
+    const Step2Redraw redraw =
+        Step2_Form_Resize({*this, cmdNext, cmdSett, cmdBack, cmdExit, pictRightSide, pict1, pict2, VScroll1, VScroll3,
+                           lblRatios, lblIIS(2), &band, nullptr},
+                          store());
+    // The trace road's redraw belongs to the trace window.
+    if (redraw == Step2Redraw::UPb) draw_UP();
+}
+
+void frm2_UP::Form_DblClick() { UPb_Result_Request(program()); }
 
 void frm2_UP::clear_for_new_data() {
     pict1.canvas().cls();

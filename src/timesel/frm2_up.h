@@ -276,6 +276,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_DblClick() override;
 
 private:
     friend class UPbWindowView;

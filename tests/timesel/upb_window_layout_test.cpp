@@ -30,7 +30,15 @@ protected:
         // the refinement frame too), as the diagram's title meets the
         // diagram, and the sequence panel lies over
         // the lower part of the right-hand panel and the right end of the results.
-        const testing::AllowedOverlaps allowed = {{w.VScroll1.widget(), w.pict1.widget()},
+        // Laid out, the zoom bars reach 20 twips under the right-hand panel, and
+        // the refinement frame and the diagram's caption, anchored to the bottom
+        // edge, meet the frames that stay above them.
+        const testing::AllowedOverlaps allowed = {{w.VScroll1.widget(), w.pictRightSide.widget()},
+                                                  {w.VScroll3.widget(), w.pictRightSide.widget()},
+                                                  {w.FrameBzzz.widget(), w.Frame1.widget()},
+                                                  {w.lblXY.widget(), w.Frame2.widget()},
+                                                  {w.lblXY.widget(), w.VScroll2.widget()},
+                                                  {w.VScroll1.widget(), w.pict1.widget()},
                                                   {w.VScroll3.widget(), w.pict2.widget()},
                                                   {w.pictResults.widget(), w.pict2.widget()},
                                                   {w.pictResults.widget(), w.VScroll3.widget()},
@@ -76,6 +84,18 @@ TEST_F(UPbWindowLayout, ZirconBeforeAndAfterMarking) {
     mark(w, 5, 40, 50, 190);
     reactivate(w);
     check(w, "zircon-marked");
+}
+
+TEST_F(UPbWindowLayout, ZirconLaidOutLarge) {
+    frm2_UP& w = open_upb(zircon());
+    mark(w, 5, 40, 50, 190);
+    store->Resize_State = ResizeState::NotMaximized;
+    w.set_width(15000);
+    w.set_height(11000);
+    settle();
+    ASSERT_EQ(w.cmdNext.left(), 13650);
+    reactivate(w);
+    check(w, "zircon-15000x11000");
 }
 
 TEST_F(UPbWindowLayout, TheRealExportOf91500MarkedAndInABatch) {

@@ -1,8 +1,6 @@
 #include "forms/check_box.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QEvent>
 
 #include "forms/wrapping_button.h"
 
@@ -26,15 +24,5 @@ void CheckBox::set_caption(const std::string& caption) { box().setText(QString::
 int CheckBox::value() const { return box().isChecked() ? 1 : 0; }
 
 void CheckBox::set_value(int value) { box().setChecked(value != 0); }
-
-bool CheckBox::handle_event(QWidget* source, QEvent& event) {
-    if (event.type() != QEvent::MouseButtonRelease || source != widget()) return Control::handle_event(source, event);
-    if (releasing_) return false;  // the box's own handling of the release
-    releasing_ = true;
-    QCoreApplication::sendEvent(source, &event);
-    releasing_ = false;
-    Control::handle_event(source, event);
-    return true;
-}
 
 }  // namespace tarvik

@@ -262,7 +262,8 @@ TEST_F(UPbRoad, NextStepGoesOnWithTheLoadedDataAndTheFormerInterval) {
     EXPECT_EQ(store->Former_End, 40);
     EXPECT_EQ(store->Former_X1, 600);
     EXPECT_EQ(store->Former_X2, 2000);
-    EXPECT_EQ(store->Resize_State, ResizeState::Elso);
+    // OK starts the layout afresh; the window's showing was its first notification.
+    EXPECT_EQ(store->Resize_State, ResizeState::Masodik);
     EXPECT_TRUE(ui.dialogs().empty());  // no file is read
 
     // The DROM panel's Next Step goes on with data that passed the check.

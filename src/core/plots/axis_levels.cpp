@@ -107,8 +107,8 @@ double result_axis_level(const DataStore& store) {
 }
 
 void Spend_Axis_Requests(DataStore& store) {
-    take_request(store.YMax_Inp1, 0.0);
-    take_request(store.YMax_Inp2, 0.0);
+    take_requested_top(store.YMax_Inp1, 0.0);
+    take_requested_top(store.YMax_Inp2, 0.0);
 }
 
 AxisScale scale_signal_axis(DataStore& store) {

@@ -20,6 +20,7 @@ MsgAnswer default_answer(MsgButtons buttons, int default_button) {
 }
 
 MsgAnswer ScriptedUi::message_box(const MessageRequest& request) {
+    if (on_message) on_message(request);
     MsgAnswer answer = default_answer(request.buttons, request.default_button);
     if (!answers_.empty()) {
         answer = answers_.front();

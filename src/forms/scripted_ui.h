@@ -4,6 +4,7 @@
 // so tests of the core use it without the window toolkit.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     // The desktop's clock until a time is set.
     LocalTime local_time() override { return time_.value_or(read_local_clock()); }
     void set_local_time(const LocalTime& time) { time_ = time; }
+
+    // Runs as each message box is shown, for tests that look at the program's state meanwhile.
+    std::function<void(const MessageRequest&)> on_message;
 
     const std::vector<Shown>& messages() const { return messages_; }
     // Just the texts of the messages shown, in order.

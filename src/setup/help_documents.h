@@ -14,9 +14,12 @@ struct HelpDocument {
     std::string_view title;
 };
 
+// What both Step 2 windows' Help menus open, whichever entry is chosen.
+inline constexpr std::string_view kIntroductionFileName = "Intro-to-Tarvik-H.pdf";
+
 inline constexpr std::array<HelpDocument, 7> kHelpDocuments{{
     {2, "tvk-steps.pdf", "Flow chart: the steps and roads of an analysis"},
-    {3, "Intro-to-Tarvik-H.pdf", "Introduction to TARVIK"},
+    {3, kIntroductionFileName, "Introduction to TARVIK"},
     {4, "tvk-files.pdf", "Format of the files"},
     {5, "Example-files-for-Tarvik.pdf", "Explanation to the example files"},
     {6, "tvk-equ-01.pdf", "Equations"},

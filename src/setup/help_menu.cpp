@@ -47,6 +47,8 @@ void open_program_document(const DataStore& store, Ui& ui, std::string_view file
     ui.open_document(join_path(store.Prog_Dir, file_name));
 }
 
+void open_introduction(const DataStore& store, Ui& ui) { open_program_document(store, ui, kIntroductionFileName); }
+
 void run_help_item(Program& program, int index, const std::string& version_line) {
     if (index == kReadMeItem) return show_read_me(program);
     if (index == kAboutItem) return show_about(program, version_line);

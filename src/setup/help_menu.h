@@ -21,4 +21,7 @@ void run_help_item(Program& program, int index, const std::string& version_line)
 // missing document or viewer is not reported.
 void open_program_document(const DataStore& store, Ui& ui, std::string_view file_name);
 
+// The Help menus of both Step 2 windows: every entry opens the introduction.
+void open_introduction(const DataStore& store, Ui& ui);
+
 }  // namespace tarvik

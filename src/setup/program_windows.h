@@ -22,6 +22,8 @@ public:
     void reset_upb_window() override;
     // The U-Pb Step 2 window, when it is loaded: the rejection's captions and weights ended too.
     void end_upb_rejection() override;
+    // The U-Pb Step 2 window, when it is loaded: its refinement display cleared.
+    void clear_refinement_display() override;
     // The paste instructions (frmPaste).
     void show() override;
 

@@ -16,6 +16,7 @@
 #include "core/timesel/ratio_pairs.h"
 #include "core/timesel/step2_leaving.h"
 #include "output/frm_aver_conc.h"
+#include "setup/help_menu.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/ratio_panel.h"
 #include "timesel/step2_layout.h"
@@ -108,6 +109,7 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     cmdShowConc.on_click = [this] { Preview_Average_Concentrations(Form::program()); };
     pictRightSide.on_dbl_click = [this] { Trace_Result_Request(Form::program()); };
     connect_isotope_and_ratio_panels(*this, program);
+    hlp2.on(&MenuItem::on_click, [this](int) { open_introduction(store(), ui()); });
 }
 
 void frm2_Time::build_isotope_panel() {

@@ -4,6 +4,8 @@
 
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "settings/settings_openers.h"
+#include "setup/help_menu.h"
 #include "setup/upb_data_road.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/frm2_up_view.h"
@@ -217,6 +219,10 @@ void frm2_UP::connect_handlers() {
     Combo7.on_click = [this] { Combo7_Click(); };
     Combo8.on_click = [this] { Combo8_Click(); };
     chkBzzPrompt.on_click = [this] { chkBzzPrompt_Click(); };
+    cmdZizeges.on_click = [this] { cmdZizeges_Click(); };
+    cmdAccept.on_click = [this] { cmdAccept_Click(); };
+    cmdSett.on_click = [this] { show_defaults_of_mode(forms()); };
+    hlp2.on(&MenuItem::on_click, [this](int) { open_introduction(store(), ui()); });
     connect_marking_handlers();
     connect_batch_handlers();
     VScroll2.on_change = [this] { VScroll2_Change(); };

@@ -60,6 +60,8 @@ public:
     void clear_for_new_data();
     // Ends an outlier rejection: the captions, the count labels' weight and the store's part.
     void end_rejection();
+    // A new data file: no refinement result shown.
+    void clear_refinement();
 
     // The step to another file of the batch: the file Dlg_File of row
     // Seq_Index is loaded and checked, the batch panel set, the plots
@@ -335,6 +337,11 @@ private:
     // Validates txtSD's factor; a refused one returns the focus to the box.
     bool check_outlier_factor();
     std::string sd_text_checked_;  // the factor text last validated or set up
+    // The selection refinement.
+    void cmdZizeges_Click();
+    void cmdAccept_Click();
+    void accept_refinement();
+    void place_best_bounds();
 
     // Drawing held back while the activation runs: what was asked for.
     struct HeldDrawing {

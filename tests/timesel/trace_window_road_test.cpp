@@ -3,10 +3,14 @@
 // activation for other data put into the store.
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/plots/axis_levels.h"
 #include "core/store/data_store.h"
 #include "settings/frm_set_is.h"
+#include "setup/help_documents.h"
 #include "step2_fixture.h"
 #include "timesel/frm2_up.h"
 
@@ -92,6 +96,20 @@ TEST_F(TraceWindowRoad, SettingsClosesTheWindowForTheInternalStandardDialog) {
     EXPECT_EQ(store->Return_Tag, "back to time");
     ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
     EXPECT_TRUE(forms.get<frm_SetIS>().visible());
+    // Cancel brings a new trace window back.
+    forms.get<frm_SetIS>().cmdCancel.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm2_Time>());
+    EXPECT_TRUE(forms.get<frm2_Time>().visible());
+}
+
+TEST_F(TraceWindowRoad, HelpOpensTheIntroductionOfTheProgramFolder) {
+    frm2_Time& w = through_step1(start(0));
+    w.hlp2(3).click();
+    EXPECT_TRUE(ui.opened_documents().empty());
+    w.hlp2(2).click();
+    const std::string expected = (std::filesystem::path(store->Prog_Dir) / kIntroductionFileName).string();
+    EXPECT_EQ(ui.opened_documents(), std::vector<std::string>{expected});
 }
 
 TEST_F(TraceWindowRoad, TheIsotopePanelHasOneColumnUpToTwentyFiveIsotopes) {

@@ -113,11 +113,13 @@ void Reset_UP_Selection(DataStore& store, Ui& ui, PostLoadWindows& windows) {
     windows.end_upb_rejection();
     if (store.Prev_Num_Slices > 0 && store.Prev_Num_Slices == store.Num_Slices && store.setFormer_Sel.num() == 1.0) {
         recompute_kept_blank(store, ui);
-        return;
+    } else {
+        Clear_Intervals(store);
+        clear_regression_lines(store);
+        windows.reset_upb_window();
     }
-    Clear_Intervals(store);
-    clear_regression_lines(store);
-    windows.reset_upb_window();
+    // A result of the former file would otherwise stand for the new one.
+    windows.clear_refinement_display();
 }
 
 }  // namespace tarvik

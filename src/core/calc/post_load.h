@@ -15,7 +15,8 @@ void Check_Dwell_Isotopes(DataStore& store, Ui& ui, PostLoadWindows& windows);
 // Keeps the intervals of the previous data when the new data have as many
 // slices (modes 1 and 3: only with setFormer_Sel 1) and recomputes their
 // blank; clears them otherwise. The U-Pb results of the earlier data stop
-// being current (Reset_UPb_Results). Called by Check_Dwell_Isotopes.
+// being current (Reset_UPb_Results); in modes 1 and 3 the U-Pb window shows
+// no refinement result. Called by Check_Dwell_Isotopes.
 void Reset_UP_Selection(DataStore& store, Ui& ui, PostLoadWindows& windows);
 
 // Signal and blank intervals unset, their plot positions and Kept_Count 0.

@@ -20,6 +20,9 @@ public:
     // The U-Pb Step 2 window, when it is loaded: every new file ends an
     // outlier rejection, also one whose intervals it keeps.
     virtual void end_upb_rejection() = 0;
+    // The U-Pb Step 2 window, when it is loaded: no refinement result shown
+    // for a new file, "Bzzz" offered while both intervals are marked.
+    virtual void clear_refinement_display() = 0;
 };
 
 class NoPostLoadWindows final : public PostLoadWindows {
@@ -27,6 +30,7 @@ public:
     void show_settings_window() override {}
     void reset_upb_window() override {}
     void end_upb_rejection() override {}
+    void clear_refinement_display() override {}
 };
 
 }  // namespace tarvik

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -248,6 +249,14 @@ void show_no_improvement(const DataStore& store, UPbView& view) {
     show_explanation(store, view);
     view.set_visible(UPbControl::lblBestLow, false);
     view.set_visible(UPbControl::lblBestUpp, false);
+}
+
+void clear_refinement_display(UPbView& view) {
+    using C = UPbControl;
+    for (C label : {C::lblBestLow, C::lblBestUpp, C::lblBest68, C::lblBest75, C::lblImprove, C::lblZizzMin1,
+                    C::lblZizzMin2, C::lblRMS68, C::lblRMS75})
+        view.set_caption(label, "");
+    for (C hidden : {C::lblBestLow, C::lblBestUpp, C::lblExplain}) view.set_visible(hidden, false);
 }
 
 RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::string_view range_text,

@@ -54,4 +54,8 @@ RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::s
 // explanation of the criterion shown, the best bounds hidden.
 void show_no_improvement(const DataStore& store, UPbView& view);
 
+// No result shown: the refinement labels empty, the best bounds and the
+// explanation hidden.
+void clear_refinement_display(UPbView& view);
+
 }  // namespace tarvik

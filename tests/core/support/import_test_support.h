@@ -22,10 +22,12 @@ public:
     void show_settings_window() override { ++settings_shown; }
     void reset_upb_window() override { ++upb_resets; }
     void end_upb_rejection() override {}
+    void clear_refinement_display() override { ++refinement_clears; }
     void show() override { ++paste_instructions_shown; }
 
     int settings_shown = 0;
     int upb_resets = 0;
+    int refinement_clears = 0;
     int paste_instructions_shown = 0;
 };
 

@@ -1,0 +1,79 @@
+// The selection refinement of frm2_UP: "Bzzz" searches the bounds around the
+// signal interval, "Accept" applies the best ones through an acceptance run
+// of the marking; a new file shows no result.
+
+#include "core/calc/calc_inputs.h"
+#include "core/store/data_store.h"
+#include "core/upb/out_liers.h"
+#include "core/upb/refinement.h"
+#include "forms/busy_pointer.h"
+#include "timesel/frm2_up.h"
+#include "timesel/frm2_up_view.h"
+
+namespace tarvik {
+
+void frm2_UP::cmdZizeges_Click() {
+    DataStore& s = store();
+    lblFusion.set_caption("1");
+    VScroll2.set_value(1);
+    const BusyPointer busy;
+
+    // The search scores every slice of the interval: no rejection while it runs.
+    if (s.Kept_Count < s.Sel_Count) {
+        end_outlier_rejection(s, view());
+        draw_XY();
+        draw_UPratio();
+    }
+    cmdReject.set_enabled(false);
+    lblBestLow.set_caption("");
+    lblBestUpp.set_caption("");
+
+    const RefinementOutcome outcome = ziz_Manager_UP(s, view(), ui(), txtZizzRange.text(), comboBzz.list_index());
+    cmdAccept.set_visible(true);
+    cmdZizeges.set_visible(false);
+
+    if (!outcome.best) {
+        show_no_improvement(s, view());
+        cmdAccept.set_visible(false);
+        cmdReject.set_enabled(true);
+        return;
+    }
+    place_best_bounds();
+    if (s.setBzz_Prompt.num() == 1.0) {
+        cmdReject.set_enabled(true);
+        cmdAccept.set_visible(false);
+        accept_refinement();
+    }
+}
+
+void frm2_UP::cmdAccept_Click() {
+    cmdReject.set_enabled(true);
+    cmdAccept.set_visible(false);
+    accept_refinement();
+    store().Zizz_Pending = false;
+    cmdZizeges.set_visible(true);
+}
+
+void frm2_UP::accept_refinement() {
+    DataStore& s = store();
+    s.Zizz_Accept = true;
+    mark_selection();
+    s.Zizz_Accept = false;
+}
+
+// The best bounds beside the current ones: the first to the left of lblLow,
+// the last to the right of lblUpp.
+void frm2_UP::place_best_bounds() {
+    lblBestLow.set_left(lblLow.left() - lblBestLow.width());
+    lblBestLow.set_top(lblLow.top());
+    lblBestUpp.set_left(lblUpp.left() + lblUpp.width());
+    lblBestUpp.set_top(lblUpp.top());
+}
+
+void frm2_UP::clear_refinement() {
+    clear_refinement_display(view());
+    cmdAccept.set_visible(false);
+    cmdZizeges.set_visible(intervals_marked(store()));
+}
+
+}  // namespace tarvik

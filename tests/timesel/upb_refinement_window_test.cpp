@@ -1,0 +1,264 @@
+// The selection refinement in the U-Pb Step 2 window: "Bzzz" on the real
+// 91500 export and the start kit's zircon, "Accept" and the accept prompt,
+// a refused search, a rejection in force, a load during a pending result,
+// the criterion and prompt boxes, and the window's Defaults and Help.
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/calc/calc_inputs.h"
+#include "core/files/data_import.h"
+#include "core/support/skip_unless_ci.h"
+#include "core/upb/calc_express_up.h"
+#include "core/upb/out_liers.h"
+#include "core/upb/recording_upb_view.h"
+#include "core/upb/refinement.h"
+#include "settings/frm_set_drom.h"
+#include "settings/frm_set_up.h"
+#include "setup/help_documents.h"
+#include "setup/program_windows.h"
+#include "upb_window_fixture.h"
+
+namespace tarvik {
+namespace {
+
+const std::filesystem::path k91500 = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+
+class UPbRefinementWindow : public testing::UPbWindowTest {
+protected:
+    // 91500 with blank 5-45 and selection 60-140, drawn once.
+    frm2_UP& marked_91500() {
+        frm2_UP& w = open_upb(k91500.string());
+        mark(w, 5, 45, 60, 140);
+        reactivate(w);
+        return w;
+    }
+
+    void bzzz(frm2_UP& w, const std::string& range, int unit, int criterion) {
+        w.txtZizzRange.set_text(range);
+        w.comboBzz.set_list_index(unit);
+        w.Combo8.set_list_index(criterion);
+        w.cmdZizeges.click();
+        settle();
+    }
+
+    // The statistics of the interval computed afresh on a copy of the store.
+    std::unique_ptr<DataStore> fresh_statistics(int first, int last) {
+        auto copy = std::make_unique<DataStore>(*store);
+        copy->Sel_Start = first;
+        copy->Sel_End = last;
+        copy->Sel_Count = copy->Kept_Count = last - first + 1;
+        copy->Zizz_Pending = false;
+        testing::RecordingUPbView view;
+        ScriptedUi quiet;
+        EXPECT_TRUE(calc_express_UP(*copy, view, quiet));
+        return copy;
+    }
+
+    static void expect_no_result_shown(frm2_UP& w) {
+        for (Label* label : {&w.lblBestLow, &w.lblBestUpp, &w.lblImprove, &w.lblBest68, &w.lblBest75, &w.lblRMS68,
+                             &w.lblRMS75, &w.lblZizzMin1, &w.lblZizzMin2})
+            EXPECT_EQ(label->caption(), "");
+        EXPECT_FALSE(w.lblBestLow.visible());
+        EXPECT_FALSE(w.lblBestUpp.visible());
+        EXPECT_FALSE(w.lblExplain.visible());
+        EXPECT_FALSE(w.cmdAccept.visible());
+    }
+};
+
+TEST_F(UPbRefinementWindow, On91500TheBestBoundsStandBesideTheCurrentOnesUntilAccepted) {
+    if (!std::filesystem::exists(k91500)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    struct Case {
+        const char* name;
+        int criterion;
+        int first, last;
+        const char* improve;
+        const char* explanation;
+    };
+    const Case cases[] = {
+        {"RMS", 0, 68, 134, "-24 %", "reduction of residual error"},
+        {"Skewness", 1, 54, 139, "-18 %", "reduction of skewness"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frm2_UP& w = marked_91500();
+        const std::string mean_shown = w.lbl6_8.caption();
+        w.VScroll2.set_value(3);
+        bzzz(w, "10", 0, c.criterion);
+
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        EXPECT_EQ(store->setBzzMethod.num(), c.criterion);
+        EXPECT_EQ(store->Zizz_Range, 8);
+        EXPECT_EQ(w.lblFusion.caption(), "1");
+        EXPECT_EQ(w.VScroll2.value(), 1);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(w.lblBestLow.caption(), std::to_string(c.first));
+        EXPECT_EQ(w.lblBestUpp.caption(), std::to_string(c.last));
+        EXPECT_TRUE(w.lblBestLow.visible());
+        EXPECT_TRUE(w.lblBestUpp.visible());
+        EXPECT_DOUBLE_EQ(w.lblBestLow.left() + w.lblBestLow.width(), w.lblLow.left());
+        EXPECT_DOUBLE_EQ(w.lblBestUpp.left(), w.lblUpp.left() + w.lblUpp.width());
+        EXPECT_DOUBLE_EQ(w.lblBestLow.top(), w.lblLow.top());
+        EXPECT_EQ(w.lblImprove.caption(), c.improve);
+        EXPECT_EQ(w.lblExplain.caption(), c.explanation);
+        EXPECT_TRUE(w.lblExplain.visible());
+        EXPECT_TRUE(w.cmdAccept.visible());
+        EXPECT_FALSE(w.cmdZizeges.visible());
+        EXPECT_FALSE(w.cmdReject.enabled());
+        // Until Accept the window and the store stand on 60-140.
+        EXPECT_EQ(*store->Sel_Start, 60);
+        EXPECT_EQ(*store->Sel_End, 140);
+        EXPECT_EQ(w.lbl6_8.caption(), mean_shown);
+        EXPECT_EQ(store->Mean_68, fresh_statistics(60, 140)->Mean_68);
+        EXPECT_TRUE(store->Zizz_Pending);
+        save_picture(w, std::string("upb-step2-91500-refined-") + c.name);
+
+        w.cmdAccept.click();
+        settle();
+        EXPECT_EQ(*store->Sel_Start, c.first);
+        EXPECT_EQ(*store->Sel_End, c.last);
+        EXPECT_EQ(w.lblLow.caption(), std::to_string(c.first));
+        EXPECT_EQ(w.lblUpp.caption(), std::to_string(c.last));
+        EXPECT_EQ(store->Mean_68, fresh_statistics(c.first, c.last)->Mean_68);
+        EXPECT_NE(w.lbl6_8.caption(), mean_shown);
+        EXPECT_FALSE(store->Zizz_Pending);
+        EXPECT_FALSE(store->Zizz_Accept);
+        expect_no_result_shown(w);
+        EXPECT_TRUE(w.cmdZizeges.visible());
+        EXPECT_TRUE(w.cmdReject.enabled());
+        ui = ScriptedUi{};
+    }
+}
+
+TEST_F(UPbRefinementWindow, TheAcceptPromptAppliesAnImprovementAtOnceAndNothingElse) {
+    if (!std::filesystem::exists(k91500)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    struct Case {
+        const char* range;
+        int first, last;
+        const char* improve;
+    };
+    // "data" 0: the centre alone, which improves on nothing.
+    const Case cases[] = {{"8", 68, 134, ""}, {"0", 60, 140, "no"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range);
+        frm2_UP& w = marked_91500();
+        w.chkBzzPrompt.set_value(1);
+        EXPECT_EQ(store->setBzz_Prompt.num(), 1.0);
+        bzzz(w, c.range, 1, 0);
+        EXPECT_EQ(*store->Sel_Start, c.first);
+        EXPECT_EQ(*store->Sel_End, c.last);
+        EXPECT_EQ(w.lblImprove.caption(), c.improve);
+        EXPECT_FALSE(w.cmdAccept.visible());
+        EXPECT_FALSE(store->Zizz_Accept);
+        EXPECT_TRUE(w.cmdReject.enabled());
+        w.chkBzzPrompt.set_value(0);
+        EXPECT_EQ(store->setBzz_Prompt.num(), 0.0);
+    }
+}
+
+TEST_F(UPbRefinementWindow, ARefusedSearchShowsItsMessageUnderTheBusyPointerAndNo) {
+    frm2_UP& w = open_upb(zircon());
+    mark(w, 5, 40, 50, 190);
+    reactivate(w);
+    // 141 slices: "data" 48 is more than a third.
+    bool busy_at_message = false;
+    ui.on_message = [&busy_at_message](const MessageRequest&) {
+        busy_at_message = QApplication::overrideCursor() != nullptr;
+    };
+    bzzz(w, "48", 1, 1);
+    ui.on_message = nullptr;
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kRefinementTooShort});
+    EXPECT_TRUE(busy_at_message);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.lblImprove.caption(), "no");
+    EXPECT_EQ(w.lblExplain.caption(), "reduction of skewness");
+    EXPECT_TRUE(w.lblExplain.visible());
+    EXPECT_FALSE(w.cmdAccept.visible());
+    EXPECT_FALSE(w.cmdZizeges.visible());
+    EXPECT_FALSE(w.lblBestLow.visible());
+    EXPECT_TRUE(w.cmdReject.enabled());
+    EXPECT_FALSE(store->Zizz_Pending);
+    EXPECT_EQ(*store->Sel_Start, 50);
+    EXPECT_EQ(*store->Sel_End, 190);
+}
+
+TEST_F(UPbRefinementWindow, ARejectionInForceEndsBeforeTheSearch) {
+    frm2_UP& w = open_upb(zircon());
+    mark(w, 5, 40, 50, 190);
+    reactivate(w);
+    store->Outlier_Flag[60] = store->Outlier_Flag[61] = 1;
+    store->Kept_Count = store->Sel_Count - 2;
+    start_outlier_rejection(*store, w.view());
+    ASSERT_TRUE(store->Reject_Outliers);
+    ASSERT_LT(store->Kept_Count, store->Sel_Count);
+
+    bzzz(w, "3", 1, 0);
+    EXPECT_FALSE(store->Reject_Outliers);
+    EXPECT_EQ(store->Kept_Count, store->Sel_Count);
+    EXPECT_EQ(store->Outlier_Flag[60], 0);
+    EXPECT_EQ(w.cmdReject.caption(), "Reject outliers");
+    EXPECT_EQ(w.lblReject.caption(), "No. of outliers:");
+    // The statistics held after the search are those of the whole interval.
+    EXPECT_EQ(store->Mean_68, fresh_statistics(50, 190)->Mean_68);
+}
+
+TEST_F(UPbRefinementWindow, ALoadDuringAPendingResultClearsItAndTheNewFileFillsItsLabels) {
+    frm2_UP& w = open_upb(zircon());
+    mark(w, 5, 40, 50, 190);
+    reactivate(w);
+    bzzz(w, "5", 1, 0);
+    ASSERT_TRUE(store->Zizz_Pending);
+    ASSERT_TRUE(w.cmdAccept.visible() || w.lblImprove.caption() == "no");
+
+    // The same file again in the open window, its intervals kept, as a batch step loads it.
+    store->setFormer_Sel = 1;
+    ProgramWindows windows(forms);
+    ASSERT_TRUE(Load_Data_File(*store, ui, windows, zircon()));
+    EXPECT_FALSE(store->Zizz_Pending);
+    EXPECT_EQ(store->Zizz_Start, 0);
+    EXPECT_EQ(store->Zizz_End, 0);
+    expect_no_result_shown(w);
+    EXPECT_TRUE(w.cmdZizeges.visible());
+    w.lbl6_8.set_caption("");
+    w.draw_UP();
+    EXPECT_NE(w.lbl6_8.caption(), "");
+    EXPECT_EQ(store->Mean_68, fresh_statistics(50, 190)->Mean_68);
+}
+
+TEST_F(UPbRefinementWindow, DefaultsOpensTheDialogOfTheModeAndTheWindowIsSetUpOnReturn) {
+    frm2_UP& w = open_upb(zircon());
+    EXPECT_TRUE(w.cmdSett.visible());
+    w.cmdSett.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm_SetUP>());
+    EXPECT_FALSE(forms.is_loaded<frm_Set_DROM>());
+    EXPECT_TRUE(forms.is_loaded<frm2_UP>());
+    store->setZizzRange = 7;
+    forms.get<frm_SetUP>().cmdCancel.click();
+    settle();
+    reactivate(w);
+    EXPECT_EQ(w.txtZizzRange.text(), "7");
+
+    frm2_UP& drom = open_drom();
+    drom.cmdSett.click();
+    settle();
+    EXPECT_TRUE(forms.is_loaded<frm_Set_DROM>());
+}
+
+TEST_F(UPbRefinementWindow, BothHelpEntriesNameTheIntroductionAndOnlyTheFirstCanBeChosen) {
+    frm2_UP& w = open_upb(zircon());
+    EXPECT_EQ(w.hlp2(2).caption(), "Introduction");
+    EXPECT_EQ(w.hlp2(3).caption(), "How to cut the time slices");
+    w.hlp2(3).click();
+    EXPECT_TRUE(ui.opened_documents().empty());
+    w.hlp2(2).click();
+    const std::string expected = (std::filesystem::path(store->Prog_Dir) / kIntroductionFileName).string();
+    EXPECT_EQ(ui.opened_documents(), std::vector<std::string>{expected});
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+}  // namespace
+}  // namespace tarvik

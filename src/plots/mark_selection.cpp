@@ -10,6 +10,7 @@
 #include "core/plots/plot_geometry.h"
 #include "core/timesel/step2_leaving.h"
 #include "core/upb/out_liers.h"
+#include "core/upb/refinement.h"
 #include "core/upb/upb_view.h"
 #include "forms/command_button.h"
 #include "forms/label.h"
@@ -147,17 +148,7 @@ private:
     }
 
     void clear_refinement_display() {
-        if (!c_.upb) return;
-        for (Label* best : {&c_.upb->lblBestLow, &c_.upb->lblBestUpp}) {
-            best->set_caption("");
-            best->set_visible(false);
-        }
-        for (UPbControl label :
-             {UPbControl::lblBest68, UPbControl::lblBest75, UPbControl::lblImprove, UPbControl::lblZizzMin1,
-              UPbControl::lblZizzMin2, UPbControl::lblRMS68, UPbControl::lblRMS75}) {
-            c_.upb->view.set_caption(label, "");
-        }
-        c_.upb->view.set_visible(UPbControl::lblExplain, false);
+        if (c_.upb) ::tarvik::clear_refinement_display(c_.upb->view);
     }
 
     void enable_result_buttons() {

@@ -4,6 +4,7 @@
 
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "forms/narrow_font.h"
 #include "settings/settings_openers.h"
 #include "setup/help_menu.h"
 #include "setup/upb_data_road.h"
@@ -164,6 +165,8 @@ void frm2_UP::set_design_state() {
     for (Label* blue : {&lblRMS68, &lblBest68, &lblZizzMin1, &lblRMS75, &lblBest75, &lblZizzMin2})
         blue->set_fore_colour(kBlue);
     cmdInterpolation.set_font_size(7);
+    // "Skewness" beside "Accept prompt" in the frame's width.
+    Combo8.set_font_name(kNarrowFontFamily);
     lblRizsa(3).set_font_bold(true);
 
     for (int k = 0; k < 5; ++k) {

@@ -2,6 +2,8 @@
 // signal interval, "Accept" applies the best ones through an acceptance run
 // of the marking; a new file shows no result.
 
+#include <QWidget>
+
 #include "core/calc/calc_inputs.h"
 #include "core/store/data_store.h"
 #include "core/upb/out_liers.h"
@@ -62,12 +64,14 @@ void frm2_UP::accept_refinement() {
 }
 
 // The best bounds beside the current ones: the first to the left of lblLow,
-// the last to the right of lblUpp.
+// the last to the right of lblUpp. Near the ends of the plot they reach
+// over the neighbouring panels, which must not hide them.
 void frm2_UP::place_best_bounds() {
     lblBestLow.set_left(lblLow.left() - lblBestLow.width());
     lblBestLow.set_top(lblLow.top());
     lblBestUpp.set_left(lblUpp.left() + lblUpp.width());
     lblBestUpp.set_top(lblUpp.top());
+    for (Label* best : {&lblBestLow, &lblBestUpp}) best->widget()->raise();
 }
 
 void frm2_UP::clear_refinement() {

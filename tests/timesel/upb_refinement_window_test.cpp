@@ -20,6 +20,7 @@
 #include "settings/frm_set_up.h"
 #include "setup/help_documents.h"
 #include "setup/program_windows.h"
+#include "timesel/frm2_up_view.h"
 #include "upb_window_fixture.h"
 
 namespace tarvik {
@@ -223,6 +224,8 @@ TEST_F(UPbRefinementWindow, ALoadDuringAPendingResultClearsItAndTheNewFileFillsI
     expect_no_result_shown(w);
     EXPECT_TRUE(w.cmdZizeges.visible());
     w.lbl6_8.set_caption("");
+    // The first drawing after a load computes nothing; the next one fills the labels.
+    w.draw_UP();
     w.draw_UP();
     EXPECT_NE(w.lbl6_8.caption(), "");
     EXPECT_EQ(store->Mean_68, fresh_statistics(50, 190)->Mean_68);

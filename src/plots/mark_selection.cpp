@@ -148,7 +148,13 @@ private:
     }
 
     void clear_refinement_display() {
-        if (c_.upb) ::tarvik::clear_refinement_display(c_.upb->view);
+        if (!c_.upb) return;
+        ::tarvik::clear_refinement_display(c_.upb->view);
+        // The bounds the marking reads are its own controls.
+        for (Label* best : {&c_.upb->lblBestLow, &c_.upb->lblBestUpp}) {
+            best->set_caption("");
+            best->set_visible(false);
+        }
     }
 
     void enable_result_buttons() {

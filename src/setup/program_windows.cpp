@@ -15,6 +15,8 @@ void ProgramWindows::reset_upb_window() {
 
 void ProgramWindows::end_upb_rejection() {
     if (forms_.is_loaded<frm2_UP>()) forms_.get<frm2_UP>().end_rejection();
+}
+
 void ProgramWindows::clear_refinement_display() {
     if (forms_.is_loaded<frm2_UP>()) forms_.get<frm2_UP>().clear_refinement();
 }

@@ -15,7 +15,10 @@
 #include "core/plots/axis_levels.h"
 #include "core/timesel/ratio_pairs.h"
 #include "core/timesel/step2_leaving.h"
+#include "core/exports/ratio_curves.h"
 #include "output/frm_aver_conc.h"
+#include "output/quick_results_button.h"
+#include "output/step2_export_buttons.h"
 #include "setup/help_menu.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/ratio_panel.h"
@@ -110,6 +113,9 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     pictRightSide.on_dbl_click = [this] { Trace_Result_Request(Form::program()); };
     connect_isotope_and_ratio_panels(*this, program);
     hlp2.on(&MenuItem::on_click, [this](int) { open_introduction(store(), ui()); });
+    connect_step2_export_buttons(Form::program(), *this, {cmdCopy, cmdCopyHead, cmdApp, cmdCopySel, nullptr, nullptr});
+    cmdCopyRatios.on_click = [this] { Copy_Ratio_Curves(store(), ui()); };
+    cmdAppQuick.on_click = [this] { Quick_Results_Click(Form::program(), QuickResultsFrom::Step2); };
 }
 
 void frm2_Time::build_isotope_panel() {

@@ -5,6 +5,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "forms/narrow_font.h"
+#include "output/step2_export_buttons.h"
 #include "settings/settings_openers.h"
 #include "setup/help_menu.h"
 #include "setup/upb_data_road.h"
@@ -236,6 +237,8 @@ void frm2_UP::connect_handlers() {
     cmdNext.on_click = [this] { Step2_Next(program(), *this, pict1, pict2); };
     cmdNewFile.on_click = [this] { Browse_Data_File(program(), *this); };
     pictRightSide.on_dbl_click = [this] { UPb_Result_Request(program()); };
+    connect_step2_export_buttons(program(), *this,
+                                 {cmdCopy, cmdCopyHead, cmdApp, cmdCopySel, &cmdCopyMas, [this] { return lblOM.caption(); }});
 }
 
 void frm2_UP::Form_Load() {

@@ -183,7 +183,8 @@ bool is_number_text(std::string_view text, NumberSyntax syntax) {
 }
 
 std::string general_number_text(double value) {
-    if (value == 0.0 || !std::isfinite(value)) return "0";
+    if (!std::isfinite(value)) return kNotComputed;
+    if (value == 0.0) return "0";
     std::array<char, 64> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::general, 15);
@@ -194,6 +195,7 @@ std::string general_number_text(double value) {
 }
 
 std::string format_number(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) return kNotComputed;
     const std::size_t point = pattern.find('.');
     const std::string_view integer_pattern = pattern.substr(0, point);
     const std::string_view decimal_pattern =
@@ -213,7 +215,6 @@ std::string format_number(double value, std::string_view pattern) {
 
     // The shortest decimal form of the magnitude. Reports format a million
     // cells: the work stays in buffers on the stack.
-    if (!std::isfinite(value)) value = 0.0;
     std::array<char, 400> shortest;
     const char* const end =
         std::to_chars(shortest.data(), shortest.data() + shortest.size(), std::fabs(value), std::chars_format::fixed)

@@ -197,6 +197,27 @@ TEST_F(MasterFile, ANewListIsWrittenFromTheGridWithNothingStored) {
     EXPECT_EQ(store.Num_Done, 5);  // writing changes no count
 }
 
+TEST_F(MasterFile, NamesWithACommaOrAQuoteReadBackWhole) {
+    // A comma alone must not split a name; a quote becomes an apostrophe.
+    const testing::ListGrid grid({{"zircon,spot-7.csv", "Std", "91500"}, {"rim \"8\", b.csv", "", ""}});
+    store.Num_Files = 2;
+    store.Num_Std = 1;
+    store.List_Mode = 0;
+    ASSERT_TRUE(Save_Master_File(store, ui, path("names.msf"), &grid));
+    auto read_back = std::make_unique<DataStore>();
+    ASSERT_TRUE(Load_Master_File(*read_back, ui, path("names.msf")));
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(read_back->Num_Files, 2);
+    const std::vector<std::vector<Value>> rows = {
+        {Value("zircon,spot-7.csv"), Value("1"), Value("Std"), Value("91500")},
+        {Value("rim '8', b.csv"), Value("2"), Value(""), Value("")}};
+    for (int row = 1; row <= 2; ++row)
+        for (int field = 0; field < 4; ++field)
+            EXPECT_EQ(read_back->master(row, field),
+                      rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(field)])
+                << row << ", " << field;
+}
+
 TEST_F(MasterFile, ANewListNeverReplacesAFile) {
     const std::string file = write("precious\r\n");
     store.Num_Files = 1;

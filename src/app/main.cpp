@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "core/base/file_io.h"
 #include "core/store/data_store.h"
 #include "core/startup/start_up.h"
 #include "forms/form_manager.h"
@@ -9,6 +10,7 @@
 #include "setup/program_windows.h"
 
 int main(int argc, char* argv[]) {
+    tarvik::ignore_file_size_signal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(tarvik::kProgramTitle);
     // The forms decide when the program ends: a hidden form keeps it running.

@@ -264,8 +264,12 @@ std::string format_number(double value, std::string_view pattern) {
     return text;
 }
 
-long long round_half_even(double value) {
-    return static_cast<long long>(std::nearbyint(value));
+std::optional<long long> round_half_even(double value) {
+    const double whole = std::nearbyint(value);
+    // 2^63 is a double, the first one beyond; -2^63 is the last one within.
+    constexpr double kBeyond = 9223372036854775808.0;
+    if (!(whole >= -kBeyond && whole < kBeyond)) return std::nullopt;
+    return static_cast<long long>(whole);
 }
 
 double round_half_even(double value, int decimals) {

@@ -44,8 +44,9 @@ std::string general_number_text(double value);
 // "---" when the value is not finite.
 std::string format_number(double value, std::string_view pattern);
 
-// Rounding to a whole number without a format: halves go to the even neighbour.
-long long round_half_even(double value);
+// Rounding to a whole number without a format: halves go to the even
+// neighbour. Nothing for a value beyond the range of long long or not a number.
+std::optional<long long> round_half_even(double value);
 
 // Rounding to `decimals` places (0 or more), halves to the even neighbour,
 // judged on the value's shortest decimal form: 0.000125 to 5 places gives

@@ -1,6 +1,6 @@
 #include "core/output/built_text.h"
 
-#include "core/output/text_forms.h"
+#include <algorithm>
 
 namespace tarvik {
 
@@ -8,13 +8,20 @@ BuiltText::BuiltText(std::string& target, LineEnd line_end)
     : out_(target), line_end_(line_end == LineEnd::Cr ? "\r" : "\r\n") {}
 
 BuiltText& BuiltText::field(std::string_view text) {
-    if (line_started_) out_ += '\t';
-    line_started_ = true;
-    out_ += text;
+    const std::size_t start = out_.size() + (line_started_ ? 1 : 0);
+    joined(text);
+    std::replace_if(
+        out_.begin() + static_cast<std::ptrdiff_t>(start), out_.end(),
+        [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return *this;
 }
 
-BuiltText& BuiltText::name(std::string_view name) { return field(field_name(name)); }
+BuiltText& BuiltText::joined(std::string_view fields) {
+    if (line_started_) out_ += '\t';
+    line_started_ = true;
+    out_ += fields;
+    return *this;
+}
 
 BuiltText& BuiltText::end_line() {
     out_ += line_end_;

@@ -8,7 +8,8 @@
 
 namespace tarvik {
 
-SaveResult Save_Output_Text(const DataStore& store, Ui& ui, const std::string& path) {
+SaveResult Save_Output_Text(const DataStore& store, Ui& ui, const std::string& path, std::error_code& error) {
+    error.clear();
     if (file_exists(path) &&
         ui.message_box({"Overwrite existing file?", MsgButtons::YesNo, MsgIcon::Question, "", 2}) != MsgAnswer::Yes)
         return SaveResult::Kept;
@@ -18,7 +19,12 @@ SaveResult Save_Output_Text(const DataStore& store, Ui& ui, const std::string& p
     content += store.Output_Text;
     std::replace(content.begin() + 1, content.end(), '"', '\'');
     content += "\"\r\n";
-    return write_file_atomically(path, content) ? SaveResult::Written : SaveResult::Failed;
+    return write_file_atomically(path, content, error) ? SaveResult::Written : SaveResult::Failed;
+}
+
+SaveResult Save_Output_Text(const DataStore& store, Ui& ui, const std::string& path) {
+    std::error_code error;
+    return Save_Output_Text(store, ui, path, error);
 }
 
 void save_report_as(DataStore& store, Ui& ui) {
@@ -30,8 +36,8 @@ void save_report_as(DataStore& store, Ui& ui) {
     const std::string path = ui.save_file_dialog(request);
     if (path.empty()) return;
     store.Dlg_File = path;
-    if (Save_Output_Text(store, ui, path) == SaveResult::Failed)
-        show_save_failure(ui, path);
+    std::error_code error;
+    if (Save_Output_Text(store, ui, path, error) == SaveResult::Failed) show_save_failure(ui, path, error);
 }
 
 }  // namespace tarvik

@@ -87,7 +87,8 @@ TEST_F(ReportFile, AFailedWriteIsReportedAndLeavesNoFile) {
     ui.queue_path(unwritable);
     save_report_as(*store, ui);
     EXPECT_EQ(store->Dlg_File, unwritable);
-    ASSERT_EQ(ui.message_texts(), std::vector<std::string>{"Error occurred while trying to save file: " + unwritable});
+    ASSERT_EQ(ui.message_texts(), std::vector<std::string>{"Error occurred while trying to save file: " + unwritable +
+                                                           "\r\r" + unwritable + ": no such folder."});
     EXPECT_EQ(ui.messages()[0].request.icon, MsgIcon::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(folder_ / "missing-folder"));
 

@@ -64,7 +64,9 @@ protected:
         s.Blk_X2 = width * blank_end / s.Num_Slices;
         s.Sel_X1 = width * sel_start / s.Num_Slices;
         s.Sel_X2 = width * sel_end / s.Num_Slices;
-        if (blank_end > blank_start) EXPECT_TRUE(Calc_Blank(s, ui));
+        if (blank_end > blank_start) {
+            EXPECT_TRUE(Calc_Blank(s, ui));
+        }
     }
 
     // The user comes back to the window from another window of the program.

@@ -1,8 +1,9 @@
 #pragma once
 // The U-Pb Step 2 window reached as the user reaches it: Step 1 in mode 1
 // with the start kit's U-Pb defaults, individual processing, and a file
-// through "Browse and next step"; or Step 1 in mode 3 and a file of the DROM
-// isotopes. Marking is simulated by setting the bounds as the marking leaves them.
+// through "Browse and next step"; or Step 1 in mode 3 with the kit's DROM
+// defaults and a file of the DROM isotopes. Marking is simulated by setting
+// the bounds as the marking leaves them.
 
 #include <filesystem>
 #include <string>
@@ -36,9 +37,11 @@ protected:
         return open_upb(path, [] {});
     }
 
-    // Step 1 in mode 3 and a file of the twelve special isotopes through its Browse.
+    // Step 1 in mode 3 with the kit's DROM defaults and a file of the twelve
+    // special isotopes through its Browse.
     frm2_UP& open_drom() {
         frm1_Settings& step1 = start(3);
+        read_kit_defaults(3);
         const std::vector<std::string> drom = {"ThO248", "UO254", "Zr91",  "Ca43",  "Sm147", "Pt195",
                                                "Pt198",  "U238",  "Th230", "Th232", "U233",  "U235"};
         ui.queue_path(data_file("drom.csv", csv_export(drom)));

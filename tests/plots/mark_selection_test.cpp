@@ -126,11 +126,11 @@ TEST_F(MarkingTest, TraceRoadRefreshesTheIntervalAndItsStatisticsBeforeTheRedraw
     press_at_slice(kRight, kShift, 40);
     press_at_slice(kLeft, 0, 60);
     EXPECT_EQ(store->Net_Counts(60, 2), 0);  // not before all four bounds
-    EXPECT_EQ(store->Sel_Mean_Cps[2], 0);
+    EXPECT_EQ(store->Sel_Mean_Cps[2].value(), 0);
     press_at_slice(kRight, 0, 100);
     const double blank = *store->Blank_Mean[2];
     EXPECT_EQ(store->Net_Counts(60, 2), store->Counts(60, 2) - blank);
-    EXPECT_NEAR(store->Sel_Mean_Cps[2], 1020 - blank, 2);
+    EXPECT_NEAR(store->Sel_Mean_Cps[2].value(), 1020 - blank, 2);
     for (CommandButton* b : {&w.cmdCopyHead, &w.cmdCopy, &w.cmdApp}) EXPECT_TRUE(b->enabled()) << b->caption();
     EXPECT_FALSE(w.cmdCopySel.enabled());  // mode 1 only
     EXPECT_EQ(w.redraws, 4);
@@ -145,7 +145,7 @@ TEST_F(MarkingTest, TraceRoadWithABlankFileRefreshesTheIntervalOnly) {
     EXPECT_EQ(store->Net_Counts(70, 2), store->Counts(70, 2) - 50);
     EXPECT_EQ(store->Net_Counts(71, 2), 0);
     EXPECT_EQ(store->Net_Counts(60, 1), 0);  // no blank value
-    EXPECT_EQ(store->Sel_Mean_Cps[2], 0);    // no statistics: the blank interval is not marked
+    EXPECT_EQ(store->Sel_Mean_Cps[2].value(), 0);    // no statistics: the blank interval is not marked
     EXPECT_TRUE(ui.messages().empty());
 }
 

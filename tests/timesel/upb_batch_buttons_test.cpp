@@ -4,7 +4,11 @@
 // used stops the stepping with the save buttons disabled; the table and
 // drift buttons open their windows.
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +16,12 @@
 #include "core/files/master_file.h"
 #include "core/base/number_text.h"
 #include "core/sequence/master_fields.h"
+#include "core/sequence/master_row.h"
 #include "core/support/batch_fixture.h"
 #include "core/support/master_file_records.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/upb/stats_origin.h"
+#include "output/frm_aver_conc.h"
 #include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"
 #include "setup/frm_hg_isot.h"
@@ -266,6 +272,100 @@ TEST_F(UPbBatchButtons, OpenAndTableShowTheMasterFileInTheFileList) {
         EXPECT_TRUE(w.visible());
         list.unload();
         settle();
+    }
+}
+
+// With a rejection in force, a double click shows the concentrations of the
+// selection and leaves the U-Pb statistics: "Copy results" and the stored
+// row read what they read before it.
+TEST_F(UPbBatchButtons, ADoubleClickLeavesWhatCopyAndSaveRead) {
+    const fs::path real = fs::path(TARVIK_REALDATA_DIR) / testing::kRealBatchExports[0];
+    if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("no real exports at " + real.string());
+    struct Case {
+        const char* name;  // the zircon's copy, or the real 91500
+        int blank_start, blank_end, sel_start, sel_end;
+    };
+    const Case cases[] = {{"zircon.csv", 5, 40, 50, 190}, {"91500.csv", 5, 45, 60, 140}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        if (name == "91500.csv") fs::copy_file(real, folder_ / "data" / name, fs::copy_options::overwrite_existing);
+        frm2_UP& w = open_batch(write_batch({{name, "Std", "91500"}, {name, "Std", "91500"}}, "0002/0000/0002/0000"));
+        mark(w, c.blank_start, c.blank_end, c.sel_start, c.sel_end);
+        reactivate(w);
+        w.cmdReject.click();
+        ASSERT_TRUE(store->Reject_Outliers);
+        ASSERT_LT(store->Kept_Count, store->Sel_Count);
+        const auto copy_results = [&w, this] {
+            w.cmdCopyMas.click();
+            return ui.clipboard_text();
+        };
+        const std::string copied = copy_results();
+        auto expected = std::make_unique<DataStore>(*store);
+        Fill_Master_Row(*expected, 1, kToday);
+
+        QWidget* panel = w.pictRightSide.widget();
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPoint(2, 2), panel->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &dbl);
+        settle();
+        ASSERT_TRUE(forms.is_loaded<frm_AverConc>());
+        EXPECT_TRUE(statistics_current(*store));
+        EXPECT_EQ(copy_results(), copied);
+        save_picture(w, "upb-step2-double-click-" + name.substr(0, name.size() - 4));
+
+        w.cmdSaveAnd(1).click();
+        for (int field = 11; field <= 63; ++field)
+            EXPECT_EQ(store->master(1, field), expected->master(1, field)) << field;
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        forms.get<frm_AverConc>().unload();
+        w.unload();
+        settle();
+        ui = ScriptedUi();
+    }
+}
+
+// At factor 1 every slice of a short selection is an outlier of some
+// series: with all of them rejected there is no mean, so the ratios, the
+// average count rates and their master fields 32-47 have no value ("---"),
+// and the concordance box gives no verdict.
+TEST_F(UPbBatchButtons, WithEverySelectedSliceRejectedTheCountRatesHaveNoValue) {
+    const fs::path real = fs::path(TARVIK_REALDATA_DIR) / testing::kRealBatchExports[0];
+    if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("no real exports at " + real.string());
+    struct Case {
+        const char* name;  // the zircon's copy, or the real 91500
+        int sel_start, sel_end;
+    };
+    const Case cases[] = {{"zircon.csv", 51, 53}, {"91500.csv", 84, 87}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        if (name == "91500.csv") fs::copy_file(real, folder_ / "data" / name, fs::copy_options::overwrite_existing);
+        frm2_UP& w = open_batch(write_batch({{name, "Std", "91500"}, {name, "Std", "91500"}}, "0002/0000/0002/0000"));
+        mark(w, 5, 40, c.sel_start, c.sel_end);
+        reactivate(w);
+        w.txtSD.set_text("1");
+        type_key(w.txtSD, 13);
+        w.cmdReject.click();
+        ASSERT_EQ(store->Kept_Count, 0);
+        for (Label* label : {&w.lbl6_8, &w.lbl7_6, &w.lbl238, &w.lbl206, &w.lbl207, &w.lbl208, &w.lbl238LoD})
+            EXPECT_EQ(label->caption(), "---") << label->caption();
+        EXPECT_EQ(w.lblConcord1.caption(), "n. d.");
+        save_picture(w, "upb-step2-every-slice-rejected-" + name.substr(0, name.size() - 4));
+
+        ASSERT_TRUE(w.cmdSaveAnd(1).enabled());
+        w.cmdSaveAnd(1).click();
+        const std::array<int, 8> columns = {store->Pos_U238,  store->Pos_U235,  store->Pos_Th232, store->Pos_Pb208,
+                                            store->Pos_Pb207, store->Pos_Pb206, store->Pos_Pb204, store->Pos_Hgused};
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const Value expected = columns[static_cast<std::size_t>(k)] > 0 ? Value("---") : Value(0.0);
+            EXPECT_EQ(store->master(1, 32 + k), expected);
+            EXPECT_EQ(store->master(1, 40 + k), expected);
+        }
+        w.unload();
+        settle();
+        ui = ScriptedUi();
     }
 }
 

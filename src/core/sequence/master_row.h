@@ -23,8 +23,8 @@ std::string outlier_rejection_text(const DataStore& store);
 // without a rule leaves them), 14 and 16 (state 3 only, from the row's
 // drift factors), 23 (today as "d Mmm. yyyy"), 24-28 and 32-63 of `row`
 // from the statistics in the store, rounded half to even. A statistic that
-// was not computed leaves its field empty; an isotope without a column
-// gives 0 in 32-63.
+// was not computed leaves its field empty, a signal or spread without a
+// kept slice reads "---" in 32-47; an isotope without a column gives 0 in 32-63.
 void Fill_Master_Row(DataStore& store, int row, const LocalTime& today);
 
 // A row whose field 11 reads 0 is stored for the first time: it counts as a

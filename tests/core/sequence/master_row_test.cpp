@@ -47,7 +47,7 @@ protected:
         store.Pos_Pb206 = 4;
         store.Pos_Pb204 = 5;
         for (int c = 1; c <= 5; ++c) {
-            store.Sel_Mean_Cps[c] = 1001.0 * c + 0.5;  // halves: to the even neighbour
+            store.Sel_Mean_Cps[c] = ResultCell::number(1001.0 * c + 0.5);  // halves: to the even neighbour
             store.Sel_SD_Cps[c] = ResultCell::number(10.0 * c + 0.4);
             store.Blank_Mean[c] = 2.5 * c;
             store.Blank_SD[c] = 1.5;
@@ -179,6 +179,22 @@ TEST_F(MasterRow, DateIntervalsMultiplierAndCountRates) {
     }
     // Fields nobody fills keep the empty text they were created with.
     for (int f : {4, 5, 6, 7, 14, 15, 16, 20, 29, 30, 31, 64, 69}) EXPECT_EQ(field(f), Value("")) << f;
+}
+
+// With every selected slice rejected there is no signal and no spread:
+// "---" where the isotope has a column, the blank as it was.
+TEST_F(MasterRow, WithoutAKeptSliceTheSignalsAndSpreadsHaveNoValue) {
+    for (int c = 1; c <= 5; ++c) store.Sel_Mean_Cps[c] = store.Sel_SD_Cps[c] = ResultCell::no_column();
+    Fill_Master_Row(store, 1, kToday);
+    const std::array<bool, 8> column = {true, false, false, true, true, true, true, false};
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const Value expected = column[static_cast<std::size_t>(k)] ? Value("---") : Value(0.0);
+        EXPECT_EQ(field(32 + k), expected);
+        EXPECT_EQ(field(40 + k), expected);
+    }
+    EXPECT_EQ(field(48), Value(2.0));
+    EXPECT_EQ(field(56), Value(2.0));
 }
 
 TEST_F(MasterRow, CorrectedRatiosOnlyOnceTheDriftIsAccepted) {

@@ -14,6 +14,7 @@
 #include "core/store/data_store.h"
 #include "setup/step1_fixture.h"
 #include "timesel/frm2_up.h"
+#include "timesel/plot_press.h"
 
 namespace tarvik::testing {
 
@@ -68,6 +69,20 @@ protected:
         s.Sel_X1 = width * sel_start / s.Num_Slices;
         s.Sel_X2 = width * sel_end / s.Num_Slices;
         if (blank_end > blank_start) EXPECT_TRUE(Calc_Blank(s, ui));
+    }
+
+    // A press on a plot at slice `slice`, as the user makes it.
+    void press_at(frm2_UP& window, Control& plot, int slice, Qt::MouseButton button,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        press(plot, slice * window.pict1.width() / store->Num_Slices, button, modifiers);
+    }
+
+    // Both intervals marked by presses: Shift for the blank, on both plots.
+    void mark_by_presses(frm2_UP& window, int blank_start, int blank_end, int sel_start, int sel_end) {
+        press_at(window, window.pict1, blank_start, Qt::LeftButton, Qt::ShiftModifier);
+        press_at(window, window.pict2, blank_end, Qt::RightButton, Qt::ShiftModifier);
+        press_at(window, window.pict1, sel_start, Qt::LeftButton);
+        press_at(window, window.pict1, sel_end, Qt::RightButton);
     }
 
     // The user comes back to the window from another window of the program.

@@ -7,6 +7,7 @@
 #include "core/files/master_file.h"
 #include "core/output/text_forms.h"
 #include "core/sequence/master_fields.h"
+#include "core/sequence/stepping.h"
 #include "core/upb/out_liers.h"
 #include "core/upb/stats_origin.h"
 
@@ -130,6 +131,12 @@ void count_first_store(DataStore& s, int row) {
 bool Store_Results_Row(DataStore& s, Ui& ui, const LocalTime& today) {
     const int row = s.Seq_Index;
     if (row < 1 || row > s.Num_Files) return false;
+    // The counters tell standards from samples only by the phase: a row of
+    // the other kind would be counted as one of this phase.
+    if (!row_stored_in_phase(s, row)) {
+        show_warning(ui, kRowOfOtherPhase);
+        return false;
+    }
     if (!require_current_statistics(s, ui)) return false;
     count_first_store(s, row);
     Fill_Master_Row(s, row, today);

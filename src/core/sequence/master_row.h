@@ -31,9 +31,14 @@ void Fill_Master_Row(DataStore& store, int row, const LocalTime& today);
 // standard done while standards remain, otherwise as a file done.
 void count_first_store(DataStore& store, int row);
 
-// The store of cmdSaveAnd: refuses (with the stale-results message) unless
-// the statistics belong to the current data and intervals, and does
-// nothing for a Seq_Index outside the batch. Otherwise counts the row, fills
+inline constexpr const char* kRowOfOtherPhase =
+    "The results of this file are not saved now: a batch saves its standard files until the drift correction is "
+    "accepted, and its sample files after it.";
+
+// The store of cmdSaveAnd: refuses a row of the other phase's kind (with
+// kRowOfOtherPhase) and, with the stale-results message, statistics that do
+// not belong to the current data and intervals; does nothing for a
+// Seq_Index outside the batch. Otherwise counts the row, fills
 // it, sets List_Mode 1 and rewrites the master file, whose failure is
 // reported by the writer; the row stays in the table for the next save.
 // Returns whether the row was stored.

@@ -223,7 +223,8 @@ TEST_F(MasterRow, AStoreCountsEachRowOnceAndRewritesTheFile) {
 
     store.Seq_Index = 3;
     ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
-    store.Seq_Index = 2;  // standards done: a sample counts as a file done
+    store.Seq_Index = 2;  // standards done, the drift accepted: a sample counts as a file done
+    store.Master_State = 3;
     ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
     EXPECT_EQ(store.Num_Std_Done, 2);
     EXPECT_EQ(store.Num_Done, 1);
@@ -236,6 +237,28 @@ TEST_F(MasterRow, AStoreCountsEachRowOnceAndRewritesTheFile) {
     ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
     EXPECT_EQ(store.Num_Done, 2);
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// The counters tell the kinds apart only by the phase: a row of the other
+// kind is refused with its message, and nothing is counted or written.
+TEST_F(MasterRow, ARowOfTheOtherPhasesKindIsNotStored) {
+    struct Case {
+        int master_state;
+        int row;
+    };
+    const std::string before = read_file(master_file).value_or("");
+    for (const Case& c : {Case{1, 2}, Case{2, 4}, Case{3, 1}}) {
+        SCOPED_TRACE(std::to_string(c.master_state) + " " + std::to_string(c.row));
+        ScriptedUi fresh;
+        store.Master_State = c.master_state;
+        store.Seq_Index = c.row;
+        EXPECT_FALSE(Store_Results_Row(store, fresh, kToday));
+        EXPECT_EQ(fresh.message_texts(), std::vector<std::string>{kRowOfOtherPhase});
+        EXPECT_EQ(field(11), Value(""));
+        EXPECT_EQ(store.Num_Std_Done, 0);
+        EXPECT_EQ(store.Num_Done, 0);
+        EXPECT_EQ(read_file(master_file), before);
+    }
 }
 
 TEST_F(MasterRow, StatisticsOfAnotherSelectionAreNotStored) {

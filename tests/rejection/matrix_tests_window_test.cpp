@@ -58,6 +58,7 @@ TEST_F(MatrixTestBoxes, AFactorThatIsNotPositiveIsRefusedAndReleasesTheTestRejec
         EXPECT_EQ(w.chkMinMax.value(), 0);
         EXPECT_FALSE(rejected(2, col(12)));
         EXPECT_EQ(w.txtSD.text(), "");
+        EXPECT_TRUE(has_focus(w.txtSD));
     }
     w.txtSD.set_text("2.50");
     w.chkStDev.set_value(1);

@@ -68,7 +68,9 @@ protected:
         s.Blk_X2 = width * blank_end / s.Num_Slices;
         s.Sel_X1 = width * sel_start / s.Num_Slices;
         s.Sel_X2 = width * sel_end / s.Num_Slices;
-        if (blank_end > blank_start) EXPECT_TRUE(Calc_Blank(s, ui));
+        if (blank_end > blank_start) {
+            EXPECT_TRUE(Calc_Blank(s, ui));
+        }
     }
 
     // A press on a plot at slice `slice`, as the user makes it.

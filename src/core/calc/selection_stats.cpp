@@ -58,7 +58,7 @@ void signal_statistics(DataStore& store, const SliceRange& sel, int i) {
         if (has_signal) extremes.take_min(t, v), extremes.take_max(t, v);
         ++t;
     }
-    store.Sel_Mean_Cps[i] = moments.mean();
+    store.Sel_Mean_Cps[i] = ResultCell::number(moments.mean());
     // A column without a blank value shows no spread, in every processing type.
     const double sd = *sample_sd(moments.sum_of_squares(), sel.count());
     store.Sel_SD_Cps[i] =

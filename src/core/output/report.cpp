@@ -23,6 +23,18 @@ std::string_view without_last_separator(std::string_view list) {
     return list.substr(0, list.size() - std::min<std::size_t>(3, list.size()));
 }
 
+// The report's fixed formats write a negative value with its sign also
+// when it rounds to zero ("-0.00").
+std::string signed_number(double value, std::string_view pattern) {
+    std::string text = format_number(value, pattern);
+    if (value < 0.0 && !text.starts_with('-')) text.insert(0, 1, '-');
+    return text;
+}
+
+std::string signed_cell(const ResultCell& cell, std::string_view pattern) {
+    return cell.has_value() ? signed_number(cell.value(), pattern) : marker_text(cell.marker());
+}
+
 int standards_in_use(const DataStore& s) {
     const long long count = s.setISnum.is_empty() ? 0 : s.setISnum.whole();
     return count >= 1 && count <= 3 ? static_cast<int>(count) : 0;
@@ -98,12 +110,12 @@ void mean_concentrations(const DataStore& s, BuiltText& text) {
         const OptDouble& stm = s.Iso_Stm_Val[i];
         const OptDouble& dwell = s.Dwell[i];
         text.field(s.Iso_Name[i]).field(s.Iso_Elem[i]);
-        text.field(fixed_text(s.Conc_Median[i], "0.00")).field(fixed_text(s.Conc_Mean[i], "0.00"));
-        text.field(fixed_text(s.Conc_SD[i], "0.00")).field(fixed_text(s.Conc_SE[i], "0.00"));
+        text.field(signed_cell(s.Conc_Median[i], "0.00")).field(signed_cell(s.Conc_Mean[i], "0.00"));
+        text.field(signed_cell(s.Conc_SD[i], "0.00")).field(signed_cell(s.Conc_SE[i], "0.00"));
         text.field(s.Conc_LoD[i]).field(general_text(s.Conc_Rel_Err[i])).field(general_text(s.Conc_R2_IS[i]));
-        text.field(fixed_text(s.Acc_Mean_Cps[i], "0.0"));
-        text.field(format_number(s.Blank_Mean[i].value_or(0.0), "0.0"));
-        text.field(stm ? format_number(*stm, "0.0") : std::string());
+        text.field(signed_cell(s.Acc_Mean_Cps[i], "0.0"));
+        text.field(signed_number(s.Blank_Mean[i].value_or(0.0), "0.0"));
+        text.field(stm ? signed_number(*stm, "0.0") : std::string());
         text.field(dwell ? general_number_text(*dwell * 1000) : std::string());
         text.field(std::to_string(s.Acc_Count[i])).end_line();
     }
@@ -114,7 +126,7 @@ void slice_table(const DataStore& s, const SliceIsoTable<ResultCell>& cells, Rep
     const int first = s.Sel_Start.value_or(1), last = s.Sel_End.value_or(0);
     const auto cell = [&](int t, int i) {
         // Slices outside the stored bounds have no value to write.
-        return t >= 0 && t <= kMaxSlices ? fixed_text(cells(t, i), "0.00") : std::string();
+        return t >= 0 && t <= kMaxSlices ? signed_cell(cells(t, i), "0.00") : std::string();
     };
     if (layout == ReportTables::IsotopeRows) {
         text.field("Isotope").field("Element");

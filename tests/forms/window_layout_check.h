@@ -1,8 +1,8 @@
 #pragma once
 // The layout check of a whole window as the user sees it: the window fits
-// the screen with its title bar; every visible control lies inside its
-// container and over no other (except pairs placed on each other by
-// design); every caption of a label, button, check box, option or list box
+// the screen with its title bar; what every visible control draws lies
+// inside its container and over nothing another draws (except pairs placed
+// on each other by design); every caption of a label, button, check box, option or list box
 // is whole (not cut, not elided, not wrapped beyond its height); and every
 // cell of every grid, headers and corner included, holds its whole text in
 // the font the grid shows it in. Text needs are measured as Qt measures them
@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
@@ -96,6 +97,39 @@ inline std::string describe(const QWidget& w) {
 inline bool shows_nothing(const QWidget& w) {
     const auto* label = qobject_cast<const QLabel*>(&w);
     return label && label->text().isEmpty() && label->pixmap().isNull();
+}
+
+// The part of a control that draws something, in its container: a label
+// without background or border its text, a check box or option its
+// indicator and caption; any other control its whole rectangle. Designs
+// give labels and boxes generous rectangles that meet their neighbours'
+// where nothing is drawn.
+inline QRect painted_rect(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        if (label->autoFillBackground() || label->frameShape() != QFrame::NoFrame || !label->pixmap().isNull())
+            return w.geometry();
+        const int m = label->margin();
+        const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return label->fontMetrics().boundingRect(room, flags, label->text()).intersected(label->rect()).translated(w.pos());
+    }
+    const auto* box = qobject_cast<const QAbstractButton*>(&w);
+    if (box == nullptr || qobject_cast<const QPushButton*>(&w) != nullptr) return w.geometry();
+    const bool radio = qobject_cast<const QRadioButton*>(&w) != nullptr;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QStyle& style = *box->style();
+    QRect indicator =
+        style.subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect contents =
+        style.subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, box);
+    const bool wraps = box->sizeHint().width() > box->width() && box->height() >= 2 * box->fontMetrics().lineSpacing();
+    if (wraps) indicator.moveTop((box->height() - indicator.height()) / 2);
+    const QRect room(contents.left(), 0, box->width() - contents.left(), box->height());
+    const QRect text = box->fontMetrics().boundingRect(
+        room, Qt::AlignLeft | Qt::AlignVCenter | (wraps ? Qt::TextWordWrap : 0), box->text());
+    return (indicator | text).intersected(box->rect()).translated(w.pos());
 }
 
 inline void label_faults(const QLabel& label, const std::string& where, LayoutFaults& faults) {
@@ -182,7 +216,7 @@ inline void header_faults(const QHeaderView& header, const std::string& where, L
         option.section = s;
         option.orientation = header.orientation();
         option.text = text;
-        option.fontMetrics = header.fontMetrics();
+        option.fontMetrics = header.viewport()->fontMetrics();  // the font the sections are painted in
         const QSize needed = header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
         const int width = across ? header.sectionSize(s) : header.width();
         const int height = across ? header.height() : header.sectionSize(s);
@@ -226,8 +260,9 @@ inline void cell_faults(const QTableView& view, const std::string& where, Layout
 inline void grid_faults(const QTableView& view, const std::string& where, const LayoutRules& rules,
                         LayoutFaults& faults) {
     if (rules.grid_points) {
-        for (const QWidget* part : {static_cast<const QWidget*>(&view), static_cast<const QWidget*>(view.horizontalHeader()),
-                                    static_cast<const QWidget*>(view.verticalHeader())}) {
+        const QWidget* parts[] = {&view, view.viewport(), view.horizontalHeader()->viewport(),
+                                  view.verticalHeader()->viewport()};
+        for (const QWidget* part : parts) {
             if (part->font().pointSizeF() != *rules.grid_points)
                 faults.add(where + " shows " + part->metaObject()->className() + " texts at " +
                            std::to_string(part->font().pointSizeF()) + " pt");
@@ -250,11 +285,12 @@ inline void container_faults(const QWidget& container, const std::string& name, 
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QWidget& w = *shown[i];
         const std::string where = name + " " + describe(w);
-        if (!container.rect().contains(w.geometry())) faults.add(where + " leaves its container");
+        const QRect painted = painted_rect(w);
+        if (!container.rect().contains(painted)) faults.add(where + " leaves its container");
         caption_faults(w, where, faults);
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             if (may_overlap(rules.may_overlap, &w, shown[j])) continue;
-            if (w.geometry().intersects(shown[j]->geometry())) faults.add(where + " lies over " + describe(*shown[j]));
+            if (painted.intersects(painted_rect(*shown[j]))) faults.add(where + " lies over " + describe(*shown[j]));
         }
         if (const auto* grid = qobject_cast<const QTableView*>(&w)) {
             grid_faults(*grid, where, rules, faults);

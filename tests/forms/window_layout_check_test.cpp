@@ -64,7 +64,7 @@ const Case kCases[] = {
     {"CutWord", [](TidyForm& w) { w.caption.set_caption("Concentrations"); w.caption.set_width(500); },
      "is wider than the label"},
     {"WrappedButton", [](TidyForm& w) { w.ok.set_caption("Deselect all of them at once"); }, "cut below"},
-    {"Overlap", [](TidyForm& w) { w.ok.set_left(1200); }, "lies over"},
+    {"Overlap", [](TidyForm& w) { w.ok.set_left(300); }, "lies over"},
     {"OutsideItsWindow", [](TidyForm& w) { w.ok.set_left(5500); }, "leaves its container"},
     {"NumberWiderThanItsCell", [](TidyForm& w) { w.model.setItem(1, 1, new QStandardItem("7056301.8")); },
      "cell 2,2 \"7056301.8\""},

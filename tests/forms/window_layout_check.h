@@ -311,13 +311,31 @@ inline QSize outer_size(const Form& form) {
     return {std::max(window.frameGeometry().width(), window.width()), window.height() + title};
 }
 
-inline LayoutFaults layout_faults(const Form& form, const LayoutRules& rules = {}) {
-    LayoutFaults faults;
+// The window fits the screen, and a shown one lies on it.
+inline void add_screen_faults(const Form& form, const LayoutRules& rules, LayoutFaults& faults) {
     const QSize outer = outer_size(form);
     if (outer.width() > rules.screen.width || outer.height() > rules.screen.height)
         faults.add("the window, " + std::to_string(outer.width()) + "x" + std::to_string(outer.height()) +
                    " with its title bar, does not fit " + rules.screen.name);
+    // A shown window lies on the screen where it was placed, title bar included.
+    const QWidget& window = *form.window_widget();
+    const QRect placed(window.frameGeometry().topLeft(), outer);
+    if (window.isVisible() && !QRect(0, 0, rules.screen.width, rules.screen.height).contains(placed))
+        faults.add("the window, placed at " + std::to_string(placed.x()) + "," + std::to_string(placed.y()) +
+                   " with its title bar, reaches past the screen");
+}
+
+inline LayoutFaults layout_faults(const Form& form, const LayoutRules& rules = {}) {
+    LayoutFaults faults;
+    add_screen_faults(form, rules, faults);
     layout_detail::container_faults(*form.client_widget(), "", rules, faults);
+    return faults;
+}
+
+// The same for one container of a window (a panel, a frame) and what it holds.
+inline LayoutFaults panel_faults(const QWidget& panel, const std::string& name, const LayoutRules& rules = {}) {
+    LayoutFaults faults;
+    layout_detail::container_faults(panel, name, rules, faults);
     return faults;
 }
 

@@ -72,7 +72,14 @@ const Case kCases[] = {
      [](TidyForm& w) { w.model.setHorizontalHeaderItem(1, new QStandardItem("Av. counts per second")); },
      "heading of column 2"},
     {"GridInAnotherFont", [](TidyForm& w) { w.grid->setFont(QFont(w.grid->font().family(), 9)); }, "at 9"},
-    {"TallerThanTheScreen", [](TidyForm& w) { w.set_client_size(6000, 16000); }, "does not fit 1920 x 1080"},
+    // The forms keep their windows on the screen; a window resized past them does not fit.
+    {"TallerThanTheScreen", [](TidyForm& w) { w.window_widget()->resize(400, 1100); }, "does not fit 1920 x 1080"},
+    {"ReachingBelowTheScreen",
+     [](TidyForm& w) {
+         w.show();
+         w.window_widget()->move(100, 1080 - w.window_widget()->height() - 15);
+     },
+     "reaches past the screen"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutCheck, ::testing::ValuesIn(kCases),

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <algorithm>
 #include <stdexcept>
@@ -45,7 +46,6 @@ FlexGrid::FlexGrid(ParentRef parent, TwipRect geometry)
     table.setTextElideMode(Qt::ElideRight);
     setup_header(*table.horizontalHeader(), to_pixels(kDefaultColWidth));
     setup_header(*table.verticalHeader(), to_pixels(kRowHeight));
-    table.horizontalHeader()->setFixedHeight(to_pixels(kRowHeight));
     table.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table.verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The style's section margins leave a row of the grid's height too low for
@@ -71,6 +71,7 @@ FlexGrid::FlexGrid(ParentRef parent, TwipRect geometry)
     listen_to(corner_);
     listen_to(corner_text_);
 
+    apply_row_height();
     model_->reshape(kDefaultRows, kDefaultCols);
     col_widths_.assign(kDefaultCols, kDefaultColWidth);
     text_pixels_.assign(kDefaultCols, 0);
@@ -210,6 +211,19 @@ void FlexGrid::set_widest_data_texts(const std::vector<std::string>& texts) {
     apply_col_widths();
 }
 
+// Rows of the design's height, or of a heading's height in a larger font.
+void FlexGrid::apply_row_height() {
+    QHeaderView& across = *view().horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(&across);
+    option.text = "Xg";
+    option.fontMetrics = across.viewport()->fontMetrics();
+    const QSize heading = across.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &across);
+    const int height = std::max(to_pixels(kRowHeight), heading.height());
+    across.setFixedHeight(height);
+    view().verticalHeader()->setDefaultSectionSize(height);
+}
+
 int FlexGrid::cell_margins() const {
     // The item's text margin on each side, and the grid line.
     const QStyle& style = *view().style();
@@ -347,6 +361,7 @@ bool FlexGrid::handle_event(QWidget* source, QEvent& event) {
             header->setFont(view().font());
             header->viewport()->setFont(view().font());
         }
+        apply_row_height();
         text_written(0);
         text_written(cols() - 1);
         schedule_update();

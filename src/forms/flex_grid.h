@@ -13,7 +13,8 @@
 // its written texts in the font in use is shown as wide as its widest text;
 // the texts of a data source are measured only as the source's owner names
 // its widest ones. A text that is still too wide ends in an ellipsis, never
-// losing its first characters; a grid wider than its box scrolls.
+// losing its first characters; a grid wider than its box scrolls. Rows are
+// as high as the font's headings need, where the design's height is lower.
 
 #include <string>
 #include <vector>
@@ -104,6 +105,7 @@ private:
     void measure_written_texts();
     int shown_width(int col) const;
     int cell_margins() const;
+    void apply_row_height();
     void apply_col_widths();
     void locate_pointer(QWidget* source, QPoint pos);
 

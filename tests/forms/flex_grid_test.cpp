@@ -126,11 +126,12 @@ TEST_F(FlexGridTest, PressMakesTheCellCurrentBeforeTheHandler) {
     for (int c = 1; c < 5; ++c) grid.set_col_width(c, 600);
     settle();
 
-    // Data cell (2, 3): 40 pixels per data column, 16 per row.
-    press(view().viewport(), QPoint(2 * 40 + 5, 1 * 16 + 5), Qt::RightButton);
+    // Data cell (2, 3): 40 pixels per data column, a row's height per row.
+    const int row = view().rowHeight(0);
+    press(view().viewport(), QPoint(2 * 40 + 5, 1 * row + 5), Qt::RightButton);
     // Header of column 2, and the name of row 3.
     press(view().horizontalHeader()->viewport(), QPoint(1 * 40 + 5, 5));
-    press(view().verticalHeader()->viewport(), QPoint(5, 2 * 16 + 5));
+    press(view().verticalHeader()->viewport(), QPoint(5, 2 * row + 5));
 
     ASSERT_EQ(form.pressed.size(), 3u);
     EXPECT_EQ((std::array{form.pressed[0].row, form.pressed[0].col, form.pressed[0].button}), (std::array{2, 3, 2}));
@@ -209,6 +210,22 @@ TEST_F(FlexGridTexts, CellsHeadingsAndCornerInTheWindowsFontEachWhole) {
     settle();
     EXPECT_EQ(shown(2), to_pixels(600));
     EXPECT_EQ(view().textElideMode(), Qt::ElideRight);  // never cut from the left
+}
+
+TEST_F(FlexGridTexts, RowsKeepTheDesignHeightUntilALargerFontNeedsMore) {
+    form.show();
+    grid.set_rows(3);
+    grid.set_cols(3);
+    grid.set_text_matrix(0, 1, "Hg corr.");
+    grid.set_text_matrix(1, 0, "agilent_spot9.csv");
+    grid.set_text_matrix(1, 1, "Typg");
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(view().rowHeight(0), to_pixels(240));
+    form.set_font_size(12);
+    settle();
+    EXPECT_EQ(testing::layout_faults(form).report(), "");
+    EXPECT_GT(view().rowHeight(0), to_pixels(240));
+    EXPECT_EQ(view().horizontalHeader()->height(), view().rowHeight(0));
 }
 
 TEST_F(FlexGridTexts, DataColumnsHoldTheWidestTextsTheSourceNames) {

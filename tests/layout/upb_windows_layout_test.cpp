@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "core/support/batch_fixture.h"
 #include "core/support/skip_unless_ci.h"
 #include "forms/window_layout_check.h"
+#include "layout/road_export.h"
 #include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"
 #include "timesel/upb_window_fixture.h"
@@ -23,14 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct UPbExport {
-    const char* name;  // short, for the test and picture names
-    const char* file;  // in the real exports, or in the start kit when `in_kit`
-    bool in_kit;
-    int blank_start, blank_end, sel_start, sel_end;
-};
+using testing::RoadExport;
 
-const UPbExport kUPbExports[] = {
+const RoadExport kUPbExports[] = {
     {"zircon-91500", "agilent_cps_2015_91500_spot9.csv", false, 5, 40, 65, 130},
     {"zircon-GJ1", "agilent_cps_2015_GJ1_spot9.csv", false, 5, 40, 65, 130},
     {"zircon-Plesovice", "agilent_cps_2015_Plesovice_spot9.csv", false, 5, 40, 65, 130},
@@ -66,7 +61,7 @@ protected:
     }
 };
 
-class UPbStep2Layout : public UPbRoadLayout, public ::testing::WithParamInterface<UPbExport> {
+class UPbStep2Layout : public UPbRoadLayout, public ::testing::WithParamInterface<RoadExport> {
 public:
     frm2_UP& marked() { return forms.get<frm2_UP>(); }
 
@@ -88,7 +83,7 @@ const RoadState<UPbStep2Layout> kStep2States[] = {
 };
 
 TEST_P(UPbStep2Layout, EveryStateIsWhole) {
-    const UPbExport& e = GetParam();
+    const RoadExport& e = GetParam();
     const fs::path path = e.in_kit ? kit() / e.file : fs::path(TARVIK_REALDATA_DIR) / e.file;
     if (!e.in_kit && !fs::exists(path)) TARVIK_SKIP_UNLESS_CI("no real exports at " + path.string());
     frm2_UP& w = open_upb(path.string());
@@ -98,11 +93,7 @@ TEST_P(UPbStep2Layout, EveryStateIsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, UPbStep2Layout, ::testing::ValuesIn(kUPbExports),
-                         [](const ::testing::TestParamInfo<UPbExport>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         testing::road_test_name);
 
 // The batch of the three 2015 zircons, from its folder to the drift window.
 class BatchLayout : public UPbRoadLayout {

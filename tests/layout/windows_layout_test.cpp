@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "core/store/data_store.h"
 #include "core/support/skip_unless_ci.h"
 #include "forms/window_layout_check.h"
+#include "layout/road_export.h"
 #include "output/frm4_output.h"
 #include "output/frm5_preview.h"
 #include "output/frm_aver_conc.h"
@@ -30,26 +30,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An export of a road, with the intervals a user marks on it.
-struct Export {
-    const char* name;  // short, for the test and picture names
-    const char* file;  // in the real exports, or in the start kit when `in_kit`
-    bool in_kit;
-    const char* internal_standard;
-    const char* standard_ppm;
-    int blank_start, blank_end;  // 0: the blank from the kit's blank file
-    int sel_start, sel_end;
+using testing::RoadExport;
+
+const RoadExport kTraceExports[] = {
+    {"zircon-91500", "agilent_cps_2015_91500_spot9.csv", false, 5, 40, 65, 130, "Si29", "153000"},
+    {"zircon-GJ1", "agilent_cps_2015_GJ1_spot9.csv", false, 5, 40, 65, 130, "Si29", "153000"},
+    {"zircon-Plesovice", "agilent_cps_2015_Plesovice_spot9.csv", false, 5, 40, 65, 130, "Si29", "153000"},
+    {"glass-NIST610", "agilent_cps_2015_NIST610_spot9.csv", false, 5, 40, 65, 130, "Si29", "327000"},
+    {"kit-example-1", "example-1.csv", true, 0, 0, 100, 260, "Ca43", "71500"},
 };
 
-const Export kTraceExports[] = {
-    {"zircon-91500", "agilent_cps_2015_91500_spot9.csv", false, "Si29", "153000", 5, 40, 65, 130},
-    {"zircon-GJ1", "agilent_cps_2015_GJ1_spot9.csv", false, "Si29", "153000", 5, 40, 65, 130},
-    {"zircon-Plesovice", "agilent_cps_2015_Plesovice_spot9.csv", false, "Si29", "153000", 5, 40, 65, 130},
-    {"glass-NIST610", "agilent_cps_2015_NIST610_spot9.csv", false, "Si29", "327000", 5, 40, 65, 130},
-    {"kit-example-1", "example-1.csv", true, "Ca43", "71500", 0, 0, 100, 260},
-};
-
-class TraceWindowsLayout : public testing::TraceStep1, public ::testing::WithParamInterface<Export> {
+class TraceWindowsLayout : public testing::TraceStep1, public ::testing::WithParamInterface<RoadExport> {
 protected:
     // The program folder holds the legends of the Grubbs test, as the build lays it out.
     TraceWindowsLayout() {
@@ -59,7 +50,7 @@ protected:
 
     // Step 1 with the export, the kit's reference files and the blank, OK,
     // the internal standard, Next, and on past the missing-isotope warning.
-    frm2_Time& step2(const Export& e) {
+    frm2_Time& step2(const RoadExport& e) {
         frm1_Settings& w = start(0);
         browse(w.cmdLoadCSV, path_of(e));
         browse(w.cmdLoadSTC, kit_file("NIST610-GeoReM.stc"));
@@ -83,7 +74,7 @@ protected:
     }
 
     // The intervals as the marking leaves them, then Next.
-    frm3_Matrix& step3(const Export& e, frm2_Time& w) {
+    frm3_Matrix& step3(const RoadExport& e, frm2_Time& w) {
         if (e.blank_start != 0) {
             store->Blank_Start = e.blank_start;
             store->Blank_End = e.blank_end;
@@ -97,7 +88,7 @@ protected:
         return forms.get<frm3_Matrix>();
     }
 
-    std::string path_of(const Export& e) const {
+    std::string path_of(const RoadExport& e) const {
         return e.in_kit ? kit_file(e.file) : (fs::path(TARVIK_REALDATA_DIR) / e.file).string();
     }
 
@@ -154,9 +145,15 @@ const TraceState kTraceStates[] = {
      },
      {}},
     {"step3-ratio-sd", [](FormManager& forms) -> const Form& { return in_view(forms, &frm3_Matrix::optIisSD); }, {}},
+    // With two tests applied, the report's rejection row holds its longest text.
     {"step4-preview",
      [](FormManager& forms) -> const Form& {
-         in_view(forms, &frm3_Matrix::optCPS).cmdNext.click();
+         frm3_Matrix& m = in_view(forms, &frm3_Matrix::optCPS);
+         m.txtSD.set_text("2");
+         m.chkMinMax.set_value(1);
+         m.chkStDev.set_value(1);
+         settle_events();
+         m.cmdNext.click();
          settle_events();
          forms.get<frm4_Output>().cmdPreview.click();
          settle_events();
@@ -173,7 +170,7 @@ const TraceState kTraceStates[] = {
 };
 
 TEST_P(TraceWindowsLayout, EveryWindowOfTheRoadIsWhole) {
-    const Export& e = GetParam();
+    const RoadExport& e = GetParam();
     if (!e.in_kit && !fs::exists(path_of(e))) TARVIK_SKIP_UNLESS_CI("no real exports at " + path_of(e));
     step3(e, step2(e));
     for (const TraceState& state : kTraceStates) {
@@ -185,11 +182,7 @@ TEST_P(TraceWindowsLayout, EveryWindowOfTheRoadIsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, TraceWindowsLayout, ::testing::ValuesIn(kTraceExports),
-                         [](const ::testing::TestParamInfo<Export>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         testing::road_test_name);
 
 }  // namespace
 }  // namespace tarvik

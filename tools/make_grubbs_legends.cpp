@@ -1,6 +1,7 @@
 // Writes the legends of the Grubbs test into the program folder, one per
 // range of selected slices (grubbs-01.png .. grubbs-03.png): the colour that
-// marks each level the range's list offers, with its per cent.
+// marks each level, with its per cent. The marks of every range use all five
+// levels, whichever of them the range's list offers for the rejection.
 //
 //   make_grubbs_legends <program folder>
 
@@ -26,26 +27,22 @@ constexpr double kLegendHeight = 492;
 
 QColor qcolor(tarvik::Rgb c) { return QColor(c.r, c.g, c.b); }
 
-QImage draw_legend(int sel_count) {
+QImage draw_legend() {
     QImage image(tarvik::to_pixels(kLegendWidth), tarvik::to_pixels(kLegendHeight), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
-    const auto items = tarvik::grubbs_level_items(sel_count);
     const int column = image.width() / static_cast<int>(tarvik::grubbs_levels().size());
-    int left = (image.width() - column * static_cast<int>(items.size())) / 2;
-    for (const std::string& item : items) {
-        for (const tarvik::GrubbsLevel& level : tarvik::grubbs_levels()) {
-            if (level.text != item) continue;
-            const QRect box(left + column / 2 - 7, 3, 14, 11);
-            painter.fillRect(box, qcolor(level.mark));
-            painter.setPen(Qt::black);
-            painter.drawRect(box);
-            painter.drawText(QRect(left, 16, column, image.height() - 16), Qt::AlignHCenter | Qt::AlignTop,
-                             QString::number(level.percent) + " %");
-        }
+    int left = 0;
+    for (const tarvik::GrubbsLevel& level : tarvik::grubbs_levels()) {
+        const QRect box(left + column / 2 - 7, 3, 14, 11);
+        painter.fillRect(box, qcolor(level.mark));
+        painter.setPen(Qt::black);
+        painter.drawRect(box);
+        painter.drawText(QRect(left, 16, column, image.height() - 16), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::number(level.percent) + " %");
         left += column;
     }
     return image;
@@ -56,7 +53,7 @@ bool write_legend(const tarvik::GrubbsLegend& legend, const fs::path& folder) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     const fs::path target = folder / std::string(legend.file);
-    if (!draw_legend(legend.first_count).save(&buffer, "PNG") ||
+    if (!draw_legend().save(&buffer, "PNG") ||
         !tarvik::write_file_atomically(target, std::string_view(png.constData(), png.size()))) {
         std::cerr << "make_grubbs_legends: cannot write " << target << "\n";
         return false;

@@ -4,12 +4,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <algorithm>
 #include <stdexcept>
 
 #include "forms/flex_grid_model.h"
 #include "forms/qt_colour.h"
+#include "forms/text_width.h"
 
 namespace tarvik {
 
@@ -19,6 +22,9 @@ constexpr double kRowHeight = 240;
 constexpr double kDefaultColWidth = 960;
 constexpr int kDefaultRows = 2;
 constexpr int kDefaultCols = 2;
+// A heading's text lies within this padding on each side and a border line on its right.
+constexpr int kHeadingPadding = 2;
+constexpr int kHeadingBorder = 1;
 
 void setup_header(QHeaderView& header, int section_pixels) {
     header.setMinimumSectionSize(1);
@@ -37,17 +43,21 @@ FlexGrid::FlexGrid(ParentRef parent, TwipRect geometry)
     table.setSelectionMode(QAbstractItemView::NoSelection);
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.setWordWrap(false);
-    table.setTextElideMode(Qt::ElideNone);
+    table.setTextElideMode(Qt::ElideRight);
     setup_header(*table.horizontalHeader(), to_pixels(kDefaultColWidth));
     setup_header(*table.verticalHeader(), to_pixels(kRowHeight));
-    table.horizontalHeader()->setFixedHeight(to_pixels(kRowHeight));
     table.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table.verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The style's section margins leave a row of the grid's height too low for
-    // a line of text: descenders and underscores were cut.
-    table.setStyleSheet(
-        "QHeaderView::section { padding: 0px 2px; border: none; border-right: 1px solid palette(mid);"
-        " border-bottom: 1px solid palette(mid); background: palette(button); }");
+    // a line of text: descenders and underscores were cut. The sheet sits on
+    // the headings alone: on the grid it would fix the cells' font at the
+    // application's, whatever font the window gives.
+    const QString heading_sheet = QString("QHeaderView::section { padding: 0px %1px; border: none;"
+                                          " border-right: %2px solid palette(mid);"
+                                          " border-bottom: 1px solid palette(mid); background: palette(button); }")
+                                      .arg(kHeadingPadding)
+                                      .arg(kHeadingBorder);
+    for (QHeaderView* header : {table.horizontalHeader(), table.verticalHeader()}) header->setStyleSheet(heading_sheet);
 
     // The corner shows cell (0, 0).
     corner_ = table.findChild<QAbstractButton*>();
@@ -61,8 +71,10 @@ FlexGrid::FlexGrid(ParentRef parent, TwipRect geometry)
     listen_to(corner_);
     listen_to(corner_text_);
 
+    apply_row_height();
     model_->reshape(kDefaultRows, kDefaultCols);
     col_widths_.assign(kDefaultCols, kDefaultColWidth);
+    text_pixels_.assign(kDefaultCols, 0);
     apply_col_widths();
     show_changes();
 }
@@ -77,6 +89,8 @@ void FlexGrid::set_rows(int rows) {
     if (rows < 1) throw std::invalid_argument("a grid keeps its fixed row");
     model_->reshape(rows, cols());
     row_ = std::min(row_, rows - 1);
+    text_written(0);
+    text_written(cols() - 1);
     apply_col_widths();
 }
 
@@ -85,6 +99,9 @@ void FlexGrid::set_cols(int cols) {
     model_->reshape(rows(), cols);
     col_ = std::min(col_, cols - 1);
     col_widths_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
+    text_pixels_.resize(static_cast<std::size_t>(cols), 0);
+    text_written(0);
+    text_written(cols - 1);
     apply_col_widths();
 }
 
@@ -162,6 +179,7 @@ void FlexGrid::set_text_matrix(int row, int col, const std::string& text) {
     if (model_->sources(row, col)) throw std::logic_error("the grid's data texts come from their source");
     model_->cells_for_writing().set_text(row, col, text);
     written(row, col);
+    text_written(col);
 }
 
 double FlexGrid::col_width(int col) const {
@@ -173,16 +191,89 @@ void FlexGrid::set_col_width(int col, double twips) {
     check_cell(0, col);
     col_widths_[static_cast<std::size_t>(col)] = twips;
     if (col == 0)
-        view().verticalHeader()->setFixedWidth(to_pixels(twips));
+        view().verticalHeader()->setFixedWidth(shown_width(0));
     else
-        view().horizontalHeader()->resizeSection(col - 1, to_pixels(twips));
+        view().horizontalHeader()->resizeSection(col - 1, shown_width(col));
 }
 
 void FlexGrid::set_data_col_widths(double twips) {
     if (cols() < 2) return;
     std::fill(col_widths_.begin() + 1, col_widths_.end(), twips);
     // One pass over the sections: sizing them one by one costs a pass each.
-    view().horizontalHeader()->setDefaultSectionSize(to_pixels(twips));
+    view().horizontalHeader()->setDefaultSectionSize(std::max(to_pixels(twips), source_pixels_));
+    apply_col_widths();
+}
+
+void FlexGrid::set_widest_data_texts(const std::vector<std::string>& texts) {
+    const TextWidth width(view().font());
+    source_pixels_ = 0;
+    for (const std::string& text : texts) source_pixels_ = std::max(source_pixels_, width.pixels(text) + cell_margins());
+    apply_col_widths();
+}
+
+// Rows of the design's height, or of a heading's height in a larger font.
+void FlexGrid::apply_row_height() {
+    QHeaderView& across = *view().horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(&across);
+    option.text = "Xg";
+    option.fontMetrics = across.viewport()->fontMetrics();
+    const QSize heading = across.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &across);
+    const int height = std::max(to_pixels(kRowHeight), heading.height());
+    across.setFixedHeight(height);
+    view().verticalHeader()->setDefaultSectionSize(height);
+}
+
+int FlexGrid::cell_margins() const {
+    // The item's text margin on each side, and the grid line.
+    const QStyle& style = *view().style();
+    return 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view()) + 1) + 1;
+}
+
+int FlexGrid::shown_width(int col) const {
+    const auto c = static_cast<std::size_t>(col);
+    const int data = col > 0 && model_->sources(1, col) ? source_pixels_ : 0;
+    return std::max({to_pixels(col_widths_[c]), text_pixels_[c], data});
+}
+
+void FlexGrid::text_written(int col) {
+    if (unmeasured_first_ > unmeasured_last_) {
+        unmeasured_first_ = unmeasured_last_ = col;
+        return;
+    }
+    unmeasured_first_ = std::min(unmeasured_first_, col);
+    unmeasured_last_ = std::max(unmeasured_last_, col);
+}
+
+// The widest written text of each changed column, every row of it: a text
+// written over a wider one lets its column narrow again.
+void FlexGrid::measure_written_texts() {
+    if (unmeasured_first_ > unmeasured_last_) return;
+    const FlexGridCells& cells = model_->cells();
+    const TextWidth cell_width(view().font());
+    const TextWidth heading_width(view().horizontalHeader()->viewport()->font());
+    // The heading's padding and border, and the style's margin inside them.
+    const QHeaderView& header = *view().horizontalHeader();
+    const int heading_margins =
+        2 * kHeadingPadding + kHeadingBorder + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int last = std::min(unmeasured_last_, cols() - 1);
+    for (int c = unmeasured_first_; c <= last; ++c) {
+        int needed = 0;
+        for (int r = 0; r < rows(); ++r) {
+            const std::string& text = cells.text(r, c);
+            if (text.empty()) continue;
+            if (r == 0 && c == 0)  // the corner's label fills the corner
+                needed = std::max(needed, heading_width.pixels(text));
+            else if (r == 0 || c == 0)
+                needed = std::max(needed, heading_width.pixels(text) + heading_margins);
+            else
+                needed = std::max(needed, cell_width.pixels(text) + cell_margins());
+        }
+        text_pixels_[static_cast<std::size_t>(c)] = needed;
+    }
+    unmeasured_first_ = 0;
+    unmeasured_last_ = -1;
+    apply_col_widths();
 }
 
 void FlexGrid::set_data_texts(std::function<std::string(int row, int col)> source) {
@@ -196,19 +287,19 @@ void FlexGrid::data_texts_changed() {
 }
 
 void FlexGrid::apply_col_widths() {
-    view().verticalHeader()->setFixedWidth(to_pixels(col_widths_[0]));
+    view().verticalHeader()->setFixedWidth(shown_width(0));
     QHeaderView& header = *view().horizontalHeader();
-    for (std::size_t c = 1; c < col_widths_.size(); ++c) {
-        const int pixels = to_pixels(col_widths_[c]);
-        if (header.sectionSize(static_cast<int>(c) - 1) != pixels)
-            header.resizeSection(static_cast<int>(c) - 1, pixels);
+    for (int c = 1; c < cols(); ++c) {
+        const int pixels = shown_width(c);
+        if (header.sectionSize(c - 1) != pixels) header.resizeSection(c - 1, pixels);
     }
 }
 
-void FlexGrid::set_elide_texts(bool elide) { view().setTextElideMode(elide ? Qt::ElideRight : Qt::ElideNone); }
-
 void FlexGrid::clear() {
     model_->clear();
+    source_pixels_ = 0;
+    text_written(0);
+    text_written(cols() - 1);
     show_changes();
 }
 
@@ -226,6 +317,7 @@ void FlexGrid::schedule_update() {
 
 void FlexGrid::show_changes() {
     update_pending_ = false;
+    measure_written_texts();
     model_->publish();
     const FlexGridCells& cells = model_->cells();
     corner_text_->setText(QString::fromStdString(cells.text(0, 0)));
@@ -262,6 +354,18 @@ void FlexGrid::locate_pointer(QWidget* source, QPoint pos) {
 
 bool FlexGrid::handle_event(QWidget* source, QEvent& event) {
     if (source == corner_ && event.type() == QEvent::Resize) corner_text_->resize(corner_->size());
+    // The headings take the grid's font, which their style sheet would keep
+    // from them and from the areas they paint on.
+    if (source == widget() && event.type() == QEvent::FontChange) {
+        for (QHeaderView* header : {view().horizontalHeader(), view().verticalHeader()}) {
+            header->setFont(view().font());
+            header->viewport()->setFont(view().font());
+        }
+        apply_row_height();
+        text_written(0);
+        text_written(cols() - 1);
+        schedule_update();
+    }
     if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick)
         locate_pointer(source, static_cast<QMouseEvent&>(event).position().toPoint());
     return Control::handle_event(source, event);

@@ -8,6 +8,13 @@
 //
 // Writes are cheap: the screen follows once the running handler returns, in
 // one update however many cells changed.
+//
+// Every text shows whole: a column whose assigned width cannot hold one of
+// its written texts in the font in use is shown as wide as its widest text;
+// the texts of a data source are measured only as the source's owner names
+// its widest ones. A text that is still too wide ends in an ellipsis, never
+// losing its first characters; a grid wider than its box scrolls. Rows are
+// as high as the font's headings need, where the design's height is lower.
 
 #include <string>
 #include <vector>
@@ -65,15 +72,15 @@ public:
     void set_data_texts(std::function<std::string(int row, int col)> source);
     // What the source gives has changed: the shown data cells are made anew.
     void data_texts_changed();
+    // Texts at least as wide as any the source gives: every data column is
+    // shown wide enough for them. Replaces the texts named before.
+    void set_widest_data_texts(const std::vector<std::string>& texts);
 
+    // The width assigned; a column is shown wider where its texts need it.
     double col_width(int col) const;
     void set_col_width(int col, double twips);
     // Every data column (1 to cols - 1) the same width, in one step.
     void set_data_col_widths(double twips);
-
-    // A text too wide for its cell ends in an ellipsis, so that a number cut
-    // short cannot be read as another; by default texts are cut at the edge.
-    void set_elide_texts(bool elide);
 
     // Empties every cell and removes its colours; the size stays.
     void clear();
@@ -94,6 +101,11 @@ private:
     void written(int row, int col);
     void schedule_update();
     void show_changes();
+    void text_written(int col);
+    void measure_written_texts();
+    int shown_width(int col) const;
+    int cell_margins() const;
+    void apply_row_height();
     void apply_col_widths();
     void locate_pointer(QWidget* source, QPoint pos);
 
@@ -101,6 +113,11 @@ private:
     QWidget* corner_;
     QLabel* corner_text_;
     std::vector<double> col_widths_;
+    // Pixels the written texts of each column need, and the source's widest texts.
+    std::vector<int> text_pixels_;
+    int source_pixels_ = 0;
+    // Columns whose written texts changed since they were last measured.
+    int unmeasured_first_ = 0, unmeasured_last_ = -1;
     int row_ = 1;
     int col_ = 1;
     int mouse_row_ = -1;

@@ -70,14 +70,12 @@ void Form::set_top(double twips) { window_->move(window_->frameGeometry().x(), t
 
 void Form::set_width(double twips) {
     const int inner = inner_size(width_asked_, to_pixels(twips), frame_size(*window_).width(), window_->width());
-    window_->resize(inner, window_->height());
-    window_->lay_out();
+    window_->resize_inner({inner, window_->asked_inner().height()});
 }
 
 void Form::set_height(double twips) {
     const int inner = inner_size(height_asked_, to_pixels(twips), frame_size(*window_).height(), window_->height());
-    window_->resize(window_->width(), inner);
-    window_->lay_out();
+    window_->resize_inner({window_->asked_inner().width(), inner});
 }
 
 double Form::scale_width() const { return to_twips(window_->client().width()); }
@@ -85,8 +83,7 @@ double Form::scale_width() const { return to_twips(window_->client().width()); }
 double Form::scale_height() const { return to_twips(window_->client().height()); }
 
 void Form::set_client_size(double width, double height) {
-    window_->resize(to_pixels(width), to_pixels(height) + window_->menu_bar_height());
-    window_->lay_out();
+    window_->resize_inner({to_pixels(width), to_pixels(height) + window_->menu_bar_height()});
 }
 
 WindowState Form::window_state() const {

@@ -55,6 +55,7 @@ void FormManager::show(Form& form) {
         form.window_->raise();
     } else {
         // Showing runs the resize handler, which may unload the form.
+        if (!form.shown_once_) form.window_->place_on_screen();
         form.shown_once_ = true;
         form.window_->show();
         if (!holds(form)) return;

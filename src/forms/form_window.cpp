@@ -3,14 +3,30 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
 
 #include "forms/canvas_widget.h"
 #include "forms/form.h"
 #include "forms/form_manager.h"
+#include "forms/screen_fit.h"
 
 namespace tarvik {
 
-FormWindow::FormWindow(Form& form) : form_(&form), client_(new CanvasWidget(this)) {
+namespace {
+// What a desktop adds to a window whose frame it has not reported yet: a
+// title bar of the usual height, and a border on either side.
+constexpr int kTitleBarPixels = 30;
+constexpr int kSideBordersPixels = 8;
+}  // namespace
+
+FormWindow::FormWindow(Form& form)
+    : form_(&form), scroll_(new QScrollArea(this)), client_(new CanvasWidget(nullptr)) {
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(client_);
     client_->installEventFilter(this);
     lay_out();
 }
@@ -29,7 +45,35 @@ QMenuBar& FormWindow::menu_bar() {
 void FormWindow::lay_out() {
     const int bar = menu_bar_height();
     if (menu_bar_) menu_bar_->setGeometry(0, 0, width(), bar);
-    client_->setGeometry(0, bar, width(), height() - bar);
+    scroll_->setGeometry(0, bar, width(), height() - bar);
+    // The client follows at once, as a window that is not shown gets no
+    // layout of its own: the whole area, or the larger size it keeps.
+    client_->resize(QSize(width(), height() - bar).expandedTo(client_->minimumSize()));
+}
+
+// What the desktop adds: its frame, at least the usual title bar and borders.
+QSize FormWindow::decoration() const {
+    const QSize frame = frameGeometry().size() - size();
+    return frame.expandedTo({kSideBordersPixels, kTitleBarPixels});
+}
+
+void FormWindow::resize_inner(QSize inner) {
+    const WindowFit fit = fit_window(inner, menu_bar_height(), decoration(), screen()->availableGeometry().size());
+    client_->setMinimumSize(fit.client_minimum);
+    resize(fit.inner);
+    lay_out();
+    if (isVisible()) move(kept_on(screen()->availableGeometry(), {frameGeometry().topLeft(), size() + decoration()}));
+}
+
+QSize FormWindow::asked_inner() const {
+    const QSize kept = client_->minimumSize();
+    return kept.isEmpty() ? size() : size().expandedTo(kept + QSize(0, menu_bar_height()));
+}
+
+void FormWindow::place_on_screen() {
+    // A maximised or minimised window is the desktop's to place.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    move(centred_on(screen()->availableGeometry(), size() + decoration()));
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -2,10 +2,15 @@
 // The top-level Qt window of a form: an optional menu bar above a client
 // canvas that holds the controls. It reports activation, size changes, the
 // close box and double clicks on the bare surface to its form.
+//
+// A window stays on its screen's free area with its title bar: it opens in
+// the middle of it, and a size asked for that the area cannot hold gives the
+// largest size it holds, the client keeping the asked size and scrolling.
 
 #include <QWidget>
 
 class QMenuBar;
+class QScrollArea;
 
 namespace tarvik {
 
@@ -22,6 +27,14 @@ public:
     CanvasWidget& client() const { return *client_; }
     // Places the menu bar and the client area; a hidden window gets no resize events.
     void lay_out();
+    // Sizes the window for a menu bar and client area of `inner` pixels, or
+    // as near to that as the screen's free area allows.
+    void resize_inner(QSize inner);
+    // The menu bar and client area as last asked for: the window's own
+    // where the screen held it, else the larger size the client keeps.
+    QSize asked_inner() const;
+    // The first showing: in the middle of the screen's free area.
+    void place_on_screen();
     int menu_bar_height() const;
     QMenuBar& menu_bar();
 
@@ -33,7 +46,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QSize decoration() const;
+
     Form* form_;
+    QScrollArea* scroll_;
     CanvasWidget* client_;
     QMenuBar* menu_bar_ = nullptr;
 };

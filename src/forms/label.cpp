@@ -1,6 +1,8 @@
 #include "forms/label.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <cmath>
 
 namespace tarvik {
 
@@ -39,6 +41,14 @@ void Label::set_border(bool border) {
     border_ = border;
     label().setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     label().setLineWidth(1);
+}
+
+double Label::one_line_width() const {
+    const QLabel& l = label();
+    if (l.text().isEmpty()) return 0;
+    // The advance of the laid-out line may reach into the next pixel.
+    const double text = QFontMetricsF(l.font()).horizontalAdvance(l.text());
+    return to_twips(std::ceil(text) + 1 + 2 * (l.frameWidth() + l.margin()));
 }
 
 void Label::fit_to_text() {

@@ -21,6 +21,8 @@ public:
     // A single line around the label.
     void set_border(bool border);
     bool border() const { return border_; }
+    // The width the caption takes on one line, border included, in twips.
+    double one_line_width() const;
 
     std::function<void()> on_click;
 

@@ -34,7 +34,6 @@ frm3_Matrix::frm3_Matrix(Program& program) : Form(program) {
     set_caption("TARVIK  -  Step 3: Rejection Matrix");
     set_client_size(kClientWidth, kFullClientHeight);
     set_font_size(kFontSize);
-    MSHFlexGrid1.set_elide_texts(true);
 
     lblRizsa.add(0, *this, "File:", TwipRect{120, 120, 372, 252});
     lblRizsa.add(8, *this, "Selected time slices:", TwipRect{120, 600, 972, 492});
@@ -179,6 +178,7 @@ void frm3_Matrix::fill_grid() {
     for (int i = 1; i <= s.Num_Iso; ++i)
         if (s.Process_Data_File == 1 && !s.Blank_Mean[i]) row_views_[static_cast<std::size_t>(i)] = MatrixView::None;
     grid.set_data_texts([this](int row, int col) { return data_text(row, col); });
+    grid.set_widest_data_texts(matrix_widest_texts(MatrixView::Cps, MatrixValues(s, MatrixFamily::Cps)));
 }
 
 std::string frm3_Matrix::data_text(int row, int col) const {

@@ -46,7 +46,8 @@ public:
     CommandButton cmdReset{*this, "Reset All Rejection", {10680, 120, 1692, 495}};
     CommandButton cmdNext{*this, "Next Step", {12480, 120, 972, 495}};
     FlexGrid MSHFlexGrid1{*this, {120, 1920, 13332, 4692}};
-    PictureBox Picture1{*this, {120, 6720, 13455, 1815}};
+    // 30 twips narrower than designed, to end at the window's edge; its plot ends before.
+    PictureBox Picture1{*this, {120, 6720, 13425, 1815}};
 
     // The tests, in Frame2. Picture4 and Picture2 are the empty boxes seen
     // while the Min/Max and S.D. legends are hidden.

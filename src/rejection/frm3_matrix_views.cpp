@@ -63,6 +63,7 @@ void frm3_Matrix::show_view(MatrixView view) {
         if (!keeps_texts) row_views_[static_cast<std::size_t>(i)] = view;
     }
     grid.data_texts_changed();
+    grid.set_widest_data_texts(matrix_widest_texts(view, MatrixValues(s, family_of(view))));
 }
 
 void frm3_Matrix::Fill_Matrix_Grid() {

@@ -63,6 +63,7 @@ frm2_UP::frm2_UP(Program& program) : Form(program), view_(std::make_unique<UPbWi
     build_captions();
     build_legend();
     build_arrays();
+    build_results_tables();
     set_design_state();
     connect_handlers();
 }
@@ -124,6 +125,31 @@ void frm2_UP::build_captions() {
         {39, "Samples:", {2160, 780, 780, 240}},
     };
     for (const CaptionLabel& c : in_sequence) lblRizsa.add(c.index, pictSeq, c.caption, c.geometry);
+}
+
+void frm2_UP::build_results_tables() {
+    ratio_results_.add_column({&lblRizsa(7), &Label15, &lblRizsa(8), &lblRizsa(9), &lblRizsa(10), &lblRizsa(11)});
+    ratio_results_.add_column({&lblAv, &lbl6_8, &lbl7_5, &lbl8_2, &lbl38_2, &lbl7_6, &lbl8_5});
+    ratio_results_.add_column({&lblMed, &lblMed6_8, &lblMed7_5, &lblMed8_2, &lblMed38_2, &lblMed7_6});
+    ratio_results_.add_column({&lblTz, &lblTz6_8, &lblTz7_5, &lblTz8_2, &lblTz38_2, &lblTz7_6});
+    ratio_results_.add_column({&lblRizsa(14), &lblSkew1, &lblSkew2, &lblSkew3, &lblSkew4, &lblSkew5});
+    ratio_results_.add_column({&lblRizsa(15), &lblExPo68, &lblExPo75, &lblExPo82, &lblExPo382, &lblExPo76});
+    ratio_results_.add_column({&lblRizsa(16), &lblLR1b, &lblLR2b, &lblLR3b, &lblLR4b, &lblLR5b});
+    ratio_results_.add_column({&lblRizsa(17), &lblLR1r, &lblLR2r, &lblLR3r, &lblLR4r, &lblLR5r});
+    count_results_.add_column({&lblRizsa(18), &lblRizsa(19)});
+    count_results_.add_column({&lblRizsa(20), &lbl238, &lbl238LoD});
+    count_results_.add_column({&lblRizsa(22), &lbl235C, &lbl235, &lbl235LoD});
+    count_results_.add_column({&lblRizsa(24), &lbl232, &lbl232LoD});
+    count_results_.add_column({&lblRizsa(25), &lbl208, &lbl208LoD});
+    count_results_.add_column({&lblRizsa(26), &lbl207, &lbl207LoD});
+    count_results_.add_column({&lblRizsa(27), &lbl206, &lbl206LoD});
+    count_results_.add_column({&lblRizsa(28), &lbl204, &lbl204LoD});
+    count_results_.add_column({&lblRizsa(40), &lblAver(8), &lbl20xLoD});
+}
+
+void frm2_UP::fit_results() {
+    ratio_results_.fit();
+    count_results_.fit();
 }
 
 void frm2_UP::build_legend() {

@@ -29,6 +29,7 @@
 #include "forms/form.h"
 #include "forms/frame.h"
 #include "forms/label.h"
+#include "forms/label_table.h"
 #include "forms/menu.h"
 #include "forms/option_button.h"
 #include "forms/picture_box.h"
@@ -287,6 +288,9 @@ private:
     void build_captions();
     void build_legend();
     void build_arrays();
+    void build_results_tables();
+    // The results panel's columns fitted to the captions shown.
+    void fit_results();
     void set_design_state();
     void connect_handlers();
     void connect_batch_handlers();
@@ -355,6 +359,8 @@ private:
     void draw_what_was_held();
 
     std::unique_ptr<UPbWindowView> view_;
+    // The two tables of the results panel: the ratios, and the count rates with their detection limits.
+    LabelTable ratio_results_, count_results_;
 };
 
 }  // namespace tarvik

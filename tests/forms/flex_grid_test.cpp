@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <set>
 
+#include "forms/window_layout_check.h"
 #include "forms_fixture.h"
 
 namespace tarvik {
@@ -125,11 +126,12 @@ TEST_F(FlexGridTest, PressMakesTheCellCurrentBeforeTheHandler) {
     for (int c = 1; c < 5; ++c) grid.set_col_width(c, 600);
     settle();
 
-    // Data cell (2, 3): 40 pixels per data column, 16 per row.
-    press(view().viewport(), QPoint(2 * 40 + 5, 1 * 16 + 5), Qt::RightButton);
+    // Data cell (2, 3): 40 pixels per data column, a row's height per row.
+    const int row = view().rowHeight(0);
+    press(view().viewport(), QPoint(2 * 40 + 5, 1 * row + 5), Qt::RightButton);
     // Header of column 2, and the name of row 3.
     press(view().horizontalHeader()->viewport(), QPoint(1 * 40 + 5, 5));
-    press(view().verticalHeader()->viewport(), QPoint(5, 2 * 16 + 5));
+    press(view().verticalHeader()->viewport(), QPoint(5, 2 * row + 5));
 
     ASSERT_EQ(form.pressed.size(), 3u);
     EXPECT_EQ((std::array{form.pressed[0].row, form.pressed[0].col, form.pressed[0].button}), (std::array{2, 3, 2}));
@@ -163,6 +165,86 @@ TEST_F(FlexGridTest, DataTextsFromASourceAreMadeOnlyForTheCellsShownOrRead) {
     grid.clear();  // back to written texts
     grid.set_text_matrix(2, 2, "x");
     EXPECT_EQ(grid.text_matrix(2, 2), "x");
+}
+
+// A window whose font is set after its grid was made, as the windows set theirs.
+struct SmallFontForm : Form {
+    explicit SmallFontForm(Program& p) : Form(p) {
+        set_client_size(13545, 4000);
+        set_font_size(7);
+    }
+    FlexGrid grid{*this, {120, 120, 13332, 3000}};
+};
+
+class FlexGridTexts : public testing::FormsTest {
+protected:
+    SmallFontForm& form = forms.get<SmallFontForm>();
+    FlexGrid& grid = form.grid;
+    QTableView& view() { return static_cast<QTableView&>(*grid.widget()); }
+    int shown(int col) { return col == 0 ? view().verticalHeader()->width() : view().columnWidth(col - 1); }
+    std::string faults() {
+        settle();
+        return testing::layout_faults(form, {.grid_points = 7}).report();
+    }
+};
+
+TEST_F(FlexGridTexts, CellsHeadingsAndCornerInTheWindowsFontEachWhole) {
+    form.show();
+    grid.set_rows(4);
+    grid.set_cols(5);
+    grid.set_col_width(0, 800);
+    grid.set_data_col_widths(600);
+    grid.set_text_matrix(0, 0, "CPS / Average");
+    grid.set_text_matrix(0, 1, "t100");
+    grid.set_text_matrix(1, 0, "Na23   /  7056302");
+    grid.set_text_matrix(1, 1, "7056301.8");
+    grid.set_text_matrix(2, 2, "2.83758346089806E-07");
+    grid.set_text_matrix(3, 3, "-0.1");
+    EXPECT_EQ(faults(), "");
+    // Narrow texts keep the widths assigned.
+    EXPECT_EQ(shown(3), to_pixels(600));
+    EXPECT_EQ(grid.col_width(1), 600);
+    EXPECT_GT(shown(1), to_pixels(600));
+    // Written over with a narrow text, a column narrows to its width again.
+    grid.set_text_matrix(2, 2, "12");
+    settle();
+    EXPECT_EQ(shown(2), to_pixels(600));
+    EXPECT_EQ(view().textElideMode(), Qt::ElideRight);  // never cut from the left
+}
+
+TEST_F(FlexGridTexts, RowsKeepTheDesignHeightUntilALargerFontNeedsMore) {
+    form.show();
+    grid.set_rows(3);
+    grid.set_cols(3);
+    grid.set_text_matrix(0, 1, "Hg corr.");
+    grid.set_text_matrix(1, 0, "agilent_spot9.csv");
+    grid.set_text_matrix(1, 1, "Typg");
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(view().rowHeight(0), to_pixels(240));
+    form.set_font_size(12);
+    settle();
+    EXPECT_EQ(testing::layout_faults(form).report(), "");
+    EXPECT_GT(view().rowHeight(0), to_pixels(240));
+    EXPECT_EQ(view().horizontalHeader()->height(), view().rowHeight(0));
+}
+
+TEST_F(FlexGridTexts, DataColumnsHoldTheWidestTextsTheSourceNames) {
+    form.show();
+    grid.set_rows(3);
+    grid.set_cols(301);
+    grid.set_data_texts([](int r, int c) { return r == 2 && c == 300 ? "-1234567" : std::to_string(r + c); });
+    grid.set_data_col_widths(400);
+    EXPECT_NE(faults().find("\"-1234567\""), std::string::npos);
+    grid.set_widest_data_texts({"-1234567", "999"});
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(shown(1), shown(300));
+    grid.set_widest_data_texts({"99"});
+    settle();
+    EXPECT_EQ(shown(1), to_pixels(400));
+    grid.clear();
+    grid.set_text_matrix(1, 1, "x");
+    settle();
+    EXPECT_EQ(shown(300), to_pixels(400));
 }
 
 }  // namespace

@@ -19,11 +19,15 @@
 namespace tarvik::testing {
 
 // One application for all tests of the process; it outlives them, as Qt's
-// own static objects need it to.
+// own static objects need it to. Headless, on a desktop of one 1920 x 1080
+// screen: the platform's own headless screen is smaller than the windows,
+// which would shrink them to fit it.
 inline QApplication& qt_application() {
-    static int argc = 1;
     static char name[] = "tests_forms";
-    static char* argv[] = {name, nullptr};
+    static char option[] = "-platform";
+    static std::string platform = "offscreen:configfile=" TARVIK_SOURCE_DIR "/tests/offscreen-desktop.json";
+    static int argc = 3;
+    static char* argv[] = {name, option, platform.data(), nullptr};
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }

@@ -58,8 +58,11 @@ TEST_F(MatrixStartKit, PicturesOfASampleRunWithMarksAndAProfileAndOfABlankFileRu
         std::filesystem::copy_file(std::filesystem::path(TARVIK_PROGRAM_DIR) / legend, folder_ / "prog" / legend);
     through_steps_1_and_2(120, 199);
     frm3_Matrix& w = step3();
-    // The kit's settings show every test; the last one ticked stands.
-    EXPECT_EQ(w.chkShowStDev.value(), 1);
+    // The kit's settings show one test, whose box can be unticked.
+    EXPECT_EQ(w.chkShowMinMax.value(), 1);
+    EXPECT_TRUE(w.chkShowMinMax.enabled());
+    EXPECT_TRUE(w.pictMinMax.visible());
+    EXPECT_EQ(w.chkShowGrubbs.value() + w.chkShowStDev.value(), 0);
     auto& grid = w.MSHFlexGrid1;
     grid.set_row(3);
     grid.set_col(5);

@@ -23,19 +23,16 @@ protected:
     bool dialog_open() const { return forms.is_loaded<frm_SetIS>(); }
 };
 
-TEST_F(SetIS, ApplyWithoutChangesChangesNothingButTheOutlierGroupAndSaveAsWritesTheStore) {
+TEST_F(SetIS, ApplyWithoutChangesChangesNothingAndSaveAsWritesTheStore) {
     start_with_settings();
-    // The kit shows three outlier tests; the dialog's group keeps the last one.
-    auto expected = std::make_unique<Settings>(*store);
-    expected->setShowMinMax = Value(0);
-    expected->setShowGrubbs = Value(0);
+    const auto expected = std::make_unique<Settings>(*store);
     const IntStdSlots working = *store;
     const int blank = store->Blank_From_Data, dwell = store->Dwell_From_File;
     const bool linear = store->Lin_Scale;
 
     frm_SetIS& w = open();
     EXPECT_EQ(w.caption(), "Settings for LA-ICP-MS calculations using internal standard.   FILE: Tarvik-default-h.set");
-    EXPECT_TRUE(w.optShowStDev.value());
+    EXPECT_TRUE(w.optShowMiMa.value());  // the kit's one outlier option
     w.cmdApply.click();
     settle();
     EXPECT_FALSE(dialog_open());

@@ -15,6 +15,7 @@
 #include "core/files/settings_layout.h"
 #include "core/base/ui.h"
 #include "core/files/load_messages.h"
+#include "core/settings/trace_option_groups.h"
 
 namespace tarvik {
 namespace {
@@ -130,6 +131,7 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
     }
     static_cast<Settings&>(store) = std::move(*read);
     for (int i = 1; i <= 6; ++i) store.setRatioShow[i] = Value(store.setRatioShow[i].num());
+    keep_first_outlier_option(store);
     follow_settings(store);
     store.Dwell_From_File = is_one(store.setDwellFromFile_IS) ? 1 : 0;
     store.Uniform_Dwell = uniform_dwell(store.setIS_Dwell);

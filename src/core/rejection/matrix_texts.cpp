@@ -1,10 +1,19 @@
 #include "core/rejection/matrix_texts.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "core/base/number_text.h"
 
 namespace tarvik {
+
+namespace {
+// Below this a ratio's four decimals show fewer than two significant digits.
+constexpr double kSmallestFourDecimalRatio = 0.001;
+}  // namespace
 
 MatrixFamily family_of(MatrixView view) {
     return view == MatrixView::Ratio || view == MatrixView::RatioSD ? MatrixFamily::Ratio : MatrixFamily::Cps;
@@ -21,7 +30,7 @@ std::string matrix_cell_text(MatrixView view, const MatrixValues& values, int sl
         }
         case MatrixView::Ratio: {
             const auto x = values.value(slice, i);
-            return x ? format_number(*x, "0.0000") : std::string("---");
+            return x ? ratio_text(*x) : std::string("---");
         }
         case MatrixView::CpsSD:
         case MatrixView::RatioSD: {
@@ -30,6 +39,62 @@ std::string matrix_cell_text(MatrixView view, const MatrixValues& values, int sl
         }
     }
     return {};
+}
+
+std::string ratio_text(double ratio) {
+    if (ratio == 0.0 || std::fabs(ratio) >= kSmallestFourDecimalRatio) return format_number(ratio, "0.0000");
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), ratio, std::chars_format::scientific, 3).ptr;
+    std::string written(text.data(), end);  // "4.567e-05"
+    written[written.find('e')] = 'E';
+    return written;
+}
+
+namespace {
+
+// The widest texts of values from `low` to `high` in the view: the extremes
+// themselves, and, where a value may carry a decimal the extremes lack (a
+// deviation of 20 beside one of 19.9), a text of as many whole digits with
+// one decimal.
+void add_widest(MatrixView view, double low, double high, std::vector<std::string>& texts) {
+    for (const double x : {low, high}) {
+        switch (view) {
+            case MatrixView::Cps: texts.push_back(rounded_whole_text(x)); break;
+            case MatrixView::Ratio: texts.push_back(ratio_text(x)); break;
+            case MatrixView::CpsSD:
+            case MatrixView::RatioSD: {
+                const std::string whole = std::to_string(static_cast<long long>(std::fabs(x)));
+                texts.push_back((x < 0 ? "-" : "") + std::string(whole.size(), '9') + ".9");
+                break;
+            }
+            case MatrixView::None: break;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> matrix_widest_texts(MatrixView view, const MatrixValues& values) {
+    std::vector<std::string> texts = {"---"};
+    const bool deviations = view == MatrixView::CpsSD || view == MatrixView::RatioSD;
+    std::optional<double> low, high;
+    // The ratios shown in exponent form: the smallest above 0 and the largest below.
+    std::optional<double> small_positive, small_negative;
+    for (int i = 1; i <= values.isotopes(); ++i) {
+        for (int col = 1; col <= values.slice_count(); ++col) {
+            const int slice = values.slice_of(col);
+            const std::optional<double> x = deviations ? values.deviation(slice, i) : values.value(slice, i);
+            if (!x) continue;
+            low = std::min(low.value_or(*x), *x);
+            high = std::max(high.value_or(*x), *x);
+            if (view == MatrixView::Ratio && *x != 0.0 && std::fabs(*x) < kSmallestFourDecimalRatio)
+                (*x > 0 ? small_positive : small_negative) = *x;
+        }
+    }
+    if (low) add_widest(view, *low, *high, texts);
+    for (const auto& small : {small_positive, small_negative})
+        if (small) texts.push_back(ratio_text(*small));
+    return texts;
 }
 
 std::string matrix_name_text(MatrixView view, const DataStore& store, int i) {

@@ -28,6 +28,16 @@ void take_outlier_option(Settings& settings, std::optional<int> selected) {
         settings.*outlier_options()[k].variable = Value(static_cast<int>(k) == *selected ? 1 : 0);
 }
 
+void keep_first_outlier_option(Settings& settings) {
+    bool kept = false;
+    for (const OutlierOption& option : outlier_options()) {
+        Value& value = settings.*option.variable;
+        if (value.num() == 0.0) continue;
+        if (kept) value = Value(0);
+        kept = true;
+    }
+}
+
 BlankBoxes shown_ratio_blank(const Value& setRatBLK) {
     const double code = setRatBLK.num();
     return {code == 1.0 || code == 3.0 ? 0 : 1, code == 2.0 || code == 3.0 ? 0 : 1};

@@ -21,6 +21,9 @@ const std::array<OutlierOption, 6>& outlier_options();
 std::optional<int> shown_outlier_option(const Settings& settings);
 // All six := 0, then the selected one := 1; with none selected all stay.
 void take_outlier_option(Settings& settings, std::optional<int> selected);
+// A file read with more than one of the six not 0: the group holds one
+// option, and the first of them stays.
+void keep_first_outlier_option(Settings& settings);
 
 // setRatBLK(k): 0 both members blank-corrected, 1 the first not, 2 the
 // second not, 3 neither. The boxes are ticked for "corrected".

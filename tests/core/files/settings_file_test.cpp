@@ -427,7 +427,10 @@ TEST_F(SettingsFiles, DefaultFileWithoutStandardsHas86Lines) {
 // through the program's own table cannot show it.
 TEST_F(SettingsFiles, EveryLineOfASettingFileGoesToTheFieldOfItsKey) {
     const Layout layout = setting_file_layout();
-    const NumberedFile file(layout);
+    NumberedFile file(layout);
+    // Of the six outlier options (lines 54-59, one option group) a file
+    // keeps the first not 0; each line's own field is the next test's.
+    for (std::size_t line = 55; line <= 59; ++line) file.values[line - 1] = {0};
     ASSERT_TRUE(write_file_atomically(path("numbered.set"), file.text()));
     ASSERT_TRUE(Load_Settings_IS(*store_, ui_, path("numbered.set")));
     file.expect_read_into(*store_);
@@ -486,6 +489,41 @@ TEST_F(SettingsFiles, ReadersFollowTheSettingsRead) {
     EXPECT_FALSE(store_->Lin_Scale);
     EXPECT_EQ(store_->Dwell_From_File, 1);
     EXPECT_EQ(store_->setRatioShow[2], Value(0));
+}
+
+// The six outlier options of Step 3 are one option group: a file with
+// several of them at 1 (as the kit's once had three) is read as the first.
+TEST_F(SettingsFiles, OfSeveralOutlierOptionsAtOneTheFirstIsRead) {
+    struct Case {
+        std::vector<const char*> at_one;
+        const char* kept;
+    };
+    const std::vector<const char*> keys = {"setShowMinMax", "setRejMinMax", "setShowGrubbs",
+                                           "setRejGrubbs",  "setShowSD",    "setRejSD"};
+    std::vector<Case> cases = {
+        {{"setShowMinMax", "setShowGrubbs", "setShowSD"}, "setShowMinMax"},
+        {{"setRejGrubbs", "setShowSD", "setRejSD"}, "setRejGrubbs"},
+    };
+    for (const char* key : keys) cases.push_back({{key}, key});  // each alone: its own field
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        std::string text = read_text(kKitSettings);
+        for (const char* key : keys) {
+            const bool one = std::find(c.at_one.begin(), c.at_one.end(), std::string(key)) != c.at_one.end();
+            const std::string line = ",\"" + std::string(key) + "\"\r\n";
+            const std::size_t at = text.find(line);
+            ASSERT_NE(at, std::string::npos) << key;
+            const std::size_t start = text.rfind('\n', at) + 1;
+            text.replace(start, at - start, one ? "1" : "0");
+        }
+        ASSERT_TRUE(write_file_atomically(path("several.set"), text));
+        ASSERT_TRUE(Load_Settings_IS(*store_, ui_, path("several.set")));
+        const std::vector<std::pair<const char*, Value>> read = {
+            {"setShowMinMax", store_->setShowMinMax}, {"setRejMinMax", store_->setRejMinMax},
+            {"setShowGrubbs", store_->setShowGrubbs}, {"setRejGrubbs", store_->setRejGrubbs},
+            {"setShowSD", store_->setShowSD},         {"setRejSD", store_->setRejSD}};
+        for (const auto& [key, value] : read) EXPECT_EQ(value, Value(std::string(key) == c.kept ? 1 : 0)) << key;
+    }
 }
 
 // Step 1's uniform dwell time starts from the settings' setIS_Dwell, in ms.

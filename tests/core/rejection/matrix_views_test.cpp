@@ -1,6 +1,7 @@
 // What the views of the matrix show: count rates rounded with halves up,
-// ratios with four decimals, deviations rounded down to one decimal, and
-// "---" wherever a value does not exist.
+// ratios with four decimals (small ones in exponent form), deviations
+// rounded down to one decimal, and "---" wherever a value does not exist;
+// and the widest texts a view shows, named without the text of every cell.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,60 @@ TEST(MatrixTexts, AReferenceFileRunShowsNoRatiosOfAnEarlierSampleRun) {
     store->Blank_Mean[2].reset();
     testing::compute_statistics(*store);
     EXPECT_EQ(matrix_name_text(MatrixView::Cps, *store, 2), "A   /  25");
+}
+
+TEST(MatrixTexts, RatiosTooSmallForTwoSignificantDigitsInFourDecimalsShowAnExponent) {
+    struct Case {
+        double ratio;
+        const char* text;
+    };
+    for (const Case& c : {Case{0.0512, "0.0512"}, {12.345678, "12.3457"}, {0, "0.0000"}, {0.001, "0.0010"},
+                          {-0.0015, "-0.0015"}, {0.000999, "9.990E-04"}, {4.56712e-05, "4.567E-05"},
+                          {-3.2e-06, "-3.200E-06"}})
+        EXPECT_EQ(ratio_text(c.ratio), c.text) << c.ratio;
+}
+
+// Widths of texts in two fonts whose digits are each of one width, as a
+// grid's fonts are; the other characters as wide or narrow as fonts make them.
+int width_in(const std::string& text, bool narrow_points) {
+    int width = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') width += 7;
+        else if (c == '.') width += narrow_points ? 3 : 4;
+        else if (c == '-') width += narrow_points ? 4 : 5;
+        else width += 8;  // "E" and the dashes of "---"
+    }
+    return width;
+}
+
+TEST(MatrixTexts, NoCellOfAViewIsWiderThanTheWidestTextsItNames) {
+    std::vector<std::unique_ptr<DataStore>> stores;
+    // Count rates with a large negative, ratios of every size down to ones in exponent form.
+    stores.push_back(matrix_store({"IS", "A", "B", "C"},
+                                  {{100, 120, 90, 110, 100, 95, 105, 100, 98, 102},
+                                   {-1234567.4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+                                   {0.001, 0.0004, 0.00002, 0.003, 0.0001, 0.0002, 0.0003, 0.0004, 0.0005, 0.0006},
+                                   {2e6, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
+    // Deviations from "-1" to "2" with "-0.5" the widest among them.
+    const std::vector<double> whole_extremes = {4, 3, 6, 9, 7, 3, 4, 3, 6, 5};
+    stores.push_back(matrix_store({"IS", "A"}, {whole_extremes, whole_extremes}));
+    for (const auto& store : stores) {
+        testing::compute_statistics(*store);
+        for (const MatrixView view : {MatrixView::Cps, MatrixView::CpsSD, MatrixView::Ratio, MatrixView::RatioSD}) {
+            const MatrixValues values(*store, family_of(view));
+            const std::vector<std::string> widest = matrix_widest_texts(view, values);
+            for (const bool narrow : {false, true}) {
+                int named = 0;
+                for (const std::string& text : widest) named = std::max(named, width_in(text, narrow));
+                for (int i = 1; i <= store->Num_Iso; ++i) {
+                    for (int col = 1; col <= values.slice_count(); ++col) {
+                        const std::string text = matrix_cell_text(view, values, values.slice_of(col), i);
+                        EXPECT_LE(width_in(text, narrow), named) << static_cast<int>(view) << " \"" << text << "\"";
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

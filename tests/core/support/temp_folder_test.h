@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -18,7 +19,8 @@ class TempFolder {
 public:
     TempFolder() {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = test ? test->name() : "test";
+        std::string name = test ? test->name() : "test";
+        std::replace(name.begin(), name.end(), '/', '_');  // a parameterised test's name holds one
         std::string pattern = (std::filesystem::temp_directory_path() / ("tarvik-" + name + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::filesystem::filesystem_error("mkdtemp", pattern,

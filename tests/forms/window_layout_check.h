@@ -1,0 +1,348 @@
+#pragma once
+// The layout check of a whole window as the user sees it: the window fits
+// the screen with its title bar; what every visible control draws lies
+// inside its container and over nothing another draws (except pairs placed
+// on each other by design); every caption of a label, button, check box, option or list box
+// is whole (not cut, not elided, not wrapped beyond its height); and every
+// cell of every grid, headers and corner included, holds its whole text in
+// the font the grid shows it in. Text needs are measured as Qt measures them
+// for painting (the style's sizes of items, header sections and controls),
+// not as the windows size them.
+//
+// Faults are collected as lines rather than failed one by one, so that one
+// window with a fault in each of its thousand cells reads as one report.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QWidget>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+#include "forms/layout_check.h"
+
+namespace tarvik::testing {
+
+struct ScreenSize {
+    int width, height;  // pixels
+    const char* name;
+};
+inline constexpr ScreenSize kFullHdScreen{1920, 1080, "1920 x 1080"};
+inline constexpr ScreenSize kLaptopScreen{1366, 768, "1366 x 768"};
+
+// What a window may have beyond the common rules.
+struct LayoutRules {
+    // Pairs of controls that lie on each other by design.
+    AllowedOverlaps may_overlap = {};
+    // The point size every grid of the window shows its cells in, where it is given.
+    std::optional<double> grid_points = std::nullopt;
+    ScreenSize screen = kFullHdScreen;
+};
+
+class LayoutFaults {
+public:
+    void add(std::string fault) {
+        ++count_;
+        if (lines_.size() < kShown) lines_.push_back(std::move(fault));
+    }
+    int count() const { return count_; }
+    std::string report() const {
+        std::string text;
+        for (const std::string& line : lines_) text += "\n  " + line;
+        if (count_ > static_cast<int>(lines_.size())) text += "\n  ... and " + std::to_string(count_ - lines_.size()) + " more";
+        return text;
+    }
+
+private:
+    static constexpr std::size_t kShown = 40;
+    std::vector<std::string> lines_;
+    int count_ = 0;
+};
+
+namespace layout_detail {
+
+inline std::string text_of(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) return label->text().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) return button->text().toStdString();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&w)) return combo->currentText().toStdString();
+    return {};
+}
+
+inline std::string describe(const QWidget& w) {
+    const QRect r = w.geometry();
+    std::string text = text_of(w);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return std::string(w.metaObject()->className()) + " \"" + text + "\" at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
+
+// An empty label draws nothing, wherever its bounds put it.
+inline bool shows_nothing(const QWidget& w) {
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    return label && label->text().isEmpty() && label->pixmap().isNull();
+}
+
+// The part of a control that draws something, in its container: a label
+// without background or border its text, a check box or option its
+// indicator and caption; any other control its whole rectangle. Designs
+// give labels and boxes generous rectangles that meet their neighbours'
+// where nothing is drawn.
+inline QRect painted_rect(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        if (label->autoFillBackground() || label->frameShape() != QFrame::NoFrame || !label->pixmap().isNull())
+            return w.geometry();
+        const int m = label->margin();
+        const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return label->fontMetrics().boundingRect(room, flags, label->text()).intersected(label->rect()).translated(w.pos());
+    }
+    const auto* box = qobject_cast<const QAbstractButton*>(&w);
+    if (box == nullptr || qobject_cast<const QPushButton*>(&w) != nullptr) return w.geometry();
+    const bool radio = qobject_cast<const QRadioButton*>(&w) != nullptr;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QStyle& style = *box->style();
+    QRect indicator =
+        style.subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect contents =
+        style.subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, box);
+    const bool wraps = box->sizeHint().width() > box->width() && box->height() >= 2 * box->fontMetrics().lineSpacing();
+    if (wraps) indicator.moveTop((box->height() - indicator.height()) / 2);
+    const QRect room(contents.left(), 0, box->width() - contents.left(), box->height());
+    const QRect text = box->fontMetrics().boundingRect(
+        room, Qt::AlignLeft | Qt::AlignVCenter | (wraps ? Qt::TextWordWrap : 0), box->text());
+    return (indicator | text).intersected(box->rect()).translated(w.pos());
+}
+
+inline void label_faults(const QLabel& label, const std::string& where, LayoutFaults& faults) {
+    if (label.text().isEmpty()) return;
+    const int room = label.contentsRect().width() - 2 * label.margin() - std::max(label.indent(), 0);
+    if (label.wordWrap()) {
+        if (label.heightForWidth(label.width()) > label.height()) faults.add(where + " wraps beyond its height");
+    } else if (label.sizeHint().width() > label.width() || label.sizeHint().height() > label.height()) {
+        faults.add(where + " is cut: needs " + std::to_string(label.sizeHint().width()) + "x" +
+                   std::to_string(label.sizeHint().height()));
+    }
+    // No word is broken: each fits a line.
+    for (const QString& word : label.text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        if (label.fontMetrics().horizontalAdvance(word) > room)
+            faults.add(where + ": \"" + word.toStdString() + "\" is wider than the label");
+    }
+}
+
+inline void push_button_faults(const QPushButton& button, const std::string& where, LayoutFaults& faults) {
+    // The caption on the lines it stands on, within the button's margins; the
+    // style's wider minimum of a short caption ("?") is no part of it.
+    const QStyle& style = *button.style();
+    const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    if (text.width() + style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) + 2 * frame > button.width())
+        faults.add(where + " is cut at the side");
+    if (text.height() + 2 * frame > button.height()) faults.add(where + " is cut below (wrapped onto too many lines)");
+}
+
+// A check box or option: its caption on one line, or wrapped onto the lines
+// its height holds beside the indicator.
+inline void box_faults(const QAbstractButton& box, const std::string& where, LayoutFaults& faults) {
+    if (box.text().isEmpty() || box.sizeHint().width() <= box.width()) return;
+    const bool radio = qobject_cast<const QRadioButton*>(&box) != nullptr;
+    const QStyle& style = *box.style();
+    const int indicator = style.pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                            nullptr, &box);
+    const int spacing = style.pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                                          nullptr, &box);
+    const QFontMetrics metrics = box.fontMetrics();
+    const int room = box.width() - indicator - spacing;
+    if (box.height() < 2 * metrics.lineSpacing()) {
+        faults.add(where + " is cut: needs " + std::to_string(box.sizeHint().width()) + " px on one line");
+        return;
+    }
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, box.text());
+    if (wrapped.width() > room || wrapped.height() > box.height()) faults.add(where + " is cut when wrapped");
+}
+
+inline void combo_faults(const QComboBox& combo, const std::string& where, LayoutFaults& faults) {
+    if (combo.currentText().isEmpty()) return;
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    option.currentText = combo.currentText();
+    const QFontMetrics metrics = combo.fontMetrics();
+    const QSize text(metrics.horizontalAdvance(combo.currentText()), metrics.height());
+    const QSize needed = combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &combo);
+    if (needed.width() > combo.width()) faults.add(where + " is cut: needs " + std::to_string(needed.width()) + " px");
+}
+
+inline void caption_faults(const QWidget& w, const std::string& where, LayoutFaults& faults) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        label_faults(*label, where, faults);
+    } else if (const auto* button = qobject_cast<const QPushButton*>(&w)) {
+        push_button_faults(*button, where, faults);
+    } else if (const auto* box = qobject_cast<const QAbstractButton*>(&w)) {
+        box_faults(*box, where, faults);
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&w)) {
+        combo_faults(*combo, where, faults);
+    }
+}
+
+inline void header_faults(const QHeaderView& header, const std::string& where, LayoutFaults& faults) {
+    if (header.isHidden()) return;
+    const QAbstractItemModel& model = *header.model();
+    const bool across = header.orientation() == Qt::Horizontal;
+    for (int s = 0; s < header.count(); ++s) {
+        const QString text = model.headerData(s, header.orientation(), Qt::DisplayRole).toString();
+        if (text.isEmpty() || header.isSectionHidden(s)) continue;
+        QStyleOptionHeader option;
+        option.initFrom(&header);
+        option.section = s;
+        option.orientation = header.orientation();
+        option.text = text;
+        option.fontMetrics = header.viewport()->fontMetrics();  // the font the sections are painted in
+        const QSize needed = header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
+        const int width = across ? header.sectionSize(s) : header.width();
+        const int height = across ? header.height() : header.sectionSize(s);
+        if (needed.width() > width || needed.height() > height) {
+            faults.add(where + (across ? " heading of column " : " heading of row ") + std::to_string(s + 1) + " \"" +
+                       text.toStdString() + "\" needs " + std::to_string(needed.width()) + "x" +
+                       std::to_string(needed.height()) + ", has " + std::to_string(width) + "x" +
+                       std::to_string(height));
+        }
+    }
+}
+
+inline void cell_faults(const QTableView& view, const std::string& where, LayoutFaults& faults) {
+    const QAbstractItemModel& model = *view.model();
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = QFontMetrics(view.font());
+    option.widget = &view;
+    const int grid_line = view.showGrid() ? 1 : 0;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (view.isRowHidden(r)) continue;
+        for (int c = 0; c < model.columnCount(); ++c) {
+            if (view.isColumnHidden(c)) continue;
+            const QModelIndex index = model.index(r, c);
+            const QString text = model.data(index, Qt::DisplayRole).toString();
+            if (text.isEmpty()) continue;
+            const QSize needed = view.itemDelegateForIndex(index)->sizeHint(option, index);
+            const int width = view.columnWidth(c) - grid_line;
+            const int height = view.rowHeight(r) - grid_line;
+            if (needed.width() > width || needed.height() > height) {
+                faults.add(where + " cell " + std::to_string(r + 1) + "," + std::to_string(c + 1) + " \"" +
+                           text.toStdString() + "\" needs " + std::to_string(needed.width()) + "x" +
+                           std::to_string(needed.height()) + ", has " + std::to_string(width) + "x" +
+                           std::to_string(height));
+            }
+        }
+    }
+}
+
+inline void grid_faults(const QTableView& view, const std::string& where, const LayoutRules& rules,
+                        LayoutFaults& faults) {
+    if (rules.grid_points) {
+        const QWidget* parts[] = {&view, view.viewport(), view.horizontalHeader()->viewport(),
+                                  view.verticalHeader()->viewport()};
+        for (const QWidget* part : parts) {
+            if (part->font().pointSizeF() != *rules.grid_points)
+                faults.add(where + " shows " + part->metaObject()->className() + " texts at " +
+                           std::to_string(part->font().pointSizeF()) + " pt");
+        }
+    }
+    cell_faults(view, where, faults);
+    header_faults(*view.horizontalHeader(), where, faults);
+    header_faults(*view.verticalHeader(), where, faults);
+    // The corner cell is a label on the corner button.
+    for (const QLabel* corner : view.findChildren<QLabel*>())
+        if (corner->isVisibleTo(&view)) label_faults(*corner, where + " corner \"" + corner->text().toStdString() + "\"", faults);
+}
+
+// Every visible control placed in `container`, then every container among them.
+inline void container_faults(const QWidget& container, const std::string& name, const LayoutRules& rules,
+                             LayoutFaults& faults) {
+    std::vector<const QWidget*> shown;
+    for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden() && !shows_nothing(*child)) shown.push_back(child);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QWidget& w = *shown[i];
+        const std::string where = name + " " + describe(w);
+        const QRect painted = painted_rect(w);
+        if (!container.rect().contains(painted)) faults.add(where + " leaves its container");
+        caption_faults(w, where, faults);
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (may_overlap(rules.may_overlap, &w, shown[j])) continue;
+            if (painted.intersects(painted_rect(*shown[j]))) faults.add(where + " lies over " + describe(*shown[j]));
+        }
+        if (const auto* grid = qobject_cast<const QTableView*>(&w)) {
+            grid_faults(*grid, where, rules, faults);
+        } else if (std::string(w.metaObject()->className()) == "QWidget" &&
+                   !w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+            container_faults(w, name + " > " + std::to_string(w.x()) + "," + std::to_string(w.y()), rules, faults);
+        }
+    }
+}
+
+}  // namespace layout_detail
+
+// The window's outer size in pixels: its frame where the desktop reports
+// one, else a title bar of the usual height above it.
+inline QSize outer_size(const Form& form) {
+    const QWidget& window = *form.window_widget();
+    const int title = std::max(window.frameGeometry().height() - window.height(), to_pixels(kTitleBarTwips));
+    return {std::max(window.frameGeometry().width(), window.width()), window.height() + title};
+}
+
+// The window fits the screen, and a shown one lies on it.
+inline void add_screen_faults(const Form& form, const LayoutRules& rules, LayoutFaults& faults) {
+    const QSize outer = outer_size(form);
+    if (outer.width() > rules.screen.width || outer.height() > rules.screen.height)
+        faults.add("the window, " + std::to_string(outer.width()) + "x" + std::to_string(outer.height()) +
+                   " with its title bar, does not fit " + rules.screen.name);
+    // A shown window lies on the screen where it was placed, title bar included.
+    const QWidget& window = *form.window_widget();
+    const QRect placed(window.frameGeometry().topLeft(), outer);
+    if (window.isVisible() && !QRect(0, 0, rules.screen.width, rules.screen.height).contains(placed))
+        faults.add("the window, placed at " + std::to_string(placed.x()) + "," + std::to_string(placed.y()) +
+                   " with its title bar, reaches past the screen");
+}
+
+inline LayoutFaults layout_faults(const Form& form, const LayoutRules& rules = {}) {
+    LayoutFaults faults;
+    add_screen_faults(form, rules, faults);
+    layout_detail::container_faults(*form.client_widget(), "", rules, faults);
+    return faults;
+}
+
+// The same for one container of a window (a panel, a frame) and what it holds.
+inline LayoutFaults panel_faults(const QWidget& panel, const std::string& name, const LayoutRules& rules = {}) {
+    LayoutFaults faults;
+    layout_detail::container_faults(panel, name, rules, faults);
+    return faults;
+}
+
+// The check as one expectation per window.
+inline void expect_whole_layout(const Form& form, const std::string& name, const LayoutRules& rules = {}) {
+    const LayoutFaults faults = layout_faults(form, rules);
+    EXPECT_EQ(faults.count(), 0) << name << ":" << faults.report();
+}
+
+}  // namespace tarvik::testing

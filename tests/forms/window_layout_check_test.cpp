@@ -1,0 +1,89 @@
+// The layout check finds what a user would see wrong: a cut caption, a
+// caption wrapped beyond its control, controls over each other, a number too
+// wide for its cell or heading, a grid in another font than asked for, and a
+// window too tall for the screen; a tidy window passes.
+
+#include "forms/window_layout_check.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <functional>
+
+#include "forms/command_button.h"
+#include "forms/label.h"
+#include "forms_fixture.h"
+
+namespace tarvik {
+namespace {
+
+struct TidyForm : Form {
+    explicit TidyForm(Program& p) : Form(p) {
+        set_client_size(6000, 4000);
+        set_font_size(7);
+        grid->setModel(&model);
+        grid->setGeometry(8, 64, 300, 120);
+        grid->setFont(QFont(grid->font().family(), 7));
+        grid->horizontalHeader()->setDefaultSectionSize(40);
+        grid->verticalHeader()->setDefaultSectionSize(18);
+        model.setItem(0, 0, new QStandardItem("1234"));
+        model.setHorizontalHeaderItem(0, new QStandardItem("t1"));
+    }
+    Label caption{*this, "Selected:", {120, 120, 1200, 240}};
+    CommandButton ok{*this, "OK", {1500, 120, 900, 375}};
+    QStandardItemModel model{2, 2};
+    QTableView* grid = new QTableView(client_widget());
+};
+
+struct Case {
+    const char* name;
+    std::function<void(TidyForm&)> spoil;
+    const char* fault;  // part of the line the check reports; none for a tidy window
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class WindowLayoutCheck : public testing::FormsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(WindowLayoutCheck, FindsTheFaultAUserWouldSee) {
+    TidyForm& w = forms.get<TidyForm>();
+    GetParam().spoil(w);
+    w.show();
+    settle();
+    const testing::LayoutFaults faults = testing::layout_faults(w, {.grid_points = 7});
+    if (GetParam().fault[0] == '\0') {
+        EXPECT_EQ(faults.count(), 0) << faults.report();
+    } else {
+        EXPECT_NE(faults.report().find(GetParam().fault), std::string::npos) << faults.report();
+    }
+}
+
+const Case kCases[] = {
+    {"Tidy", [](TidyForm&) {}, ""},
+    {"CutLabel", [](TidyForm& w) { w.caption.set_caption("Selected time slices and their blank:"); }, "wraps beyond"},
+    {"CutWord", [](TidyForm& w) { w.caption.set_caption("Concentrations"); w.caption.set_width(500); },
+     "is wider than the label"},
+    {"WrappedButton", [](TidyForm& w) { w.ok.set_caption("Deselect all of them at once"); }, "cut below"},
+    {"Overlap", [](TidyForm& w) { w.ok.set_left(300); }, "lies over"},
+    {"OutsideItsWindow", [](TidyForm& w) { w.ok.set_left(5500); }, "leaves its container"},
+    {"NumberWiderThanItsCell", [](TidyForm& w) { w.model.setItem(1, 1, new QStandardItem("7056301.8")); },
+     "cell 2,2 \"7056301.8\""},
+    {"HeadingWiderThanItsSection",
+     [](TidyForm& w) { w.model.setHorizontalHeaderItem(1, new QStandardItem("Av. counts per second")); },
+     "heading of column 2"},
+    {"GridInAnotherFont", [](TidyForm& w) { w.grid->setFont(QFont(w.grid->font().family(), 9)); }, "at 9"},
+    // The forms keep their windows on the screen; a window resized past them does not fit.
+    {"TallerThanTheScreen", [](TidyForm& w) { w.window_widget()->resize(400, 1100); }, "does not fit 1920 x 1080"},
+    {"ReachingBelowTheScreen",
+     [](TidyForm& w) {
+         w.show();
+         w.window_widget()->move(100, 1080 - w.window_widget()->height() - 15);
+     },
+     "reaches past the screen"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutCheck, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarvik

@@ -3,8 +3,10 @@
 #include <initializer_list>
 
 #include "core/store/data_store.h"
+#include "core/upb/upb_load.h"
 #include "forms/form_manager.h"
 #include "forms/narrow_font.h"
+#include "forms/qt_colour.h"
 #include "output/step2_export_buttons.h"
 #include "settings/settings_openers.h"
 #include "setup/help_menu.h"
@@ -261,6 +263,12 @@ void frm2_UP::clear_for_new_data() {
     pict1.canvas().cls();
     pict2.canvas().cls();
     for (CommandButton* button : {&cmdReject, &cmdCopySel, &cmdCopyHead, &cmdCopy, &cmdApp}) button->set_enabled(false);
+    // The former file's results, intervals and diagram would pass for this file's.
+    pict3.canvas().cls();
+    clear_upb_result_labels(view());
+    lblConcord1.set_back_colour(kButtonFace);
+    for (Label* label : {&lblMeasSel, &lblBLKtolig, &lblLow, &lblUpp}) label->set_caption("");
+    lblBeam_St.set_visible(false);
 }
 
 }  // namespace tarvik

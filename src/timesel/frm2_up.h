@@ -56,7 +56,8 @@ public:
     // The concordia diagram; held back while the activation runs.
     void draw_XY();
 
-    // A new data file: the plots are cleared and the results wait for new intervals.
+    // A new data file without the former intervals: the plots, the diagram
+    // and every result are cleared and wait for new intervals.
     void clear_for_new_data();
     // Ends an outlier rejection: the captions, the count labels' weight and the store's part.
     void end_rejection();

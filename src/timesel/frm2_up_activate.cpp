@@ -6,6 +6,8 @@
 
 #include "core/calc/calc_inputs.h"
 #include "core/exports/slot_names.h"
+#include "core/files/settings_file.h"
+#include "core/plots/concordia_points.h"
 #include "core/plots/upb_signal_axis.h"
 #include "core/store/data_store.h"
 #include "core/upb/average_column.h"
@@ -66,7 +68,7 @@ void frm2_UP::Form_Activate() {
 
     // 8. Name boxes.
     lblmicsoda.set_caption(framed(s.Data_File));
-    lblDefa.set_caption(framed(s.Settings_File));
+    lblDefa.set_caption(s.Defaults_File.empty() ? kNoDefaultsFile : framed(s.Defaults_File));
 
     // 9. Legend panel.
     picUP_elems.set_left(120);

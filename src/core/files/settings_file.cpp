@@ -8,6 +8,7 @@
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
+#include "core/base/paths.h"
 #include "core/files/settings_layout.h"
 #include "core/base/ui.h"
 #include "core/files/load_messages.h"
@@ -130,6 +131,7 @@ bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
         return false;
     }
     static_cast<Settings&>(store) = std::move(*read);
+    store.Defaults_File = name_after_last_separator(path);
     follow_settings(store);
     return true;
 }

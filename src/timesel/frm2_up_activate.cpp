@@ -12,6 +12,7 @@
 #include "core/store/data_store.h"
 #include "core/upb/average_column.h"
 #include "core/upb/out_liers.h"
+#include "plots/concordia_plot.h"
 #include "plots/plot_marks.h"
 #include "timesel/frm2_up.h"
 #include "timesel/upb_batch_panel.h"
@@ -80,6 +81,8 @@ void frm2_UP::Form_Activate() {
     lblIIS(2).set_caption("Isotope ratios");
     lblXY.set_visible(true);
     optConcord(second_if_one(s.setConcordia)).set_value(true);
+    // Without U235 the diagram is Tera-Wasserburg, whatever the setting.
+    show_concordia_captions(*this, tera_wasserburg(s) || s.Pos_U235 == 0);
 
     set_hg_controls();  // 11, 12
 
@@ -120,6 +123,7 @@ void frm2_UP::Form_Activate() {
         pictSeq.set_visible(true);
         pictSeq.set_width(3735);
     }
+    fit_results_panel();
 
     // 29. One drawing.
     held_.active = false;

@@ -125,6 +125,8 @@ void Control::set_focus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void Control::send_to_back() { widget_->lower(); }
 
+void Control::bring_to_front() { widget_->raise(); }
+
 namespace {
 
 MouseEvent mouse_event_on(QWidget* control_widget, QWidget* source, const QMouseEvent& event) {

@@ -77,6 +77,8 @@ public:
     void set_focus();
     // Behind the other controls of its container: a box drawn around a group.
     void send_to_back();
+    // Over the other controls of its container: a panel placed over others.
+    void bring_to_front();
 
     QWidget* widget() const { return widget_; }
 

@@ -37,6 +37,11 @@ void Label::set_auto_size(bool auto_size) {
     if (auto_size) fit_to_text();
 }
 
+double Label::text_width() const {
+    // A pixel to spare: a wrapping label as wide as its text may break its last word.
+    return to_twips(label().fontMetrics().horizontalAdvance(label().text()) + 2 * label().frameWidth() + 1);
+}
+
 void Label::set_border(bool border) {
     border_ = border;
     label().setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);

@@ -18,6 +18,8 @@ public:
     void set_alignment(TextAlignment alignment);
     // A label that sizes itself keeps its left and top and takes the size of its text.
     void set_auto_size(bool auto_size);
+    // The width the caption takes on one line, in twips.
+    double text_width() const;
     // A single line around the label.
     void set_border(bool border);
     bool border() const { return border_; }

@@ -21,14 +21,17 @@ int bin_width_of(const std::string& caption) {
 
 }  // namespace
 
+void show_concordia_captions(frm2_UP& window, bool tera_wasserburg) {
+    window.lblRizsa(12).set_caption(tera_wasserburg ? "Y: 207/206" : "Y: 206/238");
+    window.lblRizsa(13).set_caption(tera_wasserburg ? "X: 238/206" : "X: 207/235");
+}
+
 void draw_concordia_diagram(frm2_UP& window, DataStore& store) {
     if (!store.Min_68 || !store.Sel_Start || !store.Sel_End) return;
     if (store.Pos_U235 == 0) store.setConcordia = 1;
     Canvas& box = window.pict3.canvas();
     box.cls();
-    const bool tw = tera_wasserburg(store);
-    window.lblRizsa(12).set_caption(tw ? "Y: 207/206" : "Y: 206/238");
-    window.lblRizsa(13).set_caption(tw ? "X: 238/206" : "X: 207/235");
+    show_concordia_captions(window, tera_wasserburg(store));
     const int bin_width = bin_width_of(window.lblFusion.caption());
     if (bin_width == 0) return;
     box.set_draw_width(1);

@@ -12,4 +12,8 @@ struct DataStore;
 
 void draw_concordia_diagram(frm2_UP& window, DataStore& store);
 
+// The axis captions of a projection; the window shows those of the
+// projection chosen also before its first diagram.
+void show_concordia_captions(frm2_UP& window, bool tera_wasserburg);
+
 }  // namespace tarvik

@@ -103,7 +103,8 @@ private:
 
     void show_selection_count() {
         count_selection(s_);
-        if (s_.Sel_Count <= 0) return;
+        // A half-marked interval has no count, whatever the sum of its bounds.
+        if (!s_.Sel_Start || !s_.Sel_End || s_.Sel_Count <= 0) return;
         c_.lblMeasSel.set_caption(std::to_string(s_.Sel_Count));
         if (blank_marked_in_data(s_)) {
             c_.lblBLKshow.set_visible(true);

@@ -1,6 +1,8 @@
 #include "plots/plot_marks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/base/number_text.h"
 #include "core/plots/nice_scale.h"
@@ -95,6 +97,31 @@ void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_
     };
     low.set_left(x_of(low) - low.width());
     upp.set_left(x_of(upp));
+}
+
+void keep_within_plot(Label& label, const Control& plot) {
+    label.set_left(std::max(0.0, std::min(label.left(), plot.width() - label.width())));
+}
+
+Span bound_label_strip(const Control& plot, const Control& zoom_bar, const Label& lblLow) {
+    return {plot.left() - lblLow.width(), zoom_bar.left() + zoom_bar.width()};
+}
+
+void place_in_strip(Label& label, double preferred_left, Span strip, std::initializer_list<const Label*> others) {
+    std::vector<Span> taken;
+    for (const Label* other : others) {
+        if (other->visible() && !other->caption().empty())
+            taken.push_back({other->left(), other->left() + other->width()});
+    }
+    label.set_left(place_clear_of(preferred_left, label.width(), strip, taken));
+}
+
+void place_result_title(Label& title, TitleEnd end, const Control& plot, std::initializer_list<const Label*> others) {
+    if (!title.visible()) return;
+    title.set_width(title.text_width());
+    const double plot_right = plot.left() + plot.width();
+    place_in_strip(title, end == TitleEnd::Left ? plot.left() : plot_right - title.width(), {plot.left(), plot_right},
+                   others);
 }
 
 }  // namespace tarvik

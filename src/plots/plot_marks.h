@@ -5,8 +5,10 @@
 // 1 on its picture, so the marks are one pixel wide.
 
 #include <array>
+#include <initializer_list>
 
 #include "core/base/colours.h"
+#include "core/plots/label_strip.h"
 
 namespace tarvik {
 
@@ -55,5 +57,23 @@ void set_up_decade_labels(const std::array<Label*, 7>& labels);
 // caption holds (0 when none): `low` ends at the start line, `upp` begins at
 // the end line.
 void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices);
+
+// A label inside a plot stays whole: where its text would pass the plot's
+// right edge it moves left.
+void keep_within_plot(Label& label, const Control& plot);
+
+// The strip under the signal plot that the labels of the signal bounds
+// share with their neighbours: from a bound label's width left of the plot
+// to the right edge of its zoom bar.
+Span bound_label_strip(const Control& plot, const Control& zoom_bar, const Label& lblLow);
+
+// Moves `label` to the free place of `strip` nearest to `preferred_left`,
+// clear of those of `others` that are shown with a caption.
+void place_in_strip(Label& label, double preferred_left, Span strip, std::initializer_list<const Label*> others);
+
+// The result plot's title, as wide as its text, over the left or the right
+// end of its plot, or else at the free place nearest to that end.
+enum class TitleEnd { Left, Right };
+void place_result_title(Label& title, TitleEnd end, const Control& plot, std::initializer_list<const Label*> others);
 
 }  // namespace tarvik

@@ -26,6 +26,16 @@ void place_labels_against_pictures(frm2_Time& w) {
     w.lblUpp.set_top(w.pict1.top() + w.pict1.height() + 100);
 }
 
+// Each caption of the row before its value, the blank after the selection;
+// the labels take the width of their texts.
+void lay_out_former_row(frm2_Time& w) {
+    constexpr double kAfterCaption = 60, kBetweenPairs = 240;
+    const auto right_of = [](const Label& label) { return label.left() + label.width(); };
+    w.lblFormer2.set_left(right_of(w.lblFormer1) + kAfterCaption);
+    w.lblFormerBL1.set_left(right_of(w.lblFormer2) + kBetweenPairs);
+    w.lblFormerBL2.set_left(right_of(w.lblFormerBL1) + kAfterCaption);
+}
+
 void show_former_selection(frm2_Time& w, const DataStore& s) {
     if (s.Former_X2 > s.Former_X1) {
         w.lblFormer1.set_visible(true);
@@ -36,6 +46,7 @@ void show_former_selection(frm2_Time& w, const DataStore& s) {
             w.lblFormerBL2.set_visible(true);
             w.lblFormerBL2.set_caption(bound_text(s.Former_Blank_Start) + " - " + bound_text(s.Former_Blank_End));
         }
+        lay_out_former_row(w);
     }
     w.pictFormer.set_visible(true);
     w.pictFormer.set_left(w.pict1.left() + s.Former_X1);
@@ -98,6 +109,7 @@ void draw_trace_frame(frm2_Time& w, DataStore& s) {
 
     mark_intervals(w, s);
     show_interval_labels(w, s);
+    place_result_title(w.lblIIS(2), TitleEnd::Right, w.pict2, {&w.lblLow, &w.lblUpp});
     if (s.Blank_From_Data == 1) mark_blank_interval(w.pict2.canvas(), w.pict2.height(), s.Blk_X1, s.Blk_X2);
 
     const AxisScale signal = scale_signal_axis(s);

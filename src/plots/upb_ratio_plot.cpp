@@ -121,6 +121,7 @@ void mark_start_of_ablation(frm2_UP& window, const DataStore& store) {
     const double x = slice_x(store.Beam_Start, window.pict1.width(), store.Num_Slices);
     window.lblBeam_St.set_visible(true);
     window.lblBeam_St.set_left(x);
+    keep_within_plot(window.lblBeam_St, window.pict1);
     window.pict1.canvas().line(x, 0, x, window.pict1.height(), palette_colour(0));
 }
 

@@ -76,7 +76,8 @@ void label_linear_axis(const UPbSignalControls& c, const AxisScale& scale) {
 
 void draw_upb_signal_plot(const UPbSignalControls& c, DataStore& s) {
     c.lblBeam_St.set_visible(false);
-    if (s.Sel_Count > 0) c.lblMeasSel.set_caption(std::to_string(s.Sel_Count));
+    // A count only for a whole interval: the blank's bounds alone leave Sel_Count at 1.
+    if (s.Sel_Start && s.Sel_End && s.Sel_Count > 0) c.lblMeasSel.set_caption(std::to_string(s.Sel_Count));
     c.window.surface().cls();
     if (s.Fresh_Load == 0) frame(c, s);
     place_bound_labels_under(c, s);

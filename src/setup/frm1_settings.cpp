@@ -51,6 +51,9 @@ constexpr IsRows kIsRows[] = {
     {3, kThreeIsRowsHeight, "Three Internal Standards"},
 };
 
+// The design caption, that of the trace-element mode.
+constexpr const char* kTraceCaption = "TARVIK  -  Step 1: File selection, internal standard";
+
 template <std::size_t N>
 void add_items(ControlArray<MenuItem>& items, Menu& menu, const char* const (&captions)[N], int first_index) {
     for (std::size_t k = 0; k < N; ++k) items.add(first_index + static_cast<int>(k), menu, captions[k]);
@@ -72,7 +75,7 @@ void report_defaults_file_chosen(Ui& ui, const std::string& path) {
 
 frm1_Settings::frm1_Settings(Program& program)
     : Form(program), TracePanel(*this, lblRizsa), UPbPanel(*this, lblRizsa), DromPanel(*this, lblRizsa) {
-    set_caption("TARVIK  -  Step 1: File selection, internal standard");
+    set_caption(kTraceCaption);
     set_client_size(8790, 9885);
     build_menus();
     cmdClose.on_click = [this] { forms().end_program(); };
@@ -93,22 +96,25 @@ void frm1_Settings::build_menus() {
     hlp1Item.on(&MenuItem::on_click, [this](int index) { run_help_item(program(), index, lblRizsa(6).caption()); });
 }
 
-void frm1_Settings::Form_Load() {
-    switch (store().Method) {
-        case 0:
-            mnuDefault.set_visible(false);
-            load_trace_panel();
-            break;
-        case 1:
-        case 3:
-            set_caption(store().Method == 1 ? "Tarv-AGE  -  Start window" : "Tarv-DROM  -  Start window");
-            mnuFileItem(1).set_visible(false);
-            mnuFileItem(2).set_visible(false);
-            mnuSettings.set_visible(false);
-            break;
-        default:
-            break;
-    }
+void frm1_Settings::Form_Load() { set_up_for_mode(); }
+
+void frm1_Settings::set_up_for_mode() {
+    const int method = store().Method;
+    const bool upb_road = method == 1 || method == 3;
+    set_caption(method == 1   ? "Tarv-AGE  -  Start window"
+                : method == 3 ? "Tarv-DROM  -  Start window"
+                              : kTraceCaption);
+    mnuDefault.set_visible(method != 0);
+    mnuFileItem(1).set_visible(!upb_road);
+    mnuFileItem(2).set_visible(!upb_road);
+    mnuSettings.set_visible(!upb_road);
+    if (method == 0) load_trace_panel();
+}
+
+void frm1_Settings::follow_mode_change(int former_method) {
+    if (store().Method == former_method) return;
+    set_up_for_mode();
+    Form_Activate();
 }
 
 void frm1_Settings::Form_Activate() {
@@ -160,7 +166,7 @@ void frm1_Settings::activate_upb_panel() {
     show_only(pict_UT);
     cmdOK1.set_enabled(true);
     lblUP.set_caption(framed_file_name(s.Data_File));
-    lblUPset.set_caption(framed_file_name(s.Settings_File));
+    show_defaults_file();
     if (s.Data_File.empty()) cmdOK1.set_enabled(false);
     if (!s.Hg_Choice_Done) {
         cmdOK1.set_enabled(false);
@@ -265,7 +271,7 @@ void frm1_Settings::load_settings_from_file() {
     s.Dlg_File = path;
     Name_Of_Path(s);
     s.Settings_File = s.Dlg_File;
-    lblUPset.set_caption(framed_file_name(s.Settings_File));
+    show_defaults_file();
 
     // The settings name the standard composition file, a bare name standing
     // for a file of the working folder.
@@ -275,6 +281,7 @@ void frm1_Settings::load_settings_from_file() {
     } else {
         report_settings_reference_failure(ui(), stored, SettingsReference::CompositionFile);
     }
+    follow_mode_change(former_method);
 }
 
 }  // namespace tarvik

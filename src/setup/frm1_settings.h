@@ -55,6 +55,11 @@ private:
     void mnuSettings_Click(int Index);
     void mnuDefault_Click(int Index);
     void load_settings_from_file();
+    // The caption, menus and trace-element panel of the mode, as the load sets them.
+    void set_up_for_mode();
+    // A settings or defaults file read from the menus that changed the mode:
+    // the window is laid out for the new mode at once.
+    void follow_mode_change(int former_method);
 
     void show_only(PictureBox& panel);
     void activate_trace_panel();
@@ -68,6 +73,7 @@ private:
     void cmdOpenMaster_Click();
     void choose_processing_by_master_file();
     void cmdChooseSET_Click();
+    void show_defaults_file();
     void cmdOK1_Click();
     void Command9_Click();
     void paste_for_upb_road(Label& name_label);

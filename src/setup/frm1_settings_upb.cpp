@@ -175,7 +175,14 @@ void frm1_Settings::cmdChooseSET_Click() {
     const int former_method = s.Method;
     Load_Defaults_UP(s, ui(), s.Settings_File_Path);
     Check_UPb_Data_After_Mode_Change(s, former_method);
-    lblUPset.set_caption(framed_file_name(s.Settings_File));
+    show_defaults_file();
+    follow_mode_change(former_method);
+}
+
+// The defaults in force come from the file named; a settings file brings none.
+void frm1_Settings::show_defaults_file() {
+    const std::string& name = store().Defaults_File;
+    lblUPset.set_caption(name.empty() ? kNoDefaultsFile : framed_file_name(name));
 }
 
 void frm1_Settings::cmdOK1_Click() {

@@ -81,6 +81,8 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
                                          &cmsSettings, &cmdHorizLines, &cmdShowConc, &cmdAppQuick}) {
         control->set_font_size(8);
     }
+    // The former intervals' row takes the width of its texts.
+    for (Label* label : {&lblFormer1, &lblFormer2, &lblFormerBL1, &lblFormerBL2}) label->set_auto_size(true);
     lblOver50Iso.set_fore_colour(palette_colour(12));
     lblOver50Iso.set_font_bold(true);
     pict1.set_back_colour(palette_colour(15));
@@ -119,6 +121,9 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
 }
 
 void frm2_Time::build_isotope_panel() {
+    // "Deselect all" on one line in the width of a single column of boxes.
+    cmdSel.set_font_name(kNarrowFontFamily);
+    cmdSel.set_font_size(8);
     for (int k = 0; k <= kMaxShownIso; ++k) {
         const int row_of = std::max(k, 1);
         const double left = box_left(row_of), top = box_top(row_of), middle = top + kBoxRowHeight / 2;
@@ -180,6 +185,7 @@ void frm2_Time::Form_Resize() {
                                     VScroll3, lblRatios, lblIIS(2), nullptr, &pictRatios},
                                    store());
     }
+    place_plot_ratios_button(*this);
     if (redraw == Step2Redraw::Trace) draw_all();
 }
 

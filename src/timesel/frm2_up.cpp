@@ -1,11 +1,14 @@
 #include "timesel/frm2_up.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "common/program_documents.h"
 #include "core/store/data_store.h"
+#include "core/upb/upb_load.h"
 #include "forms/form_manager.h"
 #include "forms/narrow_font.h"
+#include "forms/qt_colour.h"
 #include "output/step2_export_buttons.h"
 #include "settings/settings_openers.h"
 #include "setup/upb_data_road.h"
@@ -176,6 +179,8 @@ void frm2_UP::set_design_state() {
     lblFusion.set_alignment(TextAlignment::Center);
     lblFusion.set_border(true);
     lblBeam_St.set_fore_colour(kGreyText);
+    // One line over the curves, the edit prompt too.
+    lblBeam_St.set_auto_size(true);
     lblHgCorrNegative.set_fore_colour(kRed);
     lblConcord1.set_alignment(TextAlignment::Center);
     lblConcord1.set_border(true);
@@ -194,6 +199,7 @@ void frm2_UP::set_design_state() {
     cmdInterpolation.set_font_size(7);
     // "Skewness" beside "Accept prompt" in the frame's width.
     Combo8.set_font_name(kNarrowFontFamily);
+    chkBzzPrompt.set_font_name(kNarrowFontFamily);
     lblRizsa(3).set_font_bold(true);
 
     for (int k = 0; k < 5; ++k) {
@@ -277,16 +283,32 @@ void frm2_UP::Form_Resize() {
         Step2_Form_Resize({*this, cmdNext, cmdSett, cmdBack, cmdExit, pictRightSide, pict1, pict2, VScroll1, VScroll3,
                            lblRatios, lblIIS(2), &band, nullptr},
                           store());
+    fit_results_panel();
     // The trace road's redraw belongs to the trace window.
     if (redraw == Step2Redraw::UPb) draw_UP();
 }
 
 void frm2_UP::Form_DblClick() { UPb_Result_Request(program()); }
 
+void frm2_UP::fit_results_panel() {
+    // The columns' own margin again right of the last one.
+    constexpr double kMargin = 60;
+    const double left = pict3.left() + pict3.width();
+    const double limit = pictSeq.visible() ? pictSeq.left() : pictRightSide.left();
+    pictResults.set_left(left);
+    pictResults.set_width(std::min(pictResults.contents_right() + kMargin, limit - left));
+}
+
 void frm2_UP::clear_for_new_data() {
     pict1.canvas().cls();
     pict2.canvas().cls();
     for (CommandButton* button : {&cmdReject, &cmdCopySel, &cmdCopyHead, &cmdCopy, &cmdApp}) button->set_enabled(false);
+    // The former file's results, intervals and diagram would pass for this file's.
+    pict3.canvas().cls();
+    clear_upb_result_labels(view());
+    lblConcord1.set_back_colour(kButtonFace);
+    for (Label* label : {&lblMeasSel, &lblBLKtolig, &lblLow, &lblUpp}) label->set_caption("");
+    lblBeam_St.set_visible(false);
 }
 
 }  // namespace tarvik

@@ -57,12 +57,17 @@ public:
     // The concordia diagram; held back while the activation runs.
     void draw_XY();
 
-    // A new data file: the plots are cleared and the results wait for new intervals.
+    // A new data file without the former intervals: the plots, the diagram
+    // and every result are cleared and wait for new intervals.
     void clear_for_new_data();
     // Ends an outlier rejection: the captions, the count labels' weight and the store's part.
     void end_rejection();
     // A new data file: no refinement result shown.
     void clear_refinement();
+    // The results panel between the concordia box and the panels right of
+    // it: as wide as its columns, and no wider than the room up to the batch
+    // panel (in a batch) or the right-hand panel.
+    void fit_results_panel();
 
     // The step to another file of the batch: the file Dlg_File of row
     // Seq_Index is loaded and checked, the batch panel set, the plots
@@ -116,8 +121,9 @@ public:
     CommandButton cmdZizeges{FrameBzzz, "Bzzz", {1770, 240, 645, 345}};
     ComboBox Combo7{FrameBzzz, {120, 660, 1590, 315}, ComboStyle::DropdownList};
     CommandButton cmdAccept{FrameBzzz, "Accept", {1770, 645, 645, 345}};
-    ComboBox Combo8{FrameBzzz, {120, 1050, 960, 315}, ComboStyle::DropdownList};
-    CheckBox chkBzzPrompt{FrameBzzz, "Accept prompt", {1125, 1050, 1380, 315}};
+    // Both narrower fonts and the criterion list wider: "Skewness" whole beside the box.
+    ComboBox Combo8{FrameBzzz, {120, 1050, 1050, 315}, ComboStyle::DropdownList};
+    CheckBox chkBzzPrompt{FrameBzzz, "Accept prompt", {1200, 1050, 1305, 315}};
     Label lblImprove{FrameBzzz, "", {120, 1440, 720, 240}};
     Label lblExplain{FrameBzzz, "reduction of residual error", {900, 1410, 1515, 450}};
     Label lblRMS68{FrameBzzz, "", {1200, 1680, 1200, 240}};

@@ -6,10 +6,13 @@
 
 #include "core/calc/calc_inputs.h"
 #include "core/exports/slot_names.h"
+#include "core/files/settings_file.h"
+#include "core/plots/concordia_points.h"
 #include "core/plots/upb_signal_axis.h"
 #include "core/store/data_store.h"
 #include "core/upb/average_column.h"
 #include "core/upb/out_liers.h"
+#include "plots/concordia_plot.h"
 #include "plots/plot_marks.h"
 #include "timesel/frm2_up.h"
 #include "timesel/upb_batch_panel.h"
@@ -66,7 +69,7 @@ void frm2_UP::Form_Activate() {
 
     // 8. Name boxes.
     lblmicsoda.set_caption(framed(s.Data_File));
-    lblDefa.set_caption(framed(s.Settings_File));
+    lblDefa.set_caption(s.Defaults_File.empty() ? kNoDefaultsFile : framed(s.Defaults_File));
 
     // 9. Legend panel.
     picUP_elems.set_left(120);
@@ -78,6 +81,8 @@ void frm2_UP::Form_Activate() {
     lblIIS(2).set_caption("Isotope ratios");
     lblXY.set_visible(true);
     optConcord(second_if_one(s.setConcordia)).set_value(true);
+    // Without U235 the diagram is Tera-Wasserburg, whatever the setting.
+    show_concordia_captions(*this, tera_wasserburg(s) || s.Pos_U235 == 0);
 
     set_hg_controls();  // 11, 12
 
@@ -118,6 +123,7 @@ void frm2_UP::Form_Activate() {
         pictSeq.set_visible(true);
         pictSeq.set_width(3735);
     }
+    fit_results_panel();
 
     // 29. One drawing.
     held_.active = false;

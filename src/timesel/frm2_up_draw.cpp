@@ -6,6 +6,7 @@
 #include "core/plots/upb_ratio_curves.h"
 #include "core/store/data_store.h"
 #include "plots/concordia_plot.h"
+#include "plots/plot_marks.h"
 #include "plots/upb_ratio_plot.h"
 #include "plots/upb_signal_plot.h"
 #include "timesel/frm2_up.h"
@@ -15,6 +16,7 @@ namespace tarvik {
 void frm2_UP::draw_UP() {
     draw_upb_signal_plot(
         {*this, pict1, lblBeam_St, lblMeasSel, lblLow, lblUpp, lblMaxCps, lblMaxCps2, decade_labels(), optLi}, store());
+    place_result_title(lblIIS(2), TitleEnd::Left, pict2, {&lblLow, &lblUpp, &lblBestLow, &lblBestUpp});
     if (intervals_marked(store())) draw_UPratio();
 }
 

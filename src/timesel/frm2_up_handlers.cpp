@@ -4,12 +4,14 @@
 
 #include "core/calc/calc_inputs.h"
 #include "core/store/data_store.h"
+#include "plots/concordia_plot.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {
 
 void frm2_UP::optConcord_Click(int index) {
     store().setConcordia = index;
+    show_concordia_captions(*this, index == 1);
     draw_XY();
 }
 

@@ -36,7 +36,10 @@ void frm2_UP::connect_marking_handlers() {
     pict2.on_mouse_down = press;
     for (PictureBox* plot : {&pict1, &pict2})
         plot->on_mouse_up = [this](const MouseEvent&) { release_on_plot(store(), VScroll1, VScroll3); };
-    lblBeam_St.on_click = [this] { arm_beam_edit(store(), lblBeam_St); };
+    lblBeam_St.on_click = [this] {
+        arm_beam_edit(store(), lblBeam_St);
+        keep_within_plot(lblBeam_St, pict1);
+    };
     optLi.on_mouse_up = [this](const MouseEvent&) { choose_linear_axis(scale_controls(), store()); };
     optLo.on_mouse_up = [this](const MouseEvent&) { choose_logarithmic_axis(scale_controls(), store()); };
     VScroll1.on_change = [this] { zoom_signal_axis(scale_controls(), store()); };

@@ -2,13 +2,12 @@
 // signal interval, "Accept" applies the best ones through an acceptance run
 // of the marking; a new file shows no result.
 
-#include <QWidget>
-
 #include "core/calc/calc_inputs.h"
 #include "core/store/data_store.h"
 #include "core/upb/out_liers.h"
 #include "core/upb/refinement.h"
 #include "forms/busy_pointer.h"
+#include "plots/plot_marks.h"
 #include "timesel/frm2_up.h"
 #include "timesel/frm2_up_view.h"
 
@@ -67,14 +66,15 @@ void frm2_UP::accept_refinement() {
 }
 
 // The best bounds beside the current ones: the first to the left of lblLow,
-// the last to the right of lblUpp. Near the ends of the plot they reach
-// over the neighbouring panels, which must not hide them.
+// the last to the right of lblUpp. Near the ends of the plot, where the
+// neighbouring panels begin, they take the nearest free place of the strip.
 void frm2_UP::place_best_bounds() {
-    lblBestLow.set_left(lblLow.left() - lblBestLow.width());
+    const Span strip = bound_label_strip(pict1, VScroll1, lblLow);
     lblBestLow.set_top(lblLow.top());
-    lblBestUpp.set_left(lblUpp.left() + lblUpp.width());
+    place_in_strip(lblBestLow, lblLow.left() - lblBestLow.width(), strip, {&lblLow, &lblUpp});
     lblBestUpp.set_top(lblUpp.top());
-    for (Label* best : {&lblBestLow, &lblBestUpp}) best->widget()->raise();
+    place_in_strip(lblBestUpp, lblUpp.left() + lblUpp.width(), strip, {&lblLow, &lblUpp, &lblBestLow});
+    place_result_title(lblIIS(2), TitleEnd::Left, pict2, {&lblLow, &lblUpp, &lblBestLow, &lblBestUpp});
 }
 
 void frm2_UP::clear_refinement() {

@@ -21,16 +21,22 @@ constexpr const char* kEditCaption = "Plot ratios";
 constexpr double kEditLeft = 2460;         // beside the isotope list
 constexpr double kBesideResultPlot = 240;  // the view mode's gap right of the result plot
 
+double view_left(const frm2_Time& w) { return w.pict2.left() + w.pict2.width() + kBesideResultPlot; }
+
 class Panels {
 public:
     Panels(frm2_Time& window, Program& program) : w_(window), s_(program.store), ui_(program.ui) {}
 
     void chkIs_MouseUp(int Index) {
+        // A release that names a pair member is no choice of what is shown:
+        // the isotope's box stays ticked.
+        const bool picking = result_plot_mode(s_) == ResultPlotMode::PairRatios && label_marked();
+        if (picking) w_.chkIs(Index).set_value(1);
         take_shown_isotopes();
         bars_to_full_scale();
         s_.Rescale_Pict1 = true;
         s_.Rescale_Pict2 = true;
-        if (result_plot_mode(s_) == ResultPlotMode::PairRatios) {
+        if (picking) {
             for (int j = 0; j < kRatioMembers; ++j) {
                 if (w_.lblRatio(j).border()) w_.lblRatio(j).set_caption(w_.chkIs(Index).caption());
             }
@@ -73,6 +79,9 @@ public:
             w_.pictRatios.set_left(kEditLeft);
             w_.lblExplanation.set_visible(true);
             w_.pictRatios.set_back_colour(kButtonFace);
+            // Beside the isotope list the panel lies over the plots, which redraw at each pick.
+            w_.pictRatios.bring_to_front();
+            w_.lblExplanation.bring_to_front();
         }
     }
 
@@ -80,6 +89,7 @@ public:
     void cmdClose_Click() {
         s_.setRatio_ppmIS = 1;
         w_.lblIIS(2).set_caption("Concentration [ppm]");
+        place_plot_ratios_button(w_);
         w_.cmdRatios.set_visible(true);
         w_.cmdAcceptRatios.set_caption(kViewCaption);
         w_.pictRatios.set_visible(false);
@@ -101,6 +111,11 @@ public:
 
 private:
     int boxes() const { return std::min(s_.Num_Iso, kMaxShownIso); }
+    bool label_marked() const {
+        for (int j = 0; j < kRatioMembers; ++j)
+            if (w_.lblRatio(j).border()) return true;
+        return false;
+    }
     bool editing() const { return w_.cmdAcceptRatios.caption() == kEditCaption; }
 
     // Every box is read, not only the one released: a box toggled from the
@@ -133,7 +148,7 @@ private:
 
     void show_view_mode() {
         w_.cmdAcceptRatios.set_caption(kViewCaption);
-        w_.pictRatios.set_left(w_.pict2.left() + w_.pict2.width() + kBesideResultPlot);
+        w_.pictRatios.set_left(view_left(w_));
         w_.lblExplanation.set_visible(false);
         unmark_labels();
         w_.pictRatios.set_back_colour(palette_colour(15));
@@ -145,6 +160,11 @@ private:
 };
 
 }  // namespace
+
+void place_plot_ratios_button(frm2_Time& window) {
+    window.cmdRatios.set_left(view_left(window));
+    window.cmdRatios.set_top(window.pictRatios.top());
+}
 
 void connect_isotope_and_ratio_panels(frm2_Time& window, Program& program) {
     auto panels = std::make_shared<Panels>(window, program);

@@ -14,4 +14,8 @@ struct Program;
 // edit mode its colours.
 void connect_isotope_and_ratio_panels(frm2_Time& window, Program& program);
 
+// "Plot ratios", shown after "Delete Ratio Plot", stands where the panel
+// stands in view mode, beside the result plot of the window's present size.
+void place_plot_ratios_button(frm2_Time& window);
+
 }  // namespace tarvik

@@ -30,6 +30,7 @@ void show_batch_panel(frm2_UP& window, const DataStore& store, bool file_ready) 
     window.lblPos.set_caption(panel.position);
     window.lblStdFiNum.set_caption(panel.standards);
     window.lblSamFiNum.set_caption(panel.samples);
+    window.fit_results_panel();
 }
 
 }  // namespace tarvik

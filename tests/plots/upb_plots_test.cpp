@@ -244,12 +244,15 @@ protected:
     }
 };
 
+// Before the first statistics the box is left as it is, but its captions
+// name the projection chosen.
 TEST_F(Concordia, NothingIsDrawnBeforeTheFirstStatistics) {
     w.pict3.canvas().line(0, 0, 10, 10);
     w.optConcord(1).set_value(true);
     EXPECT_EQ(store->setConcordia.num(), 1.0);
     EXPECT_EQ(w.pict3.canvas().commands().size(), 1u);
-    EXPECT_EQ(w.lblRizsa(12).caption(), "Y: 206/238");
+    EXPECT_EQ(w.lblRizsa(12).caption(), "Y: 207/206");
+    EXPECT_EQ(w.lblRizsa(13).caption(), "X: 238/206");
 }
 
 TEST_F(Concordia, TheProjectionOptionsRedrawWithTheirCaptions) {

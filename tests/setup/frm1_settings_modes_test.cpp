@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/file_io.h"
+#include "core/files/settings_file.h"
 #include "core/store/data_store.h"
 #include "sequence/frm_file_list.h"
 #include "settings/frm_set_is.h"
@@ -157,7 +158,8 @@ TEST_F(Step1Modes, UPbPanelFollowsTheProcessingWay) {
     EXPECT_FALSE(step1.lblUP.enabled());
     EXPECT_FALSE(step1.cmdOK1.enabled());  // no data file
     EXPECT_EQ(step1.lblUP.caption(), "    ");
-    EXPECT_EQ(step1.lblUPset.caption(), "  Tarvik-default-h.set  ");
+    // The start-up reads a settings file, no defaults file.
+    EXPECT_EQ(step1.lblUPset.caption(), kNoDefaultsFile);
 
     step1.cmdIndividual.click();
     EXPECT_EQ(store->Seq_Run, false);
@@ -247,7 +249,8 @@ TEST_F(Step1Modes, LoadSettingsFromFileTakesItsCompositionFile) {
     EXPECT_EQ(store->Stc_File, "NIST610-GeoReM.stc");
     EXPECT_EQ(store->Stc_File_Path, (kit() / "NIST610-GeoReM.stc").string());
     EXPECT_GT(store->Stc_Count, 0);
-    EXPECT_EQ(step1.lblUPset.caption(), "  Tarvik-default-h.set  ");
+    // A settings file is no defaults file.
+    EXPECT_EQ(step1.lblUPset.caption(), kNoDefaultsFile);
 
     // A cancelled dialog changes nothing.
     store->Settings_File = "kept";
@@ -292,7 +295,7 @@ TEST_F(Step1Modes, LoadSettingsFromFileRenamesOnlyWhatItRead) {
     EXPECT_EQ(ui.messages()[0].request.text.rfind("Error occurred while trying to load file: " + broken, 0), 0u);
     EXPECT_EQ(store->Settings_File, "other.set");
     EXPECT_EQ(store->Settings_File_Path, other);
-    EXPECT_EQ(step1.lblUPset.caption(), "  other.set  ");
+    EXPECT_EQ(step1.lblUPset.caption(), kNoDefaultsFile);
     EXPECT_EQ(store->Stc_File, composition);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/settings_file.h"
 #include "core/store/data_store.h"
 #include "core/support/skip_unless_ci.h"
 #include "settings/frm_set_drom.h"
@@ -170,6 +171,43 @@ TEST_F(ModeSwitch, WithoutADefaultFileTheRoadsToStepTwoSayHowToOpenOne) {
         step2.unload();
         settle();
     }
+}
+
+// Step 1 lays itself out for the mode a settings file sets as soon as the
+// file is read: panel, caption, menus and height, and no defaults file named.
+TEST_F(ModeSwitch, ASettingsFileThatChangesTheModeLaysStepOneOutAtOnce) {
+    struct SwitchCase {
+        const char* settings;
+        const char* caption;
+        PictureBox frm1_Settings::*panel;
+        double height;
+    };
+    const SwitchCase cases[] = {
+        {"Tarvik-UPb.set", "Tarv-AGE  -  Start window", &frm1_Settings::pict_UT, 9015},
+        {"Tarvik-DROM.set", "Tarv-DROM  -  Start window", &frm1_Settings::pict_DROM, 5500},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.settings);
+        frm1_Settings& w = start(0);
+        ASSERT_TRUE(w.pict_IS.visible());
+        load_settings(c.settings);
+        EXPECT_EQ(w.caption(), c.caption);
+        for (PictureBox* panel : {&w.pict_IS, &w.pict_UT, &w.pict_DROM})
+            EXPECT_EQ(panel->visible(), panel == &(w.*c.panel));
+        EXPECT_NEAR(w.height(), c.height, 15);  // to the pixel
+        EXPECT_FALSE(w.mnuSettings.visible());
+        EXPECT_FALSE(w.mnuFileItem(1).visible());
+        EXPECT_TRUE(w.mnuDefault.visible());
+    }
+    // The U-Pb panel names no defaults file until one is read.
+    frm1_Settings& w = start(0);
+    load_settings("Tarvik-UPb.set");
+    EXPECT_EQ(w.lblUPset.caption(), kNoDefaultsFile);
+    ui.queue_path((kit() / "Tarvik-default-UPb.def").string());
+    w.cmdChooseSET.click();
+    EXPECT_EQ(w.lblUPset.caption(), "  Tarvik-default-UPb.def  ");
+    load_settings("Tarvik-UPb.set");
+    EXPECT_EQ(w.lblUPset.caption(), "  Tarvik-default-UPb.def  ");
 }
 
 // Data that a mode-0 road loaded take the check of the mode that a settings

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <utility>
 
 #include "core/files/settings_file.h"
 #include "core/store/data_store.h"
@@ -89,9 +90,14 @@ TEST_F(RatioPanel, InEditModeALabelTakesTheNameOfTheIsotopeBoxReleased) {
     zoom_in(w);
     click_with_mouse(w.chkIs(3));  // Pb208
     EXPECT_EQ(w.lblRatio(3).caption(), "Pb208");
-    // The release toggled the box, and what is drawn follows it at full scale.
-    EXPECT_EQ(w.chkIs(3).value(), 0);
-    EXPECT_FALSE(store->Iso_Show[3]);
+    // Naming a pair member hides no isotope: the box stays ticked, and the
+    // plots are redrawn at full scale.
+    EXPECT_EQ(w.chkIs(3).value(), 1);
+    EXPECT_TRUE(store->Iso_Show[3]);
+    // The panel beside the isotope list lies over the plots, which the pick redrew.
+    const QObjectList& stacking = w.pictRatios.widget()->parentWidget()->children();
+    EXPECT_GT(stacking.indexOf(w.pictRatios.widget()), stacking.indexOf(w.pict1.widget()));
+    EXPECT_GT(stacking.indexOf(w.pictRatios.widget()), stacking.indexOf(w.pict2.widget()));
     EXPECT_EQ(w.VScroll1.value(), 1);
     EXPECT_EQ(w.VScroll3.value(), 1);
     EXPECT_EQ(store->Plot_Drawn, 1);
@@ -234,6 +240,27 @@ TEST_F(RatioPanel, DeleteAndPlotRatiosSwitchTheResultPlotAndItsTitle) {
     EXPECT_FALSE(w.cmdRatios.visible());
     EXPECT_EQ(w.cmdAcceptRatios.caption(), "Modify ratios");
     EXPECT_EQ(w.pictRatios.left(), w.pict2.left() + w.pict2.width() + 240);
+}
+
+// "Plot ratios" takes the panel's place beside the result plot, where the
+// window's size puts it, also when it is maximised after the panel was closed.
+TEST_F(RatioPanel, PlotRatiosStandsWhereThePanelStoodBesideTheResultPlot) {
+    frm2_Time& w = open(kNames, 2);
+    store->Resize_State = ResizeState::NotMaximized;
+    w.set_width(15000);
+    w.set_height(11000);
+    settle();
+    const auto place_of = [](const Control& c) { return std::pair{c.left(), c.top()}; };
+    const auto beside_result_plot = std::pair{w.pict2.left() + w.pict2.width() + 240, w.pictRatios.top()};
+    w.cmdClose.click();
+    EXPECT_EQ(place_of(w.cmdRatios), beside_result_plot);
+    w.set_window_state(WindowState::Maximized);
+    settle();
+    EXPECT_EQ(place_of(w.cmdRatios), std::pair(w.pict2.left() + w.pict2.width() + 240, w.pictRatios.top()));
+    for (const Control* plot : {&w.pict1, &w.pict2})
+        EXPECT_FALSE(w.cmdRatios.widget()->geometry().intersects(plot->widget()->geometry()));
+    w.cmdRatios.click();
+    EXPECT_EQ(w.pictRatios.left(), w.cmdRatios.left());
 }
 
 TEST_F(RatioPanel, SettingsSavedAfterwardsHoldThePanelsChoices) {

@@ -11,6 +11,8 @@
 #include "core/store/data_store.h"
 #include "core/support/skip_unless_ci.h"
 #include "forms/layout_check.h"
+#include "plot_press.h"
+#include "rejection/frm3_matrix.h"
 #include "step2_fixture.h"
 
 namespace tarvik {
@@ -114,6 +116,32 @@ TEST_F(TraceWindowLayout, TheRatioPanelBesideTheResultPlot) {
     frm2_Time& w = through_step1(step1);
     ASSERT_TRUE(w.pictRatios.visible());
     check(w, "example-1-ratio-panel");
+}
+
+// Marked by presses up to slice 259 of 270, then back from Step 3: the
+// bound labels beside the result plot's title, the former intervals' row
+// whole.
+TEST_F(TraceWindowLayout, MarkedNearTheEndAndBackFromStepThree) {
+    frm1_Settings& step1 = start(0);
+    store->setRatio_ppmIS = 1;
+    frm2_Time& w = through_step1(step1);
+    const double per_slice = w.pict1.width() / store->Num_Slices;
+    testing::press(w.pict1, 5 * per_slice, Qt::LeftButton, Qt::ShiftModifier);
+    testing::press(w.pict1, 45 * per_slice, Qt::RightButton, Qt::ShiftModifier);
+    testing::press(w.pict1, 100 * per_slice);
+    testing::press(w.pict1, 259 * per_slice, Qt::RightButton);
+    ASSERT_EQ(w.lblUpp.caption(), "259");
+    check(w, "example-1-marked-to-259");
+
+    ui.queue_answer(MsgAnswer::No);  // the kit's noisy blank
+    w.cmdNext.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm3_Matrix>());
+    forms.get<frm3_Matrix>().cmdBack.click();
+    settle();
+    frm2_Time& again = forms.get<frm2_Time>();
+    ASSERT_TRUE(again.lblFormerBL1.visible());
+    check(again, "example-1-former-intervals");
 }
 
 // Laid out at 15000 x 11000 twips and maximised, the ratio panel beside

@@ -9,10 +9,13 @@
 
 #include "common/help_documents.h"
 #include "core/plots/axis_levels.h"
+#include "core/support/skip_unless_ci.h"
 #include "core/store/data_store.h"
 #include "settings/frm_set_is.h"
+#include "setup/frm_missing_iso.h"
 #include "step2_fixture.h"
 #include "timesel/frm2_up.h"
+#include "plot_press.h"
 
 namespace tarvik {
 namespace {
@@ -244,6 +247,50 @@ TEST_F(TraceWindowRoad, TheActivationSetsTheWindowUpForTheStore) {
     EXPECT_TRUE(w.VScroll3.visible());
     EXPECT_TRUE(w.optLo.value());
     EXPECT_NEAR(w.height(), 8400, 15);
+}
+
+// Temora-6 opened after the NIST 610 export of its session, whose intervals
+// it keeps (both have 122 slices): the first drawing puts the result axis
+// where every later one does.
+TEST_F(TraceWindowRoad, AFileThatKeepsTheIntervalsIsDrawnAtItsOwnScaleFromTheFirstDrawing) {
+    const std::filesystem::path folder = TARVIK_REALDATA_DIR;
+    if (!std::filesystem::exists(folder / "agilent_counts_2014_Temora_spot6.csv"))
+        TARVIK_SKIP_UNLESS_CI("no real data at " + folder.string());
+    frm1_Settings& step1 = start(0);
+    browse(step1.cmdLoadSTC, kit_file("NIST610-GeoReM.stc"));
+    browse(step1.cmdLoadSTM, kit_file("nbs-610-2004-12-19-1.stm"));
+    const auto to_step2 = [&](const char* name) -> frm2_Time& {
+        frm1_Settings& w = forms.get<frm1_Settings>();
+        browse(w.cmdLoadCSV, (folder / name).string());
+        w.cmdOK.click();
+        choose(w.comboIso, "Si29");
+        w.cmdNext.click();
+        settle();
+        // Some isotopes of the session are not in the kit's standard files.
+        if (forms.is_loaded<frm_MissingIso>()) forms.get<frm_MissingIso>().cmdCont.click();
+        settle();
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        return forms.get<frm2_Time>();
+    };
+    frm2_Time& glass = to_step2("agilent_counts_2014_NIST610_spot02.csv");
+    ASSERT_EQ(store->setRatio_ppmIS.num(), 1);
+    const double per_slice = glass.pict1.width() / store->Num_Slices;
+    testing::press(glass.pict1, 5 * per_slice, Qt::LeftButton, Qt::ShiftModifier);
+    testing::press(glass.pict1, 40 * per_slice, Qt::RightButton, Qt::ShiftModifier);
+    testing::press(glass.pict1, 50 * per_slice);
+    testing::press(glass.pict1, 110 * per_slice, Qt::RightButton);
+    glass.cmdBack.click();
+    settle();
+
+    frm2_Time& w = to_step2("agilent_counts_2014_Temora_spot6.csv");
+    ASSERT_EQ(store->Sel_Start, 50);
+    const std::string first_top = w.lblMaxIIS.caption();
+    // The preview computes the blank-corrected signal of the whole file; a redraw follows.
+    w.cmdShowConc.click();
+    settle();
+    store->Rescale_Pict2 = true;
+    w.draw_all();
+    EXPECT_EQ(w.lblMaxIIS.caption(), first_top);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/plots/nice_scale.h"
 #include "core/plots/upb_signal_axis.h"
 #include "core/support/skip_unless_ci.h"
+#include "forms/layout_check.h"
 #include "plot_press.h"
 #include "timesel/step2_mouse.h"
 #include "upb_window_fixture.h"
@@ -54,6 +55,27 @@ TEST_F(UPbMarking, TheZirconMarkedByPressesGetsItsResults) {
     EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
 }
 
+// "Selected:" counts a whole signal interval only: the blank's bounds, or
+// one signal bound, leave no count.
+TEST_F(UPbMarking, TheSelectionCountWaitsForBothSignalBounds) {
+    frm2_UP& w = open_upb(zircon());
+    press_at(w, w.pict1, 5, Qt::LeftButton, Qt::ShiftModifier);
+    press_at(w, w.pict1, 40, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(w.lblMeasSel.caption(), "");
+    press_at(w, w.pict1, 190, Qt::RightButton);
+    EXPECT_EQ(w.lblMeasSel.caption(), "");
+    press_at(w, w.pict1, 50, Qt::LeftButton);
+    EXPECT_EQ(w.lblMeasSel.caption(), "141");
+}
+
+// Tera-Wasserburg chosen: the diagram's captions say so before its first drawing.
+TEST_F(UPbMarking, TheConcordiaCaptionsNameTheChosenProjectionFromTheStart) {
+    frm2_UP& w = open_upb(zircon(), [this] { store->setConcordia = 1; });
+    EXPECT_TRUE(w.pict3.canvas().commands().empty());
+    EXPECT_EQ(w.lblRizsa(12).caption(), "Y: 207/206");
+    EXPECT_EQ(w.lblRizsa(13).caption(), "X: 238/206");
+}
+
 TEST_F(UPbMarking, TheStartOfAblationLabelArmsAnEditThatThePlotsTake) {
     frm2_UP& w = open_upb(zircon());
     mark_by_presses(w, 5, 40, 50, 190);
@@ -61,6 +83,10 @@ TEST_F(UPbMarking, TheStartOfAblationLabelArmsAnEditThatThePlotsTake) {
     press(w.lblBeam_St, 100);
     EXPECT_EQ(w.lblBeam_St.caption(), kBeamEditPrompt);
     EXPECT_EQ(std::string(kBeamEditPrompt).size(), 51u);
+    // On one line, whole within the plot.
+    testing::expect_caption_fits(w.lblBeam_St, "the prompt");
+    EXPECT_LE(w.lblBeam_St.height(), 255);
+    EXPECT_LE(w.lblBeam_St.left() + w.lblBeam_St.width(), w.pict1.width());
     EXPECT_TRUE(store->Beam_Edit);
     press_at(w, w.pict1, 60, Qt::LeftButton);  // after the first slice: refused
     EXPECT_TRUE(store->Beam_Edit);

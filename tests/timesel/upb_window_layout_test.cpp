@@ -3,7 +3,10 @@
 // inside its container, none over another, every caption whole; each state
 // is saved as a picture (in the build's picture folder) to be looked at.
 
+#include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <filesystem>
 
@@ -20,16 +23,31 @@ bool shows_nothing(const QWidget& control) {
     return label && label->text().isEmpty() && label->pixmap().isNull();
 }
 
+// A list shows its choice in its box: each item, once chosen, whole there.
+void expect_every_item_fits(const QComboBox& combo, const std::string& where) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    for (int k = 0; k < combo.count(); ++k) {
+        const QString text = combo.itemText(k);
+        const QSize box = combo.style()->sizeFromContents(
+            QStyle::CT_ComboBox, &option, QSize(combo.fontMetrics().horizontalAdvance(text), combo.fontMetrics().height()),
+            &combo);
+        EXPECT_LE(box.width(), combo.width()) << where << ": \"" << text.toStdString() << "\" is cut";
+    }
+}
+
 class UPbWindowLayout : public testing::UPbWindowTest {
 protected:
     void check(frm2_UP& w, const std::string& state) {
         settle();
         const std::string name = "frm2_UP " + state;
         // By design the zoom bars cover the last pixel column of their
-        // plots, the results panel meets its neighbours by a pixel (in mode 3
-        // the refinement frame too), as the diagram's title meets the
-        // diagram, and the sequence panel lies over
-        // the lower part of the right-hand panel and the right end of the results.
+        // plots, the results panel meets its neighbours above by a pixel (in
+        // mode 3 the refinement frame too), as the diagram's title meets the
+        // diagram, and the sequence panel lies over the lower part of the
+        // right-hand panel. The results panel stands clear of the diagram and
+        // the sequence panel.
         // Laid out, the zoom bars reach 20 twips under the right-hand panel, and
         // the refinement frame and the diagram's caption, anchored to the bottom
         // edge, meet the frames that stay above them.
@@ -42,13 +60,9 @@ protected:
                                                   {w.VScroll3.widget(), w.pict2.widget()},
                                                   {w.pictResults.widget(), w.pict2.widget()},
                                                   {w.pictResults.widget(), w.VScroll3.widget()},
-                                                  {w.pictResults.widget(), w.pict3.widget()},
-                                                  {w.pictResults.widget(), w.lblXY.widget()},
-                                                  {w.pictResults.widget(), w.pictRightSide.widget()},
                                                   {w.lblXY.widget(), w.pict3.widget()},
                                                   {w.pictResults.widget(), w.FrameBzzz.widget()},
-                                                  {w.pictSeq.widget(), w.pictRightSide.widget()},
-                                                  {w.pictSeq.widget(), w.pictResults.widget()}};
+                                                  {w.pictSeq.widget(), w.pictRightSide.widget()}};
         const QWidget& client = *w.client_widget();
         std::vector<const QWidget*> shown;
         for (const QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -74,6 +88,8 @@ protected:
         for (const QWidget* child : w.pictRightSide.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isHidden()) EXPECT_LE(child->geometry().right(), to_pixels(visible_width)) << name;
         }
+        for (const ComboBox* list : {&w.comboBzz, &w.Combo7, &w.Combo8})
+            expect_every_item_fits(*static_cast<const QComboBox*>(list->widget()), name);
         save_picture(w, "upb-step2-" + state);
     }
 };

@@ -5,6 +5,7 @@
 #include "core/calc/blank_stats.h"
 #include "core/calc/isotope_recognition.h"
 #include "core/calc/post_load_cps.h"
+#include "core/calc/selection_stats.h"
 #include "core/calc/upb_file_check.h"
 #include "core/upb/out_liers.h"
 #include "core/upb/upb_load.h"
@@ -100,6 +101,8 @@ void Reset_UP_Selection(DataStore& store, Ui& ui, PostLoadWindows& windows) {
     if (store.Method == 0) {
         if (store.Prev_Num_Slices == store.Num_Slices) {
             recompute_kept_blank(store, ui);
+            // The first drawing reads the kept interval's blank-corrected signal.
+            refresh_interval_net_counts(store);
         } else if (store.Prev_Num_Slices != 0) {
             store.Prev_Num_Slices = 0;
             Clear_Intervals(store);

@@ -13,7 +13,8 @@ public:
     virtual void show_settings_window() = 0;
 
     // The U-Pb Step 2 window, when it is loaded (a new one starts so): clears
-    // its two signal canvases and disables cmdReject, cmdCopySel, cmdCopyHead,
+    // its two signal canvases, the concordia diagram, the result labels and
+    // the interval labels, and disables cmdReject, cmdCopySel, cmdCopyHead,
     // cmdCopy and cmdApp until the intervals are marked again.
     virtual void reset_upb_window() = 0;
 

@@ -23,4 +23,9 @@ namespace tarvik {
 // nothing. True on success.
 bool Calc_Aver_Conc(DataStore& store, Ui& ui);
 
+// Trace road: Net_Counts = Counts - Blank_Mean over the signal interval, for
+// every column with a blank value, once the blank is ready (a blank file and
+// both signal bounds, or all four bounds while a data file is processed).
+void refresh_interval_net_counts(DataStore& store);
+
 }  // namespace tarvik

@@ -22,7 +22,7 @@ UPbFileCheck Check_UPb_Data(DataStore& store) {
 }
 
 std::optional<std::string> missing_defaults_message(const DataStore& store) {
-    if ((store.Method != 1 && store.Method != 3) || store.Defaults_Read) return std::nullopt;
+    if ((store.Method != 1 && store.Method != 3) || !store.Defaults_File.empty()) return std::nullopt;
     // The DROM panel has no row of its own for the Default File.
     const std::string where = store.Method == 1 ? "\"Browse ...\" in the Default File row, or with the menu Defaults, "
                                                 : "the menu Defaults, ";

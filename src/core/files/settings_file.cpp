@@ -165,8 +165,8 @@ bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
         return false;
     }
     static_cast<Settings&>(store) = std::move(*read);
+    store.Defaults_File = name_after_last_separator(path);
     follow_settings(store);
-    store.Defaults_Read = true;
     return true;
 }
 

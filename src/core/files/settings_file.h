@@ -27,8 +27,12 @@ inline constexpr double kDefaultUniformDwell = 0.02;
 bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path);
 
 // Reads a Default File; then the internal-standard slots, Blank_From_Data
-// and Lin_Scale follow the settings held in the store, and Defaults_Read is set.
+// and Lin_Scale follow the settings held in the store and Defaults_File names
+// the file.
 bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path);
+
+// What a label naming the defaults file in force shows while none was read.
+inline constexpr const char* kNoDefaultsFile = "  none loaded  ";
 
 // Both writers write to store.Dlg_File, the path the caller's save dialog
 // has just returned; `path` is not used. An existing file is replaced only

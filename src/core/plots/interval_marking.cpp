@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-
-#include "core/calc/calc_inputs.h"
 
 namespace tarvik {
 
@@ -72,21 +69,6 @@ void restore_refinement_start(DataStore& store) {
     store.Sel_End = bound(store.Zizz_End);
     count_selection(store);
     store.Zizz_Start = store.Zizz_End = 0;
-}
-
-void refresh_interval_net_counts(DataStore& store) {
-    const bool blank_ready = (store.Blank_From_Data == 0 && store.Sel_Start && store.Sel_End) ||
-                             (store.Process_Data_File == 1 && intervals_marked(store));
-    if (!blank_ready || store.Process_Data_File != 1) return;
-    const auto sel = selection_range(store);
-    if (!sel) return;
-    for (int i = 1; i <= store.Num_Iso; ++i) {
-        if (!store.Blank_Mean[i]) continue;
-        const double blank = *store.Blank_Mean[i];
-        const auto counts = cells_of(std::as_const(store.Counts), i, *sel);
-        const auto net = cells_of(store.Net_Counts, i, *sel);
-        for (std::size_t k = 0; k < counts.size(); ++k) net[k] = counts[k] - blank;
-    }
 }
 
 }  // namespace tarvik

@@ -1,8 +1,7 @@
 #pragma once
 // The data side of marking the intervals with the mouse: the slice of a
 // press, a bound moved to it or refused, the counts of both intervals, the
-// interval a refinement started from, and the blank-corrected signal of the
-// marked interval.
+// interval a refinement started from.
 
 #include <string>
 
@@ -34,10 +33,5 @@ std::string blank_interval_text(const DataStore& store);
 // A refinement result the user passed over: the signal interval goes back
 // to the one the search started from, which is then forgotten.
 void restore_refinement_start(DataStore& store);
-
-// Trace road: Net_Counts = Counts - Blank_Mean over the signal interval, for
-// every column with a blank value, once the blank is ready (a blank file and
-// both signal bounds, or all four bounds while a data file is processed).
-void refresh_interval_net_counts(DataStore& store);
 
 }  // namespace tarvik

@@ -26,6 +26,7 @@ bool save_settings_as(DataStore& store, Ui& ui, SettingsFileKind kind) {
 bool save_defaults_as(DataStore& store, Ui& ui) {
     if (!save_settings_as(store, ui, SettingsFileKind::Defaults)) return false;
     store.Settings_File = name_after_last_separator(store.Dlg_File);
+    store.Defaults_File = store.Settings_File;
     return true;
 }
 

@@ -40,6 +40,11 @@ struct RefFileTables {
     int Dwe_Count = 0;
     RefArray<std::string> Dwe_Iso{};
     RefArray<double> Dwe_Time{};
+
+    // Defaults (.def): name of the file whose U-Pb and DROM defaults are in
+    // force; empty while none was read or saved, and then Step 2 of those modes
+    // is refused. A settings file leaves it as it is.
+    std::string Defaults_File;
 };
 
 // Working slots of the three internal standards; the index is a data

@@ -148,6 +148,21 @@ TEST_F(PostLoad, TraceElementIntervalsSurviveOnlyTheSameSliceCount) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
+// The first drawing of a file that keeps the intervals reads the
+// interval's blank-corrected signal: it belongs to the new file.
+TEST_F(PostLoad, AKeptTraceIntervalHoldsTheNewFilesBlankCorrectedSignal) {
+    store.Blank_From_Data = 1;
+    store.Process_Data_File = 1;
+    ASSERT_TRUE(load("A\r\n1\r\n3\r\n5\r\n7\r\n"));
+    set_blank(store, 1, 2);
+    set_selection(store, 3, 4);
+
+    ASSERT_TRUE(load("A\r\n10\r\n30\r\n100\r\n300\r\n", "same.csv"));
+    ASSERT_DOUBLE_EQ(store.Blank_Mean[1].value_or(0), 20.0);
+    EXPECT_DOUBLE_EQ(store.Net_Counts(3, 1), 80.0);
+    EXPECT_DOUBLE_EQ(store.Net_Counts(4, 1), 280.0);
+}
+
 TEST_F(PostLoad, UPbLoadsClearTheIntervalsUnlessTheFormerSelectionIsKept) {
     store.Method = 1;
     store.setFormer_Sel = 0;

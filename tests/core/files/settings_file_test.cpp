@@ -339,7 +339,7 @@ TEST_F(SettingsFiles, StartKitDromDefaultsGoWithTheDromSettings) {
     const auto drom_settings = std::make_unique<Settings>(*store_);
     ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, drom_defaults));
     EXPECT_EQ(store_->Method, 3);
-    EXPECT_TRUE(store_->Defaults_Read);
+    EXPECT_EQ(store_->Defaults_File, "Tarvik-default-DROM.def");
     for (Value Settings::*layout : {&Settings::setCSVisoLINE, &Settings::setCSVdatLINE, &Settings::setCSVfirstCOL,
                                     &Settings::setTXTisoLINE, &Settings::setTXTdatLINE, &Settings::setTXTfirstCOL,
                                     &Settings::setXLisoLINE, &Settings::setXLdatLINE, &Settings::setXLfirstCOL})

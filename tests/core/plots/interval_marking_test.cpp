@@ -101,37 +101,5 @@ TEST(RefinementStart, TheIntervalTheSearchStartedFromComesBack) {
     EXPECT_EQ(store->Zizz_End, 0);
 }
 
-TEST(IntervalNetCounts, RefreshedOverTheIntervalOnceTheBlankIsReady) {
-    struct Case {
-        int blank_from_data;
-        bool blank_marked;
-        int process;
-        bool refreshed;
-    };
-    const Case cases[] = {
-        {0, false, 1, true},   // a blank file: the signal bounds suffice
-        {1, true, 1, true},    // the blank in the data: all four bounds
-        {1, false, 1, false},  // ... not before
-        {1, true, 0, false},   // no data file processed: no column is visited
-    };
-    for (const Case& c : cases) {
-        auto store = new_store();
-        set_measurement(*store, {"A", "B"}, {{10, 100}, {20, 200}, {30, 300}, {40, 400}});
-        store->Blank_Mean[1] = 5.0;  // column 2 has no blank value
-        store->Blank_From_Data = c.blank_from_data;
-        store->Process_Data_File = c.process;
-        store->Sel_Start = 2;
-        store->Sel_End = 3;
-        if (c.blank_marked) store->Blank_Start = 1, store->Blank_End = 1;
-        for (int t = 1; t <= 4; ++t) store->Net_Counts(t, 1) = store->Net_Counts(t, 2) = -1;
-        refresh_interval_net_counts(*store);
-        EXPECT_EQ(store->Net_Counts(2, 1), c.refreshed ? 15 : -1) << c.blank_from_data << c.blank_marked;
-        EXPECT_EQ(store->Net_Counts(3, 1), c.refreshed ? 25 : -1);
-        EXPECT_EQ(store->Net_Counts(1, 1), -1);  // outside the interval
-        EXPECT_EQ(store->Net_Counts(4, 1), -1);
-        EXPECT_EQ(store->Net_Counts(2, 2), -1);
-    }
-}
-
 }  // namespace
 }  // namespace tarvik

@@ -10,7 +10,7 @@
 #include "forms/form_manager.h"
 #include "forms/narrow_font.h"
 #include "plots/plot_marks.h"
-#include "plots/trace_plots.h"
+#include "timesel/trace_plots.h"
 #include "settings/settings_openers.h"
 #include "core/calc/isotope_recognition.h"
 #include "core/plots/axis_levels.h"

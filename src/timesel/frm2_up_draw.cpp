@@ -5,9 +5,9 @@
 #include "core/calc/calc_inputs.h"
 #include "core/plots/upb_ratio_curves.h"
 #include "core/store/data_store.h"
-#include "plots/concordia_plot.h"
+#include "timesel/concordia_plot.h"
 #include "plots/plot_marks.h"
-#include "plots/upb_ratio_plot.h"
+#include "timesel/upb_ratio_plot.h"
 #include "plots/upb_signal_plot.h"
 #include "timesel/frm2_up.h"
 

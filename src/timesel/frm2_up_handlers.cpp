@@ -4,7 +4,7 @@
 
 #include "core/calc/calc_inputs.h"
 #include "core/store/data_store.h"
-#include "plots/concordia_plot.h"
+#include "timesel/concordia_plot.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {

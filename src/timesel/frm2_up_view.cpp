@@ -2,7 +2,7 @@
 
 #include "core/store/data_store.h"
 #include "forms/qt_colour.h"
-#include "plots/upb_ratio_plot.h"
+#include "timesel/upb_ratio_plot.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {

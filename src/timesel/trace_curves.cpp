@@ -6,7 +6,7 @@
 #include "core/plots/plot_geometry.h"
 #include "core/plots/result_ratios.h"
 #include "plots/plot_marks.h"
-#include "plots/trace_plot_steps.h"
+#include "timesel/trace_plot_steps.h"
 #include "timesel/frm2_time.h"
 
 namespace tarvik {

@@ -7,8 +7,8 @@
 #include "core/plots/plot_geometry.h"
 #include "core/timesel/step2_leaving.h"
 #include "plots/plot_marks.h"
-#include "plots/trace_plot_steps.h"
-#include "plots/trace_plots.h"
+#include "timesel/trace_plot_steps.h"
+#include "timesel/trace_plots.h"
 #include "timesel/frm2_time.h"
 
 namespace tarvik {

@@ -1,4 +1,4 @@
-#include "plots/concordia_plot.h"
+#include "timesel/concordia_plot.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "plots/upb_ratio_plot.h"
+#include "timesel/upb_ratio_plot.h"
 
 #include <algorithm>
 #include <array>

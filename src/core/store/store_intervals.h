@@ -5,11 +5,12 @@
 #include <string>
 
 #include "core/store/store_types.h"
+#include "core/store/fixed_zeroed_array.h"
 
 namespace tarvik {
 
 template <class T>
-using SliceArray = std::array<T, kMaxSlices + 1>;
+using SliceArray = FixedZeroedArray<T, kMaxSlices + 1>;
 
 struct BlankWindow {
     OptInt Blank_Start, Blank_End;  // unset = the empty text

@@ -2,6 +2,7 @@
 // Numbers as text: read in the C locale whatever the user's locale, and
 // written in the forms the reports and support files use.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,18 @@ std::string general_number_text(double value);
 // optional thousands commas: "0", "0.000", "0000", "###,###,###".
 // Halves round away from zero, taken from the value's shortest decimal form.
 std::string format_number(double value, std::string_view pattern);
+
+// A pattern of format_number read once, for the many cells of a report.
+class NumberFormat {
+public:
+    explicit NumberFormat(std::string_view pattern);
+    // Appends format_number(value, pattern) to `out`.
+    void append_to(std::string& out, double value) const;
+
+private:
+    std::size_t required_decimals_ = 0, optional_decimals_ = 0, min_integer_digits_ = 0;
+    bool grouping_ = false;
+};
 
 // Rounding to a whole number without a format: halves go to the even neighbour.
 long long round_half_even(double value);

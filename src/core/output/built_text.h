@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/number_text.h"
+#include "core/store/store_types.h"
+
 namespace tarvik {
 
 enum class LineEnd { Cr, CrLf };
@@ -19,11 +22,16 @@ public:
     BuiltText& field(std::string_view text);
     // A name as the next field, with Tab, CR and LF written as blanks.
     BuiltText& name(std::string_view name);
+    // A result as the next field, in a fixed format (append_fixed_text).
+    BuiltText& fixed(const ResultCell& value, const NumberFormat& format);
     BuiltText& end_line();
     // One field and the line's end.
     BuiltText& line(std::string_view text) { return field(text).end_line(); }
 
 private:
+    // The Tab before every field but a line's first.
+    void start_field();
+
     std::string& out_;
     std::string_view line_end_;
     bool line_started_ = false;

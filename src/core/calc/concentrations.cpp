@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/parallel_blocks.h"
 #include "core/calc/calc_inputs.h"
 #include "core/base/number_text.h"
 #include "core/base/stats_helpers.h"
@@ -258,24 +259,26 @@ private:
                 slice_err_[k] = c > 0.0 ? e : kNoConcentration;
             }
         }
-        for (std::size_t k = 0; k < slice_conc_.size(); ++k) {
-            conc[k] = ResultCell::number(slice_conc_[k]);
-            err[k] = !(slice_conc_[k] > 0.0) ? ResultCell::no_value()
-                     : cal->column_terms     ? ResultCell::number(slice_err_[k])
-                                             : ResultCell::no_column();
-        }
-
-        if (!store_.Conc_Mean[i].has_value()) {
-            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
-            return;
-        }
-        const double mean = store_.Conc_Mean[i].value();
+        // The cells and the spread of the concentrations above 0 from the
+        // mean, in one pass; its sum runs beside the writes.
+        const bool spread = store_.Conc_Mean[i].has_value();
+        const double mean = spread ? store_.Conc_Mean[i].value() : 0.0;
         double sum_sq = 0.0;
         int summed = 0;
-        for (const double c : slice_conc_) {
-            if (!(c > 0.0)) continue;
+        for (std::size_t k = 0; k < slice_conc_.size(); ++k) {
+            const double c = slice_conc_[k];
+            conc[k] = ResultCell::number(c);
+            if (!(c > 0.0)) {
+                err[k] = ResultCell::no_value();
+                continue;
+            }
+            err[k] = cal->column_terms ? ResultCell::number(slice_err_[k]) : ResultCell::no_column();
             sum_sq += (c - mean) * (c - mean);
             ++summed;
+        }
+        if (!spread) {
+            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
+            return;
         }
         const auto sd = sample_sd(sum_sq, summed);
         if (!sd) {
@@ -333,8 +336,11 @@ bool Calc_Concentrations(DataStore& store, Ui& ui) {
         if (cal[i]) ++computed;
     }
     const IsoArray<StandardColumn> standards = standard_columns(store, *sel, cal);
-    ColumnConcentrations columns(store, *sel, cal, standards);
-    for (int i = 1; i <= store.Num_Iso; ++i) columns.compute(i);
+    // Each column on its own, on all cores; every thread has its own scratch.
+    std::vector<ColumnConcentrations> workers;
+    for (unsigned worker = 0; worker < parallel_workers(); ++worker) workers.emplace_back(store, *sel, cal, standards);
+    parallel_columns(store.Num_Iso, static_cast<std::size_t>(sel->count()),
+                     [&](unsigned worker, int i) { workers[worker].compute(i); });
     store.Num_Iso_Calc = computed;
     // The first internal standard shows the given error of its concentration.
     const int is1 = store.IS_Index1;

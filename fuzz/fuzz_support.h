@@ -1,7 +1,7 @@
 #pragma once
 // What the fuzz targets share: a Ui that answers every box with its default
-// and keeps nothing, windows that do nothing, and the input as a file for
-// the readers that take a path.
+// and keeps nothing, windows that do nothing, the input as a file for the
+// readers that take a path, and values compared as the files keep them.
 
 #include <unistd.h>
 
@@ -13,7 +13,9 @@
 
 #include "core/files/clipboard_table_window.h"
 #include "core/calc/post_load_windows.h"
+#include "core/base/number_text.h"
 #include "core/base/ui.h"
+#include "core/store/value.h"
 
 namespace tarvik::fuzz {
 
@@ -42,6 +44,13 @@ class NoPasteInstructions : public PasteInstructionWindow {
 public:
     void show() override {}
 };
+
+// The same value as a support file keeps it: the same kind, numbers to the
+// writer's 15 digits.
+inline bool same_written_value(const Value& a, const Value& b) {
+    if (a.is_number() != b.is_number() || a.is_text() != b.is_text()) return false;
+    return a.is_number() ? general_number_text(a.num()) == general_number_text(b.num()) : a == b;
+}
 
 // The bytes as a file of the given name in a folder private to the process.
 inline std::string as_file(std::string_view bytes, const std::string& name) {

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "common/help_documents.h"
 #include "core/base/file_io.h"
 #include "help_flow_chart.h"
 #include "help_pdf.h"
-#include "setup/help_documents.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "output/frm4_output.h"
 
+#include "common/program_documents.h"
 #include "core/output/report.h"
 #include "core/output/report_file.h"
 #include "core/rejection/rejection_state.h"
@@ -9,7 +10,6 @@
 #include "output/quick_results_button.h"
 #include "rejection/frm3_matrix.h"
 #include "setup/frm1_settings.h"
-#include "setup/help_menu.h"
 #include "timesel/frm2_time.h"
 
 namespace tarvik {

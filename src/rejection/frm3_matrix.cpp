@@ -1,5 +1,6 @@
 #include "rejection/frm3_matrix.h"
 
+#include "common/program_documents.h"
 #include "core/base/number_text.h"
 #include "core/base/ui.h"
 #include "core/calc/selection_stats.h"
@@ -7,7 +8,6 @@
 #include "core/rejection/grubbs_rejection.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
-#include "setup/help_menu.h"
 
 namespace tarvik {
 

@@ -3,6 +3,7 @@
 // concentrations and goes on to Step 4, or writes a new standard measurement
 // or blank file and returns to Step 1. Back returns to Step 2.
 
+#include "core/base/file_io.h"
 #include "core/calc/concentrations.h"
 #include "core/files/reference_files_writer.h"
 #include "core/rejection/rejection_state.h"
@@ -56,8 +57,13 @@ void frm3_Matrix::save_reference_file() {
     request.start_folder = s.Data_Dir;
     request.file_name = reference_file_default_name(s, stm ? ".stm" : ".blk");
     const std::string path = ui().save_file_dialog(request);
-    if (path.empty() || !Save_Ref_File(s, ui(), (s.Dlg_File = path))) {
+    if (path.empty()) {
         show_warning(ui(), kHandoverFailure, kProgramTitle);
+        return;
+    }
+    std::error_code error;
+    if (!Save_Ref_File(s, ui(), (s.Dlg_File = path), error)) {
+        show_warning(ui(), with_write_failure(kHandoverFailure, path, error), kProgramTitle);
         return;
     }
     // Written, or an existing file kept: Step 1 starts without a data file.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_label.h"
 #include "core/calc/upb_file_check.h"
 #include "core/files/load_messages.h"
 #include "core/files/reference_files.h"
@@ -13,7 +14,6 @@
 #include "forms/form_manager.h"
 #include "sequence/frm_chose_dir.h"
 #include "settings/settings_openers.h"
-#include "setup/file_label.h"
 #include "setup/help_menu.h"
 
 namespace tarvik {

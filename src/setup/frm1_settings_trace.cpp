@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/file_label.h"
 #include "core/files/clipboard_table.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
@@ -13,7 +14,6 @@
 #include "core/files/reference_files_blank_data.h"
 #include "forms/form_manager.h"
 #include "settings/settings_openers.h"
-#include "setup/file_label.h"
 #include "setup/frm1_settings.h"
 #include "setup/program_windows.h"
 

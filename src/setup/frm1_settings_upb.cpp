@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/file_label.h"
 #include "core/base/paths.h"
 #include "core/calc/upb_file_check.h"
 #include "core/files/clipboard_table.h"
@@ -15,7 +16,6 @@
 #include "forms/form_manager.h"
 #include "sequence/frm_file_list.h"
 #include "settings/settings_openers.h"
-#include "setup/file_label.h"
 #include "setup/frm1_settings.h"
 #include "setup/program_windows.h"
 #include "setup/upb_data_road.h"

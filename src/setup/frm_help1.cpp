@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/help_documents.h"
 #include "core/store/data_store.h"
 #include "core/base/ui.h"
 #include "forms/fixed_pitch_font.h"
-#include "setup/help_documents.h"
 
 namespace tarvik {
 namespace {

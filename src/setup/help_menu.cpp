@@ -2,13 +2,14 @@
 
 #include <optional>
 
+#include "common/help_documents.h"
+#include "common/program_documents.h"
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
 #include "core/base/ui.h"
 #include "forms/form_manager.h"
 #include "setup/frm_help1.h"
-#include "setup/help_documents.h"
 
 namespace tarvik {
 namespace {
@@ -42,12 +43,6 @@ void show_about(Program& program, const std::string& version_line) {
 }
 
 }  // namespace
-
-void open_program_document(const DataStore& store, Ui& ui, std::string_view file_name) {
-    ui.open_document(join_path(store.Prog_Dir, file_name));
-}
-
-void open_introduction(const DataStore& store, Ui& ui) { open_program_document(store, ui, kIntroductionFileName); }
 
 void run_help_item(Program& program, int index, const std::string& version_line) {
     if (index == kReadMeItem) return show_read_me(program);

@@ -3,25 +3,15 @@
 // in the desktop's viewer, the program's web page and the about box.
 
 #include <string>
-#include <string_view>
 
 namespace tarvik {
 
-struct DataStore;
 struct Program;
-class Ui;
 
 // Runs item `index` of the Help menu: 1 read-me, 2..7 documents, 9 web page,
 // 10 about box; the separator (8) and unknown items do nothing.
 // `version_line` is the version line of the trace-element panel, which the
 // about box shows whatever the mode.
 void run_help_item(Program& program, int index, const std::string& version_line);
-
-// Opens a document of the program folder with the desktop's viewer. A
-// missing document or viewer is not reported.
-void open_program_document(const DataStore& store, Ui& ui, std::string_view file_name);
-
-// The Help menus of both Step 2 windows: every entry opens the introduction.
-void open_introduction(const DataStore& store, Ui& ui);
 
 }  // namespace tarvik

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/file_label.h"
+#include "common/program_documents.h"
 #include "core/plots/curve_style.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
@@ -10,7 +12,6 @@
 #include "plots/plot_marks.h"
 #include "plots/trace_plots.h"
 #include "settings/settings_openers.h"
-#include "setup/file_label.h"
 #include "core/calc/isotope_recognition.h"
 #include "core/plots/axis_levels.h"
 #include "core/timesel/ratio_pairs.h"
@@ -19,7 +20,6 @@
 #include "output/frm_aver_conc.h"
 #include "output/quick_results_button.h"
 #include "output/step2_export_buttons.h"
-#include "setup/help_menu.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/ratio_panel.h"
 #include "timesel/step2_layout.h"

@@ -2,12 +2,12 @@
 
 #include <initializer_list>
 
+#include "common/program_documents.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "forms/narrow_font.h"
 #include "output/step2_export_buttons.h"
 #include "settings/settings_openers.h"
-#include "setup/help_menu.h"
 #include "setup/upb_data_road.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/frm2_up_view.h"

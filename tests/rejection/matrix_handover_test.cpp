@@ -145,10 +145,12 @@ TEST_F(MatrixHandOver, CancelOrAFailedWriteKeepsStepThreeAndNoToOverwriteWritesN
     EXPECT_EQ(ui.dialogs()[0].filter, "Blank File (*.blk)|*.blk|All Files (*.*)|*.*");
     EXPECT_EQ(ui.dialogs()[0].file_name, "run7_t3-t12.blk");
 
-    ui.queue_path((temp.path() / "no-such-folder/x.blk").string());
+    const std::string unwritable = (temp.path() / "no-such-folder/x.blk").string();
+    ui.queue_path(unwritable);
     w.cmdNext.click();
     settle();
-    EXPECT_EQ(ui.message_texts().size(), 2u);
+    ASSERT_EQ(ui.message_texts().size(), 2u);
+    EXPECT_EQ(ui.message_texts()[1], std::string(kFailure) + "\r\r" + unwritable + ": no such folder.");
     EXPECT_TRUE(w.visible());
 
     const std::string existing = (temp.path() / "old.blk").string();

@@ -64,7 +64,8 @@ TEST_F(ChoseDirWindow, AStartPathThatCannotBeWrittenIsToldAndTheWindowStays) {
     frm_ChoseDir& w = open();
     w.cmdSave.click();
     settle();
-    EXPECT_EQ(messages(), std::vector<std::string>{kSaveFailed});
+    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kSaveFailed) + "\r\r" + user_start_path().string() +
+                                                   ": no such folder."});
     EXPECT_TRUE(open_still());
     EXPECT_TRUE(w.visible());
 }

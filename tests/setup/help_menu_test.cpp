@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "common/help_documents.h"
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/forms_fixture.h"
 #include "setup/frm_help1.h"
-#include "setup/help_documents.h"
 
 namespace tarvik {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/help_documents.h"
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
 #include "setup/frm_help1.h"
-#include "setup/help_documents.h"
 #include "step1_fixture.h"
 
 namespace tarvik {

@@ -1,10 +1,18 @@
 // The export buttons of both Step 2 windows, pressed as the user presses
-// them once the intervals are marked: each puts on the clipboard what its
-// export gives for the window's outlier count and factor.
+// them once the intervals are marked: each puts on the clipboard, or appends
+// to the summary file, what its export gives for the window's outlier count
+// and factor.
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/base/file_io.h"
 #include "core/exports/ratio_curves.h"
 #include "core/exports/results_text.h"
 #include "core/exports/selected_slices.h"
+#include "core/output/report_fixture.h"
 #include "forms/scripted_ui.h"
 #include "plot_press.h"
 #include "step2_fixture.h"
@@ -15,7 +23,13 @@ namespace {
 
 using testing::press;
 
-class UPbExportButtons : public testing::UPbWindowTest {};
+// Both sides of a comparison read the same fixed clock, also around midnight.
+constexpr LocalTime kClock{2014, 3, 9, 23, 59, 59};
+
+class UPbExportButtons : public testing::UPbWindowTest {
+protected:
+    UPbExportButtons() { ui.set_local_time(kClock); }
+};
 
 TEST_F(UPbExportButtons, ResultsAndSelectedSlicesOfTheMarkedZircon) {
     frm2_UP& w = open_upb(zircon());
@@ -35,6 +49,7 @@ TEST_F(UPbExportButtons, ResultsAndSelectedSlicesOfTheMarkedZircon) {
         ui.clipboard_clear();
         c.button.click();
         ScriptedUi direct;
+        direct.set_local_time(kClock);
         Results_Button_Click(*store, direct, c.as, {w.lblOM.caption(), store->OL_Factor});
         EXPECT_FALSE(ui.clipboard_text().empty());
         EXPECT_EQ(ui.clipboard_text(), direct.clipboard_text());
@@ -46,7 +61,44 @@ TEST_F(UPbExportButtons, ResultsAndSelectedSlicesOfTheMarkedZircon) {
     EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
 }
 
-class TraceExportButtons : public testing::Step2Road {};
+TEST_F(UPbExportButtons, AppendSummaryFileWritesTheHeadOnceAndOneLinePerPressInBothModes) {
+    struct Case {
+        const char* mode;
+        std::function<frm2_UP&()> open;
+        int blank_start, blank_end, sel_start, sel_end;
+    };
+    const Case cases[] = {{"U-Pb", [&]() -> frm2_UP& { return open_upb(zircon()); }, 5, 40, 50, 190},
+                          {"DROM", [&]() -> frm2_UP& { return open_drom(); }, 1, 2, 3, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        frm2_UP& w = c.open();
+        mark(w, c.blank_start, c.blank_end, c.sel_start, c.sel_end);
+        reactivate(w);
+        ASSERT_TRUE(w.cmdApp.enabled());
+        const std::filesystem::path summary = std::filesystem::path(store->Data_Dir) / kSummaryFile;
+        std::filesystem::remove(summary);
+
+        // What "Copy results with head" gives, as the file's lines.
+        ScriptedUi direct;
+        direct.set_local_time(kClock);
+        Results_Button_Click(*store, direct, ResultsButton::CopyWithHead, {w.lblOM.caption(), store->OL_Factor});
+        const std::vector<std::string> lines = testing::lines_of(direct.clipboard_text());
+        ASSERT_GE(lines.size(), 2u);
+        std::string head_and_line;
+        for (const std::string& line : lines) head_and_line += line + "\r\n";
+
+        w.cmdApp.click();
+        EXPECT_EQ(read_file(summary), head_and_line);
+        w.cmdApp.click();
+        EXPECT_EQ(read_file(summary), head_and_line + lines.back() + "\r\n");
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    }
+}
+
+class TraceExportButtons : public testing::Step2Road {
+protected:
+    TraceExportButtons() { ui.set_local_time(kClock); }
+};
 
 TEST_F(TraceExportButtons, RatioCurvesOfTheMarkedExample) {
     frm2_Time& w = through_step1(start(0));
@@ -59,6 +111,7 @@ TEST_F(TraceExportButtons, RatioCurvesOfTheMarkedExample) {
     ui.clipboard_clear();
     w.cmdCopyRatios.click();
     ScriptedUi direct;
+    direct.set_local_time(kClock);
     Copy_Ratio_Curves(*store, direct);
     EXPECT_FALSE(ui.clipboard_text().empty());
     EXPECT_EQ(ui.clipboard_text(), direct.clipboard_text());

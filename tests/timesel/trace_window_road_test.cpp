@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/help_documents.h"
 #include "core/plots/axis_levels.h"
 #include "core/store/data_store.h"
 #include "settings/frm_set_is.h"
-#include "setup/help_documents.h"
 #include "step2_fixture.h"
 #include "timesel/frm2_up.h"
 

@@ -238,7 +238,8 @@ TEST_F(UPbBatchButtons, AFailedWriteIsToldAndTheSaveStillMovesOn) {
     mark_and_run(w);
     store->Master_File = (folder_ / "gone" / "batch.msf").string();
     w.cmdSaveAnd(1).click();
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kMasterSaveFailed});
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" +
+                                                           store->Master_File + ": no such folder."});
     EXPECT_TRUE(store->master(1, 11).is_number());
     EXPECT_EQ(store->Seq_Index, 2);
     EXPECT_EQ(store->Data_File, "std-2.csv");

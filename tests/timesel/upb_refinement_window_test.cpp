@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/help_documents.h"
 #include "core/calc/calc_inputs.h"
 #include "core/files/data_import.h"
 #include "core/support/skip_unless_ci.h"
@@ -18,7 +19,6 @@
 #include "core/upb/refinement.h"
 #include "settings/frm_set_drom.h"
 #include "settings/frm_set_up.h"
-#include "setup/help_documents.h"
 #include "setup/program_windows.h"
 #include "timesel/frm2_up_view.h"
 #include "upb_window_fixture.h"

@@ -1,14 +1,124 @@
 #include "core/base/file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <system_error>
 
 namespace tarvik {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code last_system_error() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
+
+// The file a write lands in: a symbolic link is followed to its target
+// (one that does not exist yet included), so that the link stays a link.
+fs::path written_file(fs::path path, std::error_code& error) {
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) {
+            error = ec;
+            return {};
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return {};
+}
+
+// The permissions of the file to write: those of the file it replaces, or
+// those of a new file under the process's umask.
+mode_t mode_for(const fs::path& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool write_all(int fd, std::string_view content) {
+    for (std::size_t written = 0; written < content.size();) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string reason_text(const std::error_code& error) {
+    if (error.category() == std::generic_category() || error.category() == std::system_category()) {
+        switch (error.value()) {
+            case ENOSPC: return "the disk is full";
+            case EDQUOT: return "the disk quota is used up";
+            case EACCES:
+            case EPERM: return "permission denied";
+            case EROFS: return "the disk is read-only";
+            case EFBIG: return "the file would be larger than the file-size limit allows";
+            case ENOENT:
+            case ENOTDIR: return "no such folder";
+            case ENAMETOOLONG: return "the name is too long";
+            case EISDIR: return "a folder of that name is in the way";
+            case ELOOP: return "too many symbolic links";
+            default: break;
+        }
+    }
+    return error.message();
+}
+
+// An exclusive flock on a lock file, held while the object lives. The file
+// is made when missing and removed when the lock ends; a lock won on a file
+// that another holder has removed meanwhile is tried again on the new one.
+class FileLock {
+public:
+    explicit FileLock(fs::path path) : path_(std::move(path)) {
+        for (;;) {
+            fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd_ < 0) return;
+            int result = 0;
+            do {
+                result = ::flock(fd_, LOCK_EX);
+            } while (result != 0 && errno == EINTR);
+            struct stat locked {}, named {};
+            if (result == 0 && ::fstat(fd_, &locked) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+                locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)
+                return;
+            const int failure = result != 0 ? errno : 0;
+            ::close(fd_);
+            fd_ = -1;
+            if (failure != 0) {
+                errno = failure;
+                return;
+            }
+        }
+    }
+    ~FileLock() {
+        if (fd_ < 0) return;
+        ::unlink(path_.c_str());
+        ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    fs::path path_;
+    int fd_ = -1;
+};
+
+}  // namespace
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
     std::error_code ec;
@@ -25,42 +135,76 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     return content;
 }
 
-bool write_file_atomically(const std::filesystem::path& path, std::string_view content) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error) {
+    error.clear();
+    const fs::path target = written_file(path, error);
+    if (error) return false;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temp = (folder / ".tarvik-XXXXXX").string();
+    const mode_t mode = mode_for(target);
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    for (std::size_t written = 0; ok && written < content.size();) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n <= 0) ok = false;
-        else written += static_cast<std::size_t>(n);
+    if (fd < 0) {
+        error = last_system_error();
+        return false;
     }
-    ok = ::fsync(fd) == 0 && ok;
-    // mkstemp creates the file private; give it the usual permissions of a new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ok = ::fchmod(fd, 0666 & ~mask) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    bool ok = write_all(fd, content) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
+    if (!ok) error = last_system_error();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = last_system_error();
+    }
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = last_system_error();
+    }
     if (!ok) std::remove(temp.c_str());
     return ok;
 }
 
-bool append_file_atomically(const std::filesystem::path& path, std::string_view content) {
+bool write_file_atomically(const fs::path& path, std::string_view content) {
+    std::error_code error;
+    return write_file_atomically(path, content, error);
+}
+
+bool append_file_atomically(const fs::path& path, const AppendedLines& lines, std::error_code& error) {
+    error.clear();
+    const fs::path target = written_file(path, error);
+    if (error) return false;
+    const FileLock lock(target.parent_path() / ("." + target.filename().string() + ".lock"));
+    if (!lock.held()) {
+        error = last_system_error();
+        return false;
+    }
     std::string whole;
-    if (file_exists(path)) {
-        const std::optional<std::string> old = read_file(path);
-        if (!old) return false;
+    const bool new_file = !file_exists(target);
+    if (!new_file) {
+        errno = 0;
+        const std::optional<std::string> old = read_file(target);
+        if (!old) {
+            error = last_system_error();
+            return false;
+        }
         whole = *old;
     }
-    whole += content;
-    return write_file_atomically(path, whole);
+    if (!whole.empty() && whole.back() != '\n' && whole.back() != '\r') whole += "\r\n";
+    whole += lines(new_file);
+    return write_file_atomically(target, whole, error);
+}
+
+bool append_file_atomically(const fs::path& path, std::string_view content) {
+    std::error_code error;
+    return append_file_atomically(path, [content](bool) { return std::string(content); }, error);
 }
 
 bool file_exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
+
+std::string with_write_failure(std::string_view message, const fs::path& path, const std::error_code& error) {
+    return std::string(message) + "\r\r" + path.string() + ": " + reason_text(error) + ".";
+}
+
+void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace tarvik

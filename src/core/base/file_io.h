@@ -3,21 +3,45 @@
 // fills a temporary file in the target's folder and renames it over the target.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tarvik {
 
 // The bytes of a file, or nothing when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
-// Replaces the file with `content`; false (and the old file untouched) on failure.
+// Replaces the file with `content`; false (and the old file untouched) on
+// failure, with the system's reason in `error`. A symbolic link keeps
+// pointing at its target, which is replaced, and a replaced file keeps its
+// permissions. The temporary file has a short name of its own, so that a
+// target of any legal name length can be written.
+bool write_file_atomically(const std::filesystem::path& path, std::string_view content, std::error_code& error);
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
-// Adds `content` at the end of the file (creating it), also through a whole-file replace.
+// The lines an append adds, given whether the file is new.
+using AppendedLines = std::function<std::string(bool new_file)>;
+
+// Adds the lines at the end of the file (creating it), also through a
+// whole-file replace, under an exclusive lock on a hidden lock file beside
+// the target (removed again): programs appending at the same time lose no
+// line, and only one of them finds the file new. An old file that does not end with a
+// line end gets CR LF first.
+bool append_file_atomically(const std::filesystem::path& path, const AppendedLines& lines, std::error_code& error);
 bool append_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 bool file_exists(const std::filesystem::path& path);
+
+// A write failure message: `message`, then on a line of its own the file
+// and the system's reason ("the disk is full", "permission denied", ...).
+std::string with_write_failure(std::string_view message, const std::filesystem::path& path,
+                               const std::error_code& error);
+
+// A write beyond the file-size limit then fails with its reason instead of
+// ending the program. Called once at start-up.
+void ignore_file_size_signal();
 
 }  // namespace tarvik

@@ -184,7 +184,8 @@ bool is_number_text(std::string_view text, NumberSyntax syntax) {
 }
 
 std::string general_number_text(double value) {
-    if (value == 0.0 || !std::isfinite(value)) return "0";
+    if (!std::isfinite(value)) return kNotComputed;
+    if (value == 0.0) return "0";
     std::array<char, 64> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::general, 15);
@@ -294,7 +295,10 @@ std::optional<RoundedDigits> round_exactly(double magnitude, std::size_t decimal
 }  // namespace
 
 void NumberFormat::append_to(std::string& out, double value) const {
-    if (!std::isfinite(value)) value = 0.0;
+    if (!std::isfinite(value)) {
+        out += kNotComputed;
+        return;
+    }
     const std::size_t decimals = required_decimals_ + optional_decimals_;
     std::array<char, 48> exact_digits;
     std::string shortest_digits;
@@ -327,8 +331,12 @@ std::string format_number(double value, std::string_view pattern) {
     return text;
 }
 
-long long round_half_even(double value) {
-    return static_cast<long long>(std::nearbyint(value));
+std::optional<long long> round_half_even(double value) {
+    const double whole = std::nearbyint(value);
+    // 2^63 is a double, the first one beyond; -2^63 is the last one within.
+    constexpr double kBeyond = 9223372036854775808.0;
+    if (!(whole >= -kBeyond && whole < kBeyond)) return std::nullopt;
+    return static_cast<long long>(whole);
 }
 
 double round_half_even(double value, int decimals) {

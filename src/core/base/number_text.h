@@ -31,13 +31,18 @@ double read_number(std::string_view text, NumberSyntax syntax = NumberSyntax::Pl
 // True when the whole text, blanks around it aside, is one number.
 bool is_number_text(std::string_view text, NumberSyntax syntax = NumberSyntax::Plain);
 
+// The text of a value that could not be computed: a division by zero, an
+// overflow or an undefined result gives no number, and must not read as one.
+inline constexpr const char* kNotComputed = "---";
+
 // Shortest text with up to 15 significant digits; exponent form ("1E-05",
-// "1.5E+20") below 1E-04 and from 1E+15 on.
+// "1.5E+20") below 1E-04 and from 1E+15 on; "---" when not finite.
 std::string general_number_text(double value);
 
 // A format pattern of zeros, '#' placeholders, one optional point and
 // optional thousands commas: "0", "0.000", "0000", "###,###,###".
 // Halves round away from zero, taken from the value's shortest decimal form.
+// "---" when the value is not finite.
 std::string format_number(double value, std::string_view pattern);
 
 // A pattern of format_number read once, for the many cells of a report.
@@ -52,8 +57,9 @@ private:
     bool grouping_ = false;
 };
 
-// Rounding to a whole number without a format: halves go to the even neighbour.
-long long round_half_even(double value);
+// Rounding to a whole number without a format: halves go to the even
+// neighbour. Nothing for a value beyond the range of long long or not a number.
+std::optional<long long> round_half_even(double value);
 
 // Rounding to `decimals` places (0 or more), halves to the even neighbour,
 // judged on the value's shortest decimal form: 0.000125 to 5 places gives

@@ -1,8 +1,30 @@
 #include "core/base/quoted_record.h"
 
+#include <cmath>
+
 #include "core/base/number_text.h"
 
 namespace tarvik {
+
+namespace {
+
+bool is_not_finite_word(std::string_view raw) {
+    if (!raw.empty() && (raw.front() == '+' || raw.front() == '-')) raw.remove_prefix(1);
+    std::string word;
+    for (char c : raw) word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return word == "inf" || word == "infinity" || word == "nan" || word.starts_with("nan(");
+}
+
+// Why a bare field would not come back alike from a rewrite; empty when it would.
+std::string bare_field_fault(std::string_view raw, const std::optional<double>& number) {
+    const std::string shown = "the unquoted value " + shown_field(raw);
+    if (number && !std::isfinite(*number)) return shown + " is beyond the range of numbers";
+    if (!number && is_not_finite_word(raw)) return shown + " is not a number that can be stored";
+    if (raw.find('"') != std::string_view::npos) return shown + " holds a double quote";
+    return {};
+}
+
+}  // namespace
 
 bool RecordReader::at_line_end() const { return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n'); }
 
@@ -22,6 +44,7 @@ void RecordReader::skip_past_separator() {
 }
 
 std::optional<Value> RecordReader::next_field() {
+    field_fault_.clear();
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
     if (at_end()) return std::nullopt;
     if (text_[pos_] == '"') {
@@ -38,7 +61,9 @@ std::optional<Value> RecordReader::next_field() {
     while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t')) raw.remove_suffix(1);
     skip_past_separator();
     if (raw.empty()) return Value();
-    if (is_number_text(raw)) return Value(read_number(raw));
+    const std::optional<double> number = is_number_text(raw) ? read_leading_number(raw) : std::nullopt;
+    field_fault_ = bare_field_fault(raw, number);
+    if (number) return Value(std::isfinite(*number) ? *number : 0.0);
     return Value(std::string(raw));
 }
 
@@ -56,12 +81,25 @@ std::optional<std::vector<Value>> RecordReader::next_record() {
     if (!line) return std::nullopt;
     RecordReader fields(std::move(*line));
     std::vector<Value> record;
-    while (std::optional<Value> field = fields.next_field()) record.push_back(std::move(*field));
+    record_fault_.reset();
+    while (std::optional<Value> field = fields.next_field()) {
+        if (!fields.field_fault_.empty() && !record_fault_) record_fault_ = FieldFault{record.size(), fields.field_fault_};
+        record.push_back(std::move(*field));
+    }
     if (record.empty() || fields.after_comma_) record.emplace_back();
     return record;
 }
 
 bool fits_quoted_field(std::string_view text) { return text.find_first_of("\"\r\n") == std::string_view::npos; }
+
+std::string shown_field(std::string_view text) {
+    constexpr std::size_t kShown = 24;
+    std::string shown(text.substr(0, kShown));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    if (text.size() > kShown) shown += "...";
+    return shown;
+}
 
 RecordWriter& RecordWriter::field(const Value& value) {
     if (line_started_) text_ += ',';

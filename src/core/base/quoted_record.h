@@ -27,6 +27,15 @@ public:
     std::optional<std::vector<Value>> next_record();
     bool at_end() const { return pos_ >= text_.size(); }
 
+    // A field of the last record that a rewrite could not keep: a bare
+    // number beyond the range of a double, a bare inf or nan, a bare text
+    // holding a double quote. `field` counts from 0.
+    struct FieldFault {
+        std::size_t field = 0;
+        std::string reason;
+    };
+    const std::optional<FieldFault>& record_fault() const { return record_fault_; }
+
 private:
     bool at_line_end() const;
     void skip_line_end();
@@ -35,10 +44,16 @@ private:
     std::string text_;
     std::size_t pos_ = 0;
     bool after_comma_ = false;  // the last field ended at a comma
+    std::string field_fault_;   // why the last field cannot be written back, if it cannot
+    std::optional<FieldFault> record_fault_;
 };
 
 // Texts cannot hold a double quote or a line break in this format.
 bool fits_quoted_field(std::string_view text);
+
+// A field's text as a message quotes it: at most 24 characters ("..."
+// after a longer one), control characters as "?".
+std::string shown_field(std::string_view text);
 
 class RecordWriter {
 public:

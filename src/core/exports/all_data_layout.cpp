@@ -87,7 +87,7 @@ std::string average_text(const DataStore& s) {
 
 std::string rejection_text(const DataStore& s, const OutlierControls& outliers) {
     if (!s.Reject_Outliers) return "no";
-    return field_name(outliers.outlier_count) + ", rejected by " +
+    return outliers.outlier_count + ", rejected by " +
            (outliers.factor ? general_number_text(*outliers.factor) : kNotComputed) + " s.d.";
 }
 
@@ -141,7 +141,7 @@ void add_ratio_groups(std::vector<ResultsColumn>& columns, const std::vector<Rat
 }
 
 void add_selection(std::vector<ResultsColumn>& columns, const DataStore& s, const LocalTime& today) {
-    columns.push_back({"File:", field_name(s.Data_File)});
+    columns.push_back({"File:", s.Data_File});
     columns.push_back({"Date:", date_text(today)});
     columns.push_back({"Blank:", interval_text(s.Blank_Start, s.Blank_End)});
     columns.push_back({"Selection:", interval_text(s.Sel_Start, s.Sel_End)});
@@ -181,7 +181,7 @@ std::vector<ResultsColumn> all_data_drom_columns(const DataStore& s, const Local
     const double times = s.setErr_times.num();
     std::vector<RatioColumns> ratios;
     for (const DromRatio& r : kDromRatios) {
-        const std::string name = field_name(drom_quotient_name(s, r.numerator, r.denominator));
+        const std::string name = drom_quotient_name(s, r.numerator, r.denominator);
         const OptDouble& sd = s.*r.sd;
         ratios.push_back({name, "SE " + name, "SD " + name, value_text(s.*r.mean, "0.0000"),
                           value_text(standard_error(times, sd, s.Kept_Count), "0.0000"), value_text(sd, "0.0000")});
@@ -191,7 +191,7 @@ std::vector<ResultsColumn> all_data_drom_columns(const DataStore& s, const Local
     std::array<std::string, std::size(kDromSlots)> slot_names;
     std::array<NamedSlot, std::size(kDromSlots)> slots;
     for (std::size_t k = 0; k < slots.size(); ++k) {
-        slot_names[k] = field_name(drom_slot_name(s, kDromSlots[k]));
+        slot_names[k] = drom_slot_name(s, kDromSlots[k]);
         slots[k] = {kDromSlots[k], slot_names[k].c_str()};
     }
     add_rate_groups(columns, s, slots);

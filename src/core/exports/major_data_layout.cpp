@@ -76,7 +76,7 @@ RatioAndError ratio_and_error(const DataStore& s, const SeriesInfo& series) {
 std::string data_of(const DataStore& s, const MajorField& field) {
     switch (field.cell) {
         case Text: return field.text;
-        case File: return field_name(s.Data_File);
+        case File: return s.Data_File;
         case Blank: return whole_value_text(slot_rates(s, field.slot).blank);
         case Hg204: return whole_value_text(hg204_blank(s));
         case Signal: return whole_value_text(slot_rates(s, field.slot).signal);

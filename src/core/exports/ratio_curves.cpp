@@ -41,7 +41,7 @@ void Build_Ratio_Curves(DataStore& s) {
     BuiltText text(s.Output_Text);
     const std::vector<Pair> pairs = pairs_taken(s);
     text.field("time slice");
-    for (const Pair& pair : pairs) text.name(pair.name);
+    for (const Pair& pair : pairs) text.field(pair.name);
     text.end_line();
     if (!s.Sel_Start || !s.Sel_End) return;
     if (*s.Sel_End >= *s.Sel_Start)

@@ -29,16 +29,20 @@ void send_to_clipboard(DataStore& store, Ui& ui) {
 // All lines in one write, so that a failure leaves no half line.
 void append_to_summary(DataStore& store, Ui& ui) {
     const std::string path = join_path(store.Data_Dir, kSummaryFile);
-    store.Head_Exists = file_exists(path);
-    std::string lines;
-    BuiltText file(lines, LineEnd::CrLf);
-    if (!store.Head_Exists) {
-        if (!store.Export_Title.empty()) file.line(store.Export_Title);
-        file.line(store.Export_Header);
-    }
-    file.line(store.Export_Line);
-    if (!append_file_atomically(path, lines)) {
-        show_save_failure(ui, path);
+    const auto lines = [&store](bool new_file) {
+        store.Head_Exists = !new_file;
+        std::string text;
+        BuiltText file(text, LineEnd::CrLf);
+        if (new_file) {
+            if (!store.Export_Title.empty()) file.joined_line(store.Export_Title);
+            file.joined_line(store.Export_Header);
+        }
+        file.joined_line(store.Export_Line);
+        return text;
+    };
+    std::error_code error;
+    if (!append_file_atomically(path, lines, error)) {
+        show_save_failure(ui, path, error);
         return;
     }
     ui.clipboard_clear();

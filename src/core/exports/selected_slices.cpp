@@ -35,7 +35,7 @@ void Build_Selected_Slices(DataStore& s, const LocalTime& today) {
     text.line(kSelectedSlicesTitle);
     text.line("Data are blank corrected cps and uncorrected isotope ratios");
     text.field("Date:").field(date_text(today)).end_line();
-    text.field("Data File:").name(s.Data_File).end_line();
+    text.field("Data File:").field(s.Data_File).end_line();
     text.field("Blank time slices:")
         .field(general_text(s.Blank_Start) + " to " + general_text(s.Blank_End))
         .end_line();
@@ -50,7 +50,7 @@ void Build_Selected_Slices(DataStore& s, const LocalTime& today) {
     // Every isotope column, the first one included.
     for (int i = 1; i <= s.Num_Iso; ++i) {
         const OptDouble& blank = s.Blank_Mean[i];
-        text.name(s.Iso_Name[i]).field(blank ? value_text(blank, "0") : std::string()).field("");
+        text.field(s.Iso_Name[i]).field(blank ? value_text(blank, "0") : std::string()).field("");
         for (int t = first; t <= last; ++t) text.field(value_text(s.Net_Counts(t, i), "0"));
         text.end_line();
     }

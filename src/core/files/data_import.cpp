@@ -26,7 +26,7 @@ namespace {
 long long layout_number(const Value& setting) {
     const double value = setting.num();
     if (!std::isfinite(value)) return 0;
-    return round_half_even(std::clamp(value, -1e9, 1e9));
+    return *round_half_even(std::clamp(value, -1e9, 1e9));
 }
 
 TableLayout layout_of(char separator, bool empty_line_is_slice, const Value& iso_line, const Value& dat_line,

@@ -33,6 +33,14 @@ std::string record_name(int record) {
     return "Record " + std::to_string(record) + " (line " + std::to_string(record + 1) + ")";
 }
 
+// A record is written back value by value in the kind it was read with:
+// a bare value the writer would change is refused.
+std::optional<Refusal> unkept_field(const RecordReader& reader, int record) {
+    const std::optional<RecordReader::FieldFault>& fault = reader.record_fault();
+    if (!fault) return std::nullopt;
+    return Refusal{record_name(record) + ", field " + std::to_string(fault->field) + ": " + fault->reason + "."};
+}
+
 // The four counts of "nnnn/nnnn/nnnn/nnnn": characters 1-4, 6-9, 11-14 and
 // 16-19, each a whole number, blanks around it allowed.
 std::optional<std::array<int, 4>> read_counts(const std::string& text) {
@@ -58,6 +66,7 @@ std::variant<MasterRead, Refusal> read_master(const std::string& text) {
     const std::string head = record_name(0) + ", the header,";
     if (header->size() != kMasterFields)
         return Refusal{head + " holds " + std::to_string(header->size()) + " fields instead of 70."};
+    if (std::optional<Refusal> refusal = unkept_field(reader, 0)) return *refusal;
     const std::optional<std::array<int, 4>> counts = (*header)[0].is_text() ? read_counts((*header)[0].text())
                                                                              : std::nullopt;
     if (!counts)
@@ -69,6 +78,9 @@ std::variant<MasterRead, Refusal> read_master(const std::string& text) {
     if (standards > files)
         return Refusal{head + " announces " + std::to_string(standards) + " standards among " +
                        std::to_string(files) + " files."};
+    if (read.counts[1] > files || read.counts[3] > standards)
+        return Refusal{head + " counts more files or standards done than the batch holds: \"" +
+                       (*header)[0].text() + "\"."};
 
     read.records.reserve(static_cast<std::size_t>(files) + 1);
     read.records.push_back(std::move(*header));
@@ -78,6 +90,7 @@ std::variant<MasterRead, Refusal> read_master(const std::string& text) {
         if (fields->size() != kMasterFields)
             return Refusal{record_name(record) + " holds " + std::to_string(fields->size()) +
                            " fields instead of 70."};
+        if (std::optional<Refusal> refusal = unkept_field(reader, record)) return *refusal;
         read.records.push_back(std::move(*fields));
     }
     return read;
@@ -156,8 +169,9 @@ bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const M
         }
         writer.end_line();
     }
-    if (!write_file_atomically(path, writer.text())) {
-        show_warning(ui, kMasterSaveFailed);
+    std::error_code error;
+    if (!write_file_atomically(path, writer.text(), error)) {
+        show_warning(ui, with_write_failure(kMasterSaveFailed, path, error));
         return false;
     }
     store.Master_Head = std::move(header);

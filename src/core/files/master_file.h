@@ -27,9 +27,11 @@ public:
 };
 
 // Reads the file record by record: a header of 70 fields whose counts are
-// four whole numbers, at most 500 files and no more standards than files,
-// then exactly Num_Files records of 70 fields (anything after them is
-// ignored). A file that fails is refused with the load message and a line
+// four whole numbers, at most 500 files, no more standards than files and
+// no more done than there are, then exactly Num_Files records of 70 fields
+// (anything after them is ignored), none with a bare value that a rewrite
+// would change (a number beyond the range of numbers, inf or nan, a text
+// holding a double quote). A file that fails is refused with the load message and a line
 // naming the record at fault, and nothing changes. A successful load
 // replaces the whole table (rows above Num_Files become empty), keeps the
 // header record in Master_Head, empties field 0 of row 0 and derives
@@ -40,7 +42,8 @@ bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path);
 // from `grid`, every field a quoted text and the counts "nnnn/0000/nnnn/0000"
 // (an existing file is refused, as is a list of more than 500 files);
 // otherwise from Master_Table with all four counts, an existing file
-// replaced. A failed write shows its message and leaves the old file whole.
+// replaced. A failed write shows its message with the file and the
+// system's reason, and leaves the old file whole.
 // Neither the table nor the counts change. Returns whether the file was written.
 bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const MasterListGrid* grid = nullptr);
 

@@ -19,7 +19,8 @@ double rounded_reference_value(const ResultCell& cell) {
 
 }  // namespace
 
-bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path) {
+bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path, std::error_code& error) {
+    error.clear();
     if (file_exists(path)) {
         const MsgAnswer answer =
             ui.message_box({"Overwrite existing file?", MsgButtons::YesNo, MsgIcon::Question, "", 2});
@@ -32,7 +33,12 @@ bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path) {
             .field(rounded_reference_value(store.Acc_SE_Cps[i]))
             .end_line();
     }
-    return write_file_atomically(path, writer.text());
+    return write_file_atomically(path, writer.text(), error);
+}
+
+bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path) {
+    std::error_code error;
+    return Save_Ref_File(store, ui, path, error);
 }
 
 }  // namespace tarvik

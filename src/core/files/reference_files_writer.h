@@ -3,6 +3,7 @@
 // Step 3: a (name, cps, error) record per data column.
 
 #include <string>
+#include <system_error>
 
 #include "core/store/data_store.h"
 #include "core/base/ui.h"
@@ -13,8 +14,9 @@ namespace tarvik {
 // to three decimals with halves towards plus infinity and 0 written as
 // 0.001. An existing file is replaced only after "Overwrite existing file?"
 // is answered Yes; No writes nothing and is no failure. False only when the
-// file could not be written (the old one then stays whole); the caller
-// reports it.
+// file could not be written (the old one then stays whole, and `error`
+// holds the system's reason); the caller reports it.
+bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path, std::error_code& error);
 bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path);
 
 }  // namespace tarvik

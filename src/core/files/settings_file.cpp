@@ -1,13 +1,17 @@
 #include "core/files/settings_file.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
+#include <system_error>
 
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
+#include "core/base/paths.h"
+#include "core/base/quoted_record.h"
 #include "core/files/settings_layout.h"
 #include "core/base/ui.h"
 #include "core/files/load_messages.h"
@@ -22,10 +26,14 @@ bool is_one(const Value& value) {
     return (value.is_number() || is_number_text(value.text())) && value.num() == 1.0;
 }
 
-// Standard lines of a Default File: a setNumSTD of 2.5 counts two, below 1 none.
-double standard_count(const Value& setNumSTD) {
+// The number of standard lines of a Default File: empty (never assigned)
+// is none; otherwise a whole number from 0 to 30, as a number or a text.
+std::optional<int> stored_standard_count(const Value& setNumSTD) {
+    if (setNumSTD.is_empty()) return 0;
+    if (!setNumSTD.is_number() && !is_number_text(setNumSTD.text())) return std::nullopt;
     const double n = setNumSTD.num();
-    return n >= 1.0 ? std::floor(n) : 0.0;
+    if (!(n >= 0.0 && n <= kMaxStandards) || n != std::floor(n)) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 // The working internal standards follow their settings copies; the columns
@@ -65,11 +73,18 @@ bool save(const DataStore& store, Ui& ui, const std::string& content) {
             ui.message_box({"Overwrite existing file?", MsgButtons::YesNo, MsgIcon::Question, "", 2});
         if (answer != MsgAnswer::Yes) return false;
     }
-    if (!write_file_atomically(store.Dlg_File, content)) {
-        show_warning(ui, kSaveFailed);
+    std::error_code error;
+    if (!write_file_atomically(store.Dlg_File, content, error)) {
+        show_warning(ui, with_write_failure(kSaveFailed, store.Dlg_File, error));
         return false;
     }
     return true;
+}
+
+// The line of a load failure that says where the file leaves its layout.
+std::string mismatch_text(const std::string& path, const SettingsMismatch& mismatch) {
+    return "Line " + std::to_string(mismatch.line) + " of " + name_after_last_separator(path) + ": " +
+           mismatch.found + "; expected " + mismatch.expected + ".";
 }
 
 void report_defaults_load_failure(Ui& ui, const std::string& path, const std::string& reason = {}) {
@@ -78,32 +93,47 @@ void report_defaults_load_failure(Ui& ui, const std::string& path, const std::st
     show_warning(ui, text, kProgramTitle);
 }
 
+// A path stored in a quoted field cannot hold a double quote or a line
+// break: it would come back as another path. Such a path is refused.
+bool refuse_unstorable_paths(Ui& ui, std::initializer_list<const Value*> paths) {
+    for (const Value* path : paths) {
+        if (fits_quoted_field(path->text())) continue;
+        show_warning(ui, "The path " + path->text() +
+                             " holds a double quote (\") or a line break, which a settings file cannot store. "
+                             "Nothing was saved.\r\rChoose a file whose path holds neither, please.");
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-void report_settings_load_failure(Ui& ui, const std::string& shown_path) {
-    show_warning(ui,
-                 kLoadError + shown_path +
-                     "\r\rSpecify the path using the menu of 'File Selection' window: [Settings] / [Specify the "
-                     "path to the StartKit directory].",
-                 kProgramTitle);
+void report_settings_load_failure(Ui& ui, const std::string& shown_path, const std::string& reason) {
+    std::string text = kLoadError + shown_path +
+                       "\r\rSpecify the path using the menu of 'File Selection' window: [Settings] / [Specify the "
+                       "path to the StartKit directory].";
+    if (!reason.empty()) text += "\r\r" + reason;
+    show_warning(ui, text, kProgramTitle);
 }
 
 bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
     const std::optional<std::string> text = read_file(path);
-    auto read = std::make_unique<Settings>(store);
-    if (text) {
-        RecordReader reader(*text);
-        if (read_settings_lines(reader, setting_file_lines(), *read)) {
-            static_cast<Settings&>(store) = std::move(*read);
-            for (int i = 1; i <= 6; ++i) store.setRatioShow[i] = Value(store.setRatioShow[i].num());
-            follow_settings(store);
-            store.Dwell_From_File = is_one(store.setDwellFromFile_IS) ? 1 : 0;
-            store.Uniform_Dwell = uniform_dwell(store.setIS_Dwell);
-            return true;
-        }
+    if (!text) {
+        report_settings_load_failure(ui, path);
+        return false;
     }
-    report_settings_load_failure(ui, path);
-    return false;
+    auto read = std::make_unique<Settings>(store);
+    RecordReader reader(*text);
+    if (const std::optional<SettingsMismatch> mismatch = read_settings_lines(reader, setting_file_lines(), *read, 1)) {
+        report_settings_load_failure(ui, path, mismatch_text(path, *mismatch));
+        return false;
+    }
+    static_cast<Settings&>(store) = std::move(*read);
+    for (int i = 1; i <= 6; ++i) store.setRatioShow[i] = Value(store.setRatioShow[i].num());
+    follow_settings(store);
+    store.Dwell_From_File = is_one(store.setDwellFromFile_IS) ? 1 : 0;
+    store.Uniform_Dwell = uniform_dwell(store.setIS_Dwell);
+    return true;
 }
 
 bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
@@ -115,18 +145,21 @@ bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
     auto read = std::make_unique<Settings>(store);
     RecordReader reader(*text);
     const std::vector<SettingsLine> head = default_file_lines(0);
-    if (!read_settings_lines(reader, std::span(head).first(kDefaultFileFirstStandardLine), *read)) {
-        report_defaults_load_failure(ui, path);
-        return false;
+    const std::span<const SettingsLine> head_lines = std::span(head).first(kDefaultFileFirstStandardLine);
+    std::optional<SettingsMismatch> mismatch = read_settings_lines(reader, head_lines, *read, 1);
+    const std::optional<int> n = stored_standard_count(read->setNumSTD);
+    if (!mismatch && !n) {
+        mismatch = SettingsMismatch{kDefaultFileStandardCountLine,
+                                    "a whole number from 0 to 30 and the key \"setNumSTD\"",
+                                    "it holds " + shown_field(read->setNumSTD.text()) + " standards"};
     }
-    const double n = standard_count(read->setNumSTD);
-    if (n > kMaxStandards) {
-        report_defaults_load_failure(ui, path, "The file holds more than 30 reference standards.");
-        return false;
+    if (!mismatch) {
+        const std::vector<SettingsLine> lines = default_file_lines(*n);
+        mismatch = read_settings_lines(reader, std::span(lines).subspan(kDefaultFileFirstStandardLine), *read,
+                                       kDefaultFileFirstStandardLine + 1);
     }
-    const std::vector<SettingsLine> lines = default_file_lines(static_cast<int>(n));
-    if (!read_settings_lines(reader, std::span(lines).subspan(kDefaultFileFirstStandardLine), *read)) {
-        report_defaults_load_failure(ui, path);
+    if (mismatch) {
+        report_defaults_load_failure(ui, path, mismatch_text(path, *mismatch));
         return false;
     }
     static_cast<Settings&>(store) = std::move(*read);
@@ -135,17 +168,19 @@ bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
 }
 
 bool Save_Settings_IS(const DataStore& store, Ui& ui, [[maybe_unused]] const std::string& path) {
+    if (refuse_unstorable_paths(ui, {&store.setSTCfile_IS, &store.setSTMfile_IS, &store.setDWEfile_IS})) return false;
     return save(store, ui, write_settings_lines(setting_file_lines(), store));
 }
 
 bool Save_Defaults_UP(const DataStore& store, Ui& ui, [[maybe_unused]] const std::string& path) {
-    // A file with more standards than the store can hold is refused before anything is touched.
-    const double n = standard_count(store.setNumSTD);
-    if (n > kMaxStandards) {
-        show_warning(ui, kSaveFailed);
+    // A count the reader would refuse is refused before anything is touched.
+    const std::optional<int> n = stored_standard_count(store.setNumSTD);
+    if (!n) {
+        show_warning(ui, std::string(kSaveFailed) + "\r\rThe number of reference standards " + store.setNumSTD.text() +
+                             " is not a whole number from 0 to 30.");
         return false;
     }
-    return save(store, ui, write_settings_lines(default_file_lines(static_cast<int>(n)), store));
+    return save(store, ui, write_settings_lines(default_file_lines(*n), store));
 }
 
 }  // namespace tarvik

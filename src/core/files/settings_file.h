@@ -13,26 +13,35 @@ class Ui;
 // The uniform dwell time in seconds where the settings give none above 0.
 inline constexpr double kDefaultUniformDwell = 0.02;
 
-// Reads a Setting File. Only a file read whole is taken over; then the
-// setRatioShow values become numbers and the internal-standard slots,
-// Blank_From_Data, Dwell_From_File, Lin_Scale and Uniform_Dwell (from
-// setIS_Dwell, in ms) follow the settings read.
-// A file that cannot be read whole changes nothing and is reported.
+// Both readers take a file only when every line fits the layout: each
+// line one record with the number of fields of its place and, on a keyed
+// line, the key of its place; the mode a whole number, the number of
+// standards a whole number from 0 to 30 (empty for none), and no bare value
+// that a rewrite could not keep. A file that does not fit changes nothing
+// and is reported with a line naming the file, the line and what belongs
+// there.
+
+// Reads a Setting File; then the setRatioShow values become numbers and
+// the internal-standard slots, Blank_From_Data, Dwell_From_File, Lin_Scale
+// and Uniform_Dwell (from setIS_Dwell, in ms) follow the settings read.
 bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path);
 
-// Reads a Default File, taken over only when read whole (at most 30
-// standards); then the internal-standard slots, Blank_From_Data and
-// Lin_Scale follow the settings held in the store.
+// Reads a Default File; then the internal-standard slots, Blank_From_Data
+// and Lin_Scale follow the settings held in the store.
 bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path);
 
 // Both writers write to store.Dlg_File, the path the caller's save dialog
 // has just returned; `path` is not used. An existing file is replaced only
-// when the user confirms, and never left half-written.
+// when the user confirms, and never left half-written; a failed write names
+// the file and the system's reason. A reference-file path that a quoted
+// field cannot hold, or a number of standards the reader would refuse, is
+// refused with a message before anything is written.
 bool Save_Settings_IS(const DataStore& store, Ui& ui, const std::string& path);
 bool Save_Defaults_UP(const DataStore& store, Ui& ui, const std::string& path);
 
-// The message of a Setting File that cannot be read, naming `shown_path`;
-// for a file whose path could not even be formed.
-void report_settings_load_failure(Ui& ui, const std::string& shown_path);
+// The message of a Setting File that cannot be read, naming `shown_path`
+// (also for a file whose path could not even be formed), and a reason on a
+// line of its own when given.
+void report_settings_load_failure(Ui& ui, const std::string& shown_path, const std::string& reason = {});
 
 }  // namespace tarvik

@@ -5,12 +5,20 @@
 #include <optional>
 #include <string>
 
+#include "core/base/number_text.h"
+
 namespace tarvik {
 namespace {
 
 SettingsCell fixed(Value value) {
     SettingsCell cell;
     cell.fixed = std::move(value);
+    return cell;
+}
+
+SettingsCell key(const std::string& text) {
+    SettingsCell cell = fixed(text);
+    cell.kind = SettingsCell::Kind::Key;
     return cell;
 }
 
@@ -38,19 +46,19 @@ SettingsCell setting(ValueArray<N> Settings::*array, int index) {
     return cell;
 }
 
-SettingsLine keyed(Value Settings::*member, const char* key) { return {setting(member), fixed(key)}; }
+SettingsLine keyed(Value Settings::*member, const char* name) { return {setting(member), key(name)}; }
 
 // An indexed key such as "ratioName(3)" for element 3.
 template <std::size_t N>
 SettingsLine indexed(ValueArray<N> Settings::*array, int index, const std::string& key_stem) {
-    return {setting(array, index), fixed(key_stem + "(" + std::to_string(index) + ")")};
+    return {setting(array, index), key(key_stem + "(" + std::to_string(index) + ")")};
 }
 
 SettingsLine comment(const char* text) { return {fixed(""), fixed(text)}; }
 
 // Lines 1-19 of a Setting File and 3-21 of a Default File.
 void add_mode_and_layouts(std::vector<SettingsLine>& lines) {
-    lines.push_back({mode(), fixed("Method")});
+    lines.push_back({mode(), key("Method")});
     lines.push_back(keyed(&Settings::setCSVisoLINE, "setCSVisoLINE"));
     lines.push_back(keyed(&Settings::setCSVdatLINE, "setCSVdatLINE"));
     lines.push_back(keyed(&Settings::setCSVfirstCOL, "setCSVfirstCOL"));
@@ -117,7 +125,7 @@ std::vector<SettingsLine> make_setting_file_lines() {
     for (int i = 0; i <= 11; ++i) lines.push_back(indexed(&Settings::ratioName, i, "ratioName"));
     lines.push_back(keyed(&Settings::setTestBlank, "setTestBlank"));
     for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatBLK, i, "setRatBLK"));
-    for (int i = 0; i < 3; ++i) lines.push_back({fixed(0), fixed("reserve")});
+    for (int i = 0; i < 3; ++i) lines.push_back({fixed(0), key("reserve")});
     for (int i = 1; i <= kPeriodicCells; ++i)
         lines.push_back({setting(&Settings::setPeriodEle, i), setting(&Settings::setPeriodIS, i)});
     lines.push_back(keyed(&Settings::setComments_IS, "setComments_IS"));
@@ -215,25 +223,66 @@ std::vector<SettingsLine> default_file_lines(int n_standards) {
     return lines;
 }
 
-bool read_settings_lines(RecordReader& reader, std::span<const SettingsLine> lines, Settings& settings) {
-    for (const SettingsLine& line : lines) {
-        for (const SettingsCell& cell : line) {
-            std::optional<Value> value = reader.next_field();
-            if (!value) return false;
-            switch (cell.kind) {
-                case SettingsCell::Kind::Fixed: break;
-                case SettingsCell::Kind::Setting: cell.field(settings) = std::move(*value); break;
-                case SettingsCell::Kind::Mode: {
-                    // The mode is a whole number; a value beyond its range is a broken file.
-                    const double mode_number = std::nearbyint(value->num());
-                    if (!(std::fabs(mode_number) <= std::numeric_limits<int>::max())) return false;
-                    settings.Method = static_cast<int>(mode_number);
-                    break;
-                }
+std::string expected_line_text(const SettingsLine& line) {
+    const SettingsCell& last = line.back();
+    if (last.kind != SettingsCell::Kind::Key) return std::to_string(line.size()) + " values";
+    const bool whole = line.front().kind == SettingsCell::Kind::Mode;
+    return std::string(whole ? "a whole number" : "a value") + " and the key \"" + last.fixed.text() + "\"";
+}
+
+namespace {
+
+// The mode as a whole number; a value beyond the modes' range is a broken file.
+std::optional<int> whole_mode(const Value& value) {
+    if (!value.is_number() && !is_number_text(value.text())) return std::nullopt;
+    const double mode = std::nearbyint(value.num());
+    if (!(std::fabs(mode) <= std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(mode);
+}
+
+std::string_view without_blanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// Why a record read does not fit its line of the table; empty when it fits.
+std::string line_fault(const SettingsLine& line, const std::vector<Value>& record,
+                       const std::optional<RecordReader::FieldFault>& fault) {
+    if (record.size() != line.size()) return "it holds " + std::to_string(record.size()) + " fields";
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const SettingsCell& cell = line[k];
+        const Value& value = record[k];
+        if (cell.kind == SettingsCell::Kind::Key &&
+            (!value.is_text() || without_blanks(value.text()) != without_blanks(cell.fixed.text())))
+            return "it holds \"" + shown_field(value.text()) + "\" in place of the key";
+        if (cell.kind == SettingsCell::Kind::Mode && !whole_mode(value))
+            return "the mode " + shown_field(value.text()) + " is no whole number";
+    }
+    if (fault) return fault->reason;
+    return {};
+}
+
+}  // namespace
+
+std::optional<SettingsMismatch> read_settings_lines(RecordReader& reader, std::span<const SettingsLine> lines,
+                                                    Settings& settings, std::size_t first_line) {
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const SettingsLine& line = lines[l];
+        const std::optional<std::vector<Value>> record = reader.next_record();
+        const std::string fault = record ? line_fault(line, *record, reader.record_fault()) : "the file ends before it";
+        if (!fault.empty()) return SettingsMismatch{first_line + l, expected_line_text(line), fault};
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const Value& value = (*record)[k];
+            switch (line[k].kind) {
+                case SettingsCell::Kind::Fixed:
+                case SettingsCell::Kind::Key: break;
+                case SettingsCell::Kind::Setting: line[k].field(settings) = value; break;
+                case SettingsCell::Kind::Mode: settings.Method = *whole_mode(value); break;
             }
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 std::string write_settings_lines(std::span<const SettingsLine> lines, const Settings& settings) {
@@ -241,7 +290,8 @@ std::string write_settings_lines(std::span<const SettingsLine> lines, const Sett
     for (const SettingsLine& line : lines) {
         for (const SettingsCell& cell : line) {
             switch (cell.kind) {
-                case SettingsCell::Kind::Fixed: writer.field(cell.fixed); break;
+                case SettingsCell::Kind::Fixed:
+                case SettingsCell::Kind::Key: writer.field(cell.fixed); break;
                 case SettingsCell::Kind::Setting: writer.field(cell.view(settings)); break;
                 case SettingsCell::Kind::Mode: writer.field(Value(settings.Method)); break;
             }

@@ -1,12 +1,14 @@
 #pragma once
 // The line layouts of the Setting File (.set) and the Default File (.def).
 // One table per format, shared by the reader and the writer: each line is a
-// list of cells, and a cell is a setting of the store, the program mode, or a
-// fixed text (a key, a comment) that is written as it is and skipped on read.
-// The readers never look at the keys: a value is bound to its position.
+// list of cells, and a cell is a setting of the store, the program mode, a
+// key, or a fixed text (a comment, a reserved value) that is written as it
+// is and skipped on read. The reader takes one line as one record and
+// checks each line against the table: its number of fields and its key.
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,9 +20,9 @@
 namespace tarvik {
 
 struct SettingsCell {
-    enum class Kind { Fixed, Setting, Mode };
+    enum class Kind { Fixed, Key, Setting, Mode };
     Kind kind = Kind::Fixed;
-    Value fixed;  // Fixed: the value written
+    Value fixed;  // Fixed and Key: the value written
     std::function<Value&(Settings&)> field;             // Setting
     std::function<const Value&(const Settings&)> view;  // Setting, for the writer
 };
@@ -36,10 +38,26 @@ std::vector<SettingsLine> default_file_lines(int n_standards);
 // Index (0-based) of the first standard line of a Default File: the lines
 // before it, "setNumSTD" among them, do not depend on the number of standards.
 inline constexpr std::size_t kDefaultFileFirstStandardLine = 77;
+// Line (from 1) of "setNumSTD" in a Default File.
+inline constexpr std::size_t kDefaultFileStandardCountLine = 76;
 
-// Reads the lines into `settings`; false when the fields run out or the mode
-// does not fit a whole number (what was read so far stays in `settings`).
-bool read_settings_lines(RecordReader& reader, std::span<const SettingsLine> lines, Settings& settings);
+// A line of a file that does not fit the table, and what the table has there.
+struct SettingsMismatch {
+    std::size_t line = 0;  // counted from 1
+    std::string expected;  // "a value and the key \"setNumSTD\"", "10 values"
+    std::string found;     // what is wrong with the line as it stands
+};
+
+// What a line of the table holds, as a mismatch names it.
+std::string expected_line_text(const SettingsLine& line);
+
+// Reads the lines into `settings`, the first of them being line
+// `first_line` of the file. The first line that does not fit: the file
+// ends before it, it holds another number of fields, another key, a mode
+// that is no whole number or a value that a rewrite could not keep. What
+// was read so far then stays in `settings`.
+std::optional<SettingsMismatch> read_settings_lines(RecordReader& reader, std::span<const SettingsLine> lines,
+                                                    Settings& settings, std::size_t first_line);
 
 // The text of every line of the table with the values of `settings`, CR LF ended.
 std::string write_settings_lines(std::span<const SettingsLine> lines, const Settings& settings);

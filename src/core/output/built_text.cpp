@@ -1,5 +1,7 @@
 #include "core/output/built_text.h"
 
+#include <algorithm>
+
 #include "core/output/text_forms.h"
 
 namespace tarvik {
@@ -14,11 +16,19 @@ void BuiltText::start_field() {
 
 BuiltText& BuiltText::field(std::string_view text) {
     start_field();
+    const std::size_t start = out_.size();
     out_ += text;
+    std::replace_if(
+        out_.begin() + static_cast<std::ptrdiff_t>(start), out_.end(),
+        [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return *this;
 }
 
-BuiltText& BuiltText::name(std::string_view name) { return field(field_name(name)); }
+BuiltText& BuiltText::joined(std::string_view fields) {
+    start_field();
+    out_ += fields;
+    return *this;
+}
 
 BuiltText& BuiltText::fixed(const ResultCell& value, const NumberFormat& format) {
     start_field();

@@ -18,15 +18,18 @@ public:
     // Appends to `target`, which keeps what it held.
     explicit BuiltText(std::string& target, LineEnd line_end = LineEnd::Cr);
 
-    // The next field of the line, as it is.
+    // The next field of the line. A Tab, CR or LF in it would split the
+    // field or the line, so each is written as a blank.
     BuiltText& field(std::string_view text);
-    // A name as the next field, with Tab, CR and LF written as blanks.
-    BuiltText& name(std::string_view name);
+    // Fields already joined by Tabs (a table row, a line built before), as they are.
+    BuiltText& joined(std::string_view fields);
     // A result as the next field, in a fixed format (append_fixed_text).
     BuiltText& fixed(const ResultCell& value, const NumberFormat& format);
     BuiltText& end_line();
     // One field and the line's end.
     BuiltText& line(std::string_view text) { return field(text).end_line(); }
+    // Joined fields and the line's end.
+    BuiltText& joined_line(std::string_view fields) { return joined(fields).end_line(); }
 
 private:
     // The Tab before every field but a line's first.

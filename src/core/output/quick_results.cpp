@@ -22,7 +22,7 @@ constexpr const char* kSaveFailure =
 bool is_column(const DataStore& s, int column) { return column >= 1 && column <= s.Num_Iso; }
 
 std::string element_of(const DataStore& s, int column) {
-    return is_column(s, column) ? field_name(s.Iso_Elem[column]) : std::string();
+    return is_column(s, column) ? s.Iso_Elem[column] : std::string();
 }
 
 // "Ca / 71500, Si / 327200": the element and concentration of each standard in use.
@@ -43,7 +43,7 @@ bool ratio_fields(const DataStore& s, int p, std::string& label, std::string& va
     if (!is_column(s, a) || !is_column(s, b) || blank_choice < 0 || blank_choice > 3) return false;
     const bool raw_a = blank_choice == 1 || blank_choice == 3;
     const bool raw_b = blank_choice == 2 || blank_choice == 3;
-    label = field_name(s.Iso_Name[a]) + (raw_a ? "_NBC" : "") + "/" + field_name(s.Iso_Name[b]) +
+    label = s.Iso_Name[a] + (raw_a ? "_NBC" : "") + "/" + s.Iso_Name[b] +
             (raw_b ? "_NBC" : "") + ":";
     const ResultCell& num = raw_a ? s.Acc_Mean_Raw[a] : s.Acc_Mean_Cps[a];
     const ResultCell& den = raw_b ? s.Acc_Mean_Raw[b] : s.Acc_Mean_Cps[b];
@@ -67,17 +67,17 @@ void Build_Quick_Results(DataStore& s, const LocalTime& now) {
     for (const char* label : {"Data File:", "Date:", "Time slices from:", "...until:", "Blank from:", "Blank until:",
                               "Intern. Std. / conc. [ppm]:", "Average calculated as:"})
         header.field(label);
-    for (int i = 1; i <= n; ++i) header.name(s.Iso_Name[i]);
+    for (int i = 1; i <= n; ++i) header.field(s.Iso_Name[i]);
     header.field("");
-    for (int i = 1; i <= n; ++i) header.field("se" + field_name(s.Iso_Name[i]));
+    for (int i = 1; i <= n; ++i) header.field("se" + s.Iso_Name[i]);
     header.field("");
-    for (int i = 1; i <= n; ++i) header.field(field_name(s.Iso_Name[i]) + " cps");
+    for (int i = 1; i <= n; ++i) header.field(s.Iso_Name[i] + " cps");
     header.field("").field("Mean ratio of selected analytes (NBC = no blank correction)");
 
     // Any setMean_IS but 0 writes the means, as column 8 says.
     const bool medians = s.setMean_IS.whole() == 0;
     BuiltText line(s.Export_Line);
-    line.name(s.Data_File).field(date_text(now));
+    line.field(s.Data_File).field(date_text(now));
     line.field(general_text(s.Sel_Start)).field(general_text(s.Sel_End));
     line.field(general_text(s.Blank_Start)).field(general_text(s.Blank_End));
     line.field(standards_text(s)).field(medians ? "Median" : "Mean");
@@ -97,15 +97,18 @@ void Build_Quick_Results(DataStore& s, const LocalTime& now) {
 bool Append_Quick_Results(DataStore& s, Ui& ui) {
     Build_Quick_Results(s, ui.local_time());
     const std::string path = join_path(s.Data_Dir, kQuickResultsFile);
-    std::string lines;
-    BuiltText file(lines, LineEnd::CrLf);
-    const bool new_file = !file_exists(path);
-    if (new_file) file.line(s.Export_Title);
-    // Any setOneLine_IS but 1 appends the data line alone.
-    if (new_file || s.setOneLine_IS.whole() == 1) file.line(s.Export_Header);
-    file.line(s.Export_Line);
-    if (append_file_atomically(path, lines)) return true;
-    show_warning(ui, kSaveFailure, kProgramTitle);
+    const auto lines = [&s](bool new_file) {
+        std::string text;
+        BuiltText file(text, LineEnd::CrLf);
+        if (new_file) file.joined_line(s.Export_Title);
+        // Any setOneLine_IS but 1 appends the data line alone.
+        if (new_file || s.setOneLine_IS.whole() == 1) file.joined_line(s.Export_Header);
+        file.joined_line(s.Export_Line);
+        return text;
+    };
+    std::error_code error;
+    if (append_file_atomically(path, lines, error)) return true;
+    show_warning(ui, with_write_failure(kSaveFailure, path, error), kProgramTitle);
     return false;
 }
 

@@ -34,11 +34,11 @@ void files_and_selection(const DataStore& s, const LocalTime& now, BuiltText& te
     text.line("* * *  TARVIK  -  Export of processed Laser-ICP-MS data");
     text.line("Part 1 - Files, selection and rejection");
     text.field("Date / Time:").field(date_text(now)).field(time_text(now)).end_line();
-    text.field("Data File:").name(s.Data_File).end_line();
-    text.field("Setting File:").name(s.Settings_File).end_line();
-    text.field("Standard Composition File:").name(s.Stc_File).end_line();
-    text.field("Standard Measurement File:").name(s.Stm_File).end_line();
-    if (s.Blank_From_Data == 0) text.field("Blank File:").name(s.Blk_File).end_line();
+    text.field("Data File:").field(s.Data_File).end_line();
+    text.field("Setting File:").field(s.Settings_File).end_line();
+    text.field("Standard Composition File:").field(s.Stc_File).end_line();
+    text.field("Standard Measurement File:").field(s.Stm_File).end_line();
+    if (s.Blank_From_Data == 0) text.field("Blank File:").field(s.Blk_File).end_line();
     if (s.Blank_From_Data == 1)
         text.field("Blank from Data File, time slices from / to:")
             .field(general_text(s.Blank_Start))
@@ -46,7 +46,7 @@ void files_and_selection(const DataStore& s, const LocalTime& now, BuiltText& te
             .end_line();
     if (s.Dwell_From_File == 0)
         text.field("Dwell time - uniform [msec]:").field(general_number_text(s.Uniform_Dwell * 1000)).end_line();
-    if (s.Dwell_From_File == 1) text.field("Dwell Time File:").name(s.Dwe_File).end_line();
+    if (s.Dwell_From_File == 1) text.field("Dwell Time File:").field(s.Dwe_File).end_line();
 
     if (const int standards = standards_in_use(s); standards > 0) {
         text.field("Internal Std. / conc. / error [ppm]:");
@@ -54,7 +54,7 @@ void files_and_selection(const DataStore& s, const LocalTime& now, BuiltText& te
         const double conc[] = {s.IS_Conc1, s.IS_Conc2, s.IS_Conc3};
         const double err[] = {s.IS_Err1, s.IS_Err2, s.IS_Err3};
         for (int k = 0; k < standards; ++k)
-            text.name(element_of(s, index[k])).field(general_number_text(conc[k])).field(general_number_text(err[k]));
+            text.field(element_of(s, index[k])).field(general_number_text(conc[k])).field(general_number_text(err[k]));
         text.end_line();
     }
     text.field("Isotopes measured / calculated:").field(std::to_string(s.Num_Iso)).field(std::to_string(s.Num_Iso_Calc));
@@ -80,13 +80,13 @@ void files_and_selection(const DataStore& s, const LocalTime& now, BuiltText& te
             {"Missing in the Dwell Time File - thus these errors are not correct. ", &s.Missing_In_Dwe},
         };
         for (const auto& [label, list] : lists)
-            if (!list->empty()) text.field(label).name(without_last_separator(*list)).end_line();
+            if (!list->empty()) text.field(label).field(without_last_separator(*list)).end_line();
     }
     text.end_line();
 }
 
 void mean_concentrations(const DataStore& s, BuiltText& text) {
-    text.field("Part 2 - Mean concentrations").field("Data File:").name(s.Data_File).end_line();
+    text.field("Part 2 - Mean concentrations").field("Data File:").field(s.Data_File).end_line();
     for (const char* head : {"Isotope", "Element", "Median", "Mean conc.", "S. D.", "S. E.", "Lim. of Det.",
                              "Rel. Err.", "R2 iso/IS", "Av. counts", "BLK counts", "STD counts", "Dwell time",
                              "Time slices"})
@@ -99,7 +99,7 @@ void mean_concentrations(const DataStore& s, BuiltText& text) {
     for (int i = 1; i <= s.Num_Iso; ++i) {
         const OptDouble& stm = s.Iso_Stm_Val[i];
         const OptDouble& dwell = s.Dwell[i];
-        text.name(s.Iso_Name[i]).name(s.Iso_Elem[i]);
+        text.field(s.Iso_Name[i]).field(s.Iso_Elem[i]);
         text.field(fixed_text(s.Conc_Median[i], "0.00")).field(fixed_text(s.Conc_Mean[i], "0.00"));
         text.field(fixed_text(s.Conc_SD[i], "0.00")).field(fixed_text(s.Conc_SE[i], "0.00"));
         text.field(s.Conc_LoD[i]).field(general_text(s.Conc_Rel_Err[i])).field(general_text(s.Conc_R2_IS[i]));
@@ -126,15 +126,15 @@ void slice_table(const DataStore& s, const SliceIsoTable<ResultCell>& cells, Rep
         text.end_line();
         // A row is one column of the table: its cells lie next to each other.
         for (int i = 1; i <= s.Num_Iso; ++i) {
-            text.name(s.Iso_Name[i]).name(s.Iso_Elem[i]);
+            text.field(s.Iso_Name[i]).field(s.Iso_Elem[i]);
             for (int t = first; t <= last; ++t) cell(t, i);
             text.end_line();
         }
     } else if (layout == ReportTables::SliceRows) {
         text.field("Time slice");
-        for (int i = 1; i <= s.Num_Iso; ++i) text.name(s.Iso_Name[i]);
+        for (int i = 1; i <= s.Num_Iso; ++i) text.field(s.Iso_Name[i]);
         text.end_line().field("");
-        for (int i = 1; i <= s.Num_Iso; ++i) text.name(s.Iso_Elem[i]);
+        for (int i = 1; i <= s.Num_Iso; ++i) text.field(s.Iso_Elem[i]);
         text.end_line();
         for (int t = first; t <= last; ++t) {
             text.field(std::to_string(t));

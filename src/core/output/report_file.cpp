@@ -29,11 +29,18 @@ std::string quoted_field(std::string_view text) {
 
 }  // namespace
 
-SaveResult Save_Output_Text(const DataStore& store, Ui& ui, const std::string& path) {
+SaveResult Save_Output_Text(const DataStore& store, Ui& ui, const std::string& path, std::error_code& error) {
+    error.clear();
     if (file_exists(path) &&
         ui.message_box({"Overwrite existing file?", MsgButtons::YesNo, MsgIcon::Question, "", 2}) != MsgAnswer::Yes)
         return SaveResult::Kept;
-    return write_file_atomically(path, quoted_field(store.Output_Text)) ? SaveResult::Written : SaveResult::Failed;
+    return write_file_atomically(path, quoted_field(store.Output_Text), error) ? SaveResult::Written
+                                                                                : SaveResult::Failed;
+}
+
+SaveResult Save_Output_Text(const DataStore& store, Ui& ui, const std::string& path) {
+    std::error_code error;
+    return Save_Output_Text(store, ui, path, error);
 }
 
 void save_report_as(DataStore& store, Ui& ui) {
@@ -45,8 +52,8 @@ void save_report_as(DataStore& store, Ui& ui) {
     const std::string path = ui.save_file_dialog(request);
     if (path.empty()) return;
     store.Dlg_File = path;
-    if (Save_Output_Text(store, ui, path) == SaveResult::Failed)
-        show_save_failure(ui, path);
+    std::error_code error;
+    if (Save_Output_Text(store, ui, path, error) == SaveResult::Failed) show_save_failure(ui, path, error);
 }
 
 }  // namespace tarvik

@@ -41,12 +41,4 @@ std::string general_text(const ResultCell& value) {
 
 std::string general_text(const OptInt& value) { return value ? std::to_string(*value) : std::string(); }
 
-std::string field_name(std::string_view name) {
-    std::string field(name);
-    for (char& c : field) {
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    }
-    return field;
-}
-
 }  // namespace tarvik

@@ -27,8 +27,4 @@ std::string general_text(const ResultCell& value);
 // A slice number or count that may be unset: the empty text then.
 std::string general_text(const OptInt& value);
 
-// A name as a field: a Tab, CR or LF in it would split the field or the
-// line, so each is written as a blank.
-std::string field_name(std::string_view name);
-
 }  // namespace tarvik

@@ -23,6 +23,12 @@ bool less_without_case(const std::string& a, const std::string& b) {
     return less || (!greater && a < b);
 }
 
+// A master file holds a name in a quoted field, and the batch opens only
+// plain names from it: no double quote, line break or backslash.
+bool is_storable_name(const std::string& name) {
+    return fits_quoted_field(name) && name.find('\\') == std::string::npos;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> list_ordinary_files(Ui& ui, const std::string& folder) {
@@ -33,7 +39,7 @@ std::optional<std::vector<std::string>> list_ordinary_files(Ui& ui, const std::s
         const std::string name = entries->path().filename().string();
         std::error_code status_error;
         if (name.starts_with(".") || !entries->is_regular_file(status_error)) continue;
-        (fits_quoted_field(name) ? names : unusable).push_back(name);
+        (is_storable_name(name) ? names : unusable).push_back(name);
     }
     if (ec) {
         show_warning(ui, "The folder " + folder + " cannot be read.");
@@ -45,8 +51,8 @@ std::optional<std::vector<std::string>> list_ordinary_files(Ui& ui, const std::s
         return std::nullopt;
     }
     if (!unusable.empty()) {
-        std::string text = "These files cannot be part of a master file, since their names hold a double quote or a "
-                           "line break:";
+        std::string text = "These files cannot be part of a master file, since their names hold a double quote, a "
+                           "backslash or a line break:";
         for (const std::string& name : unusable) text += "\r" + name;
         show_warning(ui, text);
     }

@@ -15,7 +15,8 @@ namespace tarvik {
 // The folder's ordinary files: regular files and links to them, hidden ones
 // (a leading ".") left out, sorted by name without regard to case and then
 // byte by byte. Names holding a double quote or a line break cannot be
-// stored in a master file: they are left out and named in one message. A
+// stored in a master file, and one holding a backslash would not be opened
+// from it: they are left out and named in one message. A
 // folder that cannot be read, or one of more than 1000 such files, is
 // refused with a message: nothing.
 std::optional<std::vector<std::string>> list_ordinary_files(Ui& ui, const std::string& folder);

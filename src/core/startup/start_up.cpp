@@ -147,13 +147,20 @@ std::optional<fs::path> user_start_path_file() {
 }
 
 bool Save_Start_Path(Ui& ui, const fs::path& program_dir, const std::string& folder) {
+    // The folder is stored as one quoted field, which cannot hold it faithfully.
+    if (!fits_quoted_field(folder)) {
+        show_warning(ui, "The folder " + folder +
+                             " holds a double quote (\") or a line break, which the start_path file cannot store. "
+                             "Nothing was saved.\r\rChoose a start kit folder whose path holds neither, please.");
+        return false;
+    }
     const fs::path file = user_start_path_file().value_or(program_dir / kStartPathName);
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
     RecordWriter writer;
     writer.field(Value(folder)).end_line();
-    if (ec || !write_file_atomically(file, writer.text())) {
-        show_warning(ui, kSaveFailed);
+    if (error || !write_file_atomically(file, writer.text(), error)) {
+        show_warning(ui, with_write_failure(kSaveFailed, file, error));
         return false;
     }
     return true;

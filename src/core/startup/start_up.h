@@ -36,8 +36,10 @@ std::optional<std::filesystem::path> user_start_path_file();
 
 // Writes `folder` as the working folder (one quoted field, CR LF) into the
 // user's start_path, its folder made as needed; into the program folder's
-// only when no user folder can be named. A failed write is reported and
-// changes nothing. Returns whether it was written.
+// only when no user folder can be named. A failed write is reported with
+// the file and the system's reason and changes nothing; a folder holding a
+// double quote or a line break is refused with a message. Returns whether
+// it was written.
 bool Save_Start_Path(Ui& ui, const std::filesystem::path& program_dir, const std::string& folder);
 
 // The working folder the program folder's start_path names: the start kit

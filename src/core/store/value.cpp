@@ -10,7 +10,7 @@ double Value::num() const {
     return 0.0;
 }
 
-long long Value::whole() const { return round_half_even(num()); }
+long long Value::whole() const { return round_half_even(num()).value_or(0); }
 
 std::string Value::text() const {
     if (const double* number = std::get_if<double>(&v_)) return general_number_text(*number);

@@ -22,7 +22,7 @@ public:
 
     // Empty counts as 0 and a text as its leading number.
     double num() const;
-    // As a whole number, halves to the even neighbour.
+    // As a whole number, halves to the even neighbour; beyond long long 0, as not set.
     long long whole() const;
     // Empty is the empty text and a number its general text.
     std::string text() const;

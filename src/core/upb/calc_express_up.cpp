@@ -100,8 +100,9 @@ bool column_absent(const DataStore& store, const ColumnLabels& column) {
 
 std::string detection_text(const OptDouble& factor) {
     if (!factor) return kNotComputed;
-    const long long whole = round_half_even(*factor);
-    return whole > kLoDShownUpTo ? ">100" : std::to_string(whole);
+    const std::optional<long long> whole = round_half_even(*factor);
+    if (!whole) return *factor > 0.0 ? ">100" : kNotComputed;
+    return *whole > kLoDShownUpTo ? ">100" : std::to_string(*whole);
 }
 
 void show_column_labels(const DataStore& store, UPbView& view) {

@@ -34,14 +34,16 @@ std::optional<double> apparent_age(double ratio, double lambda) {
 
 std::string age_text_ma(std::optional<double> age_years) {
     if (!age_years) return kNotComputed;
-    return std::to_string(round_half_even(*age_years / 1e6));
+    const std::optional<long long> ma = round_half_even(*age_years / 1e6);
+    return ma ? std::to_string(*ma) : kNotComputed;
 }
 
 std::string concordance_caption(std::optional<double> age_68, std::optional<double> age_75) {
     if (!age_68 || !age_75 || *age_75 == 0.0) return kNotComputed;
     const double quotient = *age_68 / *age_75;
     if (!std::isfinite(quotient)) return kNotComputed;
-    return general_number_text(static_cast<double>(round_half_even(quotient * 100.0)) / 100.0);
+    const std::optional<long long> hundredths = round_half_even(quotient * 100.0);
+    return hundredths ? general_number_text(static_cast<double>(*hundredths) / 100.0) : kNotComputed;
 }
 
 std::optional<Rgb> concordance_colour(double q) {

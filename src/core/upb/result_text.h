@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/number_text.h"
 #include "core/store/store_types.h"
 
 namespace tarvik {
 
-inline constexpr const char* kNotComputed = "---";
 inline constexpr const char* kNoColumn = "n. d.";
 
 // The value in the format pattern ("0.000", "0.0"), or "---".

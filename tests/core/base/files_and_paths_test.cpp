@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
 #include "core/support/file_size_limit.h"
+#include "core/support/processes.h"
 #include "core/support/temp_folder_test.h"
 
 namespace tarvik {
@@ -77,6 +79,113 @@ TEST_F(AtomicWrite, AppendAddsAtTheEnd) {
     ASSERT_TRUE(append_file_atomically(target, "one\r\n"));
     ASSERT_TRUE(append_file_atomically(target, "two\r\n"));
     EXPECT_EQ(read_file(target), "one\r\ntwo\r\n");
+}
+
+TEST_F(AtomicWrite, AppendStartsOnALineOfItsOwn) {
+    const fs::path target = folder_ / "0_quick-results";
+    ASSERT_TRUE(write_file_atomically(target, "old\tline"));
+    ASSERT_TRUE(append_file_atomically(target, "new\r\n"));
+    EXPECT_EQ(read_file(target), "old\tline\r\nnew\r\n");
+}
+
+// Two programs appending to one file: every line is kept, only one of them
+// finds the file new, and neither leaves its lock file or a temporary.
+TEST_F(AtomicWrite, TwoProcessesAppendingAtOnceLoseNoLine) {
+    const fs::path target = folder_ / "0_summary";
+    constexpr int kAppends = 100;
+    EXPECT_TRUE(testing::all_succeed_in_processes(2, [&](int p) {
+        bool ok = true;
+        for (int k = 0; k < kAppends; ++k) {
+            std::error_code error;
+            const auto line = [&](bool new_file) {
+                return std::string(new_file ? "head\r\n" : "") + "process " + std::to_string(p) + " line " +
+                       std::to_string(k) + "\r\n";
+            };
+            ok = append_file_atomically(target, line, error) && ok;
+        }
+        return ok;
+    }));
+    const std::string text = read_file(target).value_or("");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 2u * kAppends + 1);
+    EXPECT_EQ(lines[0], "head");
+    for (int p = 0; p < 2; ++p) {
+        // Each process's lines in the order it appended them.
+        int next = 0;
+        for (const std::string& line : lines)
+            if (line.starts_with("process " + std::to_string(p) + " ")) {
+                EXPECT_EQ(line, "process " + std::to_string(p) + " line " + std::to_string(next));
+                ++next;
+            }
+        EXPECT_EQ(next, kAppends);
+    }
+    EXPECT_EQ(names_in(folder_), std::vector<std::string>{"0_summary"});
+}
+
+// A name of 250 bytes is legal; the temporary beside it must be too.
+TEST_F(AtomicWrite, LongNamesLinksAndPermissionsAreKept) {
+    const fs::path long_name = folder_ / (std::string(246, 'n') + ".set");
+    ASSERT_EQ(long_name.filename().string().size(), 250u);
+    EXPECT_TRUE(write_file_atomically(long_name, "one"));
+    EXPECT_TRUE(write_file_atomically(long_name, "two"));
+    EXPECT_EQ(read_file(long_name), "two");
+
+    // A save onto a link replaces the link's target, and the link stays.
+    fs::create_directories(folder_ / "kit");
+    const fs::path target = folder_ / "kit" / "Tarvik-default-h.set";
+    ASSERT_TRUE(write_file_atomically(target, "old"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path link = folder_ / "settings.set";
+    fs::create_symlink(fs::path("kit") / "Tarvik-default-h.set", link);
+    EXPECT_TRUE(write_file_atomically(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(read_file(target), "new");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(append_file_atomically(link, "more\r\n"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(read_file(target), "new\r\nmore\r\n");
+    EXPECT_EQ(names_in(folder_ / "kit"), std::vector<std::string>{"Tarvik-default-h.set"});
+}
+
+TEST_F(AtomicWrite, AFailureNamesTheFileAndTheSystemsReason) {
+    struct Case {
+        const char* what;
+        std::function<bool(std::error_code&)> write;
+        std::string reason;
+    };
+    const fs::path missing = folder_ / "no-such-folder" / "a.set";
+    const fs::path big = folder_ / "big.txt";
+    const Case cases[] = {
+        {"missing folder", [&](std::error_code& e) { return write_file_atomically(missing, "x", e); },
+         missing.string() + ": no such folder."},
+        {"folder in the way",
+         [&](std::error_code& e) {
+             fs::create_directories(folder_ / "dir.txt" / "inner");
+             return write_file_atomically(folder_ / "dir.txt", "x", e);
+         },
+         (folder_ / "dir.txt").string() + ": a folder of that name is in the way."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code error;
+        EXPECT_FALSE(c.write(error));
+        const std::string path = c.reason.substr(0, c.reason.find(": "));
+        EXPECT_EQ(with_write_failure("Part text.", path, error), "Part text.\r\r" + c.reason);
+    }
+    // Past the file-size limit the write fails with its reason, the program lives on.
+    EXPECT_EQ(result_with_file_size_limit(1024,
+                                          [&] {
+                                              std::error_code error;
+                                              return !write_file_atomically(big, std::string(4096, 'x'), error) &&
+                                                     with_write_failure("", big, error) ==
+                                                         "\r\r" + big.string() +
+                                                             ": the file would be larger than the file-size limit "
+                                                             "allows.";
+                                          }),
+              1);
+    EXPECT_FALSE(fs::exists(big));
 }
 
 TEST(ReadFile, MissingFileOrFolderIsNothing) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -220,6 +221,16 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(round_half_even(3.5), 4);
     EXPECT_EQ(round_half_even(-2.5), -2);
     EXPECT_EQ(round_half_even(2.51), 3);
+}
+
+// Beyond long long there is no whole number to give: nothing, never a
+// conversion the language leaves undefined.
+TEST(RoundHalfEven, NothingBeyondTheRangeOfWholeNumbers) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double beyond : {9.3e18, 9223372036854775808.0, -9.3e18, 1e300, inf, -inf, std::nan("")})
+        EXPECT_EQ(round_half_even(beyond), std::nullopt) << beyond;
+    EXPECT_EQ(round_half_even(9223372036854774784.0), 9223372036854774784LL);  // the last double below 2^63
+    EXPECT_EQ(round_half_even(-9223372036854775808.0), std::numeric_limits<long long>::min());
 }
 
 TEST(RoundHalfEven, ToDecimalPlacesByTheShortestDecimalForm) {

@@ -297,6 +297,29 @@ TEST_F(ResultsText, NamesWithTabsOrLineEndsAreWrittenWithBlanks) {
     EXPECT_EQ(f[6], "3 / 5, rejected by 2 s.d.");
 }
 
+// Any text of a setting keeps to its column: a Tab in the error multiplier
+// or the delay would shift every column after it.
+TEST_F(ResultsText, TextSettingsWithTabsOrLineEndsKeepTheColumns) {
+    store->setErr_times = "2\tx";
+    store->setAver = 1, store->setTzero = 2, store->setDelay = "5\r\n6";
+    for (const int method : {1, 3}) {
+        SCOPED_TRACE(method);
+        store->Method = method;
+        const std::vector<std::string> data = build();
+        const std::vector<std::string> header = fields_of(store->Export_Header);
+        ASSERT_EQ(data.size(), header.size() + 1);  // the data line ends with a Tab
+        EXPECT_EQ(data[5], "2 x");  // "error x times:" in both forms
+        EXPECT_EQ(store->Export_Line.find_first_of("\r\n"), std::string::npos);
+    }
+    store->Method = 1;
+    EXPECT_EQ(field(5), "Tzero intercept at 5  6 steps after start laser");
+    store->Copy_Append = true;
+    copy_to_clpb(*store, ui, kNoOutliers);
+    const std::vector<std::string> lines = lines_of(summary(), "\r\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(fields_of(lines[2]).size(), fields_of(lines[1]).size() + 1);
+}
+
 TEST_F(ResultsText, CopyCopyAndCopyWithHead) {
     Results_Button_Click(*store, ui, ResultsButton::Copy, kNoOutliers);
     const std::string data = store->Export_Line;
@@ -341,9 +364,9 @@ TEST_F(ResultsText, AFailedAppendTellsThePathAndLeavesTheClipboard) {
     store->Data_Dir = (folder_ / "missing").string();
     ui.clipboard_set_text("before");
     Results_Button_Click(*store, ui, ResultsButton::Append, kNoOutliers);
-    ASSERT_EQ(ui.message_texts(),
-              std::vector<std::string>{"Error occurred while trying to save file: " +
-                                       (folder_ / "missing" / kSummaryFile).string()});
+    const std::string missing = (folder_ / "missing" / kSummaryFile).string();
+    ASSERT_EQ(ui.message_texts(), std::vector<std::string>{"Error occurred while trying to save file: " + missing +
+                                                           "\r\r" + missing + ": no such folder."});
     EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
     EXPECT_EQ(ui.clipboard_text(), "before");
     EXPECT_FALSE(store->Head_Exists);

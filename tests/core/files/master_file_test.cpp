@@ -70,7 +70,6 @@ TEST_F(MasterFile, StateFollowsTheStandardsAndTheDriftFactor) {
     const std::vector<StateCase> cases = {
         {"0003/0000/0002/0001", "\"\"", 1},     // standards remain
         {"0003/0000/0002/0002", "\"\"", 2},     // all standards stored
-        {"0003/0000/0001/0002", "\"\"", 0},     // none of these
         {"0003/0000/0002/0001", "", 1},         // nothing between the commas is empty too
         {"0003/0000/0002/0001", "0.98765", 3},  // drift factors set
         {"0003/0000/0002/0002", "\"x\"", 3},    // any value counts
@@ -102,6 +101,12 @@ TEST_F(MasterFile, AFileThatIsNotAWholeMasterFileIsRefusedAndChangesNothing) {
     short_record.erase(short_record.rfind(','), 3);  // 69 fields
     std::string long_record = master_record({"\"a.csv\""});
     long_record.insert(long_record.size() - 2, ",\"\"");  // 71 fields
+    const std::string three_records =
+        master_record({"\"a.csv\""}) + master_record({"\"b.csv\""}) + master_record({"\"c.csv\""});
+    // A data row whose measured 206/238 (field 11) is written bare.
+    auto bare_record = [](const std::string& value) {
+        return master_record({"\"a.csv\"", "\"1\"", "\"Std\"", "\"\"", "\"\"", "", "\"\"", "", "\"\"", "\"\"", "\"\"", value});
+    };
 
     struct FailCase {
         const char* what;
@@ -128,6 +133,21 @@ TEST_F(MasterFile, AFileThatIsNotAWholeMasterFileIsRefusedAndChangesNothing) {
          "Record 0 (line 1), the header, does not begin with four whole-number counts: \"-001/0000/0001/0000\"."},
         {"more standards than files", master_header("0001/0000/0002/0000") + master_record({"\"a.csv\""}),
          "Record 0 (line 1), the header, announces 2 standards among 1 files."},
+        // What a rewrite would not write back alike.
+        {"more files done than the batch holds", master_header("0003/0009/0002/0007") + three_records,
+         "Record 0 (line 1), the header, counts more files or standards done than the batch holds: "
+         "\"0003/0009/0002/0007\"."},
+        {"more standards done than there are", master_header("0003/0000/0001/0002") + three_records,
+         "Record 0 (line 1), the header, counts more files or standards done than the batch holds: "
+         "\"0003/0000/0001/0002\"."},
+        {"a bare number beyond the doubles", master_header("0001/0000/0001/0000") + bare_record("1e309"),
+         "Record 1 (line 2), field 11: the unquoted value 1e309 is beyond the range of numbers."},
+        {"a bare nan", master_header("0001/0000/0001/0000") + bare_record("NaN"),
+         "Record 1 (line 2), field 11: the unquoted value NaN is not a number that can be stored."},
+        {"a bare inf", master_header("0001/0000/0001/0000") + bare_record("-inf"),
+         "Record 1 (line 2), field 11: the unquoted value -inf is not a number that can be stored."},
+        {"a bare name holding a quote", master_header("0001/0000/0001/0000") + master_record({"ab\"cd.csv"}),
+         "Record 1 (line 2), field 0: the unquoted value ab\"cd.csv holds a double quote."},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +217,27 @@ TEST_F(MasterFile, ANewListIsWrittenFromTheGridWithNothingStored) {
     EXPECT_EQ(store.Num_Done, 5);  // writing changes no count
 }
 
+TEST_F(MasterFile, NamesWithACommaOrAQuoteReadBackWhole) {
+    // A comma alone must not split a name; a quote becomes an apostrophe.
+    const testing::ListGrid grid({{"zircon,spot-7.csv", "Std", "91500"}, {"rim \"8\", b.csv", "", ""}});
+    store.Num_Files = 2;
+    store.Num_Std = 1;
+    store.List_Mode = 0;
+    ASSERT_TRUE(Save_Master_File(store, ui, path("names.msf"), &grid));
+    auto read_back = std::make_unique<DataStore>();
+    ASSERT_TRUE(Load_Master_File(*read_back, ui, path("names.msf")));
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(read_back->Num_Files, 2);
+    const std::vector<std::vector<Value>> rows = {
+        {Value("zircon,spot-7.csv"), Value("1"), Value("Std"), Value("91500")},
+        {Value("rim '8', b.csv"), Value("2"), Value(""), Value("")}};
+    for (int row = 1; row <= 2; ++row)
+        for (int field = 0; field < 4; ++field)
+            EXPECT_EQ(read_back->master(row, field),
+                      rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(field)])
+                << row << ", " << field;
+}
+
 TEST_F(MasterFile, ANewListNeverReplacesAFile) {
     const std::string file = write("precious\r\n");
     store.Num_Files = 1;
@@ -236,7 +277,9 @@ TEST_F(MasterFile, AFailedWriteLeavesTheOldFileWholeAndTellsSo) {
     const int result = testing::result_with_file_size_limit(64 * 1024, [&] {
         ScriptedUi child_ui;
         const bool written = Save_Master_File(store, child_ui, file);
-        return !written && child_ui.message_texts() == std::vector<std::string>{kMasterSaveFailed};
+        return !written && child_ui.message_texts() ==
+                               std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" + file +
+                                                        ": the file would be larger than the file-size limit allows."};
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(read_file(file), old);

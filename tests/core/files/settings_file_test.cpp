@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -495,7 +497,9 @@ TEST_F(SettingsFiles, TruncatedSettingFileChangesNothing) {
     EXPECT_FALSE(Load_Settings_IS(*store_, ui_, path("short.set")));
     EXPECT_TRUE(settings_of(*store_) == *before);
     EXPECT_EQ(store_->IS_Name1, "kept");
-    expect_load_failure(ui_, "Error occurred while trying to load file: " + path("short.set") + kSettingsHint);
+    expect_load_failure(ui_, "Error occurred while trying to load file: " + path("short.set") + kSettingsHint +
+                                 "\r\rLine 183 of short.set: the file ends before it; expected a value and the key "
+                                 "\"setComments_IS\".");
 }
 
 TEST_F(SettingsFiles, MissingSettingFileIsReported) {
@@ -524,9 +528,12 @@ TEST_F(SettingsFiles, BrokenDefaultFilesChangeNothing) {
     };
     const Case cases[] = {
         {path("absent.def"), "Error occurred while trying to load file: " + path("absent.def")},
-        {path("short.def"), "Error occurred while trying to load file: " + path("short.def")},
+        {path("short.def"), "Error occurred while trying to load file: " + path("short.def") +
+                                "\r\rLine 91 of short.def: the file ends before it; expected a value and the key "
+                                "\"setErr_times\"."},
         {path("many.def"), "Error occurred while trying to load file: " + path("many.def") +
-                               "\r\rThe file holds more than 30 reference standards."},
+                               "\r\rLine 76 of many.def: it holds 31 standards; expected a whole number from 0 to 30 "
+                               "and the key \"setNumSTD\"."},
     };
     ASSERT_TRUE(Load_Settings_IS(*store_, ui_, kKitSettings));
     store_->IS_Name1 = "kept";
@@ -574,7 +581,9 @@ TEST_F(SettingsFiles, DefaultFileWithMoreThan30StandardsIsRefusedUntouched) {
     EXPECT_FALSE(Save_Defaults_UP(*store_, ui_, ""));
     EXPECT_EQ(read_text(store_->Dlg_File), "precious");
     ASSERT_EQ(ui_.messages().size(), 1u);  // no question first
-    EXPECT_EQ(ui_.messages()[0].request.text, "Error occurred while trying to save file, please retry.");
+    EXPECT_EQ(ui_.messages()[0].request.text,
+              "Error occurred while trying to save file, please retry.\r\rThe number of reference standards 31 is "
+              "not a whole number from 0 to 30.");
     EXPECT_EQ(ui_.messages()[0].request.icon, MsgIcon::Exclamation);
     EXPECT_EQ(ui_.messages()[0].request.title, "");
 }
@@ -584,7 +593,147 @@ TEST_F(SettingsFiles, UnwritableFolderIsReported) {
     store_->Dlg_File = path("no-such-folder/a.set");
     EXPECT_FALSE(Save_Settings_IS(*store_, ui_, ""));
     ASSERT_EQ(ui_.messages().size(), 1u);
-    EXPECT_EQ(ui_.messages()[0].request.text, "Error occurred while trying to save file, please retry.");
+    EXPECT_EQ(ui_.messages()[0].request.text, "Error occurred while trying to save file, please retry.\r\r" +
+                                                  store_->Dlg_File + ": no such folder.");
+}
+
+// A file the user edited or another program wrote: each line must hold the
+// fields and the key of its place. One that does not is refused with the
+// line at fault, and the store keeps everything, the standards above all.
+TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
+    const std::string kit_defaults = read_text(kKitDefaults);
+    const std::string kit_settings = read_text(kKitSettings);
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    auto utf16 = [](const std::string& text) {
+        std::string wide = "\xFF\xFE";
+        for (char c : text) wide += std::string{c, '\0'};
+        return wide;
+    };
+    auto doubled_cr = [](const std::string& text) {
+        std::string out;
+        for (char c : text) out += c == '\r' ? std::string("\r\r") : std::string(1, c);
+        return out;
+    };
+    const std::string numstd = "4,\"setNumSTD\"";
+    const std::string expected_count = "; expected a whole number from 0 to 30 and the key \"setNumSTD\".";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"utf16.def", utf16(kit_defaults),
+         "Line 1 of utf16.def: the unquoted value \xFF\xFE\"?\"? holds a double quote; expected 2 values."},
+        {"crcrlf.def", doubled_cr(kit_defaults), "Line 2 of crcrlf.def: it holds 1 fields; expected 2 values."},
+        {"missing.def", replaced(kit_defaults, "1,\"setHg_corr\"", "\"setHg_corr\""),
+         "Line 73 of missing.def: it holds 1 fields; expected a value and the key \"setHg_corr\"."},
+        {"letter.def", replaced(kit_defaults, numstd, "x,\"setNumSTD\""),
+         "Line 76 of letter.def: it holds x standards" + expected_count},
+        {"negative.def", replaced(kit_defaults, numstd, "-1,\"setNumSTD\""),
+         "Line 76 of negative.def: it holds -1 standards" + expected_count},
+        {"fraction.def", replaced(kit_defaults, numstd, "2.5,\"setNumSTD\""),
+         "Line 76 of fraction.def: it holds 2.5 standards" + expected_count},
+        {"huge.def", replaced(kit_defaults, numstd, "1e309,\"setNumSTD\""),
+         "Line 76 of huge.def: the unquoted value 1e309 is beyond the range of numbers; expected a value and the "
+         "key \"setNumSTD\"."},
+        // Four standards follow a count of 0: the key of line 78 is not "setAver".
+        {"zero.def", replaced(kit_defaults, numstd, "0,\"setNumSTD\""),
+         "Line 78 of zero.def: it holds 10 fields; expected a value and the key \"setAver\"."},
+        {"swapped.def",
+         replaced(kit_defaults, "18.7,\"Pb6_4\"\r\n15.628,\"Pb7_4\"", "15.628,\"Pb7_4\"\r\n18.7,\"Pb6_4\""),
+         "Line 39 of swapped.def: it holds \"Pb7_4\" in place of the key; expected a value and the key "
+         "\"Pb6_4\"."},
+        {"quote.def", replaced(kit_defaults, "\"STD\",\"setSTDabbr\"", "S\"TD,\"setSTDabbr\""),
+         "Line 33 of quote.def: the unquoted value S\"TD holds a double quote; expected a value and the key "
+         "\"setSTDabbr\"."},
+        {"utf16.set", utf16(kit_settings),
+         "Line 1 of utf16.set: the mode \xFF\xFE" "0? is no whole number; expected a whole number and the key "
+         "\"Method\"."},
+        {"mode.set", replaced(kit_settings, "0,\"Method\"", "\"x\",\"Method\""),
+         "Line 1 of mode.set: the mode x is no whole number; expected a whole number and the key \"Method\"."},
+        {"ratio.set", replaced(kit_settings, ",\"setRatBLK(1)\"", ",\"setRatBLK(2)\""),
+         "Line 78 of ratio.set: it holds \"setRatBLK(2)\" in place of the key; expected a value and the key "
+         "\"setRatBLK(1)\"."},
+        {"periodic.set", replaced(kit_settings, "\"H\",\"\"", "\"H\""),
+         "Line 87 of periodic.set: it holds 1 fields; expected 2 values."},
+    };
+    ASSERT_TRUE(Load_Settings_IS(*store_, ui_, kKitSettings));
+    ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, kKitDefaults));
+    store_->IS_Name1 = "kept";
+    const auto before = std::make_unique<Settings>(*store_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path(c.name);
+        ASSERT_TRUE(write_file_atomically(file, c.text));
+        ScriptedUi ui;
+        const bool defaults = std::string_view(c.name).ends_with(".def");
+        EXPECT_FALSE(defaults ? Load_Defaults_UP(*store_, ui, file) : Load_Settings_IS(*store_, ui, file));
+        expect_load_failure(ui, "Error occurred while trying to load file: " + file +
+                                    (defaults ? "" : kSettingsHint) + "\r\r" + c.reason);
+        EXPECT_TRUE(settings_of(*store_) == *before);
+        EXPECT_EQ(store_->IS_Name1, "kept");
+        EXPECT_EQ(store_->setNumSTD, Value(4));
+        EXPECT_EQ(store_->setStd_Name[4], Value("Temora-2"));
+    }
+}
+
+// What the writers write, the readers read and write alike: also a count
+// of standards never set or stored as a text; a count the reader would
+// refuse is not written.
+TEST_F(SettingsFiles, WhatTheWritersWriteLoadsAgain) {
+    ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, kKitDefaults));
+    for (const Value& count : {Value(), Value("2"), Value(0)}) {
+        SCOPED_TRACE(count.text());
+        store_->setNumSTD = count;
+        store_->Dlg_File = path("count.def");
+        std::filesystem::remove(store_->Dlg_File);
+        ASSERT_TRUE(Save_Defaults_UP(*store_, ui_, ""));
+        auto again = std::make_unique<DataStore>();
+        ASSERT_TRUE(Load_Defaults_UP(*again, ui_, store_->Dlg_File));
+        EXPECT_EQ(again->setNumSTD, count);
+        EXPECT_EQ(again->setStd_Name[1], count.num() >= 1 ? Value("91500") : Value());
+        again->Dlg_File = path("again.def");
+        std::filesystem::remove(again->Dlg_File);
+        ASSERT_TRUE(Save_Defaults_UP(*again, ui_, ""));
+        EXPECT_EQ(read_text(again->Dlg_File), read_text(store_->Dlg_File));
+    }
+    for (const Value& count : {Value(-1), Value(2.5), Value("two"), Value(31)}) {
+        SCOPED_TRACE(count.text());
+        ScriptedUi ui;
+        store_->setNumSTD = count;
+        store_->Dlg_File = path("refused.def");
+        EXPECT_FALSE(Save_Defaults_UP(*store_, ui, ""));
+        EXPECT_FALSE(file_exists(store_->Dlg_File));
+        EXPECT_EQ(ui.message_texts().size(), 1u);
+    }
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
+// A reference-file path is stored in a quoted field: one holding a double
+// quote or a line break would come back as another path, so it is refused.
+TEST_F(SettingsFiles, APathAQuotedFieldCannotHoldIsRefused) {
+    ASSERT_TRUE(Load_Settings_IS(*store_, ui_, kKitSettings));
+    store_->Dlg_File = path("paths.set");
+    for (Value Settings::*path_setting : {&Settings::setSTCfile_IS, &Settings::setSTMfile_IS, &Settings::setDWEfile_IS}) {
+        for (const char* bad : {"/lab/kit \"A\"/f.stc", "/lab/kit\n2/f.stc"}) {
+            ScriptedUi ui;
+            auto copy = std::make_unique<DataStore>(*store_);
+            (*copy).*path_setting = bad;
+            EXPECT_FALSE(Save_Settings_IS(*copy, ui, ""));
+            EXPECT_FALSE(file_exists(copy->Dlg_File));
+            ASSERT_EQ(ui.message_texts().size(), 1u);
+            EXPECT_EQ(ui.message_texts()[0], "The path " + std::string(bad) +
+                                                 " holds a double quote (\") or a line break, which a settings file "
+                                                 "cannot store. Nothing was saved.\r\rChoose a file whose path holds "
+                                                 "neither, please.");
+        }
+    }
+    EXPECT_TRUE(Save_Settings_IS(*store_, ui_, ""));
 }
 
 TEST_F(SettingsFiles, QuotesAndLineBreaksInTextsKeepLaterValuesInPlace) {

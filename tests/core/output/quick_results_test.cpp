@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/base/file_io.h"
 #include "core/output/quick_results.h"
 #include "core/output/report.h"
+#include "core/support/processes.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/scripted_ui.h"
 #include "report_fixture.h"
@@ -131,16 +134,56 @@ TEST_F(QuickResults, ARatioWithoutADenominatorIsWrittenAsAMarkerAndTheLineGoesOn
 TEST_F(QuickResults, AFailedAppendShowsTheMessageAndLeavesTheFileAsItWas) {
     store->Data_Dir = (folder_ / "missing").string();
     EXPECT_FALSE(Append_Quick_Results(*store, ui));
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kFailure});
+    const std::string missing = (folder_ / "missing" / kQuickResultsFile).string();
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{std::string(kFailure) + "\r\r" + missing + ": no such folder."});
     EXPECT_EQ(ui.messages()[0].request.icon, MsgIcon::Exclamation);
     EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
     EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 
-    // A file that cannot be read back cannot be appended to: it stays whole.
+    // A file that cannot be replaced cannot be appended to: it stays whole.
     store->Data_Dir = folder_.string();
     std::filesystem::create_directory(folder_ / kQuickResultsFile);
     EXPECT_FALSE(Append_Quick_Results(*store, ui));
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / kQuickResultsFile));
+    EXPECT_EQ(ui.message_texts().back(), std::string(kFailure) + "\r\r" + (folder_ / kQuickResultsFile).string() +
+                                             ": a folder of that name is in the way.");
+}
+
+// Two program instances on one data folder, each exporting 100 analyses:
+// one of them writes the head lines, and every data line is kept.
+TEST_F(QuickResults, TwoProgramsAppendingAtOnceKeepEveryLine) {
+    store->setOneLine_IS = 0;
+    constexpr int kExports = 100;
+    EXPECT_TRUE(testing::all_succeed_in_processes(2, [&](int p) {
+        store->Data_File = "program" + std::to_string(p) + ".csv";
+        bool ok = true;
+        for (int k = 0; k < kExports; ++k) ok = Append_Quick_Results(*store, ui) && ok;
+        return ok;
+    }));
+    const std::vector<std::string> lines = file_lines();
+    ASSERT_EQ(lines.size(), 2u + 2 * kExports);
+    EXPECT_TRUE(lines[0].starts_with("TARVIK - Quick Export"));
+    EXPECT_TRUE(lines[1].starts_with("Data File:"));
+    for (int p = 0; p < 2; ++p) {
+        const std::string name = "program" + std::to_string(p) + ".csv\t";
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(name); }),
+                  kExports);
+    }
+}
+
+// A setting far beyond any whole number counts as not set, as an empty one:
+// the pair is written blank-corrected.
+TEST_F(QuickResults, ABlankCorrectionBeyondTheWholeNumbersCountsAsNotSet) {
+    store->Ratio_Pos[0] = 2, store->Ratio_Pos[1] = 1;
+    store->setRatBLK[1] = 0;
+    const std::vector<std::string> corrected = ratio_fields();
+    ASSERT_EQ(corrected.size(), 3u);
+    EXPECT_EQ(corrected[0], "Mn55/Ca43:");
+    for (const Value& huge : {Value(1e300), Value("7e77"), Value(-9.3e18), Value()}) {
+        SCOPED_TRACE(huge.text());
+        store->setRatBLK[1] = huge;
+        EXPECT_EQ(ratio_fields(), corrected);
+    }
 }
 
 TEST_F(QuickResults, NamesWithTabsKeepTheColumns) {

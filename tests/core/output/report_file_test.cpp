@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "core/base/file_io.h"
 #include "core/output/report_file.h"
+#include "core/support/file_size_limit.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/scripted_ui.h"
 #include "report_fixture.h"
@@ -82,7 +87,8 @@ TEST_F(ReportFile, AFailedWriteIsReportedAndLeavesNoFile) {
     ui.queue_path(unwritable);
     save_report_as(*store, ui);
     EXPECT_EQ(store->Dlg_File, unwritable);
-    ASSERT_EQ(ui.message_texts(), std::vector<std::string>{"Error occurred while trying to save file: " + unwritable});
+    ASSERT_EQ(ui.message_texts(), std::vector<std::string>{"Error occurred while trying to save file: " + unwritable +
+                                                           "\r\r" + unwritable + ": no such folder."});
     EXPECT_EQ(ui.messages()[0].request.icon, MsgIcon::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(folder_ / "missing-folder"));
 
@@ -90,6 +96,22 @@ TEST_F(ReportFile, AFailedWriteIsReportedAndLeavesNoFile) {
     save_report_as(*store, ui);
     EXPECT_EQ(read_file(path("r.txt")), "\"A\r\"\r\n");
     EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+TEST_F(ReportFile, ASaveCutShortKeepsTheOldReportWholeAndLeavesNoTemporary) {
+    const std::string old = "\"old report\r\"\r\n";
+    ASSERT_TRUE(write_file_atomically(path("r.txt"), old));
+    store->Output_Text = std::string(64 * 1024, 'x');  // far beyond the limit
+    const int result = testing::result_with_file_size_limit(4096, [&] {
+        ScriptedUi child_ui;
+        child_ui.queue_answer(MsgAnswer::Yes);
+        return Save_Output_Text(*store, child_ui, path("r.txt")) == SaveResult::Failed;
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(read_file(path("r.txt")), old);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"r.txt"});
 }
 
 }  // namespace

@@ -34,17 +34,21 @@ TEST(TextForms, MarkersPassEveryFormatUnchanged) {
     EXPECT_EQ(general_text(OptInt{140}), "140");
 }
 
-TEST(TextForms, NamesLoseTheirTabsAndLineBreaks) {
-    EXPECT_EQ(field_name("a\tb\rc\nd \"e\""), "a b c d \"e\"");
-}
-
 TEST(BuiltTextWriter, TabsBetweenFieldsAndTheChosenLineEnd) {
     std::string text = "kept";
     BuiltText(text).field("A").field("").field("B").end_line().end_line().line("C");
     EXPECT_EQ(text, "keptA\t\tB\r\rC\r");
     std::string file;
-    BuiltText(file, LineEnd::CrLf).field("x").name("y\tz").end_line().line("w");
+    BuiltText(file, LineEnd::CrLf).field("x").field("y\tz").end_line().line("w");
     EXPECT_EQ(file, "x\ty z\r\nw\r\n");
+}
+
+// Any text of a field keeps to its column: a Tab, CR or LF becomes a blank;
+// only fields joined before pass as they are.
+TEST(BuiltTextWriter, FieldsLoseTheirTabsAndLineBreaks) {
+    std::string text;
+    BuiltText(text).field("a\tb\rc\nd \"e\"").field("2\tx").joined("p\tq").line("r\r\ns");
+    EXPECT_EQ(text, "a b c d \"e\"\t2 x\tp\tq\tr  s\r");
 }
 
 }  // namespace

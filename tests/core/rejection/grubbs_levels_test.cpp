@@ -1,12 +1,23 @@
-// The level list of the Grubbs test by the number of selected slices, and
-// the level a stored choice becomes.
+// The level list of the Grubbs test by the number of selected slices, the
+// level a stored choice becomes, and the critical value of each level as
+// reference/grubbs_reference.py computes it outside the program.
 
 #include "core/rejection/grubbs_levels.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/files/stat_tables.h"
+#include "forms/scripted_ui.h"
+
 namespace tarvik {
 namespace {
+
+#include "core/rejection/reference/grubbs_reference.inc"
 
 using Items = std::vector<std::string>;
 
@@ -44,15 +55,19 @@ TEST(GrubbsLevels, AStoredLevelTheListDoesNotOfferMovesToTheNearestItOffers) {
     EXPECT_EQ(looser_grubbs_level("2.5", " 5"), " 5");
 }
 
-TEST(GrubbsLevels, CriticalValuesComeFromTheTableRowOfN) {
-    StatTables table;
-    table.Grubbs_5[10] = 2.29;
-    table.Grubbs_1[10] = 2.48;
-    EXPECT_EQ(grubbs_critical(table, " 5", 10), 2.29);
-    EXPECT_EQ(grubbs_critical(table, " 1", 10), 2.48);
-    EXPECT_FALSE(grubbs_critical(table, " 5", 2));
-    EXPECT_FALSE(grubbs_critical(table, "5", 10));  // not a level of the list
-    EXPECT_FALSE(grubbs_mark_colour(table, 2, 9.0));
+TEST(GrubbsLevels, EachLevelReadsItsColumnOfTheProgramFolderTable) {
+    auto store = std::make_unique<DataStore>();
+    ScriptedUi ui;
+    ASSERT_TRUE(Load_Grubbs_Table(*store, ui, std::string(TARVIK_PROGRAM_DIR) + "/grubbs.dat"));
+    ASSERT_EQ(std::size(kGrubbsCritical), grubbs_levels().size());
+    for (const auto& [level, expected] : kGrubbsCritical) {
+        const OptDouble critical = grubbs_critical(*store, level, kGrubbsCount);
+        ASSERT_TRUE(critical.has_value()) << level;
+        EXPECT_NEAR(*critical, expected, 1e-6) << "level " << level;
+    }
+    EXPECT_FALSE(grubbs_critical(*store, " 5", 2));
+    EXPECT_FALSE(grubbs_critical(*store, "5", 10));  // not a level of the list
+    EXPECT_FALSE(grubbs_mark_colour(*store, 2, 9.0));
 }
 
 }  // namespace

@@ -109,6 +109,46 @@ TEST(MatrixTests, GrubbsTestsEachExtremeAgainstTheTwoSidedCriticalValue) {
     EXPECT_EQ(marked.fore(2, col(12)), kBlack);
 }
 
+TEST(MatrixTests, GrubbsAtExactlyTheCriticalValueNeitherRejectsNorMarksAtThatLevel) {
+    // A's mean 0 and s.d. 1, so its largest value is its g; the table row for
+    // n = 10 holds values that g meets exactly.
+    auto store = matrix_store({"IS", "A"}, {std::vector<double>(10, 50.0), {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}});
+    testing::compute_statistics(*store);
+    store->Sel_Mean_Cps[2] = 0.0;
+    store->Sel_SD_Cps[2] = ResultCell::number(1.0);
+    store->Grubbs_1[10] = 3.0;
+    store->Grubbs_2_5[10] = 2.5;
+    store->Grubbs_5[10] = 2.0;
+    store->Grubbs_7_5[10] = 1.5;
+    store->Grubbs_10[10] = 1.0;
+    struct Case {
+        double g;
+        const char* level;   // whose critical value g equals
+        const char* looser;  // the next level, which g exceeds
+        Rgb mark;            // that looser level's colour
+    };
+    const Rgb kPaleYellow{255, 255, 225};
+    for (const Case& c : {Case{3.0, " 1", "2.5", kRed},
+                          {2.5, "2.5", " 5", kOrange},
+                          {2.0, " 5", "7.5", kYellow},
+                          {1.5, "7.5", "10", kPaleYellow},
+                          {1.0, "10", nullptr, kWhite}}) {
+        SCOPED_TRACE(c.level);
+        store->Net_Counts(12, 2) = c.g;
+        const MatrixValues cps(*store, MatrixFamily::Cps);
+        PlainCells cells = cells_for(*store);
+        grubbs_reject(cps, cells, c.level);
+        EXPECT_FALSE(is_rejected(cells, 2, col(12)));
+        if (c.looser) {
+            grubbs_reject(cps, cells, c.looser);
+            EXPECT_TRUE(test_rejected(cells, 2, col(12)));
+        }
+        PlainCells marked = cells_for(*store);
+        grubbs_mark(cps, marked);
+        EXPECT_EQ(marked.back(2, col(12)), c.mark);
+    }
+}
+
 TEST(MatrixTests, BothExtremesOfARowMayGoInOnePassAndALeftoverStandardIsAnOrdinaryIsotope) {
     // A: 18 values of 10 with -50 and 70: g = 3.08 for both, n = 20.
     std::vector<double> a(20, 10.0), is(20, 50.0);

@@ -20,6 +20,26 @@
 namespace tarvik {
 namespace {
 
+// The least-squares line a + b x through the points, from the sums about their means.
+struct Line {
+    double a, b;
+};
+Line least_squares(const std::vector<double>& x, const std::vector<double>& y) {
+    const double n = static_cast<double>(x.size());
+    double mean_x = 0.0, mean_y = 0.0;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        mean_x += x[k] / n;
+        mean_y += y[k] / n;
+    }
+    double sxy = 0.0, sxx = 0.0;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        sxy += (x[k] - mean_x) * (y[k] - mean_y);
+        sxx += (x[k] - mean_x) * (x[k] - mean_x);
+    }
+    const double b = sxy / sxx;
+    return {mean_y - b * mean_x, b};
+}
+
 struct DriftRow {
     std::string type, standard;
     Value m68, m75, m76;  // fields 11-13 as stored
@@ -87,9 +107,12 @@ TEST_F(Drift, FourRowBatchFitsTheLineAndAcceptWritesEveryRow) {
 
     ASSERT_TRUE(Accept_Drift(store, ui));
     const std::vector<double> expected = {0.98, 1.0, 1.02, 1.04};
+    // 207/206: certified 0.074884 over the measured ratio of each standard, on their line.
+    const Line line76 = least_squares({1, 2, 3}, {0.074884 / 0.0751, 0.074884 / 0.0749, 0.074884 / 0.0752});
     for (int row = 1; row <= 4; ++row) {
         EXPECT_EQ(store.master(row, 5), Value(expected[static_cast<std::size_t>(row - 1)])) << row;
-        EXPECT_TRUE(store.master(row, 7).is_number());
+        ASSERT_TRUE(store.master(row, 7).is_number()) << row;
+        EXPECT_NEAR(store.master(row, 7).num(), line76.a + line76.b * row, 5e-6 + 1e-12) << row;  // 5 decimals
     }
     EXPECT_EQ(store.Num_Done, store.Num_Std_Done);
     EXPECT_EQ(store.Master_State, 3);
@@ -99,6 +122,7 @@ TEST_F(Drift, FourRowBatchFitsTheLineAndAcceptWritesEveryRow) {
     ASSERT_TRUE(Load_Master_File(store, ui, store.Master_File));
     EXPECT_EQ(store.Master_Head[0], Value("0004/0003/0003/0003"));
     EXPECT_EQ(store.master(4, 5), Value(1.04));
+    EXPECT_NEAR(store.master(4, 7).num(), line76.a + line76.b * 4, 5e-6 + 1e-12);
     EXPECT_EQ(store.Master_State, 3);
 
     // A later visit: a plot leaves Accept disabled.

@@ -42,14 +42,18 @@ TEST_F(FolderListing, OrdinaryFilesSortedWithoutRegardToCase) {
 }
 
 TEST_F(FolderListing, NamesAMasterFileCannotHoldAreLeftOutAndNamed) {
-    for (const char* name : {"good.csv", "say \"hi\".csv", "two\nlines.csv"}) touch(name);
+    // A backslash would be stored, then refused by the batch as no plain file name.
+    for (const char* name : {"good.csv", "say \"hi\".csv", "two\nlines.csv", "run\\0007.csv"}) touch(name);
     const std::optional<Names> names = list_ordinary_files(ui, folder_.string());
     ASSERT_TRUE(names);
     EXPECT_EQ(*names, Names{"good.csv"});
     ASSERT_EQ(ui.messages().size(), 1u);
     const std::string& text = ui.messages()[0].request.text;
+    EXPECT_TRUE(text.starts_with("These files cannot be part of a master file, since their names hold a double "
+                                 "quote, a backslash or a line break:"));
     EXPECT_NE(text.find("\rsay \"hi\".csv"), std::string::npos);
     EXPECT_NE(text.find("\rtwo\nlines.csv"), std::string::npos);
+    EXPECT_NE(text.find("\rrun\\0007.csv"), std::string::npos);
 }
 
 TEST_F(FolderListing, AFolderTooLargeOrUnreadableIsRefused) {

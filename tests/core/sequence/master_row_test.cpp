@@ -235,7 +235,8 @@ TEST_F(MasterRow, StatisticsOfAnotherSelectionAreNotStored) {
 TEST_F(MasterRow, AFailedWriteIsToldAndTheRowStaysForTheNextSave) {
     store.Master_File = path("gone") + "/0-run.msf";
     EXPECT_TRUE(Store_Results_Row(store, ui, kToday));
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kMasterSaveFailed});
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" +
+                                                           store.Master_File + ": no such folder."});
     EXPECT_EQ(field(11), Value(0.17912));
     EXPECT_EQ(store.Num_Std_Done, 1);
 

@@ -110,6 +110,9 @@ TEST_F(RealBatch, StandardsDriftCorrectionAndASample) {
     EXPECT_EQ(store.master(2, 11), Value(0.11639));
     EXPECT_EQ(store.master(2, 14), Value(0.09593));
     EXPECT_NEAR(store.master(2, 14).num() / 0.097663, 1.0, 0.04);
+    // Its 207/206 corrected by the row's own 207/206 factor, to five decimals.
+    ASSERT_TRUE(store.master(2, 13).is_number() && store.master(2, 7).is_number());
+    EXPECT_NEAR(store.master(2, 16).num(), store.master(2, 13).num() * store.master(2, 7).num(), 5e-6 + 1e-12);
     EXPECT_EQ(store.master(2, 23), Value("3 May. 2026"));
     EXPECT_EQ(store.master(2, 25), Value("65 to 130"));
 

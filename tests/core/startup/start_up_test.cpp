@@ -250,8 +250,28 @@ TEST_F(StartUp, AStartPathWhoseFolderCannotBeMadeIsReported) {
     fs::remove_all(folder_ / "config");
     ASSERT_TRUE(write_file_atomically(folder_ / "config", "a file where the folder should be"));
     EXPECT_FALSE(Save_Start_Path(ui_, prog(), "/lab/kit"));
-    EXPECT_EQ(ui_.message_texts(), std::vector<std::string>{kSaveFailed});
+    const fs::path user = folder_ / "config" / "tarvik" / "start_path";
+    EXPECT_EQ(ui_.message_texts(),
+              std::vector<std::string>{std::string(kSaveFailed) + "\r\r" + user.string() + ": no such folder."});
     EXPECT_FALSE(fs::exists(prog() / "start_path"));
+}
+
+// The folder is stored as one quoted field: a double quote or a line break
+// in it would read back as another folder, so it is refused, and nothing
+// is written.
+TEST_F(StartUp, AStartKitFolderAQuotedFieldCannotHoldIsRefused) {
+    const fs::path user = folder_ / "config" / "tarvik" / "start_path";
+    ASSERT_TRUE(Save_Start_Path(ui_, prog(), "/lab/kit"));
+    for (const std::string folder : {"/lab/\"kit\"", "/lab/kit\r\n2"}) {
+        ScriptedUi ui;
+        EXPECT_FALSE(Save_Start_Path(ui, prog(), folder));
+        EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"The folder " + folder +
+                                                               " holds a double quote (\") or a line break, which "
+                                                               "the start_path file cannot store. Nothing was "
+                                                               "saved.\r\rChoose a start kit folder whose path "
+                                                               "holds neither, please."});
+        EXPECT_EQ(read_file(user), "\"/lab/kit\"\r\n");
+    }
 }
 
 TEST(WorkingFolder, PathsAreFormedOnlyWithAWorkingFolder) {

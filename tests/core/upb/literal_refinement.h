@@ -1,9 +1,11 @@
 #pragma once
 // The refinement search step by step as it was first written: every
-// candidate runs the whole ratio statistics (with the result pending, so
-// only the store changes) and is then judged from what the store holds. Slow;
-// the tests compare the program's search with it. Undefined candidates are
-// skipped as the program skips them, and the centre is judged like them.
+// candidate's mean, standard deviation and criterion worked out here from
+// the ratio series alone, none of the program's statistics code taking part.
+// The per-slice ratios come from one run of the statistics over every slice
+// the search can reach. Slow; the tests compare the program's search with
+// it. Undefined candidates are skipped as the program skips them, and the
+// centre is judged like them.
 
 #include <algorithm>
 #include <cmath>
@@ -25,24 +27,30 @@ struct LiteralSearch {
     std::string rms68, rms75, best68, best75, min1 = "10000000", min2 = "10000000", improve, best_low, best_upp;
 };
 
-// The criterion of Sel_Start..Sel_End from the store's series, mean and s.d.
-inline std::optional<double> literal_criterion(const DataStore& store, const SeriesInfo& series, bool skewness) {
-    const int s = *store.Sel_Start, e = *store.Sel_End, n = e - s + 1;
-    const OptDouble mean = store.*series.mean, sd = store.*series.sd;
-    if (!mean || !sd || *sd == 0.0) return std::nullopt;
-    const double mu = *mean, sigma = *sd;
+// The criterion of first..last of the series: its mean and s.d. (n - 1)
+// computed here. None below two slices (three for the skewness) or with a
+// s.d. of 0.
+inline std::optional<double> literal_criterion(const DataStore& store, const SeriesInfo& series, int first, int last,
+                                               bool skewness) {
     std::vector<double> x;
-    for (int i = s; i <= e; ++i) x.push_back((store.*series.values)[i]);
+    for (int i = first; i <= last; ++i) x.push_back((store.*series.values)[i]);
+    const double n = static_cast<double>(x.size());
+    if (x.size() < (skewness ? 3u : 2u)) return std::nullopt;
+    double sum = 0.0;
+    for (double v : x) sum += v;
+    const double mu = sum / n;
+    double squares = 0.0;
+    for (double v : x) squares += (v - mu) * (v - mu);
+    const double sigma = std::sqrt(squares / (n - 1));
+    if (!(sigma > 0.0)) return std::nullopt;
     if (skewness) {
-        if (n < 3) return std::nullopt;
         double s3 = 0.0;
         for (double v : x) s3 += std::pow(v - mu, 3);
-        const double m = store.Kept_Count;
-        return m * s3 / ((m - 1) * (m - 2) * std::pow(sigma, 3));
+        return n * s3 / ((n - 1) * (n - 2) * std::pow(sigma, 3));
     }
     std::sort(x.begin(), x.end());
     double c = 0.0;
-    for (int k = 1; k <= n; ++k) {
+    for (std::size_t k = 1; k <= x.size(); ++k) {
         const double z = (x[k - 1] - mu) / sigma;
         const double t = 1.0 / (1.0 + 0.33267 * std::fabs(z));
         const double phi = std::exp(-z * z / 2.0) / std::sqrt(6.283186);
@@ -61,17 +69,24 @@ inline LiteralSearch literal_refinement(DataStore& store, int r) {
     const SeriesInfo& first = series_info(RatioSeries::S68);
     const SeriesInfo& second = series_info(store.setBzzPlot.num() == 0.0 && store.Pos_U235 != 0 ? RatioSeries::S75
                                                                                                  : RatioSeries::S76);
+    const int zs = *store.Sel_Start, ze = *store.Sel_End;
+    store.Zizz_Pending = true;  // only the store
+    store.Sel_Start = std::max(zs - r, 1);
+    store.Sel_End = std::min(ze + r, store.Num_Slices);
+    store.Sel_Count = *store.Sel_End - *store.Sel_Start + 1;
+    store.Kept_Count = store.Sel_Count;
+    const bool ratios = calc_express_UP(store, view, ui);
     const auto judge = [&]() -> std::optional<std::pair<double, double>> {
-        const int n = *store.Sel_End - *store.Sel_Start + 1;
-        store.Kept_Count = n;
-        if (n < 2 || !calc_express_UP(store, view, ui)) return std::nullopt;
-        const auto a = literal_criterion(store, first, skewness), b = literal_criterion(store, second, skewness);
+        if (!ratios) return std::nullopt;
+        const int s = *store.Sel_Start, e = *store.Sel_End;
+        const auto a = literal_criterion(store, first, s, e, skewness);
+        const auto b = literal_criterion(store, second, s, e, skewness);
         if (!a || !b || !std::isfinite(*a) || !std::isfinite(*b)) return std::nullopt;
         return std::pair(*a, *b);
     };
 
-    const int zs = *store.Sel_Start, ze = *store.Sel_End;
-    store.Zizz_Pending = true;  // the centre too: only the store
+    store.Sel_Start = zs;
+    store.Sel_End = ze;
     const auto base = judge();
     out.rms68 = base ? format_number(base->first, "0.0000") : "---";
     out.rms75 = base ? format_number(base->second, "0.0000") : "---";

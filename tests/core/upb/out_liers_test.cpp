@@ -152,7 +152,7 @@ TEST_F(OutLiers, TheFactorInForceIsTheLastAcceptedOne) {
         double in_force;
     };
     const Case cases[] = {{"0.5", false, 2.0}, {"7", true, 7.0}, {"2,5", true, 2.0}, {"", false, 2.0},
-                          {"  3.5", true, 3.5}, {"abc", false, 3.5}};
+                          {"  3.5", true, 3.5}, {"abc", false, 3.5}, {"1", true, 1.0}, {"0.999", false, 1.0}};
     store.OL_Factor = 2.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -217,7 +217,8 @@ TEST_F(Refinement, WithoutU235TheSecondSeriesIs207Over206) {
     search("3");
     store.Zizz_Pending = false;
     ASSERT_TRUE(calc_express_UP(store, view, ui));
-    const auto expected = testing::literal_criterion(store, series_info(RatioSeries::S76), false);
+    const auto expected = testing::literal_criterion(store, series_info(RatioSeries::S76), *store.Sel_Start,
+                                                    *store.Sel_End, false);
     EXPECT_EQ(view.caption(C::lblRMS75), format_number(*expected, "0.0000"));
 }
 

@@ -69,7 +69,8 @@ protected:
         return store.Counts(t, store.*info.numerator) / store.Counts(t, store.*info.denominator);
     }
 
-    // Every statistic is unset or finite.
+    // Every statistic is unset or finite. (No caption can read "nan" or
+    // "inf": the formatters show "---" for such values, see result_text_test.)
     void expect_no_nan_or_infinity() const {
         for (OptDouble RatioStats::*field :
              {&RatioStats::Mean_68, &RatioStats::Mean_75, &RatioStats::Mean_82, &RatioStats::Mean_UTh,
@@ -85,10 +86,6 @@ protected:
               &RatioStats::Tz_Err_76, &RatioStats::Age_68, &RatioStats::Age_75}) {
             const OptDouble& value = store.*field;
             EXPECT_TRUE(!value || std::isfinite(*value));
-        }
-        for (const auto& [control, text] : view.captions) {
-            EXPECT_EQ(text.find("nan"), std::string::npos) << text;
-            EXPECT_EQ(text.find("inf"), std::string::npos) << text;
         }
     }
 

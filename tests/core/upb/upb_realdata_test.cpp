@@ -143,7 +143,7 @@ TEST_F(Zircon91500, CountRatesDetectionLimitsAndErrorFactors) {
         expect_relative(*detection_factor(store, c), expected.lod, "detection-limit factor");
         for (const auto& [name, label] : lod_labels)
             if (std::string(name) == expected.name) {
-                const long long whole = round_half_even(expected.lod);
+                const long long whole = round_half_even(expected.lod).value();
                 EXPECT_EQ(view.caption(label), whole > 100 ? ">100" : std::to_string(whole));
             }
     }

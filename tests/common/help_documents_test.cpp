@@ -1,7 +1,7 @@
 // The help documents the build writes into the program folder: each one a
 // PDF with pages, and the read-me text the Help menu shows.
 
-#include "setup/help_documents.h"
+#include "common/help_documents.h"
 
 #include <gtest/gtest.h>
 

@@ -258,6 +258,8 @@ RoundedDigits round_by_shortest_form(double magnitude, std::size_t decimals, std
 // within that half unit. Nothing when the value is too near such a number,
 // too large, or has too many decimals asked for; then only the shortest
 // form can tell.
+__extension__ typedef unsigned __int128 Wide;  // the compiler's 128-bit integer
+
 std::optional<RoundedDigits> round_exactly(double magnitude, std::size_t decimals, std::array<char, 48>& digits) {
     constexpr std::uint64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     if (!(magnitude < 1e9) || decimals > 8) return std::nullopt;
@@ -272,9 +274,9 @@ std::optional<RoundedDigits> round_exactly(double magnitude, std::size_t decimal
         const std::uint64_t scale = kPowers[decimals + 1];  // to the first digit left out
         std::uint64_t scaled = 0;                           // the digits up to the one left out
         if (shift < 120) {
-            const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * scale;
-            const unsigned __int128 one = static_cast<unsigned __int128>(1) << shift;
-            const unsigned __int128 remainder = product & (one - 1);
+            const Wide product = static_cast<Wide>(mantissa) * scale;
+            const Wide one = static_cast<Wide>(1) << shift;
+            const Wide remainder = product & (one - 1);
             // Half a unit of the last place, scaled alike, is scale / 2: keep twice that off.
             if (remainder <= scale || one - remainder <= scale) return std::nullopt;
             scaled = static_cast<std::uint64_t>(product >> shift);

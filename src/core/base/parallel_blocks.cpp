@@ -1,6 +1,7 @@
 #include "core/base/parallel_blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -127,6 +128,13 @@ void parallel_columns(int columns, std::size_t cells, const std::function<void(u
     parallel_blocks(count, block, [&](unsigned worker, std::size_t first, std::size_t end) {
         for (std::size_t k = first; k < end; ++k) work(worker, static_cast<int>(k) + 1);
     });
+}
+
+std::span<double> thread_scratch(int slot, std::size_t count) {
+    thread_local std::array<std::vector<double>, 4> scratch;
+    std::vector<double>& values = scratch.at(static_cast<std::size_t>(slot));
+    if (values.size() < count) values.resize(count);
+    return {values.data(), count};
 }
 
 }  // namespace tarvik

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 
 namespace tarvik {
 
@@ -24,5 +25,10 @@ void parallel_blocks(std::size_t count, std::size_t block,
 // holding `cells` cells of work: on all cores when the whole is large
 // enough for threads to pay, else in turn on the calling thread (worker 0).
 void parallel_columns(int columns, std::size_t cells, const std::function<void(unsigned worker, int column)>& work);
+
+// `count` values of scratch of the calling thread, number `slot` (0..3) of
+// its own: kept for the thread's next call, so that the columns of one run
+// and the runs after it allocate nothing afresh.
+std::span<double> thread_scratch(int slot, std::size_t count);
 
 }  // namespace tarvik

@@ -165,9 +165,9 @@ public:
           sel_(sel),
           cal_(cal),
           standards_(standards),
-          slice_conc_(static_cast<std::size_t>(sel.count())),
-          slice_err_(static_cast<std::size_t>(sel.count())),
-          median_work_(static_cast<std::size_t>(sel.count())) {}
+          slice_conc_(thread_scratch(0, static_cast<std::size_t>(sel.count()))),
+          slice_err_(thread_scratch(1, static_cast<std::size_t>(sel.count()))),
+          median_work_(thread_scratch(2, static_cast<std::size_t>(sel.count()))) {}
 
     void compute(int i) {
         const ColumnCells column(store_, i, sel_);
@@ -304,10 +304,10 @@ private:
     const SliceRange& sel_;
     const Calibrations& cal_;
     const IsoArray<StandardColumn>& standards_;
-    // Scratch of one column, reused by the next.
-    std::vector<double> slice_conc_;   // concentration of each selected slice; NaN where it has none
-    std::vector<double> slice_err_;    // its error; NaN where it has none
-    std::vector<double> median_work_;  // the column's selected cps, reordered by the median
+    // Scratch of the thread, reused by its next column.
+    std::span<double> slice_conc_;   // concentration of each selected slice; NaN where it has none
+    std::span<double> slice_err_;    // its error; NaN where it has none
+    std::span<double> median_work_;  // the column's selected cps, reordered by the median
 };
 
 }  // namespace
@@ -336,11 +336,9 @@ bool Calc_Concentrations(DataStore& store, Ui& ui) {
         if (cal[i]) ++computed;
     }
     const IsoArray<StandardColumn> standards = standard_columns(store, *sel, cal);
-    // Each column on its own, on all cores; every thread has its own scratch.
-    std::vector<ColumnConcentrations> workers;
-    for (unsigned worker = 0; worker < parallel_workers(); ++worker) workers.emplace_back(store, *sel, cal, standards);
+    // Each column on its own, on all cores.
     parallel_columns(store.Num_Iso, static_cast<std::size_t>(sel->count()),
-                     [&](unsigned worker, int i) { workers[worker].compute(i); });
+                     [&](unsigned, int i) { ColumnConcentrations(store, *sel, cal, standards).compute(i); });
     store.Num_Iso_Calc = computed;
     // The first internal standard shows the given error of its concentration.
     const int is1 = store.IS_Index1;

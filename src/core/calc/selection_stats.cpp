@@ -51,10 +51,10 @@ struct Extremes {
 // One column's statistics of the selection in one pass: those of its
 // signal, and those of its ratios to the internal standard when `ratios`
 // asks for them. The ratios are formed where the standard's signal is
-// above 0; `work` holds a ratio for every selected slice, so that the
+// above 0; `work` takes a ratio for every selected slice, so that the
 // divisions run in a loop without branches, which the compiler runs two at a
 // time. The sums of the signal and of the ratios run side by side.
-void column_statistics(DataStore& store, const SliceRange& sel, int i, bool ratios, std::vector<double>& work) {
+void column_statistics(DataStore& store, const SliceRange& sel, int i, bool ratios, std::span<double> work) {
     const auto net = cells_of(std::as_const(store.Net_Counts), i, sel);
     // Columns without a blank-corrected signal of their own get no spread and no extremes.
     const bool has_signal = has_net_signal(store, i);
@@ -128,9 +128,8 @@ bool Calc_Aver_Conc(DataStore& store, Ui& ui) {
     const bool ratios = store.Process_Data_File == 1 && !creates_reference_file(store);
     // Each column on its own, on all cores once every standard is corrected.
     const auto slices = static_cast<std::size_t>(sel->count());
-    std::vector<std::vector<double>> work(parallel_workers(), std::vector<double>(slices));
     parallel_columns(store.Num_Iso, slices,
-                     [&](unsigned worker, int i) { column_statistics(store, *sel, i, ratios, work[worker]); });
+                     [&](unsigned, int i) { column_statistics(store, *sel, i, ratios, thread_scratch(0, slices)); });
     if (!ratios) no_ratio_statistics(store);
     return true;
 }

@@ -23,6 +23,7 @@ public:
     void set_visible(UPbControl, bool) override {}
     void set_bold(UPbControl, bool) override {}
     void set_back_colour(UPbControl, Rgb) override {}
+    void clear_back_colour(UPbControl) override {}
     bool series_ticked(RatioSeries) const override { return true; }
     bool show_outliers_ticked() const override { return true; }
     void draw_outlier_tick(int, RatioSeries) override {}

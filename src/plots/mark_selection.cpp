@@ -8,6 +8,7 @@
 #include "core/calc/selection_stats.h"
 #include "core/plots/interval_marking.h"
 #include "core/plots/plot_geometry.h"
+#include "core/sequence/stepping.h"
 #include "core/timesel/step2_leaving.h"
 #include "core/upb/out_liers.h"
 #include "core/upb/refinement.h"
@@ -137,8 +138,12 @@ private:
     // A new interval: the rejection and a refinement result belong to the former one.
     void end_results_in_force() {
         if (c_.upb) {
-            if (s_.Seq_Run == true)
-                for (CommandButton* button : c_.upb->saving) button->set_enabled(true);
+            if (s_.Seq_Run == true) {
+                // A row of the other phase's kind is never stored: its saves stay disabled.
+                const bool stored = row_stored_in_phase(s_, s_.Seq_Index);
+                for (CommandButton* button : c_.upb->saves) button->set_enabled(stored);
+                c_.upb->cmdCopyMas.set_enabled(true);
+            }
             if (s_.Reject_Outliers) end_outlier_rejection(s_, c_.upb->view);
             c_.upb->cmdZizeges.set_visible(true);
             c_.upb->cmdAccept.set_visible(false);

@@ -35,8 +35,9 @@ struct UPbMarkingControls {
     CommandButton& cmdReject;
     CommandButton& cmdZizeges;
     CommandButton& cmdAccept;
-    std::array<CommandButton*, 3> saving;  // cmdSaveAnd(0), cmdSaveAnd(1), cmdCopyMas: a batch's
-    UPbView& view;                         // the other refinement labels and the rejection's controls
+    std::array<CommandButton*, 2> saves;  // cmdSaveAnd(0), cmdSaveAnd(1): a batch's
+    CommandButton& cmdCopyMas;
+    UPbView& view;  // the other refinement labels and the rejection's controls
 };
 
 struct MarkingControls {

@@ -111,13 +111,13 @@ void frm_ChoseDir::cmdOK_Click() {
     FlexGrid2.set_text_matrix(0, 2, "Status");
     FlexGrid2.set_text_matrix(0, 3, "Done");
     FlexGrid2.set_text_matrix(0, 4, "Pb206/U238");
-    for (int i = 1; i <= s.Num_Dir_Files && i < kGridRows; ++i) {
-        const std::string& name = s.Seq_Dir_Files[static_cast<std::size_t>(i)];
-        const bool standard = holds_abbreviation(name, s.setSTDabbr.text());
+    const std::vector<std::string> types = listed_file_types(s);
+    for (int i = 1; i < static_cast<int>(types.size()) && i < kGridRows; ++i) {
+        const std::string& type = types[static_cast<std::size_t>(i)];
         FlexGrid2.set_text_matrix(i, 0, std::to_string(i));
-        FlexGrid2.set_text_matrix(i, 1, name);
-        if (standard) FlexGrid2.set_text_matrix(i, 2, "Std");
-        else FlexGrid2.set_fore_colour_at(i, 1, palette_colour(8));
+        FlexGrid2.set_text_matrix(i, 1, s.Seq_Dir_Files[static_cast<std::size_t>(i)]);
+        FlexGrid2.set_text_matrix(i, 2, type);
+        if (type != "Std") FlexGrid2.set_fore_colour_at(i, 1, palette_colour(8));
     }
     cmdOK.set_visible(false);
 }

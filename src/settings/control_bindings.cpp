@@ -77,11 +77,12 @@ void ControlBindings::offer(const std::string& name, std::vector<ListEntry> entr
     if (const auto position = shown_list_position(value, offered)) list.set_list_index(*position);
 }
 
-const ControlRow* ControlBindings::refused_dwell(std::span<const ControlRow> table) const {
+std::optional<ControlBindings::Refusal> ControlBindings::refused_box(std::span<const ControlRow> table) const {
     for (const ControlRow& row : table) {
-        if (row.rule == ControlRule::Milliseconds && !dwell_accepted(text_of(row.control))) return &row;
+        if (row.rule != ControlRule::Milliseconds && !row.above_zero) continue;
+        if (auto message = box_refusal(row, text_of(row.control))) return Refusal{&row, std::move(*message)};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void ControlBindings::take(std::span<const ControlRow> table, Settings& settings) {

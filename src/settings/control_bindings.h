@@ -41,8 +41,12 @@ public:
 
     Control& control(const std::string& name);
 
-    // The first dwell row whose box is refused, if any.
-    const ControlRow* refused_dwell(std::span<const ControlRow> table) const;
+    // The first row whose box is refused, with the message that names it.
+    struct Refusal {
+        const ControlRow* row;
+        std::string message;
+    };
+    std::optional<Refusal> refused_box(std::span<const ControlRow> table) const;
     // Each stored row's control back into its setting.
     void take(std::span<const ControlRow> table, Settings& settings);
 

@@ -187,7 +187,7 @@ void DefaultsDialog::load_shared_controls() {
 }
 
 bool DefaultsDialog::take_shared_controls() {
-    if (refuse_dwell_boxes()) return false;
+    if (refuse_boxes()) return false;
     bindings.take(table, store());
     return true;
 }

@@ -167,6 +167,7 @@ bool frm_SetIS::take_values() {
         txtDWEtime.set_focus();
         return false;
     }
+    if (refuse_boxes()) return false;
     DataStore& s = store();
     bindings.take(table, s);
     s.Blank_From_Data = s.setBLK_IS.num() == 1.0 ? 1 : 0;

@@ -56,7 +56,14 @@ bool frm_SetIS::refuse_internal_standard_rows() {
         show_warning(ui(), *refusal);
         return true;
     }
-    return false;
+    const std::array<TextBox*, 3> concs = {&txtISppm1, &txtISppm2, &txtISppm3};
+    const std::array<TextBox*, 3> errs = {&txtISerr1, &txtISerr2, &txtISerr3};
+    const auto refusal = standard_value_refusal(count, {concs[0]->text(), concs[1]->text(), concs[2]->text()},
+                                                {errs[0]->text(), errs[1]->text(), errs[2]->text()});
+    if (!refusal) return false;
+    show_warning(ui(), refusal->message);
+    (refusal->error ? errs : concs)[static_cast<std::size_t>(refusal->standard - 1)]->set_focus();
+    return true;
 }
 
 void frm_SetIS::take_internal_standard_rows() {

@@ -33,11 +33,11 @@ void SettingsDialog::Take_New_Values() {
     unload();
 }
 
-bool SettingsDialog::refuse_dwell_boxes() {
-    const ControlRow* row = bindings.refused_dwell(table);
-    if (row == nullptr) return false;
-    show_warning(ui(), dwell_refusal(row->caption));
-    bindings.control(row->control).set_focus();
+bool SettingsDialog::refuse_boxes() {
+    const auto refusal = bindings.refused_box(table);
+    if (!refusal) return false;
+    show_warning(ui(), refusal->message);
+    bindings.control(refusal->row->control).set_focus();
     return true;
 }
 

@@ -32,9 +32,9 @@ protected:
     virtual bool take_values() = 0;
     // Take, save when requested, close.
     void Take_New_Values();
-    // The first of the table's dwell boxes that is not a number above 0 is
-    // named and gets the focus; true when one was.
-    bool refuse_dwell_boxes();
+    // The first of the table's dwell, factor and ratio boxes that is not a
+    // number above 0 is named and gets the focus; true when one was.
+    bool refuse_boxes();
 
     const std::vector<ControlRow> table;
     ControlBindings bindings;

@@ -71,6 +71,9 @@ private:
     void cmdOK1_Click();
     void Command9_Click();
     void paste_for_upb_road(Label& name_label);
+    // The roads to Step 2 in modes 1 and 3 wait for a Default File: true
+    // when its message was shown and the road ends here.
+    bool refuse_without_defaults();
     bool load_data_file(const std::string& path);
     void show_failed_load();
 

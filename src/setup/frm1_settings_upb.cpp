@@ -46,6 +46,7 @@ void frm1_Settings::connect_drom_panel() {
 }
 
 void frm1_Settings::choose_File() {
+    if (refuse_without_defaults()) return;
     switch (choose_and_load_data_file(program())) {
         case DataFileChoice::Cancelled:
             return;
@@ -85,6 +86,7 @@ void frm1_Settings::show_failed_load() {
 // The U-Pb road's paste takes the same checks as a file: a table without
 // the U-Pb isotopes is refused, several mercury isotopes ask for a choice.
 void frm1_Settings::paste_for_upb_road(Label& name_label) {
+    if (refuse_without_defaults()) return;
     DataStore& s = store();
     cmdOK1.set_enabled(false);
     Command9.set_enabled(false);
@@ -93,6 +95,15 @@ void frm1_Settings::paste_for_upb_road(Label& name_label) {
     if (!Paste_Clipboard_Data(s, ui(), windows, windows)) return;
     name_label.set_caption(s.Data_File);
     if (s.Method == 1 || s.Method == 3) go_on_with_upb_data(program(), *this);
+}
+
+bool frm1_Settings::refuse_without_defaults() {
+    const std::optional<std::string> message = missing_defaults_message(store());
+    if (!message) return false;
+    // The menu the message names, also right after a settings file changed the mode.
+    mnuDefault.set_visible(true);
+    show_warning(ui(), *message);
+    return true;
 }
 
 void frm1_Settings::cmdIndividual_Click() {
@@ -118,6 +129,7 @@ void frm1_Settings::cmdCreate_Click() {
 }
 
 void frm1_Settings::cmdOpenMaster_Click() {
+    if (refuse_without_defaults()) return;
     choose_processing_by_master_file();
     DataStore& s = store();
     const std::string path = ui().open_file_dialog({"", "All Files (*.*)|*.*|Master Files (*.msf)|*.msf", 2, "", ""});
@@ -167,6 +179,7 @@ void frm1_Settings::cmdChooseSET_Click() {
 }
 
 void frm1_Settings::cmdOK1_Click() {
+    if (refuse_without_defaults()) return;
     DataStore& s = store();
     Enter_UPb_Window(s);
     s.Resize_State = ResizeState::Elso;
@@ -175,6 +188,7 @@ void frm1_Settings::cmdOK1_Click() {
 }
 
 void frm1_Settings::Command9_Click() {
+    if (refuse_without_defaults()) return;
     DataStore& s = store();
     s.Method = 3;
     s.Blank_From_Data = 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calc/isotope_recognition.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "setup/upb_refusal.h"
@@ -10,7 +11,8 @@ namespace tarvik {
 
 namespace {
 
-// The U-Pb isotopes in the order of the list, the optional ones included.
+// The U-Pb isotopes in the order of the list, the optional ones included;
+// in mode 3 each names the special isotope that fills its slot.
 struct UPbSlot {
     const char* name;
     int IsoSlots::*slot;
@@ -38,9 +40,12 @@ frm_Missing_UPb::frm_Missing_UPb(Program& program) : WarningDialog(program) {
 void frm_Missing_UPb::back() { back_to_step1_refusing_data(forms(), store()); }
 
 void frm_Missing_UPb::Form_Load() {
+    const DataStore& s = store();
     std::string list;
     for (const UPbSlot& isotope : kUPbSlots) {
-        if (store().*isotope.slot == 0) list += std::string("  ") + isotope.name;
+        if (s.*isotope.slot != 0) continue;
+        // In mode 3 the slots hold the mode's own isotopes: those are what the file lacks.
+        list += "  " + (s.Method == 3 ? special_isotope_name(s, isotope.slot) : std::string(isotope.name));
     }
     lblLista.set_caption(list);
 }

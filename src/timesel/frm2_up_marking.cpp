@@ -12,9 +12,8 @@
 namespace tarvik {
 
 void frm2_UP::mark_selection() {
-    UPbMarkingControls upb{lblBestLow, lblBestUpp, cmdReject,
-                           cmdZizeges, cmdAccept,  {&cmdSaveAnd(0), &cmdSaveAnd(1), &cmdCopyMas},
-                           view()};
+    UPbMarkingControls upb{lblBestLow, lblBestUpp, cmdReject, cmdZizeges, cmdAccept, {&cmdSaveAnd(0), &cmdSaveAnd(1)},
+                           cmdCopyMas, view()};
     const MarkingControls controls{pict1,      lblLow,      lblUpp,  lblMeasSel, lblBLKshow, lblBLKtolig,
                                    cmdCopySel, cmdCopyHead, cmdCopy, cmdApp,     &upb,       [this] { draw_UP(); }};
     ::tarvik::mark_selection(controls, store(), ui());

@@ -58,6 +58,9 @@ void frm2_UP::cmdAccept_Click() {
 
 void frm2_UP::accept_refinement() {
     DataStore& s = store();
+    // An armed start-of-ablation edit ends first: else the marking would take
+    // the acceptance for its click and apply nothing, or move Beam_Start.
+    s.Beam_Edit = false;
     s.Zizz_Accept = true;
     mark_selection();
     s.Zizz_Accept = false;

@@ -1,6 +1,7 @@
 #include "timesel/frm2_up_view.h"
 
 #include "core/store/data_store.h"
+#include "forms/qt_colour.h"
 #include "plots/upb_ratio_plot.h"
 #include "timesel/frm2_up.h"
 
@@ -25,6 +26,8 @@ void UPbWindowView::set_visible(UPbControl which, bool visible) { control(which)
 void UPbWindowView::set_bold(UPbControl which, bool bold) { control(which).set_font_bold(bold); }
 
 void UPbWindowView::set_back_colour(UPbControl which, Rgb colour) { control(which).set_back_colour(colour); }
+
+void UPbWindowView::clear_back_colour(UPbControl which) { control(which).set_back_colour(kButtonFace); }
 
 bool UPbWindowView::series_ticked(RatioSeries series) const {
     return window_.ratio_boxes[static_cast<int>(series)]->value() == 1;

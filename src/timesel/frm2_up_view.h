@@ -23,6 +23,7 @@ public:
     void set_visible(UPbControl control, bool visible) override;
     void set_bold(UPbControl control, bool bold) override;
     void set_back_colour(UPbControl control, Rgb colour) override;
+    void clear_back_colour(UPbControl control) override;
 
     bool series_ticked(RatioSeries series) const override;
     bool show_outliers_ticked() const override;

@@ -30,9 +30,10 @@ void Step2_Next(Program& program, Form& window, PictureBox& pict1, PictureBox& p
     }
     s.Sel_Count = *s.Sel_End - *s.Sel_Start + 1;
     s.Kept_Count = s.Sel_Count;
-    if (blank_marked_in_data(s)) Calc_Blank(s, program.ui);
+    // Only a blank computed here from this file's data can be called noisy.
+    const bool blank_computed = blank_marked_in_data(s) && Calc_Blank(s, program.ui);
 
-    if (offers_noisy_blank_test(s)) {
+    if (blank_computed && offers_noisy_blank_test(s)) {
         if (noisy_blank_taken_for_blank_file(program)) {
             take_blank_as_signal(s);
             pict1.canvas().cls();

@@ -1,7 +1,8 @@
 #pragma once
 // Next Step of both Step 2 windows: the marked intervals checked, the blank
-// computed from its interval, a noisy blank offered for a blank file, the
-// selection kept as the guide of the next file, and Step 3 opened.
+// computed from its interval, a noisy blank (only one just computed from
+// this file's data) offered for a blank file, the selection kept as the
+// guide of the next file, and Step 3 opened.
 
 namespace tarvik {
 

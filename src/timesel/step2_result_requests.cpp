@@ -1,6 +1,7 @@
 #include "timesel/step2_result_requests.h"
 
 #include "core/store/data_store.h"
+#include "core/upb/kept_signal_statistics.h"
 #include "output/frm_aver_conc.h"
 
 namespace tarvik {
@@ -16,8 +17,12 @@ void Trace_Result_Request(Program& program) {
 }
 
 void UPb_Result_Request(Program& program) {
-    const DataStore& s = program.store;
-    if (s.Sel_Start && s.Sel_End) Preview_Average_Concentrations(program);
+    DataStore& s = program.store;
+    if (!s.Sel_Start || !s.Sel_End) return;
+    // A quick look: the U-Pb statistics that the exports and the master
+    // file read stay those of the ratio statistics, rejection included.
+    const KeptSignalStatistics kept(s);
+    Preview_Average_Concentrations(program);
 }
 
 }  // namespace tarvik

@@ -16,7 +16,8 @@ struct Program;
 // the blank interval is marked too.
 void Trace_Result_Request(Program& program);
 
-// The U-Pb window's double clicks: once both signal bounds are marked.
+// The U-Pb window's double clicks: once both signal bounds are marked; the
+// signals and statistics of the U-Pb road are put back afterwards.
 void UPb_Result_Request(Program& program);
 
 }  // namespace tarvik

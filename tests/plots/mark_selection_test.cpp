@@ -2,6 +2,7 @@
 // refusals, the labels and counts, the blank, the redraw by road, and the
 // start-of-ablation edit, rejection and refinement of the U-Pb road.
 
+#include <string>
 #include <vector>
 
 #include "marking_fixture.h"
@@ -126,11 +127,11 @@ TEST_F(MarkingTest, TraceRoadRefreshesTheIntervalAndItsStatisticsBeforeTheRedraw
     press_at_slice(kRight, kShift, 40);
     press_at_slice(kLeft, 0, 60);
     EXPECT_EQ(store->Net_Counts(60, 2), 0);  // not before all four bounds
-    EXPECT_EQ(store->Sel_Mean_Cps[2], 0);
+    EXPECT_EQ(store->Sel_Mean_Cps[2].value(), 0);
     press_at_slice(kRight, 0, 100);
     const double blank = *store->Blank_Mean[2];
     EXPECT_EQ(store->Net_Counts(60, 2), store->Counts(60, 2) - blank);
-    EXPECT_NEAR(store->Sel_Mean_Cps[2], 1020 - blank, 2);
+    EXPECT_NEAR(store->Sel_Mean_Cps[2].value(), 1020 - blank, 2);
     for (CommandButton* b : {&w.cmdCopyHead, &w.cmdCopy, &w.cmdApp}) EXPECT_TRUE(b->enabled()) << b->caption();
     EXPECT_FALSE(w.cmdCopySel.enabled());  // mode 1 only
     EXPECT_EQ(w.redraws, 4);
@@ -145,7 +146,7 @@ TEST_F(MarkingTest, TraceRoadWithABlankFileRefreshesTheIntervalOnly) {
     EXPECT_EQ(store->Net_Counts(70, 2), store->Counts(70, 2) - 50);
     EXPECT_EQ(store->Net_Counts(71, 2), 0);
     EXPECT_EQ(store->Net_Counts(60, 1), 0);  // no blank value
-    EXPECT_EQ(store->Sel_Mean_Cps[2], 0);    // no statistics: the blank interval is not marked
+    EXPECT_EQ(store->Sel_Mean_Cps[2].value(), 0);    // no statistics: the blank interval is not marked
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -270,16 +271,29 @@ TEST_F(UPbMarkSelection, AcceptanceAppliesBothRefinedBoundsWhateverTheLastPress)
     }
 }
 
+// In a batch the saves follow the row's kind as the phase wants it; the
+// copy of the results serves every row.
 TEST_F(UPbMarkSelection, ResultButtonsByModeAndBatch) {
     struct Case {
         int method;
         bool seq_run;
-        bool copy_selected, saving;
+        int master_state;
+        const char* row_type;
+        bool copy_selected, saves;
     };
-    const Case cases[] = {{1, false, true, false}, {1, true, true, true}, {3, true, false, true}};
+    const Case cases[] = {
+        {1, false, 0, "Std", true, false}, {1, true, 0, "", true, true},  {3, true, 0, "", false, true},
+        {1, true, 1, "Std", true, true},   {1, true, 1, "", true, false}, {1, true, 2, "", true, false},
+        {1, true, 3, "", true, true},      {1, true, 3, "Std", true, false},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.master_state) + " " + c.row_type);
         store->Method = c.method;
         store->Seq_Run = c.seq_run;
+        store->Master_State = c.master_state;
+        store->Num_Files = 1;
+        store->Seq_Index = 1;
+        store->master(1, 2) = Value(c.row_type);
         clear_intervals();
         for (CommandButton* b : {&w.cmdCopySel, &w.cmdReject, &w.cmdSaveAnd0, &w.cmdSaveAnd1, &w.cmdCopyMas})
             b->set_enabled(false);
@@ -288,8 +302,9 @@ TEST_F(UPbMarkSelection, ResultButtonsByModeAndBatch) {
         mark_both_intervals();
         EXPECT_TRUE(w.cmdReject.enabled());
         EXPECT_EQ(w.cmdCopySel.enabled(), c.copy_selected) << c.method;
-        for (CommandButton* b : {&w.cmdSaveAnd0, &w.cmdSaveAnd1, &w.cmdCopyMas})
-            EXPECT_EQ(b->enabled(), c.saving) << c.method << c.seq_run;
+        for (CommandButton* b : {&w.cmdSaveAnd0, &w.cmdSaveAnd1})
+            EXPECT_EQ(b->enabled(), c.saves) << c.method << c.seq_run;
+        EXPECT_EQ(w.cmdCopyMas.enabled(), c.seq_run);
     }
 }
 

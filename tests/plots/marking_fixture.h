@@ -54,7 +54,7 @@ struct MarkingWindow : Form {
     CommandButton cmdCopyMas{*this, "Copy results", {13500, 5000, 1500, 375}};
     RecordingUPbView view;
     UPbMarkingControls upb{
-        lblBestLow, lblBestUpp, cmdReject, cmdZizeges, cmdAccept, {&cmdSaveAnd0, &cmdSaveAnd1, &cmdCopyMas}, view};
+        lblBestLow, lblBestUpp, cmdReject, cmdZizeges, cmdAccept, {&cmdSaveAnd0, &cmdSaveAnd1}, cmdCopyMas, view};
     int redraws = 0;
 };
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/store/data_store.h"
 #include "matrix_window_fixture.h"
 
@@ -42,18 +45,20 @@ TEST_F(MatrixTestBoxes, UntickingMinMaxWithdrawsTheSdTestAndKeepsTheManualReject
 
 TEST_F(MatrixTestBoxes, AFactorThatIsNotPositiveIsRefusedAndReleasesTheTestRejections) {
     frm3_Matrix& w = open_ten();
-    for (const char* factor : {"0", "abc", ""}) {
+    for (const char* factor : {"0", "abc", "", "-2", "-0.5", "x2"}) {
         SCOPED_TRACE(factor);
         w.chkMinMax.set_value(1);
         ASSERT_TRUE(rejected(2, col(12)));
         w.txtSD.set_text(factor);
+        ui = ScriptedUi{};
         w.chkStDev.set_value(1);
-        EXPECT_EQ(ui.message_texts().back(), "The entered S. D. valaue is not a positive number!");
-        EXPECT_EQ(ui.messages().back().request.title, "");
+        EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"The entered S. D. valaue is not a positive number!"});
+        if (!ui.messages().empty()) EXPECT_EQ(ui.messages().back().request.title, "");
         EXPECT_EQ(w.chkStDev.value(), 0);
         EXPECT_EQ(w.chkMinMax.value(), 0);
         EXPECT_FALSE(rejected(2, col(12)));
         EXPECT_EQ(w.txtSD.text(), "");
+        EXPECT_TRUE(has_focus(w.txtSD));
     }
     w.txtSD.set_text("2.50");
     w.chkStDev.set_value(1);

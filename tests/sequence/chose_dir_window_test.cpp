@@ -3,6 +3,7 @@
 // started from the folder's master file.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/sequence/batch_open.h"
 #include "core/startup/start_up.h"
 #include "core/support/batch_fixture.h"
+#include "core/support/skip_unless_ci.h"
 #include "sequence/frm_chose_dir.h"
 #include "sequence/sequence_fixture.h"
 #include "setup/frm_missing_upb.h"
@@ -97,6 +99,87 @@ TEST_F(ChoseDirWindow, TheBatchViewMarksStandardsByNameAndGreysTheOthers) {
         EXPECT_EQ(w.FlexGrid2.fore_colour_at(r, 1) == palette_colour(8), status[static_cast<std::size_t>(r - 1)].empty());
     }
     look_at(w, "frm_ChoseDir-batch");
+}
+
+// Once the folder has its master file, the view shows the types "Process"
+// follows: the user's standards, not the names that hold "STD".
+TEST_F(ChoseDirWindow, TheBatchViewShowsTheTypesOfTheFoldersMasterFile) {
+    start_upb();
+    const fs::path folder = batch_folder(
+        "Run4", {{"91500_01.csv", "x"}, {"GJ1_02.csv", "x"}, {"STDCZ_PLE_03.csv", "x"}, {"notes.txt", "x"}});
+    const std::string master = (folder / "0-Run4.msf").string();
+    write_file_atomically(master, testing::new_master_file_text({{"91500_01.csv", "Std", "91500"},
+                                                                 {"GJ1_02.csv", "Std", "GJ-1"},
+                                                                 {"STDCZ_PLE_03.csv", "", "Plesovice"}}));
+    struct Case {
+        const char* what;
+        std::string master_file;
+        std::map<std::string, std::string> status;  // by file name; the others ""
+    };
+    const Case cases[] = {
+        {"the folder's master file", master, {{"91500_01.csv", "Std"}, {"GJ1_02.csv", "Std"}}},
+        {"a master file of another folder: by name", (folder_ / "data" / "other.msf").string(),
+         {{"STDCZ_PLE_03.csv", "Std"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->Master_File = c.master_file;
+        frm_ChoseDir& w = open();
+        ASSERT_TRUE(w.Dir1.set_path(folder.string()));
+        w.cmdOK.click();
+        ASSERT_EQ(store->Num_Dir_Files, 5);
+        for (int r = 1; r <= 5; ++r) {
+            const std::string& name = w.FlexGrid2.text_matrix(r, 1);
+            SCOPED_TRACE(name);
+            const auto it = c.status.find(name);
+            const std::string status = it == c.status.end() ? "" : it->second;
+            EXPECT_EQ(w.FlexGrid2.text_matrix(r, 2), status);
+            EXPECT_EQ(w.FlexGrid2.fore_colour_at(r, 1) == palette_colour(8), status.empty());
+        }
+        if (c.master_file == master) save_picture(w, "frm_ChoseDir-batch-master-file-types");
+        w.unload();
+        settle();
+    }
+}
+
+// The real 2015 zircon exports with 91500 and GJ-1 marked as standards in
+// the folder's master file, Plesovice as the sample: none of the names holds
+// "STD", yet the view shows the two standards, and "Process" opens the first
+// of them.
+TEST_F(ChoseDirWindow, TheRealBatchViewShowsTheStandardsThatProcessOpens) {
+    const fs::path exports = TARVIK_REALDATA_DIR;
+    if (!fs::exists(exports / testing::kRealBatchExports[0]))
+        TARVIK_SKIP_UNLESS_CI("no real exports at " + exports.string());
+    start_upb();
+    const fs::path folder = batch_folder("Run2015", {});
+    store->Master_File = testing::write_real_batch(exports, folder,
+                                                   {{testing::kRealBatchExports[0], "Std", "91500"},
+                                                    {testing::kRealBatchExports[1], "Std", "GJ-1"},
+                                                    {testing::kRealBatchExports[2], "", "Plesovice"}})
+                             .string();
+    frm_ChoseDir& w = open();
+    ASSERT_TRUE(w.Dir1.set_path(folder.string()));
+    w.cmdOK.click();
+    ASSERT_EQ(store->Num_Dir_Files, 4);
+    const std::map<std::string, std::string> status = {{testing::kRealBatchExports[0], "Std"},
+                                                       {testing::kRealBatchExports[1], "Std"}};
+    for (int r = 1; r <= 4; ++r) {
+        const std::string& name = w.FlexGrid2.text_matrix(r, 1);
+        SCOPED_TRACE(name);
+        const auto it = status.find(name);
+        const std::string expected = it == status.end() ? "" : it->second;
+        EXPECT_EQ(w.FlexGrid2.text_matrix(r, 2), expected);
+        EXPECT_EQ(w.FlexGrid2.fore_colour_at(r, 1) == palette_colour(8), expected.empty());
+    }
+    look_at(w, "frm_ChoseDir-batch-real-2015");
+
+    w.cmdProc.click();
+    settle();
+    EXPECT_TRUE(messages().empty()) << messages().front();
+    ASSERT_TRUE(forms.is_loaded<frm2_UP>());
+    EXPECT_EQ(store->Seq_Index, 1);
+    EXPECT_EQ(store->Data_File, testing::kRealBatchExports[0]);
+    EXPECT_EQ(store->Num_Std, 2);
 }
 
 TEST_F(ChoseDirWindow, ProcessStartsOnlyTheBatchOfTheFoldersMasterFile) {

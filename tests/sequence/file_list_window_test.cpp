@@ -177,6 +177,29 @@ TEST_F(FileListWindow, TheFolderLayoutReturnsWithBackAndAMasterFileThereIsNamed)
     EXPECT_EQ(store->Seq_Listed_Dir, folder.string());
 }
 
+// The kit's parameters (3 characters before the extension) find no serial
+// number in names ending in "_1": one message, and the folder stays shown.
+TEST_F(FileListWindow, ARuleWithoutSerialNumbersIsToldAndTheFolderStays) {
+    start_upb();
+    const fs::path folder = batch_folder("Run6", {{"zircon_1.csv", "x"}, {"zircon_2.csv", "x"}});
+    frm_FileList& w = open_new_list();
+    ASSERT_TRUE(w.Dir1.set_path(folder.string()));
+    ASSERT_EQ(w.Combo2.text(), "3");
+    w.cmdReOrd.click();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].find("the 3 characters before the extension") != std::string::npos) << messages()[0];
+    EXPECT_FALSE(w.FlexGrid2.visible());
+    EXPECT_TRUE(w.Frame1.visible());
+    EXPECT_TRUE(w.cmdReOrd.visible());
+
+    // One character is the place: the grid shows both files.
+    w.Combo2.set_text("1");
+    w.cmdReOrd.click();
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(w.FlexGrid2.visible());
+    EXPECT_EQ(w.FlexGrid2.text_matrix(2, 0), "zircon_2.csv");
+}
+
 TEST_F(FileListWindow, ParametersAreSavedOnlyWhenUsableAndWritten) {
     start_upb();
     frm_FileList& w = open_new_list();

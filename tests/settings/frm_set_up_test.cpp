@@ -111,17 +111,24 @@ TEST_F(SetUP, DwellBoxesShowMillisecondsAndRefuseWhatIsNoTimeAboveZero) {
     EXPECT_EQ(store->Hg8_4, Value(9.0));
 }
 
+// Number boxes other than the factors and ratios (refused_inputs_test.cpp)
+// take their leading number; an empty box an empty setting.
 TEST_F(SetUP, NumberBoxesTakeTheirLeadingNumber) {
     start_with_defaults(1);
     frm_SetUP& w = open();
-    w.txtPb7_4.set_text("0,5");
-    w.txtU8_5.set_text("137.88x");
-    w.txtOL_SD.set_text("");
+    w.txtZizzRange.set_text("12x");
+    w.txtDelay.set_text("");
     w.cmdApply.click();
     settle();
-    EXPECT_EQ(store->Pb7_4, Value(0.0));
-    EXPECT_EQ(store->UU8_5, Value(137.88));
-    EXPECT_TRUE(store->setOL_SD.is_empty());
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(store->setZizzRange, Value(12.0));
+    EXPECT_TRUE(store->setDelay.is_empty());
+
+    frm_SetUP& again = open();
+    again.txtDelay.set_text("2,5");
+    again.cmdApply.click();
+    settle();
+    EXPECT_EQ(store->setDelay, Value(2.0));
 }
 
 TEST_F(SetUP, SaveAsThatWritesNothingKeepsTheTakenValuesAndTheFileInUse) {

@@ -14,6 +14,7 @@
 
 #include "core/base/file_io.h"
 #include "core/calc/post_load_windows.h"
+#include "core/files/settings_file.h"
 #include "core/startup/start_up.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/forms_fixture.h"
@@ -66,6 +67,13 @@ protected:
         NoPostLoadWindows no_windows;  // as the program starts: no window before Step 1
         Main(*store, ui, no_windows, folder_ / "prog");
         EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    }
+
+    // The kit's Default File of mode 1 or 3 read, as the user reads it
+    // before Step 2 of these modes; it sets its mode.
+    void read_kit_defaults(int method) {
+        const char* name = method == 3 ? "Tarvik-default-DROM.def" : "Tarvik-default-UPb.def";
+        EXPECT_TRUE(Load_Defaults_UP(*store, ui, (kit() / name).string()));
     }
 
     // Start-up, then Step 1 shown as the program shows it.

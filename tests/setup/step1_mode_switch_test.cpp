@@ -8,6 +8,7 @@
 
 #include "core/store/data_store.h"
 #include "core/support/skip_unless_ci.h"
+#include "settings/frm_set_drom.h"
 #include "setup/frm_help1.h"
 #include "setup/frm_hg_isot.h"
 #include "step1_fixture.h"
@@ -94,6 +95,83 @@ TEST_F(ModeSwitch, TheKitsModeOneSettingsOpenTheUPbPanelWhoseNextStepWaitsForAUP
     EXPECT_TRUE(forms.get<frm2_UP>().visible());
 }
 
+// A mode set by a settings file alone holds none of the defaults Step 2
+// works on: every road to Step 2 says how to open a Default File, and Step
+// 1 stays. With the kit's Default File of the mode read, Step 2 opens on
+// its settings.
+TEST_F(ModeSwitch, WithoutADefaultFileTheRoadsToStepTwoSayHowToOpenOne) {
+    struct Case {
+        const char* settings;
+        std::vector<std::string> pasted;
+        const char* defaults;
+        int method;
+        const char* where;  // how the message says to open a Default File
+    };
+    const Case cases[] = {
+        {"Tarvik-UPb.set", kFullUPb, "Tarvik-default-UPb.def", 1,
+         "\"Browse ...\" in the Default File row, or with the menu Defaults, "},
+        {"Tarvik-DROM.set", kDrom, "Tarvik-default-DROM.def", 3, "the menu Defaults, "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        frm1_Settings& w = start(0);
+        paste_in_mode_0(c.pasted);
+        load_settings(c.settings);
+        reactivate();
+        ASSERT_TRUE(next_step_open());
+        ui = ScriptedUi();
+        const std::vector<std::string> told = {
+            std::string("No Default File (.DEF) has been read, and Step 2 needs its settings. Open one with ") +
+            c.where + "\"Open default file\", please."};
+        CommandButton& next_step = c.method == 1 ? w.cmdOK1 : w.Command9;
+        next_step.click();
+        settle();
+        EXPECT_EQ(ui.message_texts(), told);
+        EXPECT_TRUE(w.visible());
+        EXPECT_FALSE(forms.is_loaded<frm2_UP>());
+
+        // The data-file road says the same before any dialog opens.
+        ui = ScriptedUi();
+        if (c.method == 1) w.cmdIndividual.click();
+        (c.method == 1 ? w.cmdChooseUP : w.Command15).click();
+        settle();
+        EXPECT_EQ(ui.message_texts(), told);
+        EXPECT_TRUE(ui.dialogs().empty());
+        EXPECT_FALSE(forms.is_loaded<frm2_UP>());
+
+        // The menu the message names is there to open one.
+        ASSERT_TRUE(w.mnuDefault.visible());
+        ui = ScriptedUi();
+        ui.queue_path((kit() / c.defaults).string());
+        w.mnuDefaultItem(0).click();
+        settle();
+        EXPECT_EQ(store->Method, c.method);
+        next_step.click();
+        settle();
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        ASSERT_TRUE(forms.is_loaded<frm2_UP>());
+        frm2_UP& step2 = forms.get<frm2_UP>();
+        EXPECT_EQ(step2.lblAv.caption(), "mean. +- 2s.e.");
+        EXPECT_EQ(step2.txtSD.text(), "3");
+        EXPECT_EQ(step2.chkShowSD.value(), 1);
+        save_picture(step2, std::string("upb-step2-after-kit-defaults-mode-") + std::to_string(c.method));
+        if (c.method == 3) {
+            // The DROM defaults dialog shows the kit's DROM defaults.
+            step2.cmdSett.click();
+            settle();
+            frm_Set_DROM& dialog = forms.get<frm_Set_DROM>();
+            EXPECT_EQ(dialog.txtOL_SD.text(), "3");
+            EXPECT_EQ(dialog.txtDwe(1).text(), "10");
+            EXPECT_EQ(dialog.txtZizzRange.text(), "10");
+            save_picture(dialog, "frm_Set_DROM-kit-defaults");
+            dialog.cmdCancel.click();
+            settle();
+        }
+        step2.unload();
+        settle();
+    }
+}
+
 // Data that a mode-0 road loaded take the check of the mode that a settings
 // file sets: the kit's example never opens Next Step, a pasted table only
 // when it holds the isotopes of the new mode.
@@ -149,6 +227,7 @@ TEST_F(ModeSwitch, ADefaultsFileThatChangesTheModeChecksTheDataInTheStore) {
 // the user chose stays.
 TEST_F(ModeSwitch, AFileOfTheSameModeKeepsTheMercuryChoice) {
     frm1_Settings& w = start(1);
+    read_kit_defaults(1);
     w.cmdIndividual.click();
     ui.queue_path(data_file("hg.csv", csv_export({"Pb204", "Pb206", "Pb207", "Pb208", "U238", "Hg199", "Hg201"})));
     w.cmdChooseUP.click();

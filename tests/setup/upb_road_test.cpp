@@ -30,9 +30,10 @@ std::vector<std::string> with(std::vector<std::string> isotopes, const std::vect
 
 class UPbRoad : public testing::Step1Test {
 protected:
-    // Step 1 in mode 1 with individual processing chosen.
+    // Step 1 in mode 1 with the kit's defaults read and individual processing chosen.
     frm1_Settings& individual_step1() {
         frm1_Settings& step1 = start(1);
+        read_kit_defaults(1);
         step1.cmdIndividual.click();
         return step1;
     }
@@ -132,6 +133,7 @@ TEST_F(UPbRoad, AFailedLoadKeepsStepOneWithoutAFileAndWithoutNextStep) {
         for (const std::string& path : failing) {
             SCOPED_TRACE(std::to_string(method) + " " + path);
             start(method);
+            read_kit_defaults(method);
             // A file of before, with which Step 2 could be reached.
             store->Data_File = "before.csv";
             store->Hg_Choice_Done = true;
@@ -221,9 +223,13 @@ TEST_F(UPbRoad, AFailedPasteLeavesNoWayToStepTwo) {
     EXPECT_TRUE(step1.visible());
 }
 
-TEST_F(UPbRoad, DromReadsItsSpecialIsotopesAndNamesTheUPbSlotsItLacks) {
+// The refusal names the special isotopes the file lacks, not the U-Pb
+// isotopes whose slots they fill: NIST612 holds Pb204 .. U238 but of the
+// DROM isotopes only Ca43.
+TEST_F(UPbRoad, DromReadsItsSpecialIsotopesAndNamesThoseItLacks) {
     const std::vector<std::string> drom = {"ThO248", "UO254", "Zr91", "Ca43", "Sm147", "Pt195", "Pt198"};
     frm1_Settings& step1 = start(3);
+    read_kit_defaults(3);
     ui.queue_path(data_file("drom.csv", csv_export(with(drom, {"Hg199", "Hg202"}))));
     step1.Command15.click();
     settle();
@@ -231,12 +237,27 @@ TEST_F(UPbRoad, DromReadsItsSpecialIsotopesAndNamesTheUPbSlotsItLacks) {
     EXPECT_TRUE(shown_alone(forms.get<frm2_UP>()));
     EXPECT_EQ(store->Hgused_Mass, 0);
 
-    frm1_Settings& again = show_new_step1();
-    forms.get<frm2_UP>().unload();
-    ui.queue_path(data_file("drom-short.csv", csv_export({"ThO248", "Zr91", "Ca43", "Pt195", "Pt198"})));
-    again.Command15.click();
-    settle();
-    EXPECT_EQ(forms.get<frm_Missing_UPb>().lblLista.caption(), "  Pb207  U235");
+    struct Refused {
+        std::string path;
+        const char* list;
+    };
+    std::vector<Refused> refused = {
+        {data_file("drom-short.csv", csv_export({"ThO248", "Zr91", "Ca43", "Pt195", "Pt198"})), "  Sm147  UO254"}};
+    const fs::path nist612 = fs::path(TARVIK_REALDATA_DIR) / "agilent_cps_2023_NIST612_spot2.csv";
+    if (fs::exists(nist612)) refused.push_back({nist612.string(), "  Pt198  Pt195  Sm147  Zr91  UO254  ThO248"});
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.path);
+        frm1_Settings& again = show_new_step1();
+        if (forms.is_loaded<frm2_UP>()) forms.get<frm2_UP>().unload();
+        ui.queue_path(r.path);
+        again.Command15.click();
+        settle();
+        ASSERT_TRUE(forms.is_loaded<frm_Missing_UPb>());
+        EXPECT_EQ(forms.get<frm_Missing_UPb>().lblLista.caption(), r.list);
+        forms.get<frm_Missing_UPb>().cmdSorry.click();
+        settle();
+    }
+    if (!fs::exists(nist612)) TARVIK_SKIP_UNLESS_CI("no real data at " + nist612.string());
 }
 
 TEST_F(UPbRoad, NextStepGoesOnWithTheLoadedDataAndTheFormerInterval) {
@@ -269,6 +290,7 @@ TEST_F(UPbRoad, NextStepGoesOnWithTheLoadedDataAndTheFormerInterval) {
     // The DROM panel's Next Step goes on with data that passed the check.
     forms.get<frm2_UP>().unload();
     start(3);
+    read_kit_defaults(3);
     store->UPb_Check_Passed = true;
     frm1_Settings& drom = show_new_step1();
     ASSERT_TRUE(drom.Command9.enabled());
@@ -330,6 +352,7 @@ TEST_F(UPbRoad, AMasterFileOpensItsFirstFileOrWithDriftFactorsItsFirstSample) {
                                 MasterCase{"drift-corrected", "0.987", 2, "sample-02.csv"}}) {
         SCOPED_TRACE(c.what);
         frm1_Settings& step1 = start(1);
+        read_kit_defaults(1);
         const std::string master = data_file(
             "batch.msf",
             testing::master_header("0002/0000/0001/0000") +
@@ -358,6 +381,7 @@ TEST_F(UPbRoad, AMasterFileOpensItsFirstFileOrWithDriftFactorsItsFirstSample) {
 TEST_F(UPbRoad, AMasterFileCannotReachOutsideItsFolder) {
     data_file("../outside.csv", csv_export(kFullUPb));
     frm1_Settings& step1 = start(1);
+    read_kit_defaults(1);
     store->Data_File = "before.csv";
     ui.queue_path(data_file("batch.msf", testing::master_header("0001/0000/0001/0000") +
                                              testing::master_record({"\"../outside.csv\"", "\"1\"", "\"Std\""})));
@@ -372,6 +396,7 @@ TEST_F(UPbRoad, AMasterFileCannotReachOutsideItsFolder) {
 
 TEST_F(UPbRoad, AMasterFileThatCannotBeReadKeepsTheBatchOfBefore) {
     frm1_Settings& step1 = start(1);
+    read_kit_defaults(1);
     store->Master_File = "/batches/earlier.msf";
     store->Seq_Dir = "/batches/";
     ui.queue_path(data_file("broken.msf", "\"0003/0000/0001/0000\",\"No.\"\r\n"));

@@ -75,6 +75,7 @@ TEST_F(WarningCloseBox, TheCloseBoxOfEachWarningGoesBackToStepOne) {
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.window);
         start_up(c.method, 3);
+        if (c.upb) read_kit_defaults(c.method);
         c.reach();
         ASSERT_FALSE(forms.is_loaded<frm1_Settings>());
         ASSERT_EQ(forms.loaded_count(), 1);

@@ -197,18 +197,53 @@ TEST_F(Step2Next, MakingABlankFileComputesNoBlankAndKeepsTheFormerBlank) {
     EXPECT_TRUE(forms.is_loaded<frm3_Matrix>());
 }
 
+// The kit's data blank 1-84 is noisy. Back in Step 1 the kit's blank file
+// becomes the blank: Next asks nothing and Step 3 opens on the marked signal
+// interval, with the data file kept and with it loaded again.
+TEST_F(Step2Next, TheBlankFileRoadAfterANoisyDataBlankAsksNothing) {
+    frm2_Time* w = &through_step1(start(0));
+    DataStore& s = *store;
+    mark_kit_intervals();
+    Rescale_Marks(s, w->pict1.width(), false);
+    ASSERT_TRUE(Calc_Blank(s, ui));
+    ASSERT_GT(s.Noisy_Blank_Count, 0);
+    for (const bool reload : {false, true}) {
+        SCOPED_TRACE(reload ? "the data file loaded again" : "the data file kept");
+        w->cmdBack.click();
+        settle();
+        frm1_Settings& step1 = forms.get<frm1_Settings>();
+        if (reload) {
+            browse(step1.cmdLoadCSV, kit_file("example-1.csv"));
+            EXPECT_EQ(s.Noisy_Blank_Count, 0);
+        }
+        step1.optBLKfile.set_value(true);
+        browse(step1.cmdLoadBLK, kit_file("2004-12-19-a.blk"));
+        step1.cmdOK.click();
+        step1.cmdNext.click();
+        settle();
+        ASSERT_TRUE(forms.is_loaded<frm2_Time>());
+        w = &forms.get<frm2_Time>();
+        ASSERT_EQ(s.Blank_From_Data, 0);
+        next(*w);
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        ASSERT_TRUE(forms.is_loaded<frm3_Matrix>());
+        EXPECT_EQ(s.Sel_Start, 100);
+        EXPECT_EQ(s.Sel_End, 260);
+        EXPECT_EQ(s.Create_BLK_File, 0);
+        forms.get<frm3_Matrix>().cmdBack.click();
+        settle();
+        ASSERT_TRUE(forms.is_loaded<frm2_Time>());
+        w = &forms.get<frm2_Time>();
+    }
+}
+
 // The start kit: the README's intervals marked, Back, Step 1 again on the
 // same file, then Next and Step 3's Back.
 TEST_F(Step2Next, TheStartKitRoundTripKeepsTheIntervals) {
     frm1_Settings& first_step1 = start(0);
     frm2_Time* w = &through_step1(first_step1);
     DataStore& s = *store;
-    s.Blank_Start = 1;
-    s.Blank_End = 84;
-    s.Blank_Count = 84;
-    s.Sel_Start = 100;
-    s.Sel_End = 260;
-    s.Sel_Count = 161;
+    mark_kit_intervals();
     Rescale_Marks(s, w->pict1.width(), false);
     ASSERT_TRUE(Calc_Blank(s, ui));
 

@@ -20,15 +20,7 @@ protected:
     // The start kit in Step 2 with the README's intervals, the blank from the data.
     frm2_Time& kit_with_intervals(bool blank_marked = true) {
         frm2_Time& w = through_step1(start(0));
-        DataStore& s = *store;
-        if (blank_marked) {
-            s.Blank_Start = 1;
-            s.Blank_End = 84;
-            s.Blank_Count = 84;
-        }
-        s.Sel_Start = 100;
-        s.Sel_End = 260;
-        s.Sel_Count = 161;
+        mark_kit_intervals(blank_marked);
         w.draw_all();
         return w;
     }

@@ -149,7 +149,7 @@ TEST_F(TraceMarking, BothIntervalsMarkedEnableTheResults) {
     EXPECT_EQ(w.lblUpp.caption(), "90");
     EXPECT_EQ(w.lblMeasSel.caption(), "51");
     EXPECT_EQ(w.lblBLKtolig.caption(), "2 - 18");
-    EXPECT_NE(store->Sel_Mean_Cps[2], 0);
+    EXPECT_NE(store->Sel_Mean_Cps[2].value(), 0);
     for (CommandButton* b : {&w.cmdShowConc, &w.cmdAppQuick, &w.cmdCopyRatios}) EXPECT_TRUE(b->enabled());
     EXPECT_TRUE(ui.messages().empty());
 }

@@ -4,7 +4,11 @@
 // used stops the stepping with the save buttons disabled; the table and
 // drift buttons open their windows.
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +16,12 @@
 #include "core/files/master_file.h"
 #include "core/base/number_text.h"
 #include "core/sequence/master_fields.h"
+#include "core/sequence/master_row.h"
 #include "core/support/batch_fixture.h"
 #include "core/support/master_file_records.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/upb/stats_origin.h"
+#include "output/frm_aver_conc.h"
 #include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"
 #include "setup/frm_hg_isot.h"
@@ -148,6 +154,48 @@ TEST_F(UPbBatchButtons, SavesStoreEachStandardOnceAndReachTheInterpolation) {
     EXPECT_TRUE(w.visible());
 }
 
+// Std, sample, Std in the standards phase: the file list opens the sample,
+// and marking its intervals leaves both saves disabled (the copy of the
+// results stays offered); no standard is counted for it.
+TEST_F(UPbBatchButtons, MarkingASampleInTheStandardsPhaseLeavesItsSavesDisabled) {
+    const fs::path real = fs::path(TARVIK_REALDATA_DIR) / testing::kRealBatchExports[1];
+    if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("no real exports at " + real.string());
+    fs::copy_file(real, folder_ / "data" / "gj1.csv");
+    for (const char* sample : {"sample-2.csv", "gj1.csv"}) {
+        SCOPED_TRACE(sample);
+        const std::vector<BatchRow> rows = {
+            {"std-1.csv", "Std", "91500"}, {sample, "", "GJ-1"}, {"std-3.csv", "Std", "91500"}};
+        frm2_UP& w = open_batch(write_batch(rows, "0003/0000/0002/0000"));
+        w.cmdOpenSeq.click();
+        settle();
+        frm_FileList& list = forms.get<frm_FileList>();
+        list.FlexGrid2.set_row(2);
+        list.FlexGrid2.set_col(1);
+        list.FlexGrid2_DblClick();
+        settle();
+        ASSERT_EQ(store->Seq_Index, 2);
+        ASSERT_EQ(store->Data_File, sample);
+        ASSERT_EQ(store->Master_State, 1);
+        EXPECT_EQ(w.lblRizsa(3).caption(), "Sequential processing of standard files");
+
+        mark_by_presses(w, 5, 40, 65, 130);
+        ASSERT_TRUE(statistics_current(*store));
+        EXPECT_FALSE(w.cmdSaveAnd(0).enabled());
+        EXPECT_FALSE(w.cmdSaveAnd(1).enabled());
+        EXPECT_TRUE(w.cmdCopyMas.enabled());
+        const std::string shown = sample;
+        save_picture(w, "upb-step2-sample-in-standards-phase-" + shown.substr(0, shown.size() - 4));
+        w.cmdSaveAnd(1).click();
+        EXPECT_EQ(store->Num_Std_Done, 0);
+        EXPECT_EQ(store->Seq_Index, 2);
+        EXPECT_TRUE(field_is_empty(store->master(2, 11)));
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        w.unload();
+        settle();
+        ui = ScriptedUi();
+    }
+}
+
 TEST_F(UPbBatchButtons, SamplesPhaseWrapsAroundOnYesAndStaysOnNo) {
     // Samples in rows 3, 5 and 8 of 10; the drift accepted.
     std::vector<BatchRow> rows;
@@ -270,57 +318,185 @@ TEST_F(UPbBatchButtons, OpenAndTableShowTheMasterFileInTheFileList) {
     }
 }
 
+// With a rejection in force, a double click shows the concentrations of the
+// selection and leaves the U-Pb statistics: "Copy results" and the stored
+// row read what they read before it.
+TEST_F(UPbBatchButtons, ADoubleClickLeavesWhatCopyAndSaveRead) {
+    const fs::path real = fs::path(TARVIK_REALDATA_DIR) / testing::kRealBatchExports[0];
+    if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("no real exports at " + real.string());
+    struct Case {
+        const char* name;  // the zircon's copy, or the real 91500
+        int blank_start, blank_end, sel_start, sel_end;
+    };
+    const Case cases[] = {{"zircon.csv", 5, 40, 50, 190}, {"91500.csv", 5, 45, 60, 140}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        if (name == "91500.csv") fs::copy_file(real, folder_ / "data" / name, fs::copy_options::overwrite_existing);
+        frm2_UP& w = open_batch(write_batch({{name, "Std", "91500"}, {name, "Std", "91500"}}, "0002/0000/0002/0000"));
+        mark(w, c.blank_start, c.blank_end, c.sel_start, c.sel_end);
+        reactivate(w);
+        w.cmdReject.click();
+        ASSERT_TRUE(store->Reject_Outliers);
+        ASSERT_LT(store->Kept_Count, store->Sel_Count);
+        const auto copy_results = [&w, this] {
+            w.cmdCopyMas.click();
+            return ui.clipboard_text();
+        };
+        const std::string copied = copy_results();
+        auto expected = std::make_unique<DataStore>(*store);
+        Fill_Master_Row(*expected, 1, kToday);
+
+        QWidget* panel = w.pictRightSide.widget();
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPoint(2, 2), panel->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &dbl);
+        settle();
+        ASSERT_TRUE(forms.is_loaded<frm_AverConc>());
+        EXPECT_TRUE(statistics_current(*store));
+        EXPECT_EQ(copy_results(), copied);
+        save_picture(w, "upb-step2-double-click-" + name.substr(0, name.size() - 4));
+
+        w.cmdSaveAnd(1).click();
+        for (int field = 11; field <= 63; ++field)
+            EXPECT_EQ(store->master(1, field), expected->master(1, field)) << field;
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        forms.get<frm_AverConc>().unload();
+        w.unload();
+        settle();
+        ui = ScriptedUi();
+    }
+}
+
+// At factor 1 every slice of a short selection is an outlier of some
+// series: with all of them rejected there is no mean, so the ratios, the
+// average count rates and their master fields 32-47 have no value ("---"),
+// and the concordance box gives no verdict.
+TEST_F(UPbBatchButtons, WithEverySelectedSliceRejectedTheCountRatesHaveNoValue) {
+    const fs::path real = fs::path(TARVIK_REALDATA_DIR) / testing::kRealBatchExports[0];
+    if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("no real exports at " + real.string());
+    struct Case {
+        const char* name;  // the zircon's copy, or the real 91500
+        int sel_start, sel_end;
+    };
+    const Case cases[] = {{"zircon.csv", 51, 53}, {"91500.csv", 84, 87}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        if (name == "91500.csv") fs::copy_file(real, folder_ / "data" / name, fs::copy_options::overwrite_existing);
+        frm2_UP& w = open_batch(write_batch({{name, "Std", "91500"}, {name, "Std", "91500"}}, "0002/0000/0002/0000"));
+        mark(w, 5, 40, c.sel_start, c.sel_end);
+        reactivate(w);
+        w.txtSD.set_text("1");
+        type_key(w.txtSD, 13);
+        w.cmdReject.click();
+        ASSERT_EQ(store->Kept_Count, 0);
+        for (Label* label : {&w.lbl6_8, &w.lbl7_6, &w.lbl238, &w.lbl206, &w.lbl207, &w.lbl208, &w.lbl238LoD})
+            EXPECT_EQ(label->caption(), "---") << label->caption();
+        EXPECT_EQ(w.lblConcord1.caption(), "n. d.");
+        save_picture(w, "upb-step2-every-slice-rejected-" + name.substr(0, name.size() - 4));
+
+        ASSERT_TRUE(w.cmdSaveAnd(1).enabled());
+        w.cmdSaveAnd(1).click();
+        const std::array<int, 8> columns = {store->Pos_U238,  store->Pos_U235,  store->Pos_Th232, store->Pos_Pb208,
+                                            store->Pos_Pb207, store->Pos_Pb206, store->Pos_Pb204, store->Pos_Hgused};
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const Value expected = columns[static_cast<std::size_t>(k)] > 0 ? Value("---") : Value(0.0);
+            EXPECT_EQ(store->master(1, 32 + k), expected);
+            EXPECT_EQ(store->master(1, 40 + k), expected);
+        }
+        w.unload();
+        settle();
+        ui = ScriptedUi();
+    }
+}
+
+// The three real 2015 zircon exports, 91500 and Plesovice the standards,
+// GJ-1 the sample between them or after both: every standard is stored,
+// the drift accepted, the sample stored and corrected, and both counts end
+// "ALL DONE".
 TEST_F(UPbBatchButtons, TheRealZirconBatchIsStoredDriftCorrectedAndItsSampleCorrected) {
     const fs::path exports = TARVIK_REALDATA_DIR;
     if (!fs::exists(exports / testing::kRealBatchExports[0]))
         TARVIK_SKIP_UNLESS_CI("no real exports at " + exports.string());
-    const fs::path folder = folder_ / "run2015";
-    fs::create_directories(folder);
-    frm2_UP& w = open_batch(testing::write_real_batch(exports, folder).string());
-    ASSERT_EQ(store->Data_File, testing::kRealBatchExports[0]);
-    const auto mark_real = [&] {
-        mark(w, 5, 40, 65, 130);
-        reactivate(w);
+    struct Order {
+        const char* name;
+        std::vector<testing::ListedRow> rows;
+        int sample_row;
+        double corrected_within;  // of GJ-1's certified 206Pb/238U
     };
+    const testing::ListedRow std_91500 = {testing::kRealBatchExports[0], "Std", "91500"};
+    const testing::ListedRow sample = {testing::kRealBatchExports[1], "", "GJ-1"};
+    const testing::ListedRow std_ple = {testing::kRealBatchExports[2], "Std", "Plesovice"};
+    const Order orders[] = {
+        {"the sample between the standards", {std_91500, sample, std_ple}, 2, 0.04},
+        // Beyond the last standard the drift line extrapolates.
+        {"the sample after both standards", {std_91500, std_ple, sample}, 3, 0.05},
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        const fs::path folder = folder_ / (order.sample_row == 2 ? "run2015" : "run2015b");
+        fs::create_directories(folder);
+        frm2_UP& w = open_batch(testing::write_real_batch(exports, folder, order.rows).string());
+        ASSERT_EQ(store->Data_File, testing::kRealBatchExports[0]);
+        const auto mark_real = [&] {
+            mark(w, 5, 40, 65, 130);
+            reactivate(w);
+            ASSERT_TRUE(w.cmdSaveAnd(1).enabled());
+        };
 
-    mark_real();
-    w.cmdSaveAnd(1).click();
-    ASSERT_EQ(store->Data_File, testing::kRealBatchExports[2]);
-    mark_real();
-    ui.queue_answer(MsgAnswer::Yes);
-    w.cmdSaveAnd(1).click();
-    ASSERT_EQ(store->Master_State, 2);
+        mark_real();
+        w.cmdSaveAnd(1).click();
+        ASSERT_EQ(store->Data_File, testing::kRealBatchExports[2]);
+        EXPECT_EQ(w.lblStdFiNum.caption(), "2 / 1 done");
+        mark_real();
+        ui.queue_answer(MsgAnswer::Yes);
+        w.cmdSaveAnd(1).click();
+        ASSERT_EQ(store->Master_State, 2);
+        EXPECT_EQ(w.lblStdFiNum.caption(), "2 / ALL DONE");
 
-    w.cmdInterpolation.click();
-    settle();
-    frm_drift& drift = forms.get<frm_drift>();
-    drift.Command1.click();
-    ASSERT_TRUE(drift.cmdAccept.enabled());
-    drift.cmdAccept.click();
-    settle();
-    EXPECT_FALSE(forms.is_loaded<frm_drift>());
-    ASSERT_EQ(store->Master_State, 3);
+        w.cmdInterpolation.click();
+        settle();
+        frm_drift& drift = forms.get<frm_drift>();
+        drift.Command1.click();
+        ASSERT_TRUE(drift.cmdAccept.enabled());
+        drift.cmdAccept.click();
+        settle();
+        EXPECT_FALSE(forms.is_loaded<frm_drift>());
+        ASSERT_EQ(store->Master_State, 3);
 
-    w.cmdOpenNext.click();
-    ASSERT_EQ(store->Data_File, testing::kRealBatchExports[1]);
-    mark_real();
-    ui.queue_answer(MsgAnswer::No);
-    w.cmdSaveAnd(1).click();
-    EXPECT_EQ(questions().back(), "This is the last sample file. Process the first one?");
+        w.cmdOpenNext.click();
+        ASSERT_EQ(store->Data_File, testing::kRealBatchExports[1]);
+        ASSERT_EQ(store->Seq_Index, order.sample_row);
+        mark_real();
+        ui.queue_answer(MsgAnswer::Yes);  // the only sample again: shown stored
+        w.cmdSaveAnd(1).click();
+        EXPECT_EQ(questions().back(), "This is the last sample file. Process the first one?");
+        EXPECT_EQ(w.lblSamFiNum.caption(), "1 / ALL DONE");
+        EXPECT_EQ(w.lblStdFiNum.caption(), "2 / ALL DONE");
+        EXPECT_EQ(w.lblPos.caption(), std::to_string(order.sample_row) + " of 3  (processed)");
 
-    // GJ-1 against its certified 206Pb/238U, 0.097663: the measured ratio
-    // lies far off, the corrected one close.
-    const double measured = store->master(2, 11).num(), corrected = store->master(2, 14).num();
-    EXPECT_GT(measured / 0.097663, 1.1) << measured;
-    EXPECT_NEAR(corrected / 0.097663, 1.0, 0.04) << corrected;
+        // Every row evaluated. GJ-1 against its certified 206Pb/238U,
+        // 0.097663: the measured ratio lies far off, the corrected one close.
+        for (int row = 1; row <= 3; ++row) EXPECT_TRUE(store->master(row, 11).is_number()) << row;
+        const double measured = store->master(order.sample_row, 11).num();
+        const double corrected = store->master(order.sample_row, 14).num();
+        EXPECT_GT(measured / 0.097663, 1.1) << measured;
+        EXPECT_NEAR(corrected / 0.097663, 1.0, order.corrected_within) << corrected;
 
-    // The file on disk holds every stored field.
-    auto on_disk = std::make_unique<DataStore>();
-    ASSERT_TRUE(Load_Master_File(*on_disk, ui, store->Master_File));
-    EXPECT_EQ(on_disk->Master_Head[0], Value("0003/0003/0002/0002"));
-    for (int row = 1; row <= 3; ++row)
-        for (int field = 0; field < kMasterFields; ++field)
-            EXPECT_EQ(on_disk->master(row, field), store->master(row, field)) << row << ", " << field;
+        // The file on disk holds every stored field.
+        auto on_disk = std::make_unique<DataStore>();
+        ASSERT_TRUE(Load_Master_File(*on_disk, ui, store->Master_File));
+        EXPECT_EQ(on_disk->Master_Head[0], Value("0003/0003/0002/0002"));
+        for (int row = 1; row <= 3; ++row)
+            for (int field = 0; field < kMasterFields; ++field)
+                EXPECT_EQ(on_disk->master(row, field), store->master(row, field)) << row << ", " << field;
+        save_picture(w, std::string("upb-step2-real-batch-") + (order.sample_row == 2 ? "between" : "after"));
+        w.unload();
+        settle();
+        ui = ScriptedUi();
+    }
 }
 
 }  // namespace

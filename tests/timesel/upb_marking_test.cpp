@@ -16,23 +16,7 @@ namespace {
 
 using testing::press;
 
-class UPbMarking : public testing::UPbWindowTest {
-protected:
-    // x of slice s on the plots.
-    double x_of(const frm2_UP& w, int s) const { return s * w.pict1.width() / store->Num_Slices; }
-
-    void press_at(frm2_UP& w, Control& plot, int slice, Qt::MouseButton button,
-                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        press(plot, x_of(w, slice), button, modifiers);
-    }
-
-    void mark_by_presses(frm2_UP& w, int blank_start, int blank_end, int sel_start, int sel_end) {
-        press_at(w, w.pict1, blank_start, Qt::LeftButton, Qt::ShiftModifier);
-        press_at(w, w.pict2, blank_end, Qt::RightButton, Qt::ShiftModifier);
-        press_at(w, w.pict1, sel_start, Qt::LeftButton);
-        press_at(w, w.pict1, sel_end, Qt::RightButton);
-    }
-};
+class UPbMarking : public testing::UPbWindowTest {};
 
 TEST_F(UPbMarking, APressBeforeAnyDrawingOnlyShowsTheMessageAndOffersTheRejection) {
     frm2_UP& w = open_upb(zircon());

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/help_documents.h"
 #include "core/calc/calc_inputs.h"
 #include "core/files/data_import.h"
+#include "core/plots/plot_geometry.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/upb/calc_express_up.h"
 #include "core/upb/out_liers.h"
@@ -21,6 +23,7 @@
 #include "settings/frm_set_up.h"
 #include "setup/program_windows.h"
 #include "timesel/frm2_up_view.h"
+#include "plot_press.h"
 #include "upb_window_fixture.h"
 
 namespace tarvik {
@@ -157,6 +160,66 @@ TEST_F(UPbRefinementWindow, TheAcceptPromptAppliesAnImprovementAtOnceAndNothingE
         EXPECT_TRUE(w.cmdReject.enabled());
         w.chkBzzPrompt.set_value(0);
         EXPECT_EQ(store->setBzz_Prompt.num(), 0.0);
+    }
+}
+
+// Accept, by the button or at once by the accept prompt, while the
+// start-of-ablation edit is armed: the edit ends and the refined bounds
+// apply, wherever the last press lay; Beam_Start stays.
+TEST_F(UPbRefinementWindow, AcceptWithTheStartOfAblationEditArmedAppliesTheRefinedBounds) {
+    if (!std::filesystem::exists(k91500)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    struct Case {
+        const char* name;
+        bool real;          // 91500 (blank 5-45, selection 60-140), else the zircon (5-40, 50-190)
+        bool prompt;        // the accept prompt, else the button
+        int last_press;     // the slice of the last press on a plot
+    };
+    const Case cases[] = {
+        {"91500, Accept, last press on the blank", true, false, 20},
+        {"91500, Accept, last press at the last slice", true, false, 140},
+        {"91500, accept prompt", true, true, 20},
+        {"zircon, Accept, last press on the blank", false, false, 10},
+        {"zircon, accept prompt", false, true, 190},
+    };
+    std::map<bool, std::pair<std::string, std::string>> refined;  // by data: the best bounds the button applied
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frm2_UP& w = c.real ? marked_91500() : open_upb(zircon());
+        if (!c.real) {
+            mark(w, 5, 40, 50, 190);
+            reactivate(w);
+        }
+        const int beam_start = store->Beam_Start;
+        ASSERT_GT(beam_start, 0);
+        store->Mouse_X = slice_x(c.last_press, w.pict1.width(), store->Num_Slices);
+        const auto arm = [&w, this] {
+            testing::press(w.lblBeam_St, 100);
+            ASSERT_TRUE(store->Beam_Edit);
+        };
+        if (c.prompt) {
+            w.chkBzzPrompt.set_value(1);
+            arm();
+            bzzz(w, "10", 0, 0);
+        } else {
+            bzzz(w, "10", 0, 0);
+            arm();
+            refined[c.real] = {w.lblBestLow.caption(), w.lblBestUpp.caption()};
+            w.cmdAccept.click();
+            settle();
+        }
+        const auto& [first, last] = refined.at(c.real);
+        ASSERT_FALSE(first.empty() && last.empty());
+        EXPECT_EQ(std::to_string(*store->Sel_Start), first.empty() ? std::to_string(c.real ? 60 : 50) : first);
+        EXPECT_EQ(std::to_string(*store->Sel_End), last.empty() ? std::to_string(c.real ? 140 : 190) : last);
+        EXPECT_EQ(w.lblLow.caption(), std::to_string(*store->Sel_Start));
+        EXPECT_EQ(store->Mean_68, fresh_statistics(*store->Sel_Start, *store->Sel_End)->Mean_68);
+        EXPECT_EQ(store->Beam_Start, beam_start);
+        EXPECT_FALSE(store->Beam_Edit);
+        EXPECT_EQ(w.lblBeam_St.caption(), " signal ON:  " + std::to_string(beam_start) + " ");
+        EXPECT_FALSE(store->Zizz_Pending);
+        expect_no_result_shown(w);
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        if (c.real && !c.prompt) save_picture(w, "upb-step2-91500-accepted-with-edit-armed");
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/upb/recording_upb_view.h"
 #include "core/upb/stats_origin.h"
 #include "core/upb/upb_chain.h"
+#include "forms/qt_colour.h"
 #include "timesel/frm2_up_view.h"
 #include "upb_window_fixture.h"
 
@@ -114,6 +115,7 @@ TEST_F(UPbWindowActivation, TheRealExportOf91500WithoutU235IsShownInTeraWasserbu
     EXPECT_EQ(store->setConcordia.num(), 1.0);
     EXPECT_FALSE(w.optConcord(0).enabled());
     mark(w, 5, 45, 60, 140);
+    w.lblConcord1.set_back_colour(Rgb{255, 0, 0});  // as a former file left it
     reactivate(w);
     EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
     EXPECT_EQ(store->Beam_Start, 52);
@@ -123,7 +125,9 @@ TEST_F(UPbWindowActivation, TheRealExportOf91500WithoutU235IsShownInTeraWasserbu
     EXPECT_EQ(w.lblRizsa(13).caption(), "X: 238/206");
     EXPECT_EQ(w.lbl235.caption(), "n. d.");
     EXPECT_EQ(w.lblAge07_35.caption(), "0");
-    EXPECT_EQ(w.lblConcord1.back_colour(), (Rgb{255, 0, 0}));
+    // No 207/235 age: the concordance box gives no verdict.
+    EXPECT_EQ(w.lblConcord1.caption(), "n. d.");
+    EXPECT_EQ(w.lblConcord1.back_colour(), kButtonFace);
     EXPECT_EQ(w.lblBeam_St.caption(), " signal ON:  52 ");
     expect_no_nan_or_infinity(w);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The U-Pb Step 2 window reached as the user reaches it: Step 1 in mode 1
 // with the start kit's U-Pb defaults, individual processing, and a file
-// through "Browse and next step"; or Step 1 in mode 3 and a file of the DROM
-// isotopes. Marking is simulated by setting the bounds as the marking leaves them.
+// through "Browse and next step"; or Step 1 in mode 3 with the kit's DROM
+// defaults and a file of the DROM isotopes. Marking is simulated by setting
+// the bounds as the marking leaves them.
 
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/store/data_store.h"
 #include "setup/step1_fixture.h"
 #include "timesel/frm2_up.h"
+#include "timesel/plot_press.h"
 
 namespace tarvik::testing {
 
@@ -36,9 +38,11 @@ protected:
         return open_upb(path, [] {});
     }
 
-    // Step 1 in mode 3 and a file of the twelve special isotopes through its Browse.
+    // Step 1 in mode 3 with the kit's DROM defaults and a file of the twelve
+    // special isotopes through its Browse.
     frm2_UP& open_drom() {
         frm1_Settings& step1 = start(3);
+        read_kit_defaults(3);
         const std::vector<std::string> drom = {"ThO248", "UO254", "Zr91",  "Ca43",  "Sm147", "Pt195",
                                                "Pt198",  "U238",  "Th230", "Th232", "U233",  "U235"};
         ui.queue_path(data_file("drom.csv", csv_export(drom)));
@@ -64,7 +68,23 @@ protected:
         s.Blk_X2 = width * blank_end / s.Num_Slices;
         s.Sel_X1 = width * sel_start / s.Num_Slices;
         s.Sel_X2 = width * sel_end / s.Num_Slices;
-        if (blank_end > blank_start) EXPECT_TRUE(Calc_Blank(s, ui));
+        if (blank_end > blank_start) {
+            EXPECT_TRUE(Calc_Blank(s, ui));
+        }
+    }
+
+    // A press on a plot at slice `slice`, as the user makes it.
+    void press_at(frm2_UP& window, Control& plot, int slice, Qt::MouseButton button,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        press(plot, slice * window.pict1.width() / store->Num_Slices, button, modifiers);
+    }
+
+    // Both intervals marked by presses: Shift for the blank, on both plots.
+    void mark_by_presses(frm2_UP& window, int blank_start, int blank_end, int sel_start, int sel_end) {
+        press_at(window, window.pict1, blank_start, Qt::LeftButton, Qt::ShiftModifier);
+        press_at(window, window.pict2, blank_end, Qt::RightButton, Qt::ShiftModifier);
+        press_at(window, window.pict1, sel_start, Qt::LeftButton);
+        press_at(window, window.pict1, sel_end, Qt::RightButton);
     }
 
     // The user comes back to the window from another window of the program.

@@ -195,7 +195,8 @@ std::string general_number_text(double value) {
     return text;
 }
 
-NumberFormat::NumberFormat(std::string_view pattern) {
+NumberFormat::NumberFormat(std::string_view pattern, ZeroSign zero_sign)
+    : keeps_zero_sign_(zero_sign == ZeroSign::Kept) {
     const std::size_t point = pattern.find('.');
     const std::string_view integer_pattern = pattern.substr(0, point);
     const std::string_view decimal_pattern =
@@ -313,7 +314,7 @@ void NumberFormat::append_to(std::string& out, double value) const {
     const std::string_view kept_fraction = rounded.fraction.substr(0, kept_decimals);
     const bool nonzero = integer.find_first_not_of('0') != std::string_view::npos ||
                          kept_fraction.find_first_not_of('0') != std::string_view::npos;
-    if (value < 0 && nonzero) out += '-';
+    if (value < 0 && (nonzero || keeps_zero_sign_)) out += '-';
     const std::size_t padding = min_integer_digits_ > integer.size() ? min_integer_digits_ - integer.size() : 0;
     if (grouping_) {
         out += group_thousands(std::string(padding, '0') + std::string(integer));

@@ -88,7 +88,7 @@ void column_statistics(DataStore& store, const SliceRange& sel, int i, bool rati
         }
     }
 
-    store.Sel_Mean_Cps[i] = signal.mean();
+    store.Sel_Mean_Cps[i] = ResultCell::number(signal.mean());
     // A column without a blank value shows no spread, in every processing type.
     const double sd = *sample_sd(signal.sum_of_squares(), sel.count());
     store.Sel_SD_Cps[i] =

@@ -85,12 +85,14 @@ void correct_hg_on_204(DataStore& store, HgCorrectionView& view, int from_slice,
 
 void selection_mean_and_sd(DataStore& store, const SliceRange& selection) {
     const int num_iso = store.Num_Iso;
-    // When the outlier test leaves no slice, the mean falls back to all of them.
     int kept = 0;
     for (int t = selection.first; t <= selection.last; ++t)
         if (store.Outlier_Flag[t] < 1) ++kept;
-    const bool use_all = kept == 0;
-    const int mean_count = use_all ? selection.count() : kept;
+    // When the outlier test leaves no slice there is no mean, and no spread around one.
+    if (kept == 0) {
+        for (int i = 1; i <= num_iso; ++i) store.Sel_Mean_Cps[i] = store.Sel_SD_Cps[i] = ResultCell::no_column();
+        return;
+    }
 
     // Eight columns side by side: each sum is a chain of additions in slice
     // order, and eight chains keep the processor busy where one would wait.
@@ -103,11 +105,14 @@ void selection_mean_and_sd(DataStore& store, const SliceRange& selection) {
             net[b] = cells_of(std::as_const(store.Net_Counts), first + b, selection).data();
         std::array<double, kBlock> sum{}, sum_sq{}, mean{};
         for (int t = selection.first; t <= selection.last; ++t) {
-            if (!use_all && store.Outlier_Flag[t] >= 1) continue;
+            if (store.Outlier_Flag[t] >= 1) continue;
             const std::size_t k = static_cast<std::size_t>(t - selection.first);
             for (int b = 0; b < width; ++b) sum[b] += net[b][k];
         }
-        for (int b = 0; b < width; ++b) store.Sel_Mean_Cps[first + b] = mean[b] = sum[b] / mean_count;
+        for (int b = 0; b < width; ++b) {
+            mean[b] = sum[b] / kept;
+            store.Sel_Mean_Cps[first + b] = ResultCell::number(mean[b]);
+        }
         for (std::size_t k = 0; k < count; ++k)
             for (int b = 0; b < width; ++b) sum_sq[b] += (net[b][k] - mean[b]) * (net[b][k] - mean[b]);
         for (int b = 0; b < width; ++b) {

@@ -13,9 +13,9 @@ namespace tarvik {
 // become 0.01), in U-Pb mode (Method 1) replaces 235U by 238U / UU8_5 when
 // set235_Calc is 1 and corrects mass 204 for 204Hg while the window's switch
 // is ticked, both from Blank_End on; then fills Sel_Mean_Cps (over the
-// selected slices not flagged as outliers, or all of them when every one is
-// flagged) and Sel_SD_Cps (over all selected slices; 0 stored as 0.0001,
-// "---" for a one-slice selection). A correction whose ratio is unset or not
+// selected slices not flagged as outliers) and Sel_SD_Cps (over all selected
+// slices; 0 stored as 0.0001, "---" for a one-slice selection); both "---"
+// when every selected slice is flagged. A correction whose ratio is unset or not
 // positive is skipped, and one message, once per loaded file, names what was
 // skipped. Returns false and changes nothing when the blank or the signal
 // interval is unset.

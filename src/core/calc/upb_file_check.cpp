@@ -21,6 +21,15 @@ UPbFileCheck Check_UPb_Data(DataStore& store) {
     return check;
 }
 
+std::optional<std::string> missing_defaults_message(const DataStore& store) {
+    if ((store.Method != 1 && store.Method != 3) || store.Defaults_Read) return std::nullopt;
+    // The DROM panel has no row of its own for the Default File.
+    const std::string where = store.Method == 1 ? "\"Browse ...\" in the Default File row, or with the menu Defaults, "
+                                                : "the menu Defaults, ";
+    return "No Default File (.DEF) has been read, and Step 2 needs its settings. Open one with " + where +
+           "\"Open default file\", please.";
+}
+
 void Check_UPb_Data_After_Mode_Change(DataStore& store, int former_method) {
     if (store.Method == former_method || (store.Method != 1 && store.Method != 3)) return;
     Find_Mode_Isotopes(store);

@@ -4,6 +4,9 @@
 // road cannot do without, and whether the user must choose the mercury
 // isotope of the 204Hg correction.
 
+#include <optional>
+#include <string>
+
 #include "core/store/data_store.h"
 
 namespace tarvik {
@@ -21,6 +24,12 @@ UPbFileCheck check_upb_file(const DataStore& store);
 // the U-Pb road can take the data, and Hg_Choice_Done false while the
 // mercury isotope is still to be chosen.
 UPbFileCheck Check_UPb_Data(DataStore& store);
+
+// Step 2 of the U-Pb and DROM modes works on the settings of a Default
+// File. A mode set by a settings file alone holds none of them: until a
+// Default File has been read the message that tells how to open one; none
+// in another mode.
+std::optional<std::string> missing_defaults_message(const DataStore& store);
 
 // A settings or defaults file has changed the mode from `former_method`: in
 // modes 1 and 3 the isotopes of the data in the store are recognised for

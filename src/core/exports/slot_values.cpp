@@ -8,9 +8,11 @@ namespace tarvik {
 SlotRates slot_rates(const DataStore& store, int IsoSlots::*slot) {
     const int column = store.*slot;
     if (!is_data_column(store, column)) return {0.0, 0.0, 0.0, 0.0};
-    const ResultCell& sd = store.Sel_SD_Cps[column];
-    return {store.Sel_Mean_Cps[column], sd.has_value() ? OptDouble(sd.value()) : std::nullopt,
-            store.Blank_Mean[column], store.Blank_SD[column]};
+    const auto number = [](const ResultCell& cell) {
+        return cell.has_value() ? OptDouble(cell.value()) : std::nullopt;
+    };
+    return {number(store.Sel_Mean_Cps[column]), number(store.Sel_SD_Cps[column]), store.Blank_Mean[column],
+            store.Blank_SD[column]};
 }
 
 OptDouble hg204_blank(const DataStore& store) {

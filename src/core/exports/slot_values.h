@@ -7,7 +7,7 @@
 namespace tarvik {
 
 struct SlotRates {
-    OptDouble signal;     // Sel_Mean_Cps: blank-corrected mean over the selection
+    OptDouble signal;     // Sel_Mean_Cps: blank-corrected mean over the selection; unset where it holds a marker
     OptDouble signal_sd;  // Sel_SD_Cps; unset where it holds a marker
     OptDouble blank;      // Blank_Mean; unset without a blank value
     OptDouble blank_sd;   // Blank_SD

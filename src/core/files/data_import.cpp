@@ -79,8 +79,9 @@ void Clear_Data_Arrays(DataStore& store) {
         store.Iso_Norm[i].clear();
         store.Iso_Elem[i].clear();
     }
-    // New data take the U-Pb check anew.
+    // New data take the U-Pb check anew, and a former file's blank is not theirs to call noisy.
     store.UPb_Check_Passed = false;
+    store.Noisy_Blank_Count = 0;
 }
 
 void Clear_Loaded_Data(DataStore& store) {

@@ -20,7 +20,8 @@ namespace tarvik {
 
 // Resets the per-file arrays over the range of the data loaded before:
 // counts and corrected counts to 1, per-slice flags and ratio series to 0,
-// isotope names to the empty text; no U-Pb check is passed.
+// isotope names to the empty text; no U-Pb check is passed and no blank
+// value counts as noisy.
 void Clear_Data_Arrays(DataStore& store);
 
 // The no-data state after a failed load: no isotopes, no slices, no data

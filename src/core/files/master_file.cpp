@@ -141,6 +141,18 @@ bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path) {
     return true;
 }
 
+std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path) {
+    const std::optional<std::string> text = read_file(path);
+    if (!text) return std::nullopt;
+    const std::variant<MasterRead, Refusal> outcome = read_master(*text);
+    const MasterRead* read = std::get_if<MasterRead>(&outcome);
+    if (read == nullptr) return std::nullopt;
+    std::map<std::string, std::string> types;
+    for (std::size_t row = 1; row < read->records.size(); ++row)
+        types[read->records[row][0].text()] = read->records[row][2].text();
+    return types;
+}
+
 bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const MasterListGrid* grid) {
     const bool new_list = store.List_Mode == 0;
     if (new_list && file_exists(path)) {

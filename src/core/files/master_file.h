@@ -4,6 +4,7 @@
 // titles, then one record of 70 fields per data file of the batch. Texts
 // are quoted, numbers bare; a value keeps its kind from reading to writing.
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,11 @@ public:
 // header record in Master_Head, empties field 0 of row 0 and derives
 // Master_State.
 bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path);
+
+// The type (field 2) of every file (field 0) a master file lists, read
+// without a message and without touching the open batch; none when the
+// file cannot be read whole.
+std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path);
 
 // Writes the whole file through a temporary file: in list mode 0 a new file
 // from `grid`, every field a quoted text and the counts "nnnn/0000/nnnn/0000"

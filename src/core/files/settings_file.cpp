@@ -164,6 +164,7 @@ bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
     }
     static_cast<Settings&>(store) = std::move(*read);
     follow_settings(store);
+    store.Defaults_Read = true;
     return true;
 }
 

@@ -27,7 +27,7 @@ inline constexpr double kDefaultUniformDwell = 0.02;
 bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path);
 
 // Reads a Default File; then the internal-standard slots, Blank_From_Data
-// and Lin_Scale follow the settings held in the store.
+// and Lin_Scale follow the settings held in the store, and Defaults_Read is set.
 bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path);
 
 // Both writers write to store.Dlg_File, the path the caller's save dialog

@@ -25,6 +25,17 @@ std::string_view without_last_separator(std::string_view list) {
     return list.substr(0, list.size() - std::min<std::size_t>(3, list.size()));
 }
 
+// The report's fixed formats write a negative value with its sign also
+// when it rounds to zero ("-0.00").
+const NumberFormat kOneDecimal("0.0", ZeroSign::Kept);
+const NumberFormat kTwoDecimals("0.00", ZeroSign::Kept);
+
+std::string number_text(double value, const NumberFormat& format) {
+    std::string text;
+    format.append_to(text, value);
+    return text;
+}
+
 int standards_in_use(const DataStore& s) {
     const long long count = s.setISnum.is_empty() ? 0 : s.setISnum.whole();
     return count >= 1 && count <= 3 ? static_cast<int>(count) : 0;
@@ -100,12 +111,12 @@ void mean_concentrations(const DataStore& s, BuiltText& text) {
         const OptDouble& stm = s.Iso_Stm_Val[i];
         const OptDouble& dwell = s.Dwell[i];
         text.field(s.Iso_Name[i]).field(s.Iso_Elem[i]);
-        text.field(fixed_text(s.Conc_Median[i], "0.00")).field(fixed_text(s.Conc_Mean[i], "0.00"));
-        text.field(fixed_text(s.Conc_SD[i], "0.00")).field(fixed_text(s.Conc_SE[i], "0.00"));
+        text.fixed(s.Conc_Median[i], kTwoDecimals).fixed(s.Conc_Mean[i], kTwoDecimals);
+        text.fixed(s.Conc_SD[i], kTwoDecimals).fixed(s.Conc_SE[i], kTwoDecimals);
         text.field(s.Conc_LoD[i]).field(general_text(s.Conc_Rel_Err[i])).field(general_text(s.Conc_R2_IS[i]));
-        text.field(fixed_text(s.Acc_Mean_Cps[i], "0.0"));
-        text.field(format_number(s.Blank_Mean[i].value_or(0.0), "0.0"));
-        text.field(stm ? format_number(*stm, "0.0") : std::string());
+        text.fixed(s.Acc_Mean_Cps[i], kOneDecimal);
+        text.field(number_text(s.Blank_Mean[i].value_or(0.0), kOneDecimal));
+        text.field(stm ? number_text(*stm, kOneDecimal) : std::string());
         text.field(dwell ? general_number_text(*dwell * 1000) : std::string());
         text.field(std::to_string(s.Acc_Count[i])).end_line();
     }
@@ -114,10 +125,9 @@ void mean_concentrations(const DataStore& s, BuiltText& text) {
 
 void slice_table(const DataStore& s, const SliceIsoTable<ResultCell>& cells, ReportTables layout, BuiltText& text) {
     const int first = s.Sel_Start.value_or(1), last = s.Sel_End.value_or(0);
-    const NumberFormat format("0.00");
     const auto cell = [&](int t, int i) {
         // Slices outside the stored bounds have no value to write.
-        if (t >= 0 && t <= kMaxSlices) text.fixed(cells(t, i), format);
+        if (t >= 0 && t <= kMaxSlices) text.fixed(cells(t, i), kTwoDecimals);
         else text.field("");
     };
     if (layout == ReportTables::IsotopeRows) {

@@ -35,7 +35,8 @@ std::string matrix_cell_text(MatrixView view, const MatrixValues& values, int sl
 std::string matrix_name_text(MatrixView view, const DataStore& store, int i) {
     if (view != MatrixView::Cps) return store.Iso_Name[i];
     const bool no_mean = store.Process_Data_File == 1 && !store.Sel_SD_Cps[i].has_value();
-    return store.Iso_Name[i] + "   /  " + (no_mean ? std::string("---") : rounded_whole_text(store.Sel_Mean_Cps[i]));
+    return store.Iso_Name[i] + "   /  " +
+           (no_mean ? std::string("---") : rounded_whole_text(store.Sel_Mean_Cps[i].value()));
 }
 
 }  // namespace tarvik

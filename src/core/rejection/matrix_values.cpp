@@ -40,7 +40,7 @@ std::optional<double> MatrixValues::value(int slice, int i) const {
 }
 
 std::optional<double> MatrixValues::mean(int i) const {
-    return family_ == MatrixFamily::Cps ? store_.Sel_Mean_Cps[i] : number_of(store_.Sel_Mean_IIS[i]);
+    return number_of(family_ == MatrixFamily::Cps ? store_.Sel_Mean_Cps[i] : store_.Sel_Mean_IIS[i]);
 }
 
 std::optional<double> MatrixValues::spread(int i) const {

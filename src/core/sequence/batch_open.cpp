@@ -1,9 +1,11 @@
 #include "core/sequence/batch_open.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/base/paths.h"
 #include "core/files/master_file.h"
+#include "core/sequence/folder_listing.h"
 
 namespace tarvik {
 
@@ -21,8 +23,28 @@ int first_row_of_kind(const DataStore& store, bool standard) {
     return 0;
 }
 
+bool master_file_of_folder(const DataStore& store) {
+    return !store.Master_File.empty() && same_folder(folder_before_last_separator(store.Master_File), store.Seq_Dir);
+}
+
+std::vector<std::string> listed_file_types(const DataStore& store) {
+    const int listed = std::clamp(store.Num_Dir_Files, 0, kMaxListedFiles);
+    std::vector<std::string> types(static_cast<std::size_t>(listed) + 1);
+    const auto in_master = master_file_of_folder(store) ? master_file_types(store.Master_File) : std::nullopt;
+    for (int i = 1; i <= listed; ++i) {
+        const std::string& name = store.Seq_Dir_Files[static_cast<std::size_t>(i)];
+        std::string& type = types[static_cast<std::size_t>(i)];
+        if (in_master) {
+            if (const auto row = in_master->find(name); row != in_master->end()) type = row->second;
+        } else if (holds_abbreviation(name, store.setSTDabbr.text())) {
+            type = "Std";
+        }
+    }
+    return types;
+}
+
 SequenceLoad Start_Batch(DataStore& store, Ui& ui, PostLoadWindows& windows) {
-    if (store.Master_File.empty() || !same_folder(folder_before_last_separator(store.Master_File), store.Seq_Dir)) {
+    if (!master_file_of_folder(store)) {
         show_warning(ui, kNoMasterFileOfFolder);
         return SequenceLoad::NoFile;
     }

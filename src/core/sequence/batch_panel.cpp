@@ -1,6 +1,7 @@
 #include "core/sequence/batch_panel.h"
 
 #include "core/sequence/master_fields.h"
+#include "core/sequence/stepping.h"
 
 namespace tarvik {
 
@@ -16,17 +17,14 @@ bool intervals_marked(const DataStore& store) {
 
 BatchPanel batch_panel(const DataStore& store, bool file_ready) {
     BatchPanel panel;
-    const bool is_std = row_field(store, store.Seq_Index, 2).text() == "Std";
-    panel.save_enabled = file_ready && intervals_marked(store);
+    panel.save_enabled = file_ready && intervals_marked(store) && row_stored_in_phase(store, store.Seq_Index);
     switch (store.Master_State) {
         case 1:
         case 2:
             panel.phase_title = "Sequential processing of standard files";
-            panel.save_enabled = panel.save_enabled && is_std;
             break;
         case 3:
             panel.phase_title = "Sequential processing of sample files";
-            panel.save_enabled = panel.save_enabled && !is_std;
             panel.interpolation_visible = false;
             panel.plot_enabled = true;
             break;

@@ -7,6 +7,7 @@
 #include "core/files/master_file.h"
 #include "core/output/text_forms.h"
 #include "core/sequence/master_fields.h"
+#include "core/sequence/stepping.h"
 #include "core/upb/out_liers.h"
 #include "core/upb/stats_origin.h"
 
@@ -48,6 +49,12 @@ std::string interval_text(const OptInt& first, const OptInt& last) {
     return text(first) + " to " + text(last);
 }
 
+// A signal or spread rounded to a whole number; "---" where the statistics
+// hold none (no selected slice kept).
+Value whole_rate(const ResultCell& rate) {
+    return rate.has_value() ? Value(round_half_even(rate.value(), 0)) : Value(std::string(marker_text(rate.marker())));
+}
+
 // The signal, spread, blank and blank spread of the U-Pb isotopes, fields
 // 32-39, 40-47, 48-55 and 56-63, each in the order U238, U235, Th232, Pb208,
 // Pb207, Pb206, Pb204 and the Hg isotope used.
@@ -57,13 +64,14 @@ void fill_count_rates(DataStore& s, int row) {
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const int c = columns[k];
         const int field = 32 + static_cast<int>(k);
-        const bool present = c > 0 && c <= kMaxIso;
-        const OptDouble sd = present && s.Sel_SD_Cps[c].has_value() ? OptDouble(s.Sel_SD_Cps[c].value()) : OptDouble();
-        const std::array<OptDouble, 4> values = {present ? OptDouble(s.Sel_Mean_Cps[c]) : OptDouble(), sd,
-                                                 present ? s.Blank_Mean[c] : OptDouble(),
-                                                 present ? OptDouble(s.Blank_SD[c]) : OptDouble()};
-        for (std::size_t group = 0; group < values.size(); ++group)
-            s.master(row, field + 8 * static_cast<int>(group)) = Value(round_half_even(values[group].value_or(0.0), 0));
+        if (c <= 0 || c > kMaxIso) {
+            for (int group = 0; group < 4; ++group) s.master(row, field + 8 * group) = Value(0.0);
+            continue;
+        }
+        s.master(row, field) = whole_rate(s.Sel_Mean_Cps[c]);
+        s.master(row, field + 8) = whole_rate(s.Sel_SD_Cps[c]);
+        s.master(row, field + 16) = Value(round_half_even(s.Blank_Mean[c].value_or(0.0), 0));
+        s.master(row, field + 24) = Value(round_half_even(s.Blank_SD[c], 0));
     }
 }
 
@@ -123,6 +131,12 @@ void count_first_store(DataStore& s, int row) {
 bool Store_Results_Row(DataStore& s, Ui& ui, const LocalTime& today) {
     const int row = s.Seq_Index;
     if (row < 1 || row > s.Num_Files) return false;
+    // The counters tell standards from samples only by the phase: a row of
+    // the other kind would be counted as one of this phase.
+    if (!row_stored_in_phase(s, row)) {
+        show_warning(ui, kRowOfOtherPhase);
+        return false;
+    }
     if (!require_current_statistics(s, ui)) return false;
     count_first_store(s, row);
     Fill_Master_Row(s, row, today);

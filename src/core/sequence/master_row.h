@@ -23,17 +23,22 @@ std::string outlier_rejection_text(const DataStore& store);
 // without a rule leaves them), 14 and 16 (state 3 only, from the row's
 // drift factors), 23 (today as "d Mmm. yyyy"), 24-28 and 32-63 of `row`
 // from the statistics in the store, rounded half to even. A statistic that
-// was not computed leaves its field empty; an isotope without a column
-// gives 0 in 32-63.
+// was not computed leaves its field empty, a signal or spread without a
+// kept slice reads "---" in 32-47; an isotope without a column gives 0 in 32-63.
 void Fill_Master_Row(DataStore& store, int row, const LocalTime& today);
 
 // A row whose field 11 reads 0 is stored for the first time: it counts as a
 // standard done while standards remain, otherwise as a file done.
 void count_first_store(DataStore& store, int row);
 
-// The store of cmdSaveAnd: refuses (with the stale-results message) unless
-// the statistics belong to the current data and intervals, and does
-// nothing for a Seq_Index outside the batch. Otherwise counts the row, fills
+inline constexpr const char* kRowOfOtherPhase =
+    "The results of this file are not saved now: a batch saves its standard files until the drift correction is "
+    "accepted, and its sample files after it.";
+
+// The store of cmdSaveAnd: refuses a row of the other phase's kind (with
+// kRowOfOtherPhase) and, with the stale-results message, statistics that do
+// not belong to the current data and intervals; does nothing for a
+// Seq_Index outside the batch. Otherwise counts the row, fills
 // it, sets List_Mode 1 and rewrites the master file, whose failure is
 // reported by the writer; the row stays in the table for the next save.
 // Returns whether the row was stored.

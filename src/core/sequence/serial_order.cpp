@@ -46,7 +46,27 @@ std::optional<std::string_view> candidate(std::string_view name, const SerialPar
     return std::nullopt;
 }
 
+std::string characters(int n) { return n == 1 ? "character" : std::to_string(n) + " characters"; }
+
+// Where the rule in force looks for the serial number.
+std::string rule_text(const SerialParameters& p) {
+    switch (p.rule) {
+        case SerialRule::FirstCharacters: return "the first " + characters(p.count);
+        case SerialRule::FromCharacter:
+            return "the " + characters(p.count) + " from character " + std::to_string(p.start);
+        case SerialRule::BeforeExtension: return "the " + characters(p.count) + " before the extension";
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string no_serial_number_message(const SerialParameters& parameters) {
+    return "No data file of this folder holds a number at the place of its serial number: " + rule_text(parameters) +
+           " of the name. Set where the serial number stands under \"Parameters determining the position of serial "
+           "number of analyses in the file names\" and press \"Re-order file list according to these parameters\" "
+           "again, please.";
+}
 
 std::optional<SerialParameters> read_serial_panel(Ui& ui, const SerialPanel& panel) {
     SerialParameters parameters;
@@ -104,6 +124,12 @@ bool Re_Order(DataStore& s, Ui& ui, const SerialPanel& panel) {
         const std::string& name = s.Seq_Dir_Files[slot];
         if (s.Seq_Dir_Deleted[slot] || !is_data_file_name(name, panel.special_extension)) continue;
         s.Seq_Serial[slot] = serial_number(name, *parameters);
+    }
+    // An empty list would only leave the user to guess another rule.
+    if (std::none_of(s.Seq_Serial.begin(), s.Seq_Serial.end(),
+                     [](const OptDouble& serial) { return serial.has_value(); })) {
+        show_warning(ui, no_serial_number_message(*parameters));
+        return false;
     }
     Order_By_Serial(s);
     mark_new_list(s);

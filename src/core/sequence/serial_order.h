@@ -52,10 +52,15 @@ std::optional<double> serial_number(std::string_view name, const SerialParameter
 // position; every other entry emptied.
 void Order_By_Serial(DataStore& store);
 
+// When no listed data file yields a serial number: the message that names
+// the rule in force and where to set another.
+std::string no_serial_number_message(const SerialParameters& parameters);
+
 // Re-order (cmdReOrd_Click without the window): the listed files less the
 // deleted ones, filtered and numbered by the panel, then ordered and marked
 // from their names; List_Mode 0. A panel with an unusable n or p changes
-// nothing. Returns whether it ordered.
+// nothing, and so does one by which no file has a serial number (with
+// no_serial_number_message). Returns whether it ordered.
 bool Re_Order(DataStore& store, Ui& ui, const SerialPanel& panel);
 
 // The option of the panel for setSerialNo1: 0, 1 or 2 as stored, 0 when

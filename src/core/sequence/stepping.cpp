@@ -17,6 +17,16 @@ bool row_in_phase(const DataStore& store, int row, BatchPhase phase) {
     return false;
 }
 
+bool row_stored_in_phase(const DataStore& store, int row) {
+    const bool standard = row_field(store, row, 2).text() == "Std";
+    switch (batch_phase(store.Master_State)) {
+        case BatchPhase::Standards: return standard;
+        case BatchPhase::Samples: return !standard;
+        case BatchPhase::None: break;
+    }
+    return true;
+}
+
 std::string wrap_question(StepDirection direction, BatchPhase phase) {
     const std::string kind = phase == BatchPhase::Samples ? "sample" : "standard";
     return direction == StepDirection::Forward ? "This is the last " + kind + " file. Process the first one?"

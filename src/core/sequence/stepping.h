@@ -18,6 +18,11 @@ enum class StepDirection { Backward = -1, Forward = 1 };  // cmdSaveAnd(0) and c
 BatchPhase batch_phase(int master_state);
 bool row_in_phase(const DataStore& store, int row, BatchPhase phase);
 
+// Whether the results of `row` may be stored in the batch's phase: a
+// standard ("Std") in the standards phase, any other row in the samples
+// phase; a state without a phase sets no rule.
+bool row_stored_in_phase(const DataStore& store, int row);
+
 // The question asked when a move passes the last (forward) or first row.
 std::string wrap_question(StepDirection direction, BatchPhase phase);
 

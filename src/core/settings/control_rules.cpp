@@ -42,6 +42,13 @@ ControlRow dwell_row(std::string control, Value Settings::*variable, std::string
     return r;
 }
 
+ControlRow positive_row(std::string control, Value Settings::*variable, std::string caption) {
+    ControlRow r = row(std::move(control), variable, ControlRule::Number);
+    r.caption = std::move(caption);
+    r.above_zero = true;
+    return r;
+}
+
 ControlRow check_row(std::string control, Value Settings::*variable) {
     return row(std::move(control), variable, ControlRule::Check);
 }
@@ -74,10 +81,19 @@ Value taken_text(std::string_view text, ControlRule rule, const Value& old) {
     return Value(read_number(text));
 }
 
-bool dwell_accepted(std::string_view text) { return is_number_text(text) && read_number(text) > 0.0; }
+bool number_above_zero(std::string_view text) { return is_number_text(text) && read_number(text) > 0.0; }
+
+bool dwell_accepted(std::string_view text) { return number_above_zero(text); }
 
 std::string dwell_refusal(const std::string& caption) {
     return "Type a number above 0 into the dwell time box \"" + caption + "\", please.";
+}
+
+std::optional<std::string> box_refusal(const ControlRow& row, std::string_view text) {
+    if (row.rule == ControlRule::Milliseconds && !dwell_accepted(text)) return dwell_refusal(row.caption);
+    if (row.rule == ControlRule::Number && row.above_zero && !number_above_zero(text))
+        return "Type a number above 0 into the box \"" + row.caption + "\", please.";
+    return std::nullopt;
 }
 
 int shown_check(const Value& value) { return value.num() != 0.0 ? 1 : 0; }

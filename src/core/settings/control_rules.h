@@ -18,7 +18,7 @@ namespace tarvik {
 
 enum class ControlRule {
     Text,          // a text box or an editable list: the text
-    Number,        // a text box: plain decimal text; taken as its leading number
+    Number,        // a text box: plain decimal text; its leading number (a positive row: a number above 0)
     Milliseconds,  // a dwell box: seconds shown as ms; only a number above 0 is taken
     Check,         // a check box: 0 or 1
     Option,        // an option group: the index of the selected option
@@ -37,7 +37,8 @@ struct ControlRow {
     ControlRule rule = ControlRule::Text;
     int options = 0;                 // Option: number of options in the group
     std::vector<ListEntry> entries;  // List: its entries in list order
-    std::string caption;             // Milliseconds: the caption named when refused
+    std::string caption;             // Milliseconds and positive rows: the box named when refused
+    bool above_zero = false;         // Number: only a number above 0 is taken
     bool stored = true;              // false: shown on opening, never taken back
 };
 
@@ -45,6 +46,8 @@ struct ControlRow {
 ControlRow text_row(std::string control, Value Settings::*variable);
 ControlRow number_row(std::string control, Value Settings::*variable);
 ControlRow dwell_row(std::string control, Value Settings::*variable, std::string caption);
+// A factor or ratio that makes wrong results unless it is a number above 0.
+ControlRow positive_row(std::string control, Value Settings::*variable, std::string caption);
 ControlRow check_row(std::string control, Value Settings::*variable);
 ControlRow option_row(std::string control, Value Settings::*variable, int options);
 ControlRow list_row(std::string control, Value Settings::*variable, std::vector<ListEntry> entries);
@@ -65,9 +68,13 @@ std::string shown_text(const Value& value, ControlRule rule);
 // setting that was empty empty. Milliseconds boxes must pass dwell_accepted.
 Value taken_text(std::string_view text, ControlRule rule, const Value& old);
 
-// A dwell box holds a number above 0 (blanks around it aside).
+// The whole text, blanks around it aside, is a number above 0.
+bool number_above_zero(std::string_view text);
+// A dwell box holds a number above 0.
 bool dwell_accepted(std::string_view text);
 std::string dwell_refusal(const std::string& caption);
+// The message that refuses the text of a row's box, none for a text it takes.
+std::optional<std::string> box_refusal(const ControlRow& row, std::string_view text);
 
 // A check box is ticked for any setting other than 0 or empty.
 int shown_check(const Value& value);

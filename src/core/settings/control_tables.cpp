@@ -14,11 +14,15 @@ void append(Rows& to, Rows rows) {
 Rows defaults_head() { return {text_row("txtAbbrSTD", &Settings::setSTDabbr)}; }
 
 Rows upb_ratios() {
-    return {number_row("txtHg8_4", &Settings::Hg8_4), number_row("txtHg9_4", &Settings::Hg9_4),
-            number_row("txtHg0_4", &Settings::Hg0_4), number_row("txtHg1_4", &Settings::Hg1_4),
-            number_row("txtHg2_4", &Settings::Hg2_4), number_row("txtPb6_4", &Settings::Pb6_4),
-            number_row("txtPb7_4", &Settings::Pb7_4), number_row("txtPb8_4", &Settings::Pb8_4),
-            number_row("txtU8_5", &Settings::UU8_5)};
+    return {positive_row("txtHg8_4", &Settings::Hg8_4, "Hg198 / Hg204"),
+            positive_row("txtHg9_4", &Settings::Hg9_4, "Hg199 / Hg204"),
+            positive_row("txtHg0_4", &Settings::Hg0_4, "Hg200 / Hg204"),
+            positive_row("txtHg1_4", &Settings::Hg1_4, "Hg201 / Hg204"),
+            positive_row("txtHg2_4", &Settings::Hg2_4, "Hg202 / Hg204"),
+            positive_row("txtPb6_4", &Settings::Pb6_4, "Pb206 /  Pb204"),
+            positive_row("txtPb7_4", &Settings::Pb7_4, "Pb207 / Pb204"),
+            positive_row("txtPb8_4", &Settings::Pb8_4, "Pb208 / Pb204"),
+            positive_row("txtU8_5", &Settings::UU8_5, "U238 / U235")};
 }
 
 Rows defaults_display_and_refinement() {
@@ -48,7 +52,7 @@ Rows defaults_display_and_refinement() {
             check_row("chkOL82", &Settings::setOL_082),
             check_row("chkOLUTh", &Settings::setOL_382),
             check_row("chkOLPbPb", &Settings::setOL_76),
-            number_row("txtOL_SD", &Settings::setOL_SD)};
+            positive_row("txtOL_SD", &Settings::setOL_SD, "Test / reject if deviation >")};
 }
 
 Rows upb_switches() {
@@ -121,8 +125,8 @@ std::vector<ControlRow> trace_control_table() {
     append(rows, preferred_ratio_rows(true));
     append(rows,
            {check_row("chkTestBlank", &Settings::setTestBlank), option_row("optTable", &Settings::setDataTable, 4),
-            number_row("txtSD", &Settings::setSD_IS), option_row("optMean", &Settings::setMean_IS, 2),
-            option_row("optOneLine", &Settings::setOneLine_IS, 2),
+            positive_row("txtSD", &Settings::setSD_IS, "Reject if deviation  >"),
+            option_row("optMean", &Settings::setMean_IS, 2), option_row("optOneLine", &Settings::setOneLine_IS, 2),
             option_row("optLinesTables", &Settings::setTableFormat, 2),
             text_row("txtComments", &Settings::setComments_IS)});
     return rows;

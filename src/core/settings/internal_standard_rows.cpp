@@ -1,5 +1,7 @@
 #include "core/settings/internal_standard_rows.h"
 
+#include <cmath>
+
 #include "core/base/number_text.h"
 #include "core/store/data_store.h"
 
@@ -9,6 +11,14 @@ namespace {
 constexpr double kLowestMass = 6.0, kHighestMass = 300.0;
 
 std::string one_below(std::string_view mass) { return general_number_text(read_number(mass) - 1.0); }
+
+bool whole_number_text(std::string_view text) {
+    if (!is_number_text(text)) return false;
+    const double value = read_number(text);
+    return value == std::floor(value);
+}
+
+std::string standard_ordinal(int k) { return k == 2 ? "second" : "third"; }
 
 }  // namespace
 
@@ -41,6 +51,13 @@ std::optional<std::string> mass3_refusal(std::string_view mass2, std::string_vie
 
 std::optional<BoundaryRefusal> boundary_refusal(int count, bool by_mass, std::string_view mass2,
                                                 std::string_view mass3) {
+    // A boundary that is no whole number would make a range such as "from 6 to -1 amu".
+    const std::string_view masses[] = {mass2, mass3};
+    for (int box = 2; box <= 3; ++box) {
+        if (by_mass && count >= box && !whole_number_text(masses[box - 2]))
+            return BoundaryRefusal{box, "Type the lowest mass of the " + standard_ordinal(box) +
+                                            " internal standard as a whole number of amu, please."};
+    }
     if (by_mass && count >= 2) {
         if (auto message = mass2_refusal(mass2)) return BoundaryRefusal{2, *message};
     }
@@ -59,6 +76,20 @@ std::optional<std::string> standard_name_refusal(int count, const std::array<std
     for (int k = 1; k <= count && k <= 3; ++k) {
         if (names[static_cast<std::size_t>(k - 1)].find_first_not_of(' ') == std::string::npos)
             return "Give the name of internal standard " + std::to_string(k) + ", please.";
+    }
+    return std::nullopt;
+}
+
+std::optional<StandardValueRefusal> standard_value_refusal(int count, const std::array<std::string, 3>& concs,
+                                                           const std::array<std::string, 3>& errs) {
+    for (int k = 1; k <= count && k <= 3; ++k) {
+        const std::string& conc = concs[static_cast<std::size_t>(k - 1)];
+        const std::string& err = errs[static_cast<std::size_t>(k - 1)];
+        const std::string of = " of internal standard " + std::to_string(k) + ", please.";
+        if (!is_number_text(conc) || !(read_number(conc) > 0.0))
+            return StandardValueRefusal{k, false, "Type a number above 0 into the box \"conc. [ppm]:\"" + of};
+        if (!is_number_text(err) || read_number(err) < 0.0)
+            return StandardValueRefusal{k, true, "Type a number of 0 or more into the error box \"\u00b1\"" + of};
     }
     return std::nullopt;
 }

@@ -36,8 +36,9 @@ std::array<std::string, 3> upper_boundaries(int count, std::string_view mass2, s
 std::optional<std::string> mass2_refusal(std::string_view mass2);
 std::optional<std::string> mass3_refusal(std::string_view mass2, std::string_view mass3);
 
-// Apply and Save As: the leaving checks of the boundary boxes in use (by
-// mass only), then both boxes against 300 amu whatever the count and mode.
+// Apply and Save As: the boundary boxes in use (by mass only) must hold
+// whole numbers and pass their leaving checks; then both boxes are tested
+// against 300 amu whatever the count and mode.
 struct BoundaryRefusal {
     int box;  // 2 or 3: txtMass2 or txtMass3
     std::string message;
@@ -47,6 +48,16 @@ std::optional<BoundaryRefusal> boundary_refusal(int count, bool by_mass, std::st
 
 // A standard in use needs a name.
 std::optional<std::string> standard_name_refusal(int count, const std::array<std::string, 3>& names);
+
+// A standard in use needs a concentration above 0 and an error of 0 or
+// more, each a number: the message naming the first box that is not.
+struct StandardValueRefusal {
+    int standard;  // 1..3
+    bool error;    // the "±" box, else the concentration
+    std::string message;
+};
+std::optional<StandardValueRefusal> standard_value_refusal(int count, const std::array<std::string, 3>& concs,
+                                                           const std::array<std::string, 3>& errs);
 
 // Each standard whose name is a data column (the last equal one) takes that
 // column and name, in its working record and in its setting; other names

@@ -55,6 +55,7 @@ void set_start_values(DataStore& store, const fs::path& program_dir) {
     store.Seq_Run.reset();
     store.Master_State = 0;
     store.setPasteDat = 1;
+    store.Defaults_Read = false;  // the default settings file holds none of the U-Pb and DROM defaults
 
     for (int i = 1; i <= kMaxShownIso; ++i) store.Iso_Show[static_cast<std::size_t>(i)] = true;
     store.Rescale_Pict1 = false;

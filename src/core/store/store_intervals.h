@@ -34,7 +34,7 @@ struct SelectionWindow {
 // Statistics of the selected slices handed to Step 3. A cell that cannot be
 // computed holds the "---" marker; a slice number of 0 means no slice.
 struct SelStats {
-    IsoArray<double> Sel_Mean_Cps{};
+    IsoArray<ResultCell> Sel_Mean_Cps{};  // "---" in the U-Pb road when no selected slice is kept
     IsoArray<ResultCell> Sel_SD_Cps{};  // "---" when the column has no blank value
     IsoArray<int> Sel_Min_Cps{}, Sel_Max_Cps{};
     SliceIsoTable<ResultCell> Sel_Ratio_IIS;  // "XX" where no ratio was formed

@@ -114,7 +114,8 @@ void show_column_labels(const DataStore& store, UPbView& view) {
             continue;
         }
         const int c = store.*column.slot;
-        view.set_caption(column.cps, format_number(store.Sel_Mean_Cps[c], "###,###,###"));
+        const ResultCell& cps = store.Sel_Mean_Cps[c];
+        view.set_caption(column.cps, cps.has_value() ? format_number(cps.value(), "###,###,###") : kNotComputed);
         view.set_caption(column.lod, detection_text(detection_factor(store, c)));
     }
 }
@@ -124,10 +125,16 @@ void show_ages_and_concordance(DataStore& store, UPbView& view) {
     store.Age_75 = store.Mean_75 ? apparent_age(*store.Mean_75, store.Lambda_235) : std::nullopt;
     view.set_caption(UPbControl::lblAge06_38, age_text_ma(store.Age_68));
     view.set_caption(UPbControl::lblAge07_35, age_text_ma(store.Age_75));
-    if (series_present(store, series_info(RatioSeries::S75)))
-        view.set_caption(UPbControl::lblConcord1, concordance_caption(store.Age_68, store.Age_75));
-    // The colour tests the reciprocal of the caption; without U235 it is 0.
-    if (!store.Age_68 || !store.Age_75 || *store.Age_68 == 0.0) return;
+    // Without a 235 column (or without a kept slice) one of the ages is not
+    // formed: the box gives no verdict rather than the red of discordance.
+    if (!series_present(store, series_info(RatioSeries::S75)) || !store.Age_68 || !store.Age_75) {
+        view.set_caption(UPbControl::lblConcord1, kNoColumn);
+        view.clear_back_colour(UPbControl::lblConcord1);
+        return;
+    }
+    view.set_caption(UPbControl::lblConcord1, concordance_caption(store.Age_68, store.Age_75));
+    // The colour tests the reciprocal of the caption.
+    if (*store.Age_68 == 0.0) return;
     if (const auto colour = concordance_colour(*store.Age_75 / *store.Age_68))
         view.set_back_colour(UPbControl::lblConcord1, *colour);
 }
@@ -162,7 +169,8 @@ OptDouble detection_factor(const DataStore& store, int column) {
     if (!store.Blank_Mean[column]) return std::nullopt;
     const double limit = *store.Blank_Mean[column] + 3.0 * store.Blank_SD[column];
     if (limit == 0.0) return std::nullopt;
-    const double factor = store.Sel_Mean_Cps[column] / limit;
+    if (!store.Sel_Mean_Cps[column].has_value()) return std::nullopt;
+    const double factor = store.Sel_Mean_Cps[column].value() / limit;
     if (!std::isfinite(factor)) return std::nullopt;
     return factor;
 }
@@ -170,11 +178,13 @@ OptDouble detection_factor(const DataStore& store, int column) {
 OptDouble error_factor(const DataStore& store, const SeriesInfo& series) {
     const int a = store.*series.numerator, b = store.*series.denominator;
     const double ta = (store.*series.numerator_dwell).num(), tb = (store.*series.denominator_dwell).num();
-    const double ma = store.Sel_Mean_Cps[a], mb = store.Sel_Mean_Cps[b];
     const ResultCell& sa = store.Sel_SD_Cps[a];
     const ResultCell& sb = store.Sel_SD_Cps[b];
-    if (!(ta > 0.0) || !(tb > 0.0) || ma == 0.0 || mb == 0.0 || !sa.has_value() || !sb.has_value())
+    if (!store.Sel_Mean_Cps[a].has_value() || !store.Sel_Mean_Cps[b].has_value() || !sa.has_value() ||
+        !sb.has_value())
         return std::nullopt;
+    const double ma = store.Sel_Mean_Cps[a].value(), mb = store.Sel_Mean_Cps[b].value();
+    if (!(ta > 0.0) || !(tb > 0.0) || ma == 0.0 || mb == 0.0) return std::nullopt;
     const double ra = sa.value() / ma, rb = sb.value() / mb;
     const double observed = std::sqrt(ra * ra + rb * rb);
     const double counting = std::sqrt(std::fabs(1.0 / (ma * ta) + 1.0 / (mb * tb)));

@@ -50,6 +50,8 @@ public:
     virtual void set_visible(UPbControl control, bool visible) = 0;
     virtual void set_bold(UPbControl control, bool bold) = 0;
     virtual void set_back_colour(UPbControl control, Rgb colour) = 0;
+    // Back to the background the control was designed with.
+    virtual void clear_back_colour(UPbControl control) = 0;
 
     // The ratio check box of the series (chk68 .. chk76) is ticked.
     virtual bool series_ticked(RatioSeries series) const = 0;

@@ -154,7 +154,9 @@ TEST(CalcConcentrations, ColumnsThatCannotBeComputedShowDashes) {
         EXPECT_EQ(store->Conc_Slice(2, 2).has_value(), c.concentrations);
         EXPECT_EQ(store->Conc_Slice_Err(2, 2), dashes);
         EXPECT_EQ(store->Num_Iso_Calc, c.columns_computed);
-        if (!c.concentrations) EXPECT_EQ(store->Conc_Slice(2, 2), dashes);
+        if (!c.concentrations) {
+            EXPECT_EQ(store->Conc_Slice(2, 2), dashes);
+        }
         EXPECT_TRUE(store->Acc_Mean_Cps[2].has_value());  // accepted means are still formed
     }
 }

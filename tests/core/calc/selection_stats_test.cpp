@@ -72,7 +72,7 @@ TEST(CalcAverConc, SignalStatisticsOfTheSelection) {
     ScriptedUi ui;
     ASSERT_TRUE(Calc_Aver_Conc(*store, ui));
     EXPECT_DOUBLE_EQ(store->Net_Counts(1, 2), 9.0);  // every slice is corrected, not only the selected
-    EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[2], (30 + 49 + 81 + 89 + 79) / 5.0);
+    EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[2].value(), (30 + 49 + 81 + 89 + 79) / 5.0);
     EXPECT_EQ(store->Sel_Min_Cps[2], 2);
     EXPECT_EQ(store->Sel_Max_Cps[2], 5);
     // A constant column: deviation 0.0001, both extremes on the first slice.
@@ -156,13 +156,13 @@ TEST(CalcAverConc, SelectionOfOneSliceOrUnsetFailsAndChangesNothing) {
         else
             set_selection(*store, 4, 4);
         store->Net_Counts(4, 2) = 7.0;
-        store->Sel_Mean_Cps[2] = 7.0;
+        store->Sel_Mean_Cps[2] = ResultCell::number(7.0);
         ScriptedUi ui;
         EXPECT_FALSE(Calc_Aver_Conc(*store, ui));
         ASSERT_EQ(ui.message_texts(), std::vector<std::string>{kFailure});
         EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
         EXPECT_EQ(store->Net_Counts(4, 2), 7.0);
-        EXPECT_EQ(store->Sel_Mean_Cps[2], 7.0);
+        EXPECT_EQ(store->Sel_Mean_Cps[2], ResultCell::number(7.0));
     }
 }
 

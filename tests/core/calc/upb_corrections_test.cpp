@@ -74,7 +74,7 @@ TEST(CalcUPbCorr, HgCorrectionOfMass204AndItsNegativeWarning) {
         // From Blank_End on the raw 204 signal loses only the blank's 204Hg, unclipped.
         for (int t = 4; t <= 8; ++t) EXPECT_DOUBLE_EQ(store->Net_Counts(t, 2), store->Counts(t, 2) - 10000.0 / 4.3464);
         EXPECT_NEAR(store->Net_Counts(8, 2), c.raw_204 == 2301.0 ? 0.25 : -300.75, 0.01);
-        EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[2], c.corrected);
+        EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[2].value(), c.corrected);
         EXPECT_EQ(window.negative_shown, c.negative);
         // Before Blank_End the plain blank subtraction holds (clipped to 0.01).
         EXPECT_DOUBLE_EQ(store->Net_Counts(3, 2), 0.01);
@@ -92,7 +92,7 @@ TEST(CalcUPbCorr, BlankSubtractionClipsAnd235ComesFrom238FromBlankEndOn) {
     EXPECT_DOUBLE_EQ(store->Net_Counts(5, 3), 137880.0);
     EXPECT_DOUBLE_EQ(store->Net_Counts(3, 4), 0.01);  // measured before Blank_End
     for (int t = 4; t <= 8; ++t) EXPECT_DOUBLE_EQ(store->Net_Counts(t, 4), store->Net_Counts(t, 3) / 137.88);
-    EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[4], 1000.0);
+    EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[4].value(), 1000.0);
     EXPECT_EQ(store->Sel_SD_Cps[1], ResultCell::number(0.0001));
     EXPECT_FALSE(window.negative_shown);
 }
@@ -125,15 +125,18 @@ TEST(CalcUPbCorr, OutliersLeaveTheMeanButNotTheDeviation) {
     FakeUPbWindow window(false);
     ScriptedUi ui;
     ASSERT_TRUE(Calc_UPb_Corr(*store, window, ui));
-    EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[1], 17.0);  // the eight kept slices
+    EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[1].value(), 17.0);  // the eight kept slices
     double sum_sq = 0.0;
     for (int t = 3; t <= 12; ++t) sum_sq += (values[t - 1] - 17.0) * (values[t - 1] - 17.0);
     EXPECT_DOUBLE_EQ(store->Sel_SD_Cps[1].value(), std::sqrt(sum_sq / 9.0));
 
-    // Every slice flagged: the mean falls back to all selected slices.
+    // Every slice flagged: no mean and no spread, in every column.
     for (int t = 3; t <= 12; ++t) store->Outlier_Flag[t] = 1;
     ASSERT_TRUE(Calc_UPb_Corr(*store, window, ui));
-    EXPECT_DOUBLE_EQ(store->Sel_Mean_Cps[1], 123.6);
+    for (int i = 1; i <= store->Num_Iso; ++i) {
+        EXPECT_EQ(store->Sel_Mean_Cps[i], ResultCell::no_column()) << i;
+        EXPECT_EQ(store->Sel_SD_Cps[i], ResultCell::no_column()) << i;
+    }
 }
 
 TEST(CalcUPbCorr, CorrectionsWithoutTheirRatioAreSkippedWithOneMessage) {

@@ -74,8 +74,11 @@ TEST_F(SelectedSlices, Golden) {
 TEST_F(SelectedSlices, OneSliceGivesOneColumnAndAReversedIntervalNone) {
     testing::set_selection(*store, 6, 6);
     std::vector<std::string> lines = table_lines();
-    for (std::size_t k = 6; k < lines.size(); ++k)
-        if (lines[k] != "ISOTOPE RATIOS") EXPECT_EQ(fields_of(lines[k]).size(), 4u) << lines[k];
+    for (std::size_t k = 6; k < lines.size(); ++k) {
+        if (lines[k] != "ISOTOPE RATIOS") {
+            EXPECT_EQ(fields_of(lines[k]).size(), 4u) << lines[k];
+        }
+    }
     EXPECT_EQ(lines[6], "\t\tTime slices:\t6");
     EXPECT_EQ(lines[7], "Isotopes\tBlank [cps]\tOutliers:\trejected");
 

@@ -38,7 +38,7 @@ inline void set_upb_results(DataStore& s) {
     for (int i = 1; i <= kUPbColumns; ++i) {
         const ColumnRates& c = kColumnRates[i - 1];
         s.Iso_Name[i] = c.name;
-        s.Sel_Mean_Cps[i] = c.signal;
+        s.Sel_Mean_Cps[i] = ResultCell::number(c.signal);
         s.Sel_SD_Cps[i] = ResultCell::number(c.signal_sd);
         s.Blank_Mean[i] = c.blank;
         s.Blank_SD[i] = c.blank_sd;

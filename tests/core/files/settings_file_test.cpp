@@ -14,6 +14,7 @@
 #include "core/base/file_io.h"
 #include "core/base/quoted_record.h"
 #include "core/files/settings_file.h"
+#include "core/files/settings_layout.h"
 #include "forms/scripted_ui.h"
 #include "core/support/startup_fixtures.h"
 
@@ -324,6 +325,47 @@ TEST_F(SettingsFiles, StartKitModeFilesSwitchTheModeAndKeepTheKitSettings) {
                                         &Settings::setXLisoLINE, &Settings::setXLdatLINE, &Settings::setXLfirstCOL})
             EXPECT_EQ((*store_).*layout, (*defaults).*layout);
     }
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
+// The kit's DROM defaults go with its DROM settings: mode 3, the same import
+// layouts, the settings file's uniform dwell time, no Hg or U235 correction,
+// only the series the DROM window shows; everything else as the kit's U-Pb
+// defaults. The file loads whole.
+TEST_F(SettingsFiles, StartKitDromDefaultsGoWithTheDromSettings) {
+    const std::string drom_defaults = std::string(TARVIK_STARTKIT_DIR) + "/Tarvik-default-DROM.def";
+    expect_layout(read_text(drom_defaults), default_file_layout(4));
+    ASSERT_TRUE(Load_Settings_IS(*store_, ui_, std::string(TARVIK_STARTKIT_DIR) + "/Tarvik-DROM.set"));
+    const auto drom_settings = std::make_unique<Settings>(*store_);
+    ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, drom_defaults));
+    EXPECT_EQ(store_->Method, 3);
+    EXPECT_TRUE(store_->Defaults_Read);
+    for (Value Settings::*layout : {&Settings::setCSVisoLINE, &Settings::setCSVdatLINE, &Settings::setCSVfirstCOL,
+                                    &Settings::setTXTisoLINE, &Settings::setTXTdatLINE, &Settings::setTXTfirstCOL,
+                                    &Settings::setXLisoLINE, &Settings::setXLdatLINE, &Settings::setXLfirstCOL})
+        EXPECT_EQ((*store_).*layout, (*drom_settings).*layout);
+    const std::vector<Value Settings::*> dwell_times = {&Settings::dweU238,  &Settings::dweU235,  &Settings::dweTh232,
+                                                        &Settings::dwePb208, &Settings::dwePb207, &Settings::dwePb206,
+                                                        &Settings::dwePb204};
+    for (Value Settings::*dwell : dwell_times)
+        EXPECT_DOUBLE_EQ(((*store_).*dwell).num(), drom_settings->setIS_Dwell.num() / 1000);
+    EXPECT_EQ(store_->setHg_corr, Value(0));
+    EXPECT_EQ(store_->set235_Calc, Value(0));
+    const std::vector<std::pair<Value Settings::*, double>> series = {
+        {&Settings::set_75, 0}, {&Settings::set_76, 0}, {&Settings::setOL_75, 0}, {&Settings::setOL_082, 1},
+        {&Settings::setOL_76, 0}};
+    for (const auto& [setting, value] : series) EXPECT_EQ((*store_).*setting, Value(value));
+
+    auto upb = std::make_unique<DataStore>();
+    ASSERT_TRUE(Load_Defaults_UP(*upb, ui_, kKitDefaults));
+    auto drom = std::make_unique<Settings>(*store_);
+    drom->Method = upb->Method;
+    for (Value Settings::*dwell : dwell_times) (*drom).*dwell = (*upb).*dwell;
+    drom->setHg_corr = upb->setHg_corr;
+    drom->set235_Calc = upb->set235_Calc;
+    for (const auto& [setting, value] : series) (*drom).*setting = (*upb).*setting;
+    drom->setComments = upb->setComments;
+    EXPECT_EQ(write_settings_lines(default_file_lines(4), *drom), write_settings_lines(default_file_lines(4), *upb));
     EXPECT_TRUE(ui_.messages().empty());
 }
 

@@ -42,7 +42,8 @@ const std::vector<std::string> kHead = {
     "counts\tSTD counts\tDwell time\tTime slices",
     "\t\t[ppm]\t[ppm]\t[ppm]\t[ppm]\t[ppm]\t[%]\t\t[cps]\t[cps]\t[cps]\t[msec]",
     "Ca43\tCa\t71500.00\t71500.00\t1000.00\t0.00\t12.345\t0\t1\t48834.3\t300.0\t89758.0\t10\t3",
-    "Mn55\tMn\t1550.00\t1550.13\t0.00\t21.50\t0.0005\t3\t0.97\t922560.3\t60.1\t426240.0\t10\t2",
+    // A negative value that rounds to zero keeps its sign.
+    "Mn55\tMn\t1550.00\t1550.13\t-0.00\t21.50\t0.0005\t3\t0.97\t922560.3\t60.1\t426240.0\t10\t2",
     "U238\tU\t---\t---\t---\t---\t---\t---\t0.5\t3302.0\t0.0\t\t10\t3",
     "",
 };
@@ -105,6 +106,32 @@ TEST(Report, OtherTableFormatsWriteTheTitlesAlone) {
     const std::string expected =
         cr_lines(joined(kHead, {"Part 3 - Conc. in time slices [ppm]", "", "Part 4 - Errors of conc. [ppm]"}));
     EXPECT_EQ(report_of(*store), expected);
+}
+
+// Every fixed format writes a negative value with its sign, also where it
+// rounds to zero; a positive one that rounds to zero has none.
+TEST(Report, NegativeValuesKeepTheirSignInEveryFixedFormat) {
+    struct Case {
+        double value;
+        const char* hundredths;  // "0.00": concentrations, slice cells
+        const char* tenths;      // "0.0": the count rates
+    };
+    const Case cases[] = {{-0.004, "-0.00", "-0.0"}, {-0.006, "-0.01", "-0.0"}, {-0.06, "-0.06", "-0.1"},
+                          {0.004, "0.00", "0.0"},    {-1234.5, "-1234.50", "-1234.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto store = handed_over_store();
+        store->Conc_Mean[2] = store->Conc_Median[2] = ResultCell::number(c.value);
+        store->Acc_Mean_Cps[2] = ResultCell::number(c.value);
+        store->Blank_Mean[2] = c.value;
+        store->Iso_Stm_Val[2] = c.value;
+        store->Conc_Slice(14, 2) = ResultCell::number(c.value);
+        const std::string text = report_of(*store);
+        const std::string h = c.hundredths, t = c.tenths;
+        EXPECT_NE(text.find("\rMn55\tMn\t" + h + "\t" + h + "\t-0.00\t"), std::string::npos);
+        EXPECT_NE(text.find("\t" + t + "\t" + t + "\t" + t + "\t10\t2\r"), std::string::npos);
+        EXPECT_NE(text.find("\rMn55\tMn\t1500.00\tXX\t" + h + "\r"), std::string::npos);
+    }
 }
 
 TEST(Report, WithAllFourMissingListsTheLinesCountAsTheirBounds) {

@@ -22,7 +22,7 @@ TEST(MatrixTexts, CountRatesRoundHalvesUpAndDeviationsDownToATenth) {
 
     // One isotope whose deviations are exactly the given multiples of s = 1.
     auto store = matrix_store({"A"}, {{0, 0, 0, 0}});
-    store->Sel_Mean_Cps[1] = 0.0;
+    store->Sel_Mean_Cps[1] = ResultCell::number(0.0);
     store->Sel_SD_Cps[1] = ResultCell::number(1.0);
     const MatrixValues cps(*store, MatrixFamily::Cps);
     for (const Case& c : {Case{2.04, "2"}, {-0.05, "-0.1"}, {0.99, "0.9"}, {1.37, "1.3"}, {-0.72, "-0.8"}, {0, "0"}}) {

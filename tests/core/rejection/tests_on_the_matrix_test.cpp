@@ -66,7 +66,7 @@ TEST(MatrixTests, SdRejectsAtTheFactorAndMarksByBands) {
 
 TEST(MatrixTests, SdFactorTwoRejectsTwoDeviationsEitherWayAndKeepsOnePointNine) {
     auto store = matrix_store({"IS", "A"}, {{5, 5, 5, 5}, {0, 0, 0, 0}});
-    store->Sel_Mean_Cps[2] = 0.0;
+    store->Sel_Mean_Cps[2] = ResultCell::number(0.0);
     store->Sel_SD_Cps[2] = ResultCell::number(1.0);
     // d = 2.0, -2.0 (-1.95 rounds down), 1.9 (1.95 rounds down), 12.
     for (auto [t, v] : {std::pair{3, 2.0}, {4, -1.95}, {5, 1.95}, {6, 12.0}}) store->Net_Counts(t, 2) = v;
@@ -114,7 +114,7 @@ TEST(MatrixTests, GrubbsAtExactlyTheCriticalValueNeitherRejectsNorMarksAtThatLev
     // n = 10 holds values that g meets exactly.
     auto store = matrix_store({"IS", "A"}, {std::vector<double>(10, 50.0), {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}});
     testing::compute_statistics(*store);
-    store->Sel_Mean_Cps[2] = 0.0;
+    store->Sel_Mean_Cps[2] = ResultCell::number(0.0);
     store->Sel_SD_Cps[2] = ResultCell::number(1.0);
     store->Grubbs_1[10] = 3.0;
     store->Grubbs_2_5[10] = 2.5;

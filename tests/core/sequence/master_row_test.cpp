@@ -47,7 +47,7 @@ protected:
         store.Pos_Pb206 = 4;
         store.Pos_Pb204 = 5;
         for (int c = 1; c <= 5; ++c) {
-            store.Sel_Mean_Cps[c] = 1001.0 * c + 0.5;  // halves: to the even neighbour
+            store.Sel_Mean_Cps[c] = ResultCell::number(1001.0 * c + 0.5);  // halves: to the even neighbour
             store.Sel_SD_Cps[c] = ResultCell::number(10.0 * c + 0.4);
             store.Blank_Mean[c] = 2.5 * c;
             store.Blank_SD[c] = 1.5;
@@ -181,6 +181,22 @@ TEST_F(MasterRow, DateIntervalsMultiplierAndCountRates) {
     for (int f : {4, 5, 6, 7, 14, 15, 16, 20, 29, 30, 31, 64, 69}) EXPECT_EQ(field(f), Value("")) << f;
 }
 
+// With every selected slice rejected there is no signal and no spread:
+// "---" where the isotope has a column, the blank as it was.
+TEST_F(MasterRow, WithoutAKeptSliceTheSignalsAndSpreadsHaveNoValue) {
+    for (int c = 1; c <= 5; ++c) store.Sel_Mean_Cps[c] = store.Sel_SD_Cps[c] = ResultCell::no_column();
+    Fill_Master_Row(store, 1, kToday);
+    const std::array<bool, 8> column = {true, false, false, true, true, true, true, false};
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const Value expected = column[static_cast<std::size_t>(k)] ? Value("---") : Value(0.0);
+        EXPECT_EQ(field(32 + k), expected);
+        EXPECT_EQ(field(40 + k), expected);
+    }
+    EXPECT_EQ(field(48), Value(2.0));
+    EXPECT_EQ(field(56), Value(2.0));
+}
+
 TEST_F(MasterRow, CorrectedRatiosOnlyOnceTheDriftIsAccepted) {
     store.master(1, 5) = Value(1.02);
     store.master(1, 7) = Value(0.995);
@@ -207,7 +223,8 @@ TEST_F(MasterRow, AStoreCountsEachRowOnceAndRewritesTheFile) {
 
     store.Seq_Index = 3;
     ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
-    store.Seq_Index = 2;  // standards done: a sample counts as a file done
+    store.Seq_Index = 2;  // standards done, the drift accepted: a sample counts as a file done
+    store.Master_State = 3;
     ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
     EXPECT_EQ(store.Num_Std_Done, 2);
     EXPECT_EQ(store.Num_Done, 1);
@@ -220,6 +237,28 @@ TEST_F(MasterRow, AStoreCountsEachRowOnceAndRewritesTheFile) {
     ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
     EXPECT_EQ(store.Num_Done, 2);
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// The counters tell the kinds apart only by the phase: a row of the other
+// kind is refused with its message, and nothing is counted or written.
+TEST_F(MasterRow, ARowOfTheOtherPhasesKindIsNotStored) {
+    struct Case {
+        int master_state;
+        int row;
+    };
+    const std::string before = read_file(master_file).value_or("");
+    for (const Case& c : {Case{1, 2}, Case{2, 4}, Case{3, 1}}) {
+        SCOPED_TRACE(std::to_string(c.master_state) + " " + std::to_string(c.row));
+        ScriptedUi fresh;
+        store.Master_State = c.master_state;
+        store.Seq_Index = c.row;
+        EXPECT_FALSE(Store_Results_Row(store, fresh, kToday));
+        EXPECT_EQ(fresh.message_texts(), std::vector<std::string>{kRowOfOtherPhase});
+        EXPECT_EQ(field(11), Value(""));
+        EXPECT_EQ(store.Num_Std_Done, 0);
+        EXPECT_EQ(store.Num_Done, 0);
+        EXPECT_EQ(read_file(master_file), before);
+    }
 }
 
 TEST_F(MasterRow, StatisticsOfAnotherSelectionAreNotStored) {

@@ -62,7 +62,6 @@ TEST_F(Ordering, FilesAreOrderedBySerialNumberAndTheOthersDropped) {
          {"notes_0001.doc", "run_0002.csv"}},
         {"endings without regard to case", {"run_0002.Csv", "run_0001.TXT", "run_0003.xL"}, before_extension("4"),
          {"run_0001.TXT", "run_0002.Csv"}},  // ".xl" is three characters: its window holds "_000"
-        {"the last four characters are skipped whatever the extension", {"ab0012.xl"}, before_extension("4"), {}},
         {"from a given character", {"LA1_007_x.csv"}, {1, "3", "5", "-"}, {"LA1_007_x.csv"}},
         {"the first characters", {"0003_b.csv", "0001_a.csv", "x001_c.csv"}, {0, "4", "", "-"},
          {"0001_a.csv", "0003_b.csv"}},
@@ -70,11 +69,9 @@ TEST_F(Ordering, FilesAreOrderedBySerialNumberAndTheOthersDropped) {
          before_extension("3"), {"a 11.csv", "a 12.csv"}},
         {"0 before 1, negatives first", {"s 01.csv", "s 00.csv", "s-01.csv"}, before_extension("3"),
          {"s-01.csv", "s 00.csv", "s 01.csv"}},
-        {"no numbers give an empty list", {"alpha.csv", "beta.csv"}, before_extension("4"), {}},
         {"a serial of 123456789 sorts last", {"r123456789.csv", "r000000001.csv"}, before_extension("9"),
          {"r000000001.csv", "r123456789.csv"}},
         {"a name shorter than n + 4 has no serial", {"12.csv", "x 12.csv"}, before_extension("3"), {"x 12.csv"}},
-        {"a start beyond the name", {"ab.csv"}, {1, "2", "9", "-"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,6 +80,42 @@ TEST_F(Ordering, FilesAreOrderedBySerialNumberAndTheOthersDropped) {
         EXPECT_EQ(store.List_Mode, 0);
     }
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// A rule by which no listed data file has a serial number would leave an
+// empty list: one message names the rule, and the former order stands.
+TEST_F(Ordering, WithoutAnySerialNumberOneMessageNamesTheRuleInForce) {
+    struct Case {
+        const char* what;
+        Names listing;
+        SerialPanel panel;
+        const char* place;
+    };
+    const Case cases[] = {
+        {"the kit's rule and names ending in _1", {"spot_1.csv", "spot_2.csv"}, before_extension("3"),
+         "the 3 characters before the extension"},
+        {"the last four characters are skipped whatever the extension", {"ab0012.xl"}, before_extension("4"),
+         "the 4 characters before the extension"},
+        {"no numbers", {"alpha.csv", "beta.csv"}, {0, "1", "", "-"}, "the first character"},
+        {"a start beyond the name", {"ab.csv"}, {1, "2", "9", "-"}, "the 2 characters from character 9"},
+        {"only a file that is no data file has one", {"notes_0001.doc"}, before_extension("4"),
+         "the 4 characters before the extension"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        order({"run_0002.csv", "run_0001.csv"}, before_extension("4"));
+        take_folder_listing(store, "/batch", c.listing);
+        ScriptedUi fresh;
+        EXPECT_FALSE(Re_Order(store, fresh, c.panel));
+        EXPECT_EQ(fresh.message_texts(),
+                  std::vector<std::string>{"No data file of this folder holds a number at the place of its serial "
+                                           "number: " + std::string(c.place) +
+                                           " of the name. Set where the serial number stands under \"Parameters "
+                                           "determining the position of serial number of analyses in the file "
+                                           "names\" and press \"Re-order file list according to these "
+                                           "parameters\" again, please."});
+        EXPECT_EQ(processing_order(), (Names{"run_0001.csv", "run_0002.csv"}));
+    }
 }
 
 TEST_F(Ordering, UnusableCountsOrStartsAreRefused) {

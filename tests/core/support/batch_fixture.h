@@ -88,11 +88,13 @@ inline std::vector<ListedRow> real_batch_rows() {
             {kRealBatchExports[2], "Std", "Plesovice"}};
 }
 
-inline std::filesystem::path write_real_batch(const std::filesystem::path& exports,
-                                              const std::filesystem::path& folder) {
+// The three exports copied into `folder` and its master file of `rows`
+// (by default the sample between the two standards).
+inline std::filesystem::path write_real_batch(const std::filesystem::path& exports, const std::filesystem::path& folder,
+                                              const std::vector<ListedRow>& rows = real_batch_rows()) {
     for (const char* name : kRealBatchExports) std::filesystem::copy_file(exports / name, folder / name);
     const std::filesystem::path master = folder / ("0-" + folder.filename().string() + ".msf");
-    write_file_atomically(master, new_master_file_text(real_batch_rows()));
+    write_file_atomically(master, new_master_file_text(rows));
     return master;
 }
 

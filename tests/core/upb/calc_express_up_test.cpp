@@ -187,14 +187,16 @@ TEST_F(CalcExpressUP, AgesAndConcordanceCaptionAndColour) {
         EXPECT_EQ(view.colours.at(C::lblConcord1), c.colour);
     }
 
-    // Without U235: "n. d.", a 207/235 age of 0, the caption kept, the colour red.
+    // Without U235 there is no 207/235 age to compare: the box gives no
+    // verdict, "n. d." on the background it was designed with.
     view.captions.clear();
     store.Pos_U235 = 0;
     ASSERT_TRUE(calc_express_UP(store, view, ui));
     EXPECT_EQ(view.caption(C::lbl235), "n. d.");
     EXPECT_EQ(view.caption(C::lblAge07_35), "0");
-    EXPECT_EQ(view.caption(C::lblConcord1), "(unset)");
-    EXPECT_EQ(view.colours.at(C::lblConcord1), (Rgb{255, 0, 0}));
+    EXPECT_EQ(view.caption(C::lblConcord1), "n. d.");
+    EXPECT_FALSE(view.colours.contains(C::lblConcord1));
+    EXPECT_TRUE(view.cleared_colours.contains(C::lblConcord1));
     EXPECT_EQ(view.caption(C::lbl7_5), "(unset)");
     EXPECT_EQ(view.caption(C::lbl8_5), "(unset)");
 }
@@ -243,6 +245,11 @@ TEST_F(CalcExpressUP, ValuesOutsideTheFormulasDomainAreNotComputedAndReadDashes)
     EXPECT_NEAR(*store.Median_68, 0.185, 1e-15);
     EXPECT_EQ(view.caption(C::lbl6_8), "---");
     EXPECT_EQ(view.caption(C::lblAge06_38), "---");
+    // No average count rate either, nor a factor formed with one; no verdict on concordance.
+    for (C label : {C::lbl238, C::lbl206, C::lbl238LoD, C::lbl206LoD, C::lblExPo68, C::lblExPo76})
+        EXPECT_EQ(view.caption(label), "---") << static_cast<int>(label);
+    EXPECT_EQ(view.caption(C::lblConcord1), "n. d.");
+    EXPECT_TRUE(view.cleared_colours.contains(C::lblConcord1));
     expect_no_nan_or_infinity();
 
     // A dwell time of 0 or none: no error factor.

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +23,14 @@ public:
     void set_enabled(UPbControl control, bool on) override { enabled[control] = on; }
     void set_visible(UPbControl control, bool on) override { visible[control] = on; }
     void set_bold(UPbControl control, bool on) override { bold[control] = on; }
-    void set_back_colour(UPbControl control, Rgb colour) override { colours[control] = colour; }
+    void set_back_colour(UPbControl control, Rgb colour) override {
+        colours[control] = colour;
+        cleared_colours.erase(control);
+    }
+    void clear_back_colour(UPbControl control) override {
+        colours.erase(control);
+        cleared_colours.insert(control);
+    }
 
     bool series_ticked(RatioSeries series) const override { return ticked_series[static_cast<int>(series)]; }
     bool show_outliers_ticked() const override { return show_outliers; }
@@ -43,6 +51,7 @@ public:
     std::map<UPbControl, std::string> captions;
     std::map<UPbControl, bool> enabled, visible, bold;
     std::map<UPbControl, Rgb> colours;
+    std::set<UPbControl> cleared_colours;  // set back to the design background
     std::vector<std::pair<int, RatioSeries>> ticks;
     int concordia_drawings = 0;
 };

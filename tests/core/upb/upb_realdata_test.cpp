@@ -138,7 +138,7 @@ TEST_F(Zircon91500, CountRatesDetectionLimitsAndErrorFactors) {
         SCOPED_TRACE(expected.name);
         const int c = column(expected.name);
         ASSERT_GT(c, 0);
-        expect_relative(store.Sel_Mean_Cps[c], expected.cps, "cps");
+        expect_relative(store.Sel_Mean_Cps[c].value(), expected.cps, "cps");
         expect_relative(store.Sel_SD_Cps[c].value(), expected.cps_sd, "cps s.d.");
         expect_relative(*detection_factor(store, c), expected.lod, "detection-limit factor");
         for (const auto& [name, label] : lod_labels)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -229,10 +230,21 @@ private:
         // The median takes every selected slice, rejected or not; a standard
         // without signal on average gives no median.
         const double mean_is_cps = standards_[cal->is].mean_cps;
-        std::copy(column.net.begin(), column.net.end(), median_work_.begin());
-        const auto median = mean_is_cps > 0.0 ? median_of(median_work_) : std::nullopt;
+        const auto median = mean_is_cps > 0.0 ? selection_median(i, column.net) : std::nullopt;
         store_.Conc_Median[i] =
             median ? finite_or_no_column(*median / mean_is_cps * cal->factor) : ResultCell::no_column();
+    }
+
+    // The median of the column's selected cps, reused while they are the
+    // values it was taken of, bit for bit.
+    std::optional<double> selection_median(int i, std::span<const double> net) {
+        KeptMedian& kept = store_.Kept_Median[i];
+        if (kept.values.size() == net.size() && std::memcmp(kept.values.data(), net.data(), net.size_bytes()) == 0)
+            return kept.median;
+        kept.values.assign(net.begin(), net.end());
+        std::copy(net.begin(), net.end(), median_work_.begin());
+        kept.median = median_of(median_work_);
+        return kept.median;
     }
 
     // The per-slice concentrations and their errors; the spread of the

@@ -1,6 +1,7 @@
 // The calculations on the largest measurement: 6000 slices by 100 isotopes.
 // Goals: the trace-element chain (blank, selection statistics,
-// concentrations) under 10 ms, the U-Pb correction under 5 ms.
+// concentrations) within 5 ms, the U-Pb correction under 5 ms. The chain
+// runs its columns on all cores: the times are wall-clock times.
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,7 @@ void BM_TraceElementChain(benchmark::State& state) {
     }
     if (!ui.messages().empty()) state.SkipWithError("a calculation reported a failure");
 }
-BENCHMARK(BM_TraceElementChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraceElementChain)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Each step of the chain alone, to see where the time goes.
 template <bool (*Step)(DataStore&, Ui&)>
@@ -43,9 +44,9 @@ void BM_TraceElementStep(benchmark::State& state) {
     }
     if (!ui.messages().empty()) state.SkipWithError("a calculation reported a failure");
 }
-BENCHMARK_TEMPLATE(BM_TraceElementStep, Calc_Blank)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_TraceElementStep, Calc_Aver_Conc)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_TraceElementStep, Calc_Concentrations)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TraceElementStep, Calc_Blank)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TraceElementStep, Calc_Aver_Conc)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_TraceElementStep, Calc_Concentrations)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 class TickedHgCorrection : public HgCorrectionView {
 public:

@@ -1,5 +1,7 @@
-// Drawing a full signal plot: 50 isotopes over 6000 time slices, about
-// 300 000 line segments, recorded and rendered once.
+// Drawing a full signal plot as the plot windows draw it: 50 isotopes over
+// 6000 time slices, each a whole curve in one polyline (about 300 000
+// segments) taken from the canvas's spare storage, recorded and rendered
+// once. Goal: within 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -38,11 +40,9 @@ void BM_CanvasSignalPlot(benchmark::State& state) {
     for (auto _ : state) {
         canvas.cls();
         for (int i = 1; i <= isotopes; ++i) {
-            for (int s = 1; s < slices; ++s) {
-                const double y1 = h - (s * i % 997) / 997.0 * 0.9 * h;
-                const double y2 = h - ((s + 1) * i % 997) / 997.0 * 0.9 * h;
-                canvas.line(s * w / slices, y1, (s + 1) * w / slices, y2, palette_colour(i % 16));
-            }
+            Polyline curve = canvas.spare_polyline();
+            for (int s = 1; s <= slices; ++s) curve.add(s * w / slices, h - (s * i % 997) / 997.0 * 0.9 * h);
+            canvas.polyline(std::move(curve), palette_colour(i % 16));
         }
         window.pict1.widget()->repaint();
     }

@@ -1,9 +1,12 @@
-// Filling and colouring the rejection matrix at its largest: 100 isotopes by
-// 6000 time slices, through the current-cell interface the windows use.
+// The rejection matrix's grid at its largest as Step 3 fills it: 100
+// isotopes by 6000 time slices, the cell texts made when a cell comes into
+// sight, every cell coloured (as when a test marks all of them), then shown
+// and drawn. Goal: within 100 ms, as the Step 3 load.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <memory>
 #include <string>
 
@@ -33,24 +36,21 @@ void BM_FlexGridFillAndColour(benchmark::State& state) {
     const int slices = 6000;
 
     for (auto _ : state) {
-        grid.set_visible(false);
         grid.set_rows(isotopes + 1);
         grid.set_cols(slices + 1);
-        for (int c = 1; c <= slices; ++c) grid.set_col_width(c, 600);
-        for (int r = 1; r <= isotopes; ++r) {
-            for (int c = 1; c <= slices; ++c) {
-                grid.set_row(r);
-                grid.set_col(c);
-                grid.set_text(std::to_string(r * 10 + c));
-                grid.set_cell_back_colour(palette_colour(15));
-                grid.set_cell_fore_colour(palette_colour(0));
-            }
-        }
-        grid.set_visible(true);
-        QCoreApplication::processEvents();
+        grid.set_col_width(0, 1550);
+        grid.set_data_col_widths(600);
+        for (int c = 1; c <= slices; ++c) grid.set_text_matrix(0, c, "t" + std::to_string(c));
+        grid.set_data_texts([](int r, int c) { return std::to_string(r * 10 + c); });
+        for (int r = 1; r <= isotopes; ++r)
+            for (int c = 1; c <= slices; ++c) grid.set_colours_at(r, c, palette_colour(15), palette_colour(0));
+        benchmark::DoNotOptimize(grid.widget()->grab());
+        state.PauseTiming();
         grid.clear();
         grid.set_rows(2);
         grid.set_cols(2);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * isotopes * slices);
 }

@@ -1,11 +1,16 @@
 // Step 4 at its largest: 100 isotopes by 6000 selected slices. Goals: the
-// report (1.2 million formatted cells, about 10 MB) under 200 ms; the
-// preview's fill under 50 ms.
+// report (1.2 million formatted cells, about 10 MB) built within 50 ms, and
+// saved, the build and the fsync included, within 100 ms; the preview's fill
+// under 50 ms.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "bench_application.h"
 #include "bench_measurement.h"
@@ -13,6 +18,7 @@
 #include "core/calc/concentrations.h"
 #include "core/calc/selection_stats.h"
 #include "core/output/report.h"
+#include "core/output/report_file.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 #include "output/frm5_preview.h"
@@ -41,6 +47,29 @@ void BM_CompOutput(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(store->Output_Text.size()) / 1e6;
 }
 BENCHMARK(BM_CompOutput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// "Save as" once the path is chosen: the report built and written through a
+// temporary file with its fsync, replacing nothing. Wall time: the writing waits.
+void BM_ReportSaveAs(benchmark::State& state) {
+    auto store = largest_results(0);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tarvik-bench-report-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "report.txt").string();
+    ScriptedUi ui;
+    for (auto _ : state) {
+        Comp_Output(*store, {2011, 10, 7, 9, 5, 30});
+        if (Save_Output_Text(*store, ui, path) != SaveResult::Written) {
+            state.SkipWithError("the report was not written");
+            break;
+        }
+        state.PauseTiming();
+        std::filesystem::remove(path);
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ReportSaveAs)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The preview window created and filled from the report (the scan stops at
 // 100 000 characters; the grid takes every line and field of the report).

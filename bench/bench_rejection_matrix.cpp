@@ -1,7 +1,8 @@
-// Step 3 at its largest: 100 isotopes by 6000 selected slices. Goals: the
-// load under 100 ms; each view switch, each tick and untick with the boxes
-// it switches, a slice toggled by hand, the reset, and Next's read-back with
-// the concentrations under 50 ms each; a redraw of the grid under 16 ms.
+// Step 3 at its largest: 100 isotopes by 6000 selected slices (by 100 for
+// the Grubbs test, the most that offers it). Goals: the load under 100 ms;
+// each view switch, each tick and untick with the boxes it switches, a slice
+// toggled by hand, the reset, and Next's read-back with the concentrations
+// under 50 ms each; a redraw of the grid under 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -9,10 +10,13 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
+#include <cstdlib>
 #include <memory>
 
 #include "bench_application.h"
 #include "bench_measurement.h"
+#include "core/base/paths.h"
+#include "core/files/stat_tables.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 #include "output/frm4_output.h"
@@ -21,10 +25,17 @@
 namespace tarvik {
 namespace {
 
-// Every slice selected, the blank from a file.
-std::unique_ptr<DataStore> largest_selection() {
+constexpr int kLargestGrubbsSelection = 100;
+
+// The first `slices` slices selected, the blank from a file, the
+// statistical tables of the program folder loaded.
+std::unique_ptr<DataStore> largest_selection(int slices) {
     auto store = largest_measurement();
-    store->Sel_Start = 1, store->Sel_End = kMaxSlices, store->Sel_Count = kMaxSlices;
+    store->Sel_Start = 1, store->Sel_End = slices, store->Sel_Count = slices;
+    for (int i = 1; i <= kMaxIso; ++i) store->Acc_Count[i] = slices;
+    store->Prog_Dir = TARVIK_PROGRAM_DIR;
+    ScriptedUi ui;
+    if (!Load_Grubbs_Table(*store, ui, join_path(store->Prog_Dir, kGrubbsTableName))) std::abort();
     for (int i = 1; i <= kMaxIso; ++i) store->Blank_Mean[i] = 10.0 + i;
     store->Blank_From_Data = 0;
     store->setISnum = 1;
@@ -37,7 +48,9 @@ std::unique_ptr<DataStore> largest_selection() {
 }
 
 struct Step3 {
-    Step3() : store(largest_selection()), forms(*store, ui, [] {}) { bench_application(); }
+    explicit Step3(int slices = kMaxSlices) : store(largest_selection(slices)), forms(*store, ui, [] {}) {
+        bench_application();
+    }
 
     frm3_Matrix& open() {
         frm3_Matrix& w = forms.get<frm3_Matrix>();
@@ -83,11 +96,17 @@ BENCHMARK(BM_MatrixViewSwitch)->Unit(benchmark::kMillisecond);
 
 // Tick (range 1) or untick (range 0) of one box, with the boxes it switches.
 // A rejection is unticked while the Min/Max and S.D. rejections stand, so
-// that it withdraws both: the longest chain.
+// that it withdraws both: the longest chain. The Grubbs test is offered up
+// to 100 slices: its boxes are timed there.
 template <CheckBox frm3_Matrix::*Box>
 void BM_MatrixTest(benchmark::State& state) {
-    Step3 step3;
+    const bool grubbs = Box == &frm3_Matrix::chkShowGrubbs || Box == &frm3_Matrix::chkGrubbs;
+    Step3 step3(grubbs ? kLargestGrubbsSelection : kMaxSlices);
     frm3_Matrix& w = step3.open();
+    if (grubbs && w.comboProc.list_index() < 0) {
+        state.SkipWithError("the Grubbs test is not offered");
+        return;
+    }
     CheckBox& box = w.*Box;
     const bool tick = state.range(0) == 1;
     const bool rejection = Box == &frm3_Matrix::chkMinMax || Box == &frm3_Matrix::chkStDev || Box == &frm3_Matrix::chkGrubbs;

@@ -1,9 +1,10 @@
 // The U-Pb statistics on the largest measurement: 6000 slices by 100
 // isotopes, blank 1-500, selection 501-6000. Goals: the calculations of one
 // ratio-plot drawing (start of ablation, statistics, regression, outlier
-// test) well inside the drawing's 10 ms; the refinement search with R 10
-// under 0.5 s and R 50 under 5 s, and with R 30 on a 300-slice selection
-// under 0.2 s, by either criterion.
+// test) well inside the drawing's 10 ms; the refinement search at its cap,
+// R 50 (10 201 candidates), with "RMS" within 300 ms and "Skewness" within
+// 100 ms, with R 10 and with R 30 on a 300-slice selection under 0.1 s.
+// The search scores on all cores: the times are wall-clock times.
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +53,7 @@ BENCHMARK(BM_Refinement)
     ->Args({50, 1, 501, kMaxSlices})
     ->Args({30, 0, 1001, 1300})
     ->Args({30, 1, 1001, 1300})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

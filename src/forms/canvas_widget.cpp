@@ -130,9 +130,13 @@ void CanvasWidget::render_new_commands() {
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
     if (width() <= 0 || height() <= 0) return;
-    render_new_commands();
+    // A canvas with nothing on it, such as a panel of controls, is painted
+    // without a backing image: a window's first showing then allocates none.
+    const bool plain = commands_.empty() && picture_.isNull();
+    if (!plain) render_new_commands();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), backing_);
+    if (plain) painter.fillRect(rect(), to_qcolor(background_));
+    else painter.drawImage(QPoint(0, 0), backing_);
     if (border_) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

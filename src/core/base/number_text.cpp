@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -194,31 +195,37 @@ std::string general_number_text(double value) {
     return text;
 }
 
-std::string format_number(double value, std::string_view pattern) {
-    if (!std::isfinite(value)) return kNotComputed;
+NumberFormat::NumberFormat(std::string_view pattern, ZeroSign zero_sign)
+    : keeps_zero_sign_(zero_sign == ZeroSign::Kept) {
     const std::size_t point = pattern.find('.');
     const std::string_view integer_pattern = pattern.substr(0, point);
     const std::string_view decimal_pattern =
         point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
-    std::size_t required_decimals = 0, optional_decimals = 0;
     for (char c : decimal_pattern) {
-        if (c == '0') ++required_decimals;
-        if (c == '#') ++optional_decimals;
+        if (c == '0') ++required_decimals_;
+        if (c == '#') ++optional_decimals_;
     }
-    std::size_t min_integer_digits = 0;
-    bool grouping = false;
     for (char c : integer_pattern) {
-        if (c == '0') ++min_integer_digits;
-        if (c == ',') grouping = true;
+        if (c == '0') ++min_integer_digits_;
+        if (c == ',') grouping_ = true;
     }
-    const std::size_t decimals = required_decimals + optional_decimals;
+}
 
-    // The shortest decimal form of the magnitude. Reports format a million
-    // cells: the work stays in buffers on the stack.
+namespace {
+
+// A magnitude rounded to a number of decimals: its integer digits without
+// leading zeros (none for 0) and exactly that many fraction digits.
+struct RoundedDigits {
+    std::string_view integer, fraction;
+};
+
+// Halves round away from zero at the first digit left out of the shortest
+// decimal form. Reports format a million cells: the work stays in
+// buffers on the stack.
+RoundedDigits round_by_shortest_form(double magnitude, std::size_t decimals, std::string& digits) {
     std::array<char, 400> shortest;
     const char* const end =
-        std::to_chars(shortest.data(), shortest.data() + shortest.size(), std::fabs(value), std::chars_format::fixed)
-            .ptr;
+        std::to_chars(shortest.data(), shortest.data() + shortest.size(), magnitude, std::chars_format::fixed).ptr;
     const char* const dot = std::find(static_cast<const char*>(shortest.data()), end, '.');
     const char* const fraction = dot == end ? end : dot + 1;
     const std::size_t integer_length = static_cast<std::size_t>(dot - shortest.data());
@@ -226,7 +233,7 @@ std::string format_number(double value, std::string_view pattern) {
 
     // A place for a carry, the integer digits, then `decimals` fraction
     // digits, rounded half away from zero at the first digit left out.
-    std::string digits(1 + integer_length + decimals, '0');
+    digits.assign(1 + integer_length + decimals, '0');
     std::copy(static_cast<const char*>(shortest.data()), dot, digits.begin() + 1);
     std::copy_n(fraction, std::min(fraction_length, decimals), digits.begin() + 1 + static_cast<std::ptrdiff_t>(integer_length));
     if (fraction_length > decimals && fraction[decimals] >= '5') {
@@ -240,27 +247,90 @@ std::string format_number(double value, std::string_view pattern) {
     }
     const std::string_view rounded = digits;
     const std::size_t integer_end = 1 + integer_length;
-    std::size_t kept_decimals = decimals;
-    while (kept_decimals > required_decimals && rounded[integer_end + kept_decimals - 1] == '0') --kept_decimals;
     std::string_view integer = rounded.substr(0, integer_end);
     integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
-    const std::string_view kept_fraction = rounded.substr(integer_end, kept_decimals);
+    return {integer, rounded.substr(integer_end, decimals)};
+}
 
-    std::string text;
+// The same rounding without forming the shortest form, from the exact
+// binary value: the digits up to the one left out are those of the shortest
+// form whenever the value lies further than half a unit of its last place
+// from every number with that many decimals, as the shortest form lies
+// within that half unit. Nothing when the value is too near such a number,
+// too large, or has too many decimals asked for; then only the shortest
+// form can tell.
+__extension__ typedef unsigned __int128 Wide;  // the compiler's 128-bit integer
+
+std::optional<RoundedDigits> round_exactly(double magnitude, std::size_t decimals, std::array<char, 48>& digits) {
+    constexpr std::uint64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (!(magnitude < 1e9) || decimals > 8) return std::nullopt;
+    std::uint64_t rounded = 0;  // units of the last decimal kept
+    if (magnitude != 0.0) {
+        const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+        const int biased_exponent = static_cast<int>(bits >> 52);
+        if (biased_exponent == 0) return std::nullopt;  // subnormal
+        const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+        // magnitude = mantissa / 2^shift; below 1e9 the shift is at least 23.
+        const int shift = 1075 - biased_exponent;
+        const std::uint64_t scale = kPowers[decimals + 1];  // to the first digit left out
+        std::uint64_t scaled = 0;                           // the digits up to the one left out
+        if (shift < 120) {
+            const Wide product = static_cast<Wide>(mantissa) * scale;
+            const Wide one = static_cast<Wide>(1) << shift;
+            const Wide remainder = product & (one - 1);
+            // Half a unit of the last place, scaled alike, is scale / 2: keep twice that off.
+            if (remainder <= scale || one - remainder <= scale) return std::nullopt;
+            scaled = static_cast<std::uint64_t>(product >> shift);
+        }
+        rounded = scaled / 10 + (scaled % 10 >= 5 ? 1 : 0);
+    }
+    const std::uint64_t unit = kPowers[decimals];
+    const std::uint64_t whole = rounded / unit;
+    char* const first = digits.data();
+    char* integer_end = first;
+    if (whole != 0) integer_end = std::to_chars(first, digits.data() + 24, whole).ptr;
+    std::uint64_t fraction = rounded % unit;
+    for (std::size_t k = decimals; k-- > 0; fraction /= 10) integer_end[k] = static_cast<char>('0' + fraction % 10);
+    return RoundedDigits{std::string_view(first, static_cast<std::size_t>(integer_end - first)),
+                         std::string_view(integer_end, decimals)};
+}
+
+}  // namespace
+
+void NumberFormat::append_to(std::string& out, double value) const {
+    if (!std::isfinite(value)) {
+        out += kNotComputed;
+        return;
+    }
+    const std::size_t decimals = required_decimals_ + optional_decimals_;
+    std::array<char, 48> exact_digits;
+    std::string shortest_digits;
+    const std::optional<RoundedDigits> exact = round_exactly(std::fabs(value), decimals, exact_digits);
+    const RoundedDigits rounded = exact ? *exact : round_by_shortest_form(std::fabs(value), decimals, shortest_digits);
+
+    std::size_t kept_decimals = decimals;
+    while (kept_decimals > required_decimals_ && rounded.fraction[kept_decimals - 1] == '0') --kept_decimals;
+    const std::string_view integer = rounded.integer;
+    const std::string_view kept_fraction = rounded.fraction.substr(0, kept_decimals);
     const bool nonzero = integer.find_first_not_of('0') != std::string_view::npos ||
                          kept_fraction.find_first_not_of('0') != std::string_view::npos;
-    if (value < 0 && nonzero) text += '-';
-    const std::size_t padding = min_integer_digits > integer.size() ? min_integer_digits - integer.size() : 0;
-    if (grouping) {
-        text += group_thousands(std::string(padding, '0') + std::string(integer));
+    if (value < 0 && (nonzero || keeps_zero_sign_)) out += '-';
+    const std::size_t padding = min_integer_digits_ > integer.size() ? min_integer_digits_ - integer.size() : 0;
+    if (grouping_) {
+        out += group_thousands(std::string(padding, '0') + std::string(integer));
     } else {
-        text.append(padding, '0');
-        text += integer;
+        out.append(padding, '0');
+        out += integer;
     }
     if (!kept_fraction.empty()) {
-        text += '.';
-        text += kept_fraction;
+        out += '.';
+        out += kept_fraction;
     }
+}
+
+std::string format_number(double value, std::string_view pattern) {
+    std::string text;
+    NumberFormat(pattern).append_to(text, value);
     return text;
 }
 

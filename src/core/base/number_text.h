@@ -2,6 +2,7 @@
 // Numbers as text: read in the C locale whatever the user's locale, and
 // written in the forms the reports and support files use.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,23 @@ std::string general_number_text(double value);
 // Halves round away from zero, taken from the value's shortest decimal form.
 // "---" when the value is not finite.
 std::string format_number(double value, std::string_view pattern);
+
+// Whether a negative value that rounds to zero keeps its sign ("-0.00").
+enum class ZeroSign { Dropped, Kept };
+
+// A pattern of format_number read once, for the many cells of a report.
+class NumberFormat {
+public:
+    explicit NumberFormat(std::string_view pattern, ZeroSign zero_sign = ZeroSign::Dropped);
+    // Appends format_number(value, pattern) to `out`, with the sign of a
+    // rounded zero as chosen.
+    void append_to(std::string& out, double value) const;
+
+private:
+    std::size_t required_decimals_ = 0, optional_decimals_ = 0, min_integer_digits_ = 0;
+    bool grouping_ = false;
+    bool keeps_zero_sign_ = false;
+};
 
 // Rounding to a whole number without a format: halves go to the even
 // neighbour. Nothing for a value beyond the range of long long or not a number.

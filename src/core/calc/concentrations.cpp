@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/base/parallel_blocks.h"
 #include "core/calc/calc_inputs.h"
 #include "core/base/number_text.h"
 #include "core/base/stats_helpers.h"
@@ -164,9 +166,9 @@ public:
           sel_(sel),
           cal_(cal),
           standards_(standards),
-          slice_conc_(static_cast<std::size_t>(sel.count())),
-          slice_err_(static_cast<std::size_t>(sel.count())),
-          median_work_(static_cast<std::size_t>(sel.count())) {}
+          slice_conc_(thread_scratch(0, static_cast<std::size_t>(sel.count()))),
+          slice_err_(thread_scratch(1, static_cast<std::size_t>(sel.count()))),
+          median_work_(thread_scratch(2, static_cast<std::size_t>(sel.count()))) {}
 
     void compute(int i) {
         const ColumnCells column(store_, i, sel_);
@@ -228,10 +230,21 @@ private:
         // The median takes every selected slice, rejected or not; a standard
         // without signal on average gives no median.
         const double mean_is_cps = standards_[cal->is].mean_cps;
-        std::copy(column.net.begin(), column.net.end(), median_work_.begin());
-        const auto median = mean_is_cps > 0.0 ? median_of(median_work_) : std::nullopt;
+        const auto median = mean_is_cps > 0.0 ? selection_median(i, column.net) : std::nullopt;
         store_.Conc_Median[i] =
             median ? finite_or_no_column(*median / mean_is_cps * cal->factor) : ResultCell::no_column();
+    }
+
+    // The median of the column's selected cps, reused while they are the
+    // values it was taken of, bit for bit.
+    std::optional<double> selection_median(int i, std::span<const double> net) {
+        KeptMedian& kept = store_.Kept_Median[i];
+        if (kept.values.size() == net.size() && std::memcmp(kept.values.data(), net.data(), net.size_bytes()) == 0)
+            return kept.median;
+        kept.values.assign(net.begin(), net.end());
+        std::copy(net.begin(), net.end(), median_work_.begin());
+        kept.median = median_of(median_work_);
+        return kept.median;
     }
 
     // The per-slice concentrations and their errors; the spread of the
@@ -258,24 +271,26 @@ private:
                 slice_err_[k] = c > 0.0 ? e : kNoConcentration;
             }
         }
-        for (std::size_t k = 0; k < slice_conc_.size(); ++k) {
-            conc[k] = ResultCell::number(slice_conc_[k]);
-            err[k] = !(slice_conc_[k] > 0.0) ? ResultCell::no_value()
-                     : cal->column_terms     ? ResultCell::number(slice_err_[k])
-                                             : ResultCell::no_column();
-        }
-
-        if (!store_.Conc_Mean[i].has_value()) {
-            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
-            return;
-        }
-        const double mean = store_.Conc_Mean[i].value();
+        // The cells and the spread of the concentrations above 0 from the
+        // mean, in one pass; its sum runs beside the writes.
+        const bool spread = store_.Conc_Mean[i].has_value();
+        const double mean = spread ? store_.Conc_Mean[i].value() : 0.0;
         double sum_sq = 0.0;
         int summed = 0;
-        for (const double c : slice_conc_) {
-            if (!(c > 0.0)) continue;
+        for (std::size_t k = 0; k < slice_conc_.size(); ++k) {
+            const double c = slice_conc_[k];
+            conc[k] = ResultCell::number(c);
+            if (!(c > 0.0)) {
+                err[k] = ResultCell::no_value();
+                continue;
+            }
+            err[k] = cal->column_terms ? ResultCell::number(slice_err_[k]) : ResultCell::no_column();
             sum_sq += (c - mean) * (c - mean);
             ++summed;
+        }
+        if (!spread) {
+            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
+            return;
         }
         const auto sd = sample_sd(sum_sq, summed);
         if (!sd) {
@@ -301,10 +316,10 @@ private:
     const SliceRange& sel_;
     const Calibrations& cal_;
     const IsoArray<StandardColumn>& standards_;
-    // Scratch of one column, reused by the next.
-    std::vector<double> slice_conc_;   // concentration of each selected slice; NaN where it has none
-    std::vector<double> slice_err_;    // its error; NaN where it has none
-    std::vector<double> median_work_;  // the column's selected cps, reordered by the median
+    // Scratch of the thread, reused by its next column.
+    std::span<double> slice_conc_;   // concentration of each selected slice; NaN where it has none
+    std::span<double> slice_err_;    // its error; NaN where it has none
+    std::span<double> median_work_;  // the column's selected cps, reordered by the median
 };
 
 }  // namespace
@@ -333,8 +348,9 @@ bool Calc_Concentrations(DataStore& store, Ui& ui) {
         if (cal[i]) ++computed;
     }
     const IsoArray<StandardColumn> standards = standard_columns(store, *sel, cal);
-    ColumnConcentrations columns(store, *sel, cal, standards);
-    for (int i = 1; i <= store.Num_Iso; ++i) columns.compute(i);
+    // Each column on its own, on all cores.
+    parallel_columns(store.Num_Iso, static_cast<std::size_t>(sel->count()),
+                     [&](unsigned, int i) { ColumnConcentrations(store, *sel, cal, standards).compute(i); });
     store.Num_Iso_Calc = computed;
     // The first internal standard shows the given error of its concentration.
     const int is1 = store.IS_Index1;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/parallel_blocks.h"
 #include "core/calc/calc_inputs.h"
 #include "core/base/stats_helpers.h"
 
@@ -22,13 +23,13 @@ OptDouble blank_to_subtract(const DataStore& store, int i) {
 
 void blank_correct(DataStore& store) {
     const SliceRange all{1, store.Num_Slices};
-    for (int i = 1; i <= store.Num_Iso; ++i) {
+    parallel_columns(store.Num_Iso, static_cast<std::size_t>(std::max(all.count(), 0)), [&](unsigned, int i) {
         const OptDouble subtract = blank_to_subtract(store, i);
-        if (!subtract) continue;
+        if (!subtract) return;
         const auto counts = cells_of(std::as_const(store.Counts), i, all);
         const auto net = cells_of(store.Net_Counts, i, all);
         for (std::size_t k = 0; k < counts.size(); ++k) net[k] = counts[k] - *subtract;
-    }
+    });
 }
 
 // Slice of the first smallest and of the first largest value; 0 while none.
@@ -47,59 +48,62 @@ struct Extremes {
     }
 };
 
-void signal_statistics(DataStore& store, const SliceRange& sel, int i) {
+// One column's statistics of the selection in one pass: those of its
+// signal, and those of its ratios to the internal standard when `ratios`
+// asks for them. The ratios are formed where the standard's signal is
+// above 0; `work` takes a ratio for every selected slice, so that the
+// divisions run in a loop without branches, which the compiler runs two at a
+// time. The sums of the signal and of the ratios run side by side.
+void column_statistics(DataStore& store, const SliceRange& sel, int i, bool ratios, std::span<double> work) {
     const auto net = cells_of(std::as_const(store.Net_Counts), i, sel);
     // Columns without a blank-corrected signal of their own get no spread and no extremes.
     const bool has_signal = has_net_signal(store, i);
-    RunningMoments moments;
-    Extremes extremes;
-    for (int t = sel.first; const double v : net) {
-        moments.add(v);
-        if (has_signal) extremes.take_min(t, v), extremes.take_max(t, v);
-        ++t;
-    }
-    store.Sel_Mean_Cps[i] = ResultCell::number(moments.mean());
-    // A column without a blank value shows no spread, in every processing type.
-    const double sd = *sample_sd(moments.sum_of_squares(), sel.count());
-    store.Sel_SD_Cps[i] =
-        store.Blank_Mean[i] ? ResultCell::number(zero_stand_in(sd, kZeroDeviationStandIn)) : ResultCell::no_column();
-    store.Sel_Min_Cps[i] = extremes.min_slice;
-    store.Sel_Max_Cps[i] = extremes.max_slice;
-}
-
-// Ratios to the internal standard, formed where the standard's signal is
-// above 0. `work` holds a ratio for every selected slice: the divisions run
-// in a loop without branches, which the compiler runs two at a time.
-void ratio_statistics(DataStore& store, const SliceRange& sel, int i, std::vector<double>& work) {
-    const int is = store.Blank_Mean[i] ? usable_internal_standard(store, i) : 0;
-    const auto ratios = cells_of(store.Sel_Ratio_IIS, i, sel);
-    RunningMoments moments;
-    Extremes extremes;
+    const int is = ratios && store.Blank_Mean[i] ? usable_internal_standard(store, i) : 0;
+    const auto ratio_cells = cells_of(store.Sel_Ratio_IIS, i, sel);
+    RunningMoments signal, ratio;
+    Extremes signal_extremes, ratio_extremes;
     if (is == 0) {
-        std::fill(ratios.begin(), ratios.end(), ResultCell::no_value());
+        for (int t = sel.first; const double v : net) {
+            signal.add(v);
+            if (has_signal) signal_extremes.take_min(t, v), signal_extremes.take_max(t, v);
+            ++t;
+        }
+        if (ratios) std::fill(ratio_cells.begin(), ratio_cells.end(), ResultCell::no_value());
     } else {
-        const auto net = cells_of(std::as_const(store.Net_Counts), i, sel);
         const auto net_is = cells_of(std::as_const(store.Net_Counts), is, sel);
         for (std::size_t k = 0; k < work.size(); ++k) work[k] = net[k] / net_is[k];
         for (std::size_t k = 0; k < work.size(); ++k) {
+            const int t = sel.first + static_cast<int>(k);
+            const double v = net[k];
+            signal.add(v);
+            if (has_signal) signal_extremes.take_min(t, v), signal_extremes.take_max(t, v);
             if (!(net_is[k] > 0.0)) {
-                ratios[k] = ResultCell::no_value();
+                ratio_cells[k] = ResultCell::no_value();
                 continue;
             }
-            ratios[k] = ResultCell::number(work[k]);
-            moments.add(work[k]);
-            const int t = sel.first + static_cast<int>(k);
-            extremes.take_min(t, work[k]);
-            extremes.take_positive_max(t, work[k]);
+            ratio_cells[k] = ResultCell::number(work[k]);
+            ratio.add(work[k]);
+            ratio_extremes.take_min(t, work[k]);
+            ratio_extremes.take_positive_max(t, work[k]);
         }
     }
-    const int formed = moments.count();
+
+    store.Sel_Mean_Cps[i] = ResultCell::number(signal.mean());
+    // A column without a blank value shows no spread, in every processing type.
+    const double sd = *sample_sd(signal.sum_of_squares(), sel.count());
+    store.Sel_SD_Cps[i] =
+        store.Blank_Mean[i] ? ResultCell::number(zero_stand_in(sd, kZeroDeviationStandIn)) : ResultCell::no_column();
+    store.Sel_Min_Cps[i] = signal_extremes.min_slice;
+    store.Sel_Max_Cps[i] = signal_extremes.max_slice;
+    if (!ratios) return;
+    const int formed = ratio.count();
     store.Sel_Ratio_Count[i] = formed;
-    store.Sel_Mean_IIS[i] = formed > 0 ? ResultCell::number(moments.mean()) : ResultCell::no_column();
-    const auto sd = sample_sd(moments.sum_of_squares(), formed);
-    store.Sel_SD_IIS[i] = sd ? ResultCell::number(zero_stand_in(*sd, kZeroDeviationStandIn)) : ResultCell::no_column();
-    store.Sel_Min_IIS[i] = extremes.min_slice;
-    store.Sel_Max_IIS[i] = extremes.max_slice;
+    store.Sel_Mean_IIS[i] = formed > 0 ? ResultCell::number(ratio.mean()) : ResultCell::no_column();
+    const auto ratio_sd = sample_sd(ratio.sum_of_squares(), formed);
+    store.Sel_SD_IIS[i] =
+        ratio_sd ? ResultCell::number(zero_stand_in(*ratio_sd, kZeroDeviationStandIn)) : ResultCell::no_column();
+    store.Sel_Min_IIS[i] = ratio_extremes.min_slice;
+    store.Sel_Max_IIS[i] = ratio_extremes.max_slice;
 }
 
 // A reference-file run forms no ratios: those of an earlier sample run
@@ -122,11 +126,10 @@ bool Calc_Aver_Conc(DataStore& store, Ui& ui) {
     }
     blank_correct(store);
     const bool ratios = store.Process_Data_File == 1 && !creates_reference_file(store);
-    std::vector<double> work(static_cast<std::size_t>(sel->count()));
-    for (int i = 1; i <= store.Num_Iso; ++i) {
-        signal_statistics(store, *sel, i);
-        if (ratios) ratio_statistics(store, *sel, i, work);
-    }
+    // Each column on its own, on all cores once every standard is corrected.
+    const auto slices = static_cast<std::size_t>(sel->count());
+    parallel_columns(store.Num_Iso, slices,
+                     [&](unsigned, int i) { column_statistics(store, *sel, i, ratios, thread_scratch(0, slices)); });
     if (!ratios) no_ratio_statistics(store);
     return true;
 }

@@ -131,7 +131,7 @@ bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path) {
     store.Num_Done = read.counts[1];
     store.Num_Std = read.counts[2];
     store.Num_Std_Done = read.counts[3];
-    std::fill(store.Master_Table.begin(), store.Master_Table.end(), Value());
+    store.Master_Table.assign(kMasterRows * kMasterFields, Value());
     std::copy(read.records[0].begin(), read.records[0].end(), store.Master_Head.begin());
     for (std::size_t row = 0; row < read.records.size(); ++row)
         std::move(read.records[row].begin(), read.records[row].end(),

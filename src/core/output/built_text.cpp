@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
+#include "core/output/text_forms.h"
+
 namespace tarvik {
 
 BuiltText::BuiltText(std::string& target, LineEnd line_end)
     : out_(target), line_end_(line_end == LineEnd::Cr ? "\r" : "\r\n") {}
 
+void BuiltText::start_field() {
+    if (line_started_) out_ += '\t';
+    line_started_ = true;
+}
+
 BuiltText& BuiltText::field(std::string_view text) {
-    const std::size_t start = out_.size() + (line_started_ ? 1 : 0);
-    joined(text);
+    start_field();
+    const std::size_t start = out_.size();
+    out_ += text;
     std::replace_if(
         out_.begin() + static_cast<std::ptrdiff_t>(start), out_.end(),
         [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
@@ -17,9 +25,14 @@ BuiltText& BuiltText::field(std::string_view text) {
 }
 
 BuiltText& BuiltText::joined(std::string_view fields) {
-    if (line_started_) out_ += '\t';
-    line_started_ = true;
+    start_field();
     out_ += fields;
+    return *this;
+}
+
+BuiltText& BuiltText::fixed(const ResultCell& value, const NumberFormat& format) {
+    start_field();
+    append_fixed_text(out_, value, format);
     return *this;
 }
 

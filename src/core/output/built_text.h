@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/number_text.h"
+#include "core/store/store_types.h"
+
 namespace tarvik {
 
 enum class LineEnd { Cr, CrLf };
@@ -20,6 +23,8 @@ public:
     BuiltText& field(std::string_view text);
     // Fields already joined by Tabs (a table row, a line built before), as they are.
     BuiltText& joined(std::string_view fields);
+    // A result as the next field, in a fixed format (append_fixed_text).
+    BuiltText& fixed(const ResultCell& value, const NumberFormat& format);
     BuiltText& end_line();
     // One field and the line's end.
     BuiltText& line(std::string_view text) { return field(text).end_line(); }
@@ -27,6 +32,9 @@ public:
     BuiltText& joined_line(std::string_view fields) { return joined(fields).end_line(); }
 
 private:
+    // The Tab before every field but a line's first.
+    void start_field();
+
     std::string& out_;
     std::string_view line_end_;
     bool line_started_ = false;

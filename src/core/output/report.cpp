@@ -1,10 +1,12 @@
 #include "core/output/report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/base/number_text.h"
+#include "core/calc/calc_inputs.h"
 #include "core/output/built_text.h"
 #include "core/output/text_forms.h"
 #include "core/rejection/rejection_suffix.h"
@@ -25,14 +27,13 @@ std::string_view without_last_separator(std::string_view list) {
 
 // The report's fixed formats write a negative value with its sign also
 // when it rounds to zero ("-0.00").
-std::string signed_number(double value, std::string_view pattern) {
-    std::string text = format_number(value, pattern);
-    if (value < 0.0 && !text.starts_with('-')) text.insert(0, 1, '-');
-    return text;
-}
+const NumberFormat kOneDecimal("0.0", ZeroSign::Kept);
+const NumberFormat kTwoDecimals("0.00", ZeroSign::Kept);
 
-std::string signed_cell(const ResultCell& cell, std::string_view pattern) {
-    return cell.has_value() ? signed_number(cell.value(), pattern) : marker_text(cell.marker());
+std::string number_text(double value, const NumberFormat& format) {
+    std::string text;
+    format.append_to(text, value);
+    return text;
 }
 
 int standards_in_use(const DataStore& s) {
@@ -110,12 +111,12 @@ void mean_concentrations(const DataStore& s, BuiltText& text) {
         const OptDouble& stm = s.Iso_Stm_Val[i];
         const OptDouble& dwell = s.Dwell[i];
         text.field(s.Iso_Name[i]).field(s.Iso_Elem[i]);
-        text.field(signed_cell(s.Conc_Median[i], "0.00")).field(signed_cell(s.Conc_Mean[i], "0.00"));
-        text.field(signed_cell(s.Conc_SD[i], "0.00")).field(signed_cell(s.Conc_SE[i], "0.00"));
+        text.fixed(s.Conc_Median[i], kTwoDecimals).fixed(s.Conc_Mean[i], kTwoDecimals);
+        text.fixed(s.Conc_SD[i], kTwoDecimals).fixed(s.Conc_SE[i], kTwoDecimals);
         text.field(s.Conc_LoD[i]).field(general_text(s.Conc_Rel_Err[i])).field(general_text(s.Conc_R2_IS[i]));
-        text.field(signed_cell(s.Acc_Mean_Cps[i], "0.0"));
-        text.field(signed_number(s.Blank_Mean[i].value_or(0.0), "0.0"));
-        text.field(stm ? signed_number(*stm, "0.0") : std::string());
+        text.fixed(s.Acc_Mean_Cps[i], kOneDecimal);
+        text.field(number_text(s.Blank_Mean[i].value_or(0.0), kOneDecimal));
+        text.field(stm ? number_text(*stm, kOneDecimal) : std::string());
         text.field(dwell ? general_number_text(*dwell * 1000) : std::string());
         text.field(std::to_string(s.Acc_Count[i])).end_line();
     }
@@ -126,23 +127,17 @@ void slice_table(const DataStore& s, const SliceIsoTable<ResultCell>& cells, Rep
     const int first = s.Sel_Start.value_or(1), last = s.Sel_End.value_or(0);
     const auto cell = [&](int t, int i) {
         // Slices outside the stored bounds have no value to write.
-        return t >= 0 && t <= kMaxSlices ? signed_cell(cells(t, i), "0.00") : std::string();
+        if (t >= 0 && t <= kMaxSlices) text.fixed(cells(t, i), kTwoDecimals);
+        else text.field("");
     };
     if (layout == ReportTables::IsotopeRows) {
         text.field("Isotope").field("Element");
         for (int t = first; t <= last; ++t) text.field(std::string(1, 't').append(std::to_string(t)));
         text.end_line();
-        // The cells are stored slice by slice: they are formatted in that
-        // order into one row text per isotope, and the rows joined after.
-        std::vector<std::string> rows(static_cast<std::size_t>(s.Num_Iso) + 1);
-        std::vector<BuiltText> row_writers;
-        row_writers.reserve(rows.size());
-        for (std::string& row : rows) row_writers.emplace_back(row);
-        for (int t = first; t <= last; ++t)
-            for (int i = 1; i <= s.Num_Iso; ++i) row_writers[static_cast<std::size_t>(i)].field(cell(t, i));
+        // A row is one column of the table: its cells lie next to each other.
         for (int i = 1; i <= s.Num_Iso; ++i) {
             text.field(s.Iso_Name[i]).field(s.Iso_Elem[i]);
-            if (first <= last) text.joined(rows[static_cast<std::size_t>(i)]);
+            for (int t = first; t <= last; ++t) cell(t, i);
             text.end_line();
         }
     } else if (layout == ReportTables::SliceRows) {
@@ -153,10 +148,27 @@ void slice_table(const DataStore& s, const SliceIsoTable<ResultCell>& cells, Rep
         text.end_line();
         for (int t = first; t <= last; ++t) {
             text.field(std::to_string(t));
-            for (int i = 1; i <= s.Num_Iso; ++i) text.field(cell(t, i));
+            for (int i = 1; i <= s.Num_Iso; ++i) cell(t, i);
             text.end_line();
         }
     }
+}
+
+// At most the characters of a slice table's cells with their Tabs: the
+// widest number (sign, integer digits, point, two decimals; wider than any
+// marker), for every cell. The report's buffer then grows once; pages it does not fill
+// cost nothing.
+std::size_t slice_table_bound(const DataStore& s, const SliceIsoTable<ResultCell>& cells) {
+    const int first = std::max(s.Sel_Start.value_or(1), 0), last = std::min(s.Sel_End.value_or(0), kMaxSlices);
+    if (first > last) return 0;
+    double largest = 0.0;
+    for (int i = 1; i <= s.Num_Iso; ++i)
+        for (const ResultCell& cell : cells_of(cells, i, {first, last}))
+            if (cell.has_value() && std::isfinite(cell.value())) largest = std::max(largest, std::fabs(cell.value()));
+    // Beyond 20 digits the buffer may grow again rather than take gigabytes.
+    const std::size_t integer_digits = largest < 1.0 ? 1 : static_cast<std::size_t>(std::log10(std::min(largest, 1e20))) + 2;
+    const std::size_t width = 1 + integer_digits + 3 + 1;
+    return static_cast<std::size_t>(s.Num_Iso) * static_cast<std::size_t>(last - first + 1) * width;
 }
 
 }  // namespace
@@ -184,9 +196,11 @@ void Comp_Output(DataStore& store, const LocalTime& now) {
     const DataStore& s = store;
     std::string& out = store.Output_Text;
     out.clear();
-    // Two tables of up to 600 000 cells: grow the buffer once.
-    out.reserve(4096 + static_cast<std::size_t>(s.Num_Iso + 2) * 160 +
-                2 * static_cast<std::size_t>(s.Num_Iso + 1) * static_cast<std::size_t>(std::max(s.Sel_Count, 0) + 2) * 9);
+    // Two tables of up to 600 000 cells, their headings and the rest.
+    if (report_tables(s) != ReportTables::None)
+        out.reserve(slice_table_bound(s, s.Conc_Slice) + slice_table_bound(s, s.Conc_Slice_Err) +
+                    static_cast<std::size_t>(s.Num_Iso + 2) * 400 +
+                    2 * static_cast<std::size_t>(std::max(s.Sel_Count, 0) + 2) * 8 + 8192);
     BuiltText text(out);
     files_and_selection(s, now, text);
     mean_concentrations(s, text);

@@ -1,6 +1,7 @@
 #include "core/output/report_file.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/base/file_io.h"
 #include "core/output/save_failure.h"
@@ -8,18 +9,33 @@
 
 namespace tarvik {
 
+namespace {
+
+// The text as the file holds it, built in one pass at its final size: one
+// quoted field ended by CR LF, a quote inside written as '.
+std::string quoted_field(std::string_view text) {
+    std::string content;
+    content.reserve(text.size() + 4);
+    content += '"';
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t quote = std::min(text.find('"', from), text.size());
+        content.append(text, from, quote - from);
+        if (quote < text.size()) content += '\'';
+        from = quote + 1;
+    }
+    content += "\"\r\n";
+    return content;
+}
+
+}  // namespace
+
 SaveResult Save_Output_Text(const DataStore& store, Ui& ui, const std::string& path, std::error_code& error) {
     error.clear();
     if (file_exists(path) &&
         ui.message_box({"Overwrite existing file?", MsgButtons::YesNo, MsgIcon::Question, "", 2}) != MsgAnswer::Yes)
         return SaveResult::Kept;
-    std::string content;
-    content.reserve(store.Output_Text.size() + 4);
-    content += '"';
-    content += store.Output_Text;
-    std::replace(content.begin() + 1, content.end(), '"', '\'');
-    content += "\"\r\n";
-    return write_file_atomically(path, content, error) ? SaveResult::Written : SaveResult::Failed;
+    return write_file_atomically(path, quoted_field(store.Output_Text), error) ? SaveResult::Written
+                                                                                : SaveResult::Failed;
 }
 
 SaveResult Save_Output_Text(const DataStore& store, Ui& ui, const std::string& path) {

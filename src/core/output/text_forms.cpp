@@ -25,7 +25,14 @@ std::string time_text(const LocalTime& time) {
 }
 
 std::string fixed_text(const ResultCell& value, std::string_view pattern) {
-    return value.has_value() ? format_number(value.value(), pattern) : marker_text(value.marker());
+    std::string text;
+    append_fixed_text(text, value, NumberFormat(pattern));
+    return text;
+}
+
+void append_fixed_text(std::string& out, const ResultCell& value, const NumberFormat& format) {
+    if (value.has_value()) format.append_to(out, value.value());
+    else out += marker_text(value.marker());
 }
 
 std::string general_text(const ResultCell& value) {

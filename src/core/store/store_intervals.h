@@ -2,14 +2,17 @@
 // The blank and signal intervals and the statistics of each.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/store/store_types.h"
+#include "core/store/fixed_zeroed_array.h"
 
 namespace tarvik {
 
 template <class T>
-using SliceArray = std::array<T, kMaxSlices + 1>;
+using SliceArray = FixedZeroedArray<T, kMaxSlices + 1>;
 
 struct BlankWindow {
     OptInt Blank_Start, Blank_End;  // unset = the empty text
@@ -42,6 +45,14 @@ struct SelStats {
     IsoArray<int> Sel_Min_IIS{}, Sel_Max_IIS{};
 };
 
+// The median of a column's selected cps with the values it was taken of: a
+// later run over the same values (the same selection of the same data)
+// reuses it instead of ordering them again.
+struct KeptMedian {
+    std::vector<double> values;
+    std::optional<double> median;
+};
+
 // Concentrations of the accepted slices. "---" marks a column that cannot be
 // computed, "XX" a slice without a value.
 struct ConcResults {
@@ -52,6 +63,7 @@ struct ConcResults {
     SliceIsoTable<ResultCell> Conc_Slice, Conc_Slice_Err;
     IsoArray<ResultCell> Conc_R2_IS{};
     int Num_Iso_Calc = 0;
+    IsoArray<KeptMedian> Kept_Median{};
 };
 
 }  // namespace tarvik

@@ -4,10 +4,13 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/store/store_types.h"
 #include "core/store/value.h"
+#include "core/store/fixed_zeroed_array.h"
+#include "core/store/lazy_array.h"
 
 namespace tarvik {
 
@@ -17,12 +20,15 @@ inline constexpr int kMaxBatchRows = 500;      // data rows of a master table
 inline constexpr int kMaxListedFiles = 1000;   // files of a batch folder
 inline constexpr int kSequenceSlots = kMaxListedFiles + 1;  // sequence arrays 0..1000
 
+// Numbers and marks start on zeroed pages; texts are made when first written.
 template <class T>
-using SequenceArray = std::array<T, kSequenceSlots>;
+using SequenceArray = std::conditional_t<std::is_trivially_copyable_v<T>, FixedZeroedArray<T, kSequenceSlots>,
+                                         LazyArray<T, kSequenceSlots>>;
 
 struct SequenceState {
     // Row 0 holds the titles (field 0 empty), rows 1..Num_Files the files.
-    std::vector<Value> Master_Table = std::vector<Value>(kMasterRows * kMasterFields);
+    // Allocated when a batch first writes it: until then every field reads empty.
+    std::vector<Value> Master_Table;
     std::array<Value, kMasterFields> Master_Head{};  // the header record last read or written
     int Num_Files = 0, Num_Done = 0, Num_Std = 0, Num_Std_Done = 0;
     int Master_State = 0;  // 0 initial, 1 standards remain, 2 standards done, 3 drift-corrected
@@ -46,9 +52,13 @@ struct SequenceState {
     SequenceArray<std::string> Seq_Std_Name{};
     SequenceArray<double> Drift_Skip{};      // a row takes part in the drift lines while below 1
 
-    Value& master(int row, int field) { return Master_Table[static_cast<std::size_t>(row) * kMasterFields + field]; }
-    const Value& master(int row, int field) const {
+    Value& master(int row, int field) {
+        if (Master_Table.empty()) Master_Table.resize(kMasterRows * kMasterFields);
         return Master_Table[static_cast<std::size_t>(row) * kMasterFields + field];
+    }
+    const Value& master(int row, int field) const {
+        static const Value empty;
+        return Master_Table.empty() ? empty : Master_Table[static_cast<std::size_t>(row) * kMasterFields + field];
     }
 };
 

@@ -19,13 +19,18 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
 ZeroedPages::ZeroedPages(std::size_t bytes) : bytes_(bytes) {
     if (bytes == 0) return;
+    // A table smaller than a large page takes small ones: a large page
+    // would clear 2 MB on its first write.
+    const bool large = bytes >= kLargePage;
     // One large page more, so that the table can start on a large-page boundary.
-    mapped_bytes_ = bytes + kLargePage;
+    mapped_bytes_ = large ? bytes + kLargePage : bytes;
     mapping_ = ::mmap(nullptr, mapped_bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping_ == MAP_FAILED) {
         mapping_ = nullptr;
         throw std::bad_alloc();
     }
+    data_ = mapping_;
+    if (!large) return;
     const auto start = reinterpret_cast<std::uintptr_t>(mapping_);
     data_ = reinterpret_cast<void*>((start + kLargePage - 1) / kLargePage * kLargePage);
     // Only a hint: without large pages the table works the same.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/number_text.h"
+#include "core/base/parallel_blocks.h"
 #include "core/calc/upb_corrections.h"
 #include "core/upb/calc_express_up.h"
 #include "core/upb/ratio_series.h"
@@ -25,54 +26,97 @@ struct Criteria {
     double second = 0.0;  // 207Pb/235U or 207Pb/206Pb
 };
 
+// A scoring thread's own scratch: a candidate's values in ascending order
+// and the terms formed from them, a block at a time.
+struct ScoringScratch {
+    static constexpr int kBlock = 256;
+    explicit ScoringScratch(std::size_t reach) : ordered(reach), z(kBlock), terms(kBlock) {}
+    std::vector<double> ordered, z, terms;
+};
+
+// A series over the search's reach in ascending order, with the slice of each value.
+struct OrderedSeries {
+    std::vector<double> values;
+    std::vector<int> slices;
+};
+
+// The empirical distribution of the candidate's ordered values against the
+// normal one with their mean and s.d.: the sum of squared gaps, summed in
+// ascending order of the values. The terms are formed block by block: the
+// arithmetic in loops without calls or branches, which the compiler runs on
+// several values at a time, and the exponentials in a loop of their own.
+double squared_gaps(const OrderedSeries& order, const SliceRange& candidate, double mean, double sd, double n,
+                    ScoringScratch& scratch) {
+    double* const ordered = scratch.ordered.data();
+    int count = 0;
+    for (std::size_t j = 0; j < order.values.size(); ++j) {
+        ordered[count] = order.values[j];
+        count += order.slices[j] >= candidate.first && order.slices[j] <= candidate.last ? 1 : 0;
+    }
+    double* const z = scratch.z.data();
+    double* const terms = scratch.terms.data();
+    double sum = 0.0;
+    for (int start = 0; start < count; start += ScoringScratch::kBlock) {
+        const int length = std::min(ScoringScratch::kBlock, count - start);
+        const double* const x = ordered + start;
+        for (int k = 0; k < length; ++k) {
+            z[k] = (x[k] - mean) / sd;
+            terms[k] = -z[k] * z[k] / 2.0;
+        }
+        for (int k = 0; k < length; ++k) terms[k] = std::exp(terms[k]);
+        for (int k = 0; k < length; ++k) {
+            const double gap = static_cast<double>(start + k + 1) / n - normal_cdf_from_gauss(z[k], terms[k]);
+            terms[k] = gap * gap;
+        }
+        for (int k = 0; k < length; ++k) sum += terms[k];
+    }
+    return sum;
+}
+
 // The two series over the search's reach: their values stay in the store's
 // ratio arrays (the statistics put them there as well); each is also kept
-// sorted once, with the slice of each value.
+// in ascending order once, with the slice of each value.
 class SearchReach {
 public:
     SearchReach(const DataStore& store, const SeriesInfo& first, const SeriesInfo& second, const SliceRange& reach)
-        : store_(store), first_(first), second_(second) {
-        sort_series(first, reach, sorted_first_);
-        sort_series(second, reach, sorted_second_);
+        : store_(store), first_(first), second_(second), reach_(reach) {
+        order_series(first, ordered_first_);
+        order_series(second, ordered_second_);
     }
 
-    std::optional<Criteria> score(const SliceRange& candidate, bool skewness) const {
-        const auto a = criterion(first_, sorted_first_, candidate, skewness);
+    std::size_t reach_count() const { return static_cast<std::size_t>(std::max(reach_.count(), 0)); }
+
+    std::optional<Criteria> score(const SliceRange& candidate, bool skewness, ScoringScratch& scratch) const {
+        const auto a = criterion(first_, ordered_first_, candidate, skewness, scratch);
         if (!a) return std::nullopt;
-        const auto b = criterion(second_, sorted_second_, candidate, skewness);
+        const auto b = criterion(second_, ordered_second_, candidate, skewness, scratch);
         if (!b) return std::nullopt;
         return Criteria{*a, *b};
     }
 
 private:
-    using Sorted = std::vector<std::pair<double, int>>;
-
-    void sort_series(const SeriesInfo& series, const SliceRange& reach, Sorted& sorted) const {
+    void order_series(const SeriesInfo& series, OrderedSeries& order) const {
         const SliceArray<double>& values = store_.*series.values;
-        for (int t = reach.first; t <= reach.last; ++t) sorted.emplace_back(values[t], t);
+        std::vector<std::pair<double, int>> sorted;
+        sorted.reserve(reach_count());
+        for (int t = reach_.first; t <= reach_.last; ++t) sorted.emplace_back(values[t], t);
         std::sort(sorted.begin(), sorted.end());
+        for (const auto& [x, t] : sorted) {
+            order.values.push_back(x);
+            order.slices.push_back(t);
+        }
     }
 
-    std::optional<double> criterion(const SeriesInfo& series, const Sorted& sorted, const SliceRange& candidate,
-                                    bool skewness) const {
+    std::optional<double> criterion(const SeriesInfo& series, const OrderedSeries& order, const SliceRange& candidate,
+                                    bool skewness, ScoringScratch& scratch) const {
         const auto first = static_cast<std::size_t>(candidate.first), count = static_cast<std::size_t>(candidate.count());
         const auto values = std::span<const double>(store_.*series.values).subspan(first, count);
         const auto flags = std::span<const int>(store_.Outlier_Flag).subspan(first, count);
         const SeriesMoments moments = kept_moments(values, flags);
         if (!moments.sd || !(*moments.sd > 0.0)) return std::nullopt;
         if (skewness) return kept_skewness(values, flags, moments);
-
-        // The empirical distribution of the candidate's ordered values against
-        // the normal one with their mean and s.d.: the sum of squared gaps.
-        const double mean = *moments.mean, sd = *moments.sd, n = static_cast<double>(count);
-        double sum = 0.0;
-        int k = 0;
-        for (const auto& [x, t] : sorted) {
-            if (t < candidate.first || t > candidate.last) continue;
-            ++k;
-            const double gap = k / n - approximate_normal_cdf((x - mean) / sd);
-            sum += gap * gap;
-        }
+        const double sum =
+            squared_gaps(order, candidate, *moments.mean, *moments.sd, static_cast<double>(count), scratch);
         if (!std::isfinite(sum)) return std::nullopt;
         return sum;
     }
@@ -80,7 +124,8 @@ private:
     const DataStore& store_;
     const SeriesInfo& first_;
     const SeriesInfo& second_;
-    Sorted sorted_first_, sorted_second_;
+    const SliceRange reach_;
+    OrderedSeries ordered_first_, ordered_second_;
 };
 
 std::string criterion_text(const std::optional<double>& value) { return value_text(value, "0.0000"); }
@@ -167,8 +212,7 @@ public:
     // centre, the base of every reduction; then those of a candidate, which
     // becomes the best when it reduces both criteria more than any before.
     // Undefined criteria leave a candidate out.
-    void ZiZi_Test(const SliceRange& interval) {
-        const auto criteria = score(interval);
+    void ZiZi_Test(const SliceRange& interval, const std::optional<Criteria>& criteria) {
         if (!store_.Zizz_Pending) {
             store_.Zizi_Base68 = criteria ? OptDouble(criteria->first) : std::nullopt;
             store_.Zizi_Base75 = criteria ? OptDouble(criteria->second) : std::nullopt;
@@ -194,6 +238,21 @@ public:
         minimum_second_->offer(criteria->second);
     }
 
+    // The criteria of each interval, on all cores; each scored as if alone.
+    std::vector<std::optional<Criteria>> score(const std::vector<SliceRange>& intervals) const {
+        std::vector<std::optional<Criteria>> criteria(intervals.size());
+        std::vector<ScoringScratch> scratch(parallel_workers(), ScoringScratch(scores_.reach_count()));
+        parallel_blocks(intervals.size(), 16, [&](unsigned worker, std::size_t first, std::size_t end) {
+            for (std::size_t k = first; k < end; ++k) criteria[k] = score(intervals[k], scratch[worker]);
+        });
+        return criteria;
+    }
+
+    std::optional<Criteria> score(const SliceRange& interval) const {
+        ScoringScratch scratch(scores_.reach_count());
+        return score(interval, scratch);
+    }
+
     // The smallest criteria met, from "10000000" on.
     void start_minimums() {
         minimum_first_.emplace(view_, UPbControl::lblZizzMin1);
@@ -209,9 +268,9 @@ private:
         return series_info(wetherill ? RatioSeries::S75 : RatioSeries::S76);
     }
 
-    std::optional<Criteria> score(const SliceRange& interval) const {
+    std::optional<Criteria> score(const SliceRange& interval, ScoringScratch& scratch) const {
         if (!prepared_ || interval.count() < (skewness_ ? 3 : 2)) return std::nullopt;
-        return scores_.score(interval, skewness_);
+        return scores_.score(interval, skewness_, scratch);
     }
 
     DataStore& store_;
@@ -231,13 +290,6 @@ std::optional<int> refinement_range(std::string_view range_text, int unit_index,
     r = std::floor(r);
     if (3.0 * r > sel_count) return std::nullopt;
     return static_cast<int>(std::max(r, -1.0));
-}
-
-double approximate_normal_cdf(double z) {
-    const double t = 1.0 / (1.0 + 0.33267 * std::fabs(z));
-    const double density = std::exp(-z * z / 2.0) / std::sqrt(6.283186);
-    const double tail = density * (0.4361836 * t - 0.1201676 * t * t + 0.937298 * t * t * t);
-    return z > 0.0 ? 1.0 - tail : tail;
 }
 
 std::string improvement_text(double res_68, double res_75) {
@@ -283,7 +335,7 @@ RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::s
                            std::min(std::min(store.Num_Slices, kMaxSlices), centre.last + std::max(r, 0))};
     const bool prepared = prepare_reach(store, view, ui, reach);
     BoundarySearch search(store, view, reach, prepared);
-    search.ZiZi_Test(centre);
+    search.ZiZi_Test(centre, search.score(centre));
 
     store.Zizz_Pending = true;
     store.Zizz_Accept = false;
@@ -291,9 +343,13 @@ RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::s
     store.Zizz_End = centre.last;
     store.Zizz_Best = 0.0;
     search.start_minimums();
+    // Scored together, then judged one by one in the order of the search.
+    std::vector<SliceRange> candidates;
     for (int a = -r; a <= r; ++a)
         for (int b = -r; b <= r; ++b)
-            search.ZiZi_Test({std::max(centre.first + a, 1), std::min(centre.last + b, store.Num_Slices)});
+            candidates.push_back({std::max(centre.first + a, 1), std::min(centre.last + b, store.Num_Slices)});
+    const std::vector<std::optional<Criteria>> criteria = search.score(candidates);
+    for (std::size_t k = 0; k < candidates.size(); ++k) search.ZiZi_Test(candidates[k], criteria[k]);
 
     restore_centre(store, view, ui);
     return search.outcome();

@@ -3,6 +3,7 @@
 // and last slice that make two ratio series of the interval closest to a
 // normal distribution ("RMS") or least skewed ("Skewness").
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,17 @@ inline constexpr int kLongestRefinementRange = 50;
 std::optional<int> refinement_range(std::string_view range_text, int unit_index, int sel_count);
 
 // The normal distribution function by the three-term approximation of
-// Abramowitz and Stegun, formula 26.2.16, with 2 pi written as 6.283186.
-double approximate_normal_cdf(double z);
+// Abramowitz and Stegun, formula 26.2.16, with 2 pi written as 6.283186,
+// from z and exp(-z * z / 2.0). Apart from the exponential it has no call
+// and no branch, so that a loop over many values runs it on several at a time.
+inline double normal_cdf_from_gauss(double z, double gauss) {
+    const double t = 1.0 / (1.0 + 0.33267 * std::fabs(z));
+    const double density = gauss / std::sqrt(6.283186);
+    const double tail = density * (0.4361836 * t - 0.1201676 * t * t + 0.937298 * t * t * t);
+    return z > 0.0 ? 1.0 - tail : tail;
+}
+
+inline double approximate_normal_cdf(double z) { return normal_cdf_from_gauss(z, std::exp(-z * z / 2.0)); }
 
 // lblImprove: the mean reduction of the two criteria in percent, negative.
 std::string improvement_text(double res_68, double res_75);

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/support/skip_unless_ci.h"
 
@@ -149,6 +155,65 @@ TEST(FormatNumber, PatternsRoundHalvesAwayFromZero) {
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(format_number(c.value, c.pattern), c.expected) << c.value << " with " << c.pattern;
+}
+
+// The rounding written plainly from its definition: the value's shortest
+// decimal form, cut after `decimals` places and rounded away from zero when
+// the first digit cut is 5 or more; a minus only before a number that is
+// not all zeros.
+std::string rounded_by_definition(double value, int decimals) {
+    std::array<char, 400> buffer;
+    char* const end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed).ptr;
+    const std::string shortest(buffer.data(), end);
+    const std::size_t point = std::min(shortest.find('.'), shortest.size());
+    std::string fraction = point < shortest.size() ? shortest.substr(point + 1) : "";
+    const bool up = fraction.size() > static_cast<std::size_t>(decimals) && fraction[decimals] >= '5';
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    std::string digits = "0" + shortest.substr(0, point) + fraction;
+    for (std::size_t k = digits.size(); up && k-- > 0;) {
+        if (digits[k] != '9') {
+            ++digits[k];
+            break;
+        }
+        digits[k] = '0';
+    }
+    std::string integer = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+    const std::string kept = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+    const bool nonzero = (integer + kept).find_first_not_of('0') != std::string::npos;
+    return (value < 0 && nonzero ? "-" : "") + integer + (decimals > 0 ? "." + kept : "");
+}
+
+// Reports format a million numbers through NumberFormat. Many of them lie
+// next to a rounding boundary (a decimal of the last kept place and a half),
+// where the binary value and its shortest decimal form round apart.
+TEST(FormatNumber, AgreesWithTheDefinitionAcrossMagnitudesAndNearEveryBoundary) {
+    std::mt19937_64 random(31);
+    std::vector<double> values = {0.0, -0.0, 2.675, 1.005, 0.125, 999.995, 0.0049999999999999999, 1e-300, 5e-324,
+                                  999999999.995, 1e9, 1e15 + 0.5, 4503599627370495.5};
+    std::uniform_real_distribution<double> unit(1.0, 10.0);
+    std::uniform_int_distribution<int> decade(-8, 11);
+    std::uniform_int_distribution<long long> thousandths(0, 2'000'000'000);
+    for (int k = 0; k < 4000; ++k) {
+        values.push_back(unit(random) * std::pow(10.0, decade(random)));
+        // A half of the last place of 0 to 4 decimals, and the two doubles on each side.
+        const double boundary = (static_cast<double>(thousandths(random)) + 0.5) / std::pow(10.0, k % 5);
+        double near = std::nextafter(std::nextafter(boundary, 0.0), 0.0);
+        for (int n = 0; n < 5; ++n, near = std::nextafter(near, 1e300)) values.push_back(near);
+    }
+    const std::pair<const char*, int> patterns[] = {{"0", 0}, {"0.0", 1}, {"0.00", 2}, {"0.000", 3}, {"0.0000", 4}};
+    for (const auto& [pattern, decimals] : patterns) {
+        const NumberFormat format(pattern);
+        std::string text;
+        for (const double magnitude : values) {
+            for (const double value : {magnitude, -magnitude}) {
+                text.clear();
+                format.append_to(text, value);
+                ASSERT_EQ(text, rounded_by_definition(value, decimals)) << std::hexfloat << value << " with " << pattern;
+            }
+        }
+    }
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/support/calc_fixture.h"
@@ -245,6 +246,48 @@ TEST(CalcConcentrations, InternalStandardWithoutSignalOnAverageGivesNoMedian) {
         EXPECT_EQ(store->Conc_Median[2], ResultCell::no_column());
         EXPECT_EQ(store->Conc_Median[1], ResultCell::no_column());
         EXPECT_EQ(store->Conc_Mean[2].has_value(), c.mean);
+    }
+}
+
+// A second run after a change of the selection, the rejection or the data
+// gives what a first run on the changed store gives: a median kept from the
+// first run is never taken for values it was not taken of.
+TEST(CalcConcentrations, ASecondRunAfterAChangeGivesTheFirstRunsResultsOfTheChangedStore) {
+    const std::vector<std::array<double, 2>> net = {
+        {40000, 2000}, {38000, 1900}, {42000, 2600}, {40000, 1700}, {41000, 2300}, {39000, 2450}};
+    struct Case {
+        const char* what;
+        void (*change)(DataStore&);
+    };
+    const Case cases[] = {
+        {"nothing", [](DataStore&) {}},
+        {"selection moved by one slice", [](DataStore& s) { set_selection(s, 2, 5); }},
+        {"selection grown", [](DataStore& s) { set_selection(s, 1, 5); }},
+        {"a cell rejected", [](DataStore& s) { s.Rej_Matrix(3, 2) = 1, --s.Acc_Count[2]; }},
+        {"a signal changed", [](DataStore& s) { s.Net_Counts(2, 2) = 2500.0; }},
+        {"the standard's signal changed", [](DataStore& s) { s.Net_Counts(1, 1) = 20000.0; }},
+        {"two signals swapped", [](DataStore& s) { std::swap(s.Net_Counts(1, 2), s.Net_Counts(4, 2)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi ui;
+        auto twice = worked_example(net);
+        set_selection(*twice, 1, 4);
+        accept_all(*twice);
+        ASSERT_TRUE(Calc_Concentrations(*twice, ui));
+        c.change(*twice);
+        ASSERT_TRUE(Calc_Concentrations(*twice, ui));
+
+        auto once = worked_example(net);
+        set_selection(*once, 1, 4);
+        accept_all(*once);
+        c.change(*once);
+        ASSERT_TRUE(Calc_Concentrations(*once, ui));
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(twice->Conc_Median[i], once->Conc_Median[i]);
+            EXPECT_EQ(twice->Conc_Mean[i], once->Conc_Mean[i]);
+            EXPECT_EQ(twice->Conc_SD[i], once->Conc_SD[i]);
+        }
     }
 }
 

@@ -98,6 +98,46 @@ TEST_F(Refinement, TheSearchEqualsTheLiteralEvaluationForBothCriteriaAndSeries) 
     }
 }
 
+// Ratios that repeat every `period` slices give exactly equal criteria to
+// an interval and to the interval shifted by the period. The candidates are
+// scored on several threads; the search must still judge them in its own
+// order, so that of tied candidates the first stays the best, and its
+// labels are those of the serial literal evaluation.
+TEST_F(Refinement, TiedCandidatesScoredInParallelKeepTheFirstAsInTheSerialSearch) {
+    struct Case {
+        int period;
+        std::uint64_t seed;
+        int range;
+    };
+    const Case cases[] = {{3, 4, 9}, {4, 9, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        SetUp();
+        fill(120, c.seed);
+        for (int t = kFirstSignal + c.period; t <= 120; ++t)
+            for (int i : {kPb206, kPb207, kU235, kU238}) store.Counts(t, i) = store.Counts(t - c.period, i);
+        set_blank(1, 2);
+        store.setBzzMethod = 1;
+        set_selection(40, 80);
+        const RefinementOutcome outcome = testing::expect_search_equals_literal(store, c.range);
+        ASSERT_TRUE(outcome.best);
+
+        // The fixture holds the tie: the best's shifted twin, a later candidate, scores alike.
+        const SliceRange twin{outcome.best->first + c.period, outcome.best->last + c.period};
+        ASSERT_LE(twin.first, 40 + c.range);
+        ASSERT_LE(twin.last, 80 + c.range);
+        auto scored = std::make_unique<DataStore>(store);
+        testing::literal_refinement(*scored, c.range);
+        for (RatioSeries series : {RatioSeries::S68, RatioSeries::S75}) {
+            const SeriesInfo& info = series_info(series);
+            const auto best = testing::literal_criterion(*scored, info, outcome.best->first, outcome.best->last, true);
+            const auto shifted = testing::literal_criterion(*scored, info, twin.first, twin.last, true);
+            ASSERT_TRUE(best && shifted);
+            EXPECT_EQ(*best, *shifted);
+        }
+    }
+}
+
 TEST_F(Refinement, RangeAboveFiftyIsLimitedWithOneMessage) {
     fill(300, 11);
     set_blank(1, 2);

@@ -1,0 +1,79 @@
+#pragma once
+// The largest data file the program takes, 6000 slices by 100 isotopes in
+// CSV, and its load with the layout it is written in.
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/base/file_io.h"
+#include "core/calc/post_load_windows.h"
+#include "core/files/data_import.h"
+#include "core/store/data_store.h"
+#include "forms/scripted_ui.h"
+
+namespace tarvik {
+
+// Agilent-like: three header lines, names on line 4, values with two
+// decimals over several decades, and the usual footer.
+inline std::string largest_csv() {
+    std::string text = "D:\\bench.d\r\nIntensity Vs Time,Counts\r\nAcquired : bench\r\n";
+    for (int i = 1; i <= kMaxIso; ++i) text += (i > 1 ? ",X" : "X") + std::to_string(100 + i);
+    text += "\r\n";
+    std::uint64_t state = 2024;
+    char buffer[32];
+    for (int t = 1; t <= kMaxSlices; ++t) {
+        for (int i = 1; i <= kMaxIso; ++i) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            const double value = static_cast<double>(state >> 40) / (1 << (i % 20));
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2).ptr;
+            if (i > 1) text += ',';
+            text.append(buffer, end);
+        }
+        text += "\r\n";
+    }
+    text += ",,\r\n,,\r\n          Printed: 1/1/2024 0:00:00 AM\r\n";
+    return text;
+}
+
+// The file written once per benchmark process into a private folder.
+struct LargestCsvFile {
+    LargestCsvFile() {
+        folder = std::filesystem::temp_directory_path() / ("tarvik-bench-import-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        path = (folder / "largest.csv").string();
+        const std::string content = largest_csv();
+        content_size = static_cast<std::int64_t>(content.size());
+        write_file_atomically(path, content);
+    }
+    ~LargestCsvFile() { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+    std::string path;
+    std::int64_t content_size = 0;
+};
+
+inline const LargestCsvFile& largest_csv_file() {
+    static const LargestCsvFile file;
+    return file;
+}
+
+// The import settings of the file's layout; cps_setting 1 reads the values as cps.
+inline void set_largest_csv_layout(DataStore& store, int cps_setting) {
+    store.setCSVisoLINE = 4;
+    store.setCSVdatLINE = 5;
+    store.setCSVfirstCOL = 1;
+    store.setCPS_IS = cps_setting;
+    store.setIS_Dwell = "10";
+}
+
+// True when the whole file loaded.
+inline bool loads_largest_csv(DataStore& store, const std::string& path) {
+    ScriptedUi ui;
+    NoPostLoadWindows windows;
+    return Load_Data_File(store, ui, windows, path) && store.Num_Slices == kMaxSlices && store.Num_Iso == kMaxIso;
+}
+
+}  // namespace tarvik

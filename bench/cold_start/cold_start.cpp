@@ -1,0 +1,69 @@
+// One start-up measurement in a fresh process, which the start-up
+// benchmarks spawn once per run: the process does one thing and prints the
+// seconds it took. Memory and libraries are as cold as at a user's start.
+//   tarvik_cold_start store          a new data store
+//   tarvik_cold_start load <file>    a new store and the largest CSV file loaded into it
+//   tarvik_cold_start launch <ns>    from the spawn (CLOCK_MONOTONIC nanoseconds) to Step 1 shown
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string_view>
+
+#include "bench_largest_csv.h"
+#include "core/base/ui.h"
+#include "setup/running_program.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The monotonic clock in nanoseconds, as the spawning benchmark reads it.
+long long monotonic_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+int report(double seconds) {
+    std::printf("%.9f\n", seconds);
+    return 0;
+}
+
+// As the program's main, until the Step 1 window has been laid out and painted.
+int launch(long long spawned_ns, int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(tarvik::kProgramTitle);
+    QApplication::setQuitOnLastWindowClosed(false);
+    tarvik::RunningProgram program(TARVIK_PROGRAM_DIR);
+    QCoreApplication::processEvents();
+    return report(static_cast<double>(monotonic_ns() - spawned_ns) / 1e9);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "store") {
+        const Clock::time_point start = Clock::now();
+        auto store = std::make_unique<tarvik::DataStore>();
+        const double seconds = seconds_since(start);
+        return report(seconds);
+    }
+    if (mode == "load" && argc > 2) {
+        const Clock::time_point start = Clock::now();
+        auto store = std::make_unique<tarvik::DataStore>();
+        tarvik::set_largest_csv_layout(*store, 0);
+        if (!tarvik::loads_largest_csv(*store, argv[2])) return 1;
+        return report(seconds_since(start));
+    }
+    if (mode == "launch" && argc > 2) return launch(std::atoll(argv[2]), argc, argv);
+    std::fprintf(stderr, "usage: tarvik_cold_start store | load <file> | launch <monotonic ns>\n");
+    return 2;
+}

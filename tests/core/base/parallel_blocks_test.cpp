@@ -1,0 +1,57 @@
+#include "core/base/parallel_blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+// Every index is handed out once, in whole blocks of the asked size, to a
+// worker number below parallel_workers(); one call after another reuses
+// the same threads.
+TEST(ParallelBlocks, EveryIndexOnceInBlocksOfTheAskedSize) {
+    struct Case {
+        std::size_t count, block;
+    };
+    const Case cases[] = {{0, 4}, {1, 4}, {4, 4}, {5, 4}, {1000, 1}, {10201, 16}, {100000, 7}};
+    for (const Case& c : cases) {
+        std::vector<std::atomic<int>> visits(c.count);
+        std::atomic<int> misplaced{0};
+        parallel_blocks(c.count, c.block, [&](unsigned worker, std::size_t first, std::size_t end) {
+            if (worker >= parallel_workers() || first % c.block != 0 || first >= end || end > c.count ||
+                (end - first != c.block && end != c.count))
+                ++misplaced;
+            for (std::size_t k = first; k < end; ++k) ++visits[k];
+        });
+        EXPECT_EQ(misplaced.load(), 0) << c.count << " by " << c.block;
+        for (std::size_t k = 0; k < c.count; ++k) ASSERT_EQ(visits[k].load(), 1) << k << " of " << c.count;
+    }
+}
+
+// Columns 1..n each once; a table too small for threads stays on the
+// calling thread.
+TEST(ParallelColumns, EveryColumnOnceAndSmallTablesOnTheCallingThread) {
+    struct Case {
+        int columns;
+        std::size_t cells;
+        bool calling_thread_only;
+    };
+    const Case cases[] = {{0, 6000, true}, {3, 6000, true}, {100, 10, true}, {100, 6000, false}};
+    for (const Case& c : cases) {
+        std::vector<std::atomic<int>> visits(static_cast<std::size_t>(c.columns) + 1);
+        std::atomic<int> helped{0};
+        parallel_columns(c.columns, c.cells, [&](unsigned worker, int column) {
+            if (worker != 0) ++helped;
+            ++visits[static_cast<std::size_t>(column)];
+        });
+        EXPECT_EQ(visits[0].load(), 0);
+        for (int i = 1; i <= c.columns; ++i) ASSERT_EQ(visits[static_cast<std::size_t>(i)].load(), 1) << i;
+        if (c.calling_thread_only) EXPECT_EQ(helped.load(), 0) << c.columns << " columns of " << c.cells;
+    }
+}
+
+}  // namespace
+}  // namespace tarvik

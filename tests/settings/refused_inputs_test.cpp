@@ -19,7 +19,7 @@ struct RefusedInput {
     TextBox Dialog::*box;
     const char* typed;
     std::string message;
-    std::function<void(Dialog&)> before;  // what the user chose first, if anything
+    std::function<void(Dialog&)> before = {};  // what the user chose first, if anything
 };
 
 class RefusedInputs : public testing::SettingsDialogTest {

@@ -1,8 +1,9 @@
 #pragma once
 // The layout check of a whole window as the user sees it: the window fits
 // the screen with its title bar; what every visible control draws lies
-// inside its container and over nothing another draws (except pairs placed
-// on each other by design); every caption of a label, button, check box, option or list box
+// inside its container (of a panel placed past the edge by design, all it
+// holds) and over nothing another draws (except pairs placed on each other
+// by design); every caption of a label, button, check box, option or list box
 // is whole (not cut, not elided, not wrapped beyond its height); and every
 // cell of every grid, headers and corner included, holds its whole text in
 // the font the grid shows it in. Text needs are measured as Qt measures them
@@ -51,6 +52,9 @@ inline constexpr ScreenSize kLaptopScreen{1366, 768, "1366 x 768"};
 struct LayoutRules {
     // Pairs of controls that lie on each other by design.
     AllowedOverlaps may_overlap = {};
+    // Panels that by design run past their container's edge; what each holds
+    // stays inside the container.
+    std::vector<const QWidget*> may_run_past = {};
     // The point size every grid of the window shows its cells in, where it is given.
     std::optional<double> grid_points = std::nullopt;
     ScreenSize screen = kFullHdScreen;
@@ -286,7 +290,17 @@ inline void container_faults(const QWidget& container, const std::string& name, 
         const QWidget& w = *shown[i];
         const std::string where = name + " " + describe(w);
         const QRect painted = painted_rect(w);
-        if (!container.rect().contains(painted)) faults.add(where + " leaves its container");
+        if (!container.rect().contains(painted)) {
+            if (std::ranges::find(rules.may_run_past, &w) == rules.may_run_past.end()) {
+                faults.add(where + " leaves its container");
+            } else {
+                for (const QWidget* held : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (held->isHidden() || shows_nothing(*held)) continue;
+                    if (!container.rect().contains(painted_rect(*held).translated(w.pos())))
+                        faults.add(where + " holds " + describe(*held) + " past its container's edge");
+                }
+            }
+        }
         caption_faults(w, where, faults);
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             if (may_overlap(rules.may_overlap, &w, shown[j])) continue;

@@ -1,7 +1,8 @@
 // The layout check finds what a user would see wrong: a cut caption, a
 // caption wrapped beyond its control, controls over each other, a number too
 // wide for its cell or heading, a grid in another font than asked for, and a
-// window too tall for the screen; a tidy window passes.
+// window too tall for the screen; a tidy window passes. A panel allowed to
+// run past the window's edge passes only while all it holds is in sight.
 
 #include "forms/window_layout_check.h"
 
@@ -12,6 +13,7 @@
 
 #include "forms/command_button.h"
 #include "forms/label.h"
+#include "forms/picture_box.h"
 #include "forms_fixture.h"
 
 namespace tarvik {
@@ -84,6 +86,28 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutCheck, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+struct PanelPastTheEdgeForm : Form {
+    explicit PanelPastTheEdgeForm(Program& p) : Form(p) { set_client_size(6000, 4000); }
+    PictureBox panel{*this, {4500, 600, 1800, 2000}};
+    CommandButton held{panel, "Copy", {60, 60, 900, 375}};
+};
+
+class PanelPastTheEdge : public testing::FormsTest {};
+
+TEST_F(PanelPastTheEdge, PassesOnlyWhileWhatItHoldsIsInSight) {
+    PanelPastTheEdgeForm& w = forms.get<PanelPastTheEdgeForm>();
+    w.show();
+    settle();
+    const testing::LayoutRules rules{.may_run_past = {w.panel.widget()}};
+    EXPECT_EQ(testing::layout_faults(w, rules).count(), 0) << testing::layout_faults(w, rules).report();
+    EXPECT_NE(testing::layout_faults(w).report().find("leaves its container"), std::string::npos);
+    w.held.set_left(900);  // its right end past the window's edge
+    settle();
+    EXPECT_NE(testing::layout_faults(w, rules).report().find("holds QPushButton \"Copy\" at 60,4 60x25 past"),
+              std::string::npos)
+        << testing::layout_faults(w, rules).report();
+}
 
 }  // namespace
 }  // namespace tarvik

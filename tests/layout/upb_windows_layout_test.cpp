@@ -14,6 +14,7 @@
 #include "core/support/skip_unless_ci.h"
 #include "forms/window_layout_check.h"
 #include "layout/road_export.h"
+#include "layout/step2_rules.h"
 #include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"
 #include "timesel/upb_window_fixture.h"
@@ -33,19 +34,24 @@ const RoadExport kUPbExports[] = {
     {"kit-zircon", "zircon-1065Ma.csv", true, 5, 40, 50, 190},
 };
 
-// A window state of the road: how it is reached from the one before, and
-// the window then checked, whole or, where `part` names one, that part of it.
+// A window state of the road: how it is reached from the one before, the
+// window then checked whole, and what its design allows beyond the common rules.
 template <class Fixture>
 struct RoadState {
     const char* name;
     std::function<const Form&(Fixture&)> reach;
-    std::function<const QWidget*(const Form&)> part = nullptr;
+    testing::LayoutRules (*rules)(const Form&) = nullptr;
 };
 
-// The U-Pb Step 2 window's results table and the window on the screen; its
-// panels still lie on each other, so its rows check that part until they do not.
-const QWidget* results_panel(const Form& window) {
-    return static_cast<const frm2_UP&>(window).pictResults.widget();
+// Beside what both Step 2 windows allow, the results panel's design top
+// meets the ratio plot's lower edge by a pixel, and the batch panel lies over
+// the empty lower part of the right-hand panel.
+testing::LayoutRules upb_rules(const Form& window) {
+    const auto& w = static_cast<const frm2_UP&>(window);
+    testing::LayoutRules rules = testing::step2_rules(w);
+    rules.may_overlap.insert({w.pictResults.widget(), w.pict2.widget()});
+    rules.may_overlap.insert({w.pictSeq.widget(), w.pictRightSide.widget()});
+    return rules;
 }
 
 class UPbRoadLayout : public testing::UPbWindowTest {
@@ -53,10 +59,7 @@ protected:
     template <class Fixture>
     void check(const RoadState<Fixture>& state, const Form& window, const std::string& name) {
         settle();
-        testing::LayoutFaults faults =
-            state.part ? testing::panel_faults(*state.part(window), name) : testing::layout_faults(window);
-        if (state.part) testing::add_screen_faults(window, {}, faults);
-        EXPECT_EQ(faults.count(), 0) << name << ":" << faults.report();
+        testing::expect_whole_layout(window, name, state.rules ? state.rules(window) : testing::LayoutRules{});
         save_picture(window, "layout-" + name);
     }
 };
@@ -78,8 +81,8 @@ public:
 };
 
 const RoadState<UPbStep2Layout> kStep2States[] = {
-    {"upb-step2-marked", [](UPbStep2Layout& t) -> const Form& { return t.marked(); }, results_panel},
-    {"upb-step2-refined", [](UPbStep2Layout& t) -> const Form& { return t.refined(); }, results_panel},
+    {"upb-step2-marked", [](UPbStep2Layout& t) -> const Form& { return t.marked(); }, upb_rules},
+    {"upb-step2-refined", [](UPbStep2Layout& t) -> const Form& { return t.refined(); }, upb_rules},
 };
 
 TEST_P(UPbStep2Layout, EveryStateIsWhole) {
@@ -159,7 +162,7 @@ public:
 
 const RoadState<BatchLayout> kBatchStates[] = {
     {"file-list-new", [](BatchLayout& t) -> const Form& { return t.new_list(); }},
-    {"upb-step2-batch-start", [](BatchLayout& t) -> const Form& { return t.batch_start(); }, results_panel},
+    {"upb-step2-batch-start", [](BatchLayout& t) -> const Form& { return t.batch_start(); }, upb_rules},
     {"file-list-master", [](BatchLayout& t) -> const Form& { return t.master_table(); }},
     {"drift", [](BatchLayout& t) -> const Form& { return t.drift(); }},
 };

@@ -17,6 +17,7 @@
 #include "core/support/skip_unless_ci.h"
 #include "forms/window_layout_check.h"
 #include "layout/road_export.h"
+#include "layout/step2_rules.h"
 #include "output/frm4_output.h"
 #include "output/frm5_preview.h"
 #include "output/frm_aver_conc.h"
@@ -41,16 +42,13 @@ const RoadExport kTraceExports[] = {
 };
 
 class TraceWindowsLayout : public testing::TraceStep1, public ::testing::WithParamInterface<RoadExport> {
-protected:
-    // The program folder holds the legends of the Grubbs test, as the build lays it out.
-    TraceWindowsLayout() {
-        for (const char* legend : {"grubbs-01.png", "grubbs-02.png", "grubbs-03.png"})
-            fs::copy_file(fs::path(TARVIK_PROGRAM_DIR) / legend, folder_ / "prog" / legend);
-    }
+public:
+    FormManager& windows() { return forms; }
 
     // Step 1 with the export, the kit's reference files and the blank, OK,
     // the internal standard, Next, and on past the missing-isotope warning.
-    frm2_Time& step2(const RoadExport& e) {
+    frm2_Time& step2() {
+        const RoadExport& e = GetParam();
         frm1_Settings& w = start(0);
         browse(w.cmdLoadCSV, path_of(e));
         browse(w.cmdLoadSTC, kit_file("NIST610-GeoReM.stc"));
@@ -74,7 +72,9 @@ protected:
     }
 
     // The intervals as the marking leaves them, then Next.
-    frm3_Matrix& step3(const RoadExport& e, frm2_Time& w) {
+    frm3_Matrix& step3() {
+        const RoadExport& e = GetParam();
+        frm2_Time& w = forms.get<frm2_Time>();
         if (e.blank_start != 0) {
             store->Blank_Start = e.blank_start;
             store->Blank_End = e.blank_end;
@@ -86,6 +86,13 @@ protected:
         settle();
         EXPECT_TRUE(forms.is_loaded<frm3_Matrix>());
         return forms.get<frm3_Matrix>();
+    }
+
+protected:
+    // The program folder holds the legends of the Grubbs test, as the build lays it out.
+    TraceWindowsLayout() {
+        for (const char* legend : {"grubbs-01.png", "grubbs-02.png", "grubbs-03.png"})
+            fs::copy_file(fs::path(TARVIK_PROGRAM_DIR) / legend, folder_ / "prog" / legend);
     }
 
     std::string path_of(const RoadExport& e) const {
@@ -104,8 +111,8 @@ protected:
 // them: how each is reached from the one before, and the window then checked.
 struct TraceState {
     const char* name;
-    std::function<const Form&(FormManager&)> reach;
-    testing::LayoutRules rules;
+    std::function<const Form&(TraceWindowsLayout&)> reach;
+    testing::LayoutRules (*rules)(FormManager&) = nullptr;
 };
 
 void settle_events() {
@@ -134,20 +141,41 @@ testing::LayoutRules matrix_rules(FormManager& forms) {
             .grid_points = 7};
 }
 
+// Beside what both Step 2 windows allow, the crossing stroke of a legend
+// line of the second set lies on its line.
+testing::LayoutRules time_rules(FormManager& forms) {
+    frm2_Time& w = forms.get<frm2_Time>();
+    testing::LayoutRules rules = testing::step2_rules(w);
+    for (int k = 0; k <= 50; ++k)
+        if (w.lajn.contains(k)) rules.may_overlap.insert({w.lin(k).widget(), w.lajn(k).widget()});
+    return rules;
+}
+
+testing::LayoutRules preview_rules(FormManager&) { return {.grid_points = 7}; }
+
 const TraceState kTraceStates[] = {
-    {"step3-cps", [](FormManager& forms) -> const Form& { return in_view(forms, &frm3_Matrix::optCPS); }, {}},
-    {"step3-cps-sd", [](FormManager& forms) -> const Form& { return in_view(forms, &frm3_Matrix::optCpsSD); }, {}},
+    {"step2", [](TraceWindowsLayout& t) -> const Form& { return t.step2(); }, time_rules},
+    {"step3-cps",
+     [](TraceWindowsLayout& t) -> const Form& {
+         t.step3();
+         return in_view(t.windows(), &frm3_Matrix::optCPS);
+     },
+     matrix_rules},
+    {"step3-cps-sd",
+     [](TraceWindowsLayout& t) -> const Form& { return in_view(t.windows(), &frm3_Matrix::optCpsSD); }, matrix_rules},
     {"step3-ratio",
-     [](FormManager& forms) -> const Form& {
-         frm3_Matrix& m = in_view(forms, &frm3_Matrix::optIIS);
+     [](TraceWindowsLayout& t) -> const Form& {
+         frm3_Matrix& m = in_view(t.windows(), &frm3_Matrix::optIIS);
          if (m.chkShowGrubbs.enabled()) m.chkShowGrubbs.set_value(1);
          return m;
      },
-     {}},
-    {"step3-ratio-sd", [](FormManager& forms) -> const Form& { return in_view(forms, &frm3_Matrix::optIisSD); }, {}},
+     matrix_rules},
+    {"step3-ratio-sd",
+     [](TraceWindowsLayout& t) -> const Form& { return in_view(t.windows(), &frm3_Matrix::optIisSD); }, matrix_rules},
     // With two tests applied, the report's rejection row holds its longest text.
     {"step4-preview",
-     [](FormManager& forms) -> const Form& {
+     [](TraceWindowsLayout& t) -> const Form& {
+         FormManager& forms = t.windows();
          frm3_Matrix& m = in_view(forms, &frm3_Matrix::optCPS);
          m.txtSD.set_text("2");
          m.chkMinMax.set_value(1);
@@ -159,25 +187,21 @@ const TraceState kTraceStates[] = {
          settle_events();
          return forms.get<frm5_Preview>();
      },
-     {.grid_points = 7}},
+     preview_rules},
     {"average-concentrations",
-     [](FormManager& forms) -> const Form& {
-         frm_AverConc& w = forms.get<frm_AverConc>();
+     [](TraceWindowsLayout& t) -> const Form& {
+         frm_AverConc& w = t.windows().get<frm_AverConc>();
          w.show();
          return w;
-     },
-     {}},
+     }},
 };
 
 TEST_P(TraceWindowsLayout, EveryWindowOfTheRoadIsWhole) {
     const RoadExport& e = GetParam();
     if (!e.in_kit && !fs::exists(path_of(e))) TARVIK_SKIP_UNLESS_CI("no real exports at " + path_of(e));
-    step3(e, step2(e));
     for (const TraceState& state : kTraceStates) {
-        const Form& window = state.reach(forms);
-        testing::LayoutRules rules = state.rules;
-        if (std::string(state.name).starts_with("step3")) rules = matrix_rules(forms);
-        check(window, state.name, rules);
+        const Form& window = state.reach(*this);
+        check(window, state.name, state.rules ? state.rules(forms) : testing::LayoutRules{});
     }
 }
 

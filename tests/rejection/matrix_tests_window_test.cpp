@@ -53,7 +53,9 @@ TEST_F(MatrixTestBoxes, AFactorThatIsNotPositiveIsRefusedAndReleasesTheTestRejec
         ui = ScriptedUi{};
         w.chkStDev.set_value(1);
         EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"The entered S. D. valaue is not a positive number!"});
-        if (!ui.messages().empty()) EXPECT_EQ(ui.messages().back().request.title, "");
+        if (!ui.messages().empty()) {
+            EXPECT_EQ(ui.messages().back().request.title, "");
+        }
         EXPECT_EQ(w.chkStDev.value(), 0);
         EXPECT_EQ(w.chkMinMax.value(), 0);
         EXPECT_FALSE(rejected(2, col(12)));

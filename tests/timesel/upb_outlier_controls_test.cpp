@@ -107,7 +107,9 @@ TEST_F(UPbOutlierControls, TheFactorBoxValidatesOnEnterAndOnLeavingOnce) {
         watch_redraw(w);
         w.txtSD.set_text(c.text);
         c.enter ? type_key(w.txtSD, kEnter) : leave(w.txtSD);
-        if (c.refused) EXPECT_TRUE(has_focus(w.txtSD));
+        if (c.refused) {
+            EXPECT_TRUE(has_focus(w.txtSD));
+        }
         EXPECT_EQ(ui.message_texts(),
                   c.refused ? std::vector<std::string>{kOutlierFactorTooLow} : std::vector<std::string>{});
         EXPECT_EQ(store->OL_Factor, c.in_force);

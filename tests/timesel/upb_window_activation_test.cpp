@@ -435,7 +435,9 @@ TEST_F(UPbWindowActivation, TheBatchPanelShowsThePhaseThePositionAndTheCounts) {
         EXPECT_TRUE(w.cmdCopyMas.enabled());
         EXPECT_EQ(w.cmdPlot.enabled(), c.plot);
         EXPECT_EQ(w.cmdInterpolation.visible(), c.interpolation);
-        if (c.interpolation) EXPECT_EQ(w.cmdInterpolation.width(), 7215);
+        if (c.interpolation) {
+            EXPECT_EQ(w.cmdInterpolation.width(), 7215);
+        }
         EXPECT_EQ(w.lblPos.caption(), c.position);
         EXPECT_EQ(w.lblStdFiNum.caption(), c.standards);
         EXPECT_EQ(w.lblSamFiNum.caption(), c.samples);

@@ -86,7 +86,9 @@ protected:
         }
         const double visible_width = w.scale_width() - w.pictRightSide.left();
         for (const QWidget* child : w.pictRightSide.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isHidden()) EXPECT_LE(child->geometry().right(), to_pixels(visible_width)) << name;
+            if (!child->isHidden()) {
+                EXPECT_LE(child->geometry().right(), to_pixels(visible_width)) << name;
+            }
         }
         for (const ComboBox* list : {&w.comboBzz, &w.Combo7, &w.Combo8})
             expect_every_item_fits(*static_cast<const QComboBox*>(list->widget()), name);

@@ -49,7 +49,9 @@ TEST(ParallelColumns, EveryColumnOnceAndSmallTablesOnTheCallingThread) {
         });
         EXPECT_EQ(visits[0].load(), 0);
         for (int i = 1; i <= c.columns; ++i) ASSERT_EQ(visits[static_cast<std::size_t>(i)].load(), 1) << i;
-        if (c.calling_thread_only) EXPECT_EQ(helped.load(), 0) << c.columns << " columns of " << c.cells;
+        if (c.calling_thread_only) {
+            EXPECT_EQ(helped.load(), 0) << c.columns << " columns of " << c.cells;
+        }
     }
 }
 

@@ -113,10 +113,10 @@ void fill(DataStore& s, Draw& draw) {
     for (int i = 0; i <= kMaxFuzzIso; ++i) {
         const auto k = static_cast<std::size_t>(i);
         s.Iso_Name[k] = draw.text(), s.Iso_Elem[k] = draw.text(), s.Conc_LoD[k] = draw.text();
-        s.Sel_Mean_Cps[k] = draw.number(), s.Blank_SD[k] = draw.number();
+        s.Blank_SD[k] = draw.number();
         s.Blank_Mean[k] = draw.optional(), s.Dwell[k] = draw.optional(), s.Iso_Stm_Val[k] = draw.optional();
         s.Acc_Count[k] = draw.whole(-1, kMaxFuzzSlice);
-        for (IsoArray<ResultCell>* cells : {&s.Sel_SD_Cps, &s.Acc_Mean_Cps, &s.Acc_Mean_Raw, &s.Acc_SD_Cps,
+        for (IsoArray<ResultCell>* cells : {&s.Sel_Mean_Cps, &s.Sel_SD_Cps, &s.Acc_Mean_Cps, &s.Acc_Mean_Raw, &s.Acc_SD_Cps,
                                             &s.Acc_SE_Cps, &s.Conc_Mean, &s.Conc_SE, &s.Conc_SD, &s.Conc_Rel_Err,
                                             &s.Conc_Median, &s.Conc_R2_IS})
             (*cells)[k] = draw.cell();

@@ -55,18 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.Num_Files = -1;
 
     const std::optional<SerialParameters> parameters = read_serial_panel(ui, panel);
-    if (!Re_Order(s, ui, panel)) {
-        if (parameters || s.Num_Files != -1) std::abort();
-        return 0;
-    }
-    if (!parameters) std::abort();
-
     std::map<std::string, std::pair<double, int>> eligible;  // name: serial, listing position
-    for (int i = 1; i <= listed; ++i) {
+    for (int i = 1; parameters && i <= listed; ++i) {
         const std::string& name = s.Seq_Dir_Files[static_cast<std::size_t>(i)];
         if (s.Seq_Dir_Deleted[static_cast<std::size_t>(i)] || !is_data_file_name(name, panel.special_extension)) continue;
         if (const std::optional<double> serial = serial_number(name, *parameters)) eligible[name] = {*serial, i};
     }
+    // Refused for a rule that cannot be read, or when no listed file holds a
+    // serial number under it; the list is kept either way.
+    if (!Re_Order(s, ui, panel)) {
+        if ((parameters && !eligible.empty()) || s.Num_Files != -1) std::abort();
+        return 0;
+    }
+    if (!parameters) std::abort();
     if (s.Num_Files != static_cast<int>(eligible.size()) || s.List_Mode != 0) std::abort();
     std::pair<double, int> previous{-std::numeric_limits<double>::infinity(), 0};
     std::set<std::string> ordered;

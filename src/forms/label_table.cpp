@@ -9,7 +9,9 @@ namespace {
 constexpr double kColumnGap = 60;
 }  // namespace
 
-void LabelTable::add_column(std::initializer_list<Label*> labels) {
+void LabelTable::add_column(std::initializer_list<Label*> labels) { add_column(std::vector<Label*>(labels)); }
+
+void LabelTable::add_column(const std::vector<Label*>& labels) {
     Column& column = columns_.emplace_back();
     for (Label* label : labels) {
         column.labels.push_back(label);

@@ -17,6 +17,7 @@ class LabelTable {
 public:
     // The next column to the right, its labels in their design places.
     void add_column(std::initializer_list<Label*> labels);
+    void add_column(const std::vector<Label*>& labels);
     // Every column from its design place, for the captions and fonts now shown.
     void fit();
 

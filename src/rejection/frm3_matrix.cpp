@@ -120,6 +120,7 @@ void frm3_Matrix::Form_Load() {
     set_enabled({&optCpsSD, &optIIS, &optIisSD}, processing);
     set_client_size(kClientWidth, processing ? kFullClientHeight : kShortClientHeight);
     txtSD.set_text(s.setSD_IS.text());
+    if (read_number(txtSD.text()) > 0.0) sd_factor_in_force_ = txtSD.text();
     cmdNext.set_caption(s.Create_STM_File == 1   ? "Save STM file"
                         : s.Create_BLK_File == 1 ? "Save BLK file"
                                                  : "Next Step");

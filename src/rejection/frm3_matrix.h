@@ -8,6 +8,7 @@
 // cells' colours (core/rejection/matrix_cells.h).
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/rejection/matrix_texts.h"
@@ -149,6 +150,9 @@ private:
     GridCells cells_{MSHFlexGrid1};
     std::vector<MatrixView> row_views_;
     bool loading_ = false;
+    // The s.d. factor a refused one gives way to in txtSD: the setting's, or
+    // the last one applied; empty while none was positive.
+    std::string sd_factor_in_force_;
 };
 
 }  // namespace tarvik

@@ -68,13 +68,14 @@ void frm3_Matrix::chkStDev_Click() {
         const double factor = read_number(txtSD.text());
         if (!(factor > 0.0)) {
             show_warning(ui(), kFactorMessage);
-            txtSD.set_text("");
+            txtSD.set_text(sd_factor_in_force_);
             // While loading, the window is not shown yet to take the focus.
             if (!loading_) txtSD.set_focus();
             chkStDev.set_value(0);
             return;
         }
         txtSD.set_text(general_number_text(factor));
+        sd_factor_in_force_ = txtSD.text();
         txtSD.set_enabled(false);
         sd_reject(values(), cells_, factor);
         chkShowMinMax.set_enabled(false);

@@ -14,6 +14,7 @@
 #include "settings/settings_openers.h"
 #include "core/calc/isotope_recognition.h"
 #include "core/plots/axis_levels.h"
+#include "core/timesel/kept_intervals.h"
 #include "core/timesel/ratio_pairs.h"
 #include "core/timesel/step2_leaving.h"
 #include "core/exports/ratio_curves.h"
@@ -193,6 +194,8 @@ void frm2_Time::Form_DblClick() { Trace_Result_Request(program()); }
 
 void frm2_Time::Form_Load() {
     load_step2_window({*this, pict1, pict2, lblIIS(2), "Ratio of signals (cps/cps)"}, store());
+    // The first drawing at the scale of every later one, on every road here.
+    Refresh_Kept_Intervals(store(), ui());
 }
 
 void frm2_Time::Form_Activate() {

@@ -344,11 +344,13 @@ private:
     void cmdReject_Click();
     void VScroll2_Change();
     void lblRizsa_Click(int index);
-    // Validates txtSD's factor; a refused one returns the focus to the box.
+    // Validates txtSD's factor; a refused one leaves the factor in force in
+    // the box and returns the focus to it.
     bool check_outlier_factor();
     std::string sd_text_checked_;  // the factor text last validated or set up
     // The selection refinement.
     void cmdZizeges_Click();
+    std::string range_in_force_;  // the range text of the set-up or of the last search run
     void cmdAccept_Click();
     void accept_refinement();
     void place_best_bounds();

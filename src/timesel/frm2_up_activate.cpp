@@ -196,6 +196,7 @@ void frm2_UP::show_plot_controls() {
 void frm2_UP::fill_refinement_lists() {
     const DataStore& s = store();
     txtZizzRange.set_text(s.setZizzRange.text());
+    range_in_force_ = txtZizzRange.text();
     comboBzz.clear();
     comboBzz.add_items({"%", "data"});
     comboBzz.set_list_index(second_if_one(s.setZizzType));

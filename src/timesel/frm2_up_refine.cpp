@@ -30,6 +30,11 @@ void frm2_UP::cmdZizeges_Click() {
     lblBestUpp.set_caption("");
 
     const RefinementOutcome outcome = ziz_Manager_UP(s, view(), ui(), txtZizzRange.text(), comboBzz.list_index());
+    // A refused range leaves the box: it shows the range of the last search.
+    if (outcome.refused)
+        txtZizzRange.set_text(range_in_force_);
+    else
+        range_in_force_ = txtZizzRange.text();
     cmdAccept.set_visible(true);
     cmdZizeges.set_visible(false);
 

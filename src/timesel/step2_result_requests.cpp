@@ -1,7 +1,7 @@
 #include "timesel/step2_result_requests.h"
 
 #include "core/store/data_store.h"
-#include "core/upb/kept_signal_statistics.h"
+#include "core/upb/concentration_look.h"
 #include "output/frm_aver_conc.h"
 
 namespace tarvik {
@@ -19,10 +19,7 @@ void Trace_Result_Request(Program& program) {
 void UPb_Result_Request(Program& program) {
     DataStore& s = program.store;
     if (!s.Sel_Start || !s.Sel_End) return;
-    // A quick look: the U-Pb statistics that the exports and the master
-    // file read stay those of the ratio statistics, rejection included.
-    const KeptSignalStatistics kept(s);
-    Preview_Average_Concentrations(program);
+    if (Look_At_Concentrations(s, program.ui)) show_frm_AverConc(program);
 }
 
 }  // namespace tarvik

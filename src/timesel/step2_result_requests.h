@@ -16,8 +16,9 @@ struct Program;
 // the blank interval is marked too.
 void Trace_Result_Request(Program& program);
 
-// The U-Pb window's double clicks: once both signal bounds are marked; the
-// signals and statistics of the U-Pb road are put back afterwards.
+// The U-Pb window's double clicks: once both signal bounds are marked, the
+// concentrations of a copy of the store; the U-Pb road's own signals and
+// statistics are left alone.
 void UPb_Result_Request(Program& program);
 
 }  // namespace tarvik

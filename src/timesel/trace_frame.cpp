@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "core/base/number_text.h"
@@ -37,7 +36,8 @@ void lay_out_former_row(frm2_Time& w) {
 }
 
 void show_former_selection(frm2_Time& w, const DataStore& s) {
-    if (s.Former_X2 > s.Former_X1) {
+    const bool shown = former_selection_shown(s);
+    if (shown) {
         w.lblFormer1.set_visible(true);
         w.lblFormer2.set_visible(true);
         w.lblFormer2.set_caption(bound_text(s.Former_Start) + " - " + bound_text(s.Former_End));
@@ -49,9 +49,8 @@ void show_former_selection(frm2_Time& w, const DataStore& s) {
         lay_out_former_row(w);
     }
     w.pictFormer.set_visible(true);
-    w.pictFormer.set_left(w.pict1.left() + s.Former_X1);
-    // A former end before its start leaves no bar.
-    w.pictFormer.set_width(std::max(s.Former_X2 - s.Former_X1, 0.0));
+    w.pictFormer.set_left(w.pict1.left() + (shown ? s.Former_X1 : 0.0));
+    w.pictFormer.set_width(shown ? s.Former_X2 - s.Former_X1 : 0.0);
 }
 
 void mark_intervals(frm2_Time& w, const DataStore& s) {

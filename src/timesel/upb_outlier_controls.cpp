@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/base/number_text.h"
 #include "core/calc/calc_inputs.h"
 #include "core/store/data_store.h"
 #include "core/upb/out_liers.h"
@@ -18,9 +19,13 @@ constexpr int kEnterKey = 13;
 
 void frm2_UP::end_rejection() { end_outlier_rejection(store(), view()); }
 
+// Judged before the message shows, whose focus change would judge it again.
+// A refused factor leaves the box: it shows the factor the test runs at.
 bool frm2_UP::check_outlier_factor() {
     sd_text_checked_ = txtSD.text();
     if (accept_outlier_factor(store(), ui(), sd_text_checked_)) return true;
+    txtSD.set_text(outlier_factor_text(store()));
+    sd_text_checked_ = txtSD.text();
     txtSD.set_focus();
     return false;
 }
@@ -52,7 +57,12 @@ void frm2_UP::cmdReject_Click() {
 
 void frm2_UP::VScroll2_Change() {
     DataStore& s = store();
-    if (!intervals_marked(s)) return;
+    // Refused before both intervals are marked: the slider goes back to the
+    // slices per point that the plot shows.
+    if (!intervals_marked(s)) {
+        VScroll2.set_value(static_cast<int>(read_number(lblFusion.caption())));
+        return;
+    }
     const int per_point = VScroll2.value();
     lblFusion.set_caption(std::to_string(per_point));
     if (s.Method != 1 && s.Method != 3) return;

@@ -1,18 +1,24 @@
 // The average-concentration window: its lines and columns by the number of
-// isotopes, its size, the padded texts, and that it only reads the results.
+// isotopes, its size, the padded texts, lines wider than designed, that it
+// only reads the results, and the look from the U-Pb window.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/exports/average_preview.h"
+#include "core/support/skip_unless_ci.h"
+#include "core/upb/stats_origin.h"
 #include "core/output/report.h"
 #include "core/output/report_fixture.h"
 #include "forms/forms_fixture.h"
 #include "forms/layout_check.h"
+#include "forms/window_layout_check.h"
 #include "output/frm4_output.h"
 #include "output/frm_aver_conc.h"
 #include "rejection/matrix_window_fixture.h"
+#include "timesel/upb_window_fixture.h"
 
 namespace tarvik {
 namespace {
@@ -153,6 +159,58 @@ TEST_F(AverConcFromStep2, CalculatesThenShowsOrShowsNothingWhenACalculationFails
     EXPECT_EQ(w.lbl(1).caption(), preview_line("Ca43", store->Conc_Mean[1], store->Conc_SD[1]));
     EXPECT_TRUE(w.lbl(3).visible());
     EXPECT_FALSE(w.lbl(4).visible());
+}
+
+// A mean and deviation of seven digits each run past the designed width of
+// a line: the line takes the width of its text, the columns right of it move
+// along, and the window widens to hold them, in each of the window's sizes.
+TEST_F(AverConcWindow, AWideLineTakesItsTextsWidthAndTheWindowFollows) {
+    struct Case {
+        int lines, wide;  // the number of lines, the line given the wide numbers
+    };
+    for (const Case c : {Case{10, 3}, Case{26, 2}, Case{60, 60}}) {
+        SCOPED_TRACE(c.lines);
+        isotopes(c.lines);
+        store->Iso_Name[c.wide] = "Si29";
+        store->Conc_Mean[c.wide] = ResultCell::number(433396.3);
+        store->Conc_SD[c.wide] = ResultCell::number(2100251.3);
+        frm_AverConc& w = show();
+        EXPECT_EQ(w.lbl(c.wide).caption(), " Si29 433396.3  \u00B1  2100251.3 ppm");
+        expect_lines_whole(w);
+        if (c.wide <= 25 && c.lines > 25) {
+            const TwipRect wide = w.lbl(c.wide).geometry(), next = w.lbl(26).geometry();
+            EXPECT_GT(next.left, wide.left + wide.width);
+        }
+        save_picture(w, "frm_AverConc-wide-" + std::to_string(c.lines));
+        w.unload();
+        settle();
+    }
+}
+
+// The look from the U-Pb window, as the user double-clicks its right-hand
+// panel on the real 91500: no concentration is computed there, and every
+// line shows "---" for both numbers.
+class AverConcFromUPb : public testing::UPbWindowTest {};
+
+TEST_F(AverConcFromUPb, ValuesNotComputedShowTheMarker) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    frm2_UP& w = open_upb(path.string());
+    mark_by_presses(w, 5, 45, 60, 140);
+    testing::double_click(w.pictRightSide);
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm_AverConc>());
+    frm_AverConc& look = forms.get<frm_AverConc>();
+    ASSERT_EQ(store->Num_Iso, 10);
+    for (int i = 1; i <= store->Num_Iso; ++i) {
+        EXPECT_EQ(look.lbl(i).caption(),
+                  preview_line(store->Iso_Name[i], ResultCell::no_column(), ResultCell::no_column()))
+            << i;
+    }
+    EXPECT_EQ(look.lbl(1).caption(), " Si29      ---  \u00B1    --- ppm");
+    EXPECT_TRUE(statistics_current(*store));
+    testing::expect_whole_layout(look, "the look from the U-Pb window");
+    save_picture(look, "aver-conc-upb-91500");
 }
 
 }  // namespace

@@ -43,8 +43,11 @@ TEST_F(MatrixTestBoxes, UntickingMinMaxWithdrawsTheSdTestAndKeepsTheManualReject
     EXPECT_TRUE(w.comboProc.enabled());
 }
 
+// A refused factor gives way in the box to the one in force: the setting's,
+// then the last one applied.
 TEST_F(MatrixTestBoxes, AFactorThatIsNotPositiveIsRefusedAndReleasesTheTestRejections) {
     frm3_Matrix& w = open_ten();
+    ASSERT_EQ(w.txtSD.text(), "3");
     for (const char* factor : {"0", "abc", "", "-2", "-0.5", "x2"}) {
         SCOPED_TRACE(factor);
         w.chkMinMax.set_value(1);
@@ -59,7 +62,7 @@ TEST_F(MatrixTestBoxes, AFactorThatIsNotPositiveIsRefusedAndReleasesTheTestRejec
         EXPECT_EQ(w.chkStDev.value(), 0);
         EXPECT_EQ(w.chkMinMax.value(), 0);
         EXPECT_FALSE(rejected(2, col(12)));
-        EXPECT_EQ(w.txtSD.text(), "");
+        EXPECT_EQ(w.txtSD.text(), "3");
         EXPECT_TRUE(has_focus(w.txtSD));
     }
     w.txtSD.set_text("2.50");
@@ -67,6 +70,12 @@ TEST_F(MatrixTestBoxes, AFactorThatIsNotPositiveIsRefusedAndReleasesTheTestRejec
     EXPECT_EQ(w.txtSD.text(), "2.5");
     EXPECT_TRUE(rejected(2, col(12)));  // d = 2.8
     EXPECT_FALSE(rejected(3, col(12)));  // d = 2.3
+
+    w.chkStDev.set_value(0);
+    w.txtSD.set_text("0");
+    w.chkStDev.set_value(1);
+    EXPECT_EQ(w.chkStDev.value(), 0);
+    EXPECT_EQ(w.txtSD.text(), "2.5");
 }
 
 TEST_F(MatrixTestBoxes, OneShowTestAtATimeAndTheGrubbsRejectionFixesTheLevel) {

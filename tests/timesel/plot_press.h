@@ -1,6 +1,6 @@
 #pragma once
 // A mouse press on a control as the user makes it, through the window
-// toolkit's events, at x twips of the control.
+// toolkit's events, at x twips of the control; and a double click.
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,6 +20,15 @@ inline void press(Control& control, double x, Qt::MouseButton button = Qt::LeftB
     if (!release) return;
     QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, modifiers);
     QApplication::sendEvent(target, &up);
+}
+
+// A double click of the left button near the control's top left corner.
+inline void double_click(Control& control) {
+    QWidget* target = control.widget();
+    const QPoint at(2, 2);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(target, &dbl);
 }
 
 }  // namespace tarvik::testing

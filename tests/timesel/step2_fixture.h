@@ -1,10 +1,15 @@
 #pragma once
 // Step 2 of the trace-element road reached as the user reaches it from the
-// start kit: example-1.csv, OK, Ca43 as internal standard, Next.
+// start kit: example-1.csv, OK, Ca43 as internal standard, Next; or another
+// export chosen in Step 1, and the intervals marked by presses.
+
+#include <string>
 
 #include "core/store/data_store.h"
+#include "setup/frm_missing_iso.h"
 #include "setup/trace_fixture.h"
 #include "timesel/frm2_time.h"
+#include "timesel/plot_press.h"
 
 namespace tarvik::testing {
 
@@ -21,6 +26,38 @@ protected:
         frm2_Time& step2 = forms.get<frm2_Time>();
         EXPECT_TRUE(step2.visible());
         return step2;
+    }
+
+    // The data file `path` chosen in Step 1 and OK; while a data file is
+    // processed, `standard` as the first internal standard and Next; then
+    // Continue past the missing-isotope warning that a session's export gives
+    // with the kit's reference files.
+    frm2_Time& open_in_step2(const std::string& path, const std::string& standard = "Si29") {
+        frm1_Settings& step1 = forms.get<frm1_Settings>();
+        browse(step1.cmdLoadCSV, path);
+        step1.cmdOK.click();
+        if (step1.optData.value()) {
+            choose(step1.comboIso, standard);
+            step1.cmdNext.click();
+        }
+        settle();
+        if (forms.is_loaded<frm_MissingIso>()) forms.get<frm_MissingIso>().cmdCont.click();
+        settle();
+        return forms.get<frm2_Time>();
+    }
+
+    // A press on the signal plot at `slice`, as the user makes it.
+    void press_slice(frm2_Time& w, int slice, Qt::MouseButton button = Qt::LeftButton,
+                     Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        press(w.pict1, slice * w.pict1.width() / store->Num_Slices, button, keys);
+    }
+
+    // Both intervals marked by presses, Shift for the blank.
+    void mark_by_presses(frm2_Time& w, int blank_start, int blank_end, int sel_start, int sel_end) {
+        press_slice(w, blank_start, Qt::LeftButton, Qt::ShiftModifier);
+        press_slice(w, blank_end, Qt::RightButton, Qt::ShiftModifier);
+        press_slice(w, sel_start);
+        press_slice(w, sel_end, Qt::RightButton);
     }
 
     // The intervals the kit's README states for its example: the signal

@@ -1,14 +1,17 @@
 // Next Step of the trace-element Step 2 window: the checks with their
-// messages, the noisy-blank offer answered both ways, and the start kit's
-// round trip through Step 1 and Step 3 back to Step 2 with the intervals kept.
+// messages, the noisy-blank offer answered both ways, the start kit's round
+// trip through Step 1 and Step 3 back to Step 2 with the intervals kept, and
+// the former selection on a file of fewer slices.
 
 #include <QWidget>
+#include <filesystem>
 
 #include "core/calc/blank_stats.h"
 #include "core/calc/post_load.h"
 #include "core/store/data_store.h"
 #include "core/timesel/step2_layout.h"
 #include "forms/draw_command.h"
+#include "core/support/skip_unless_ci.h"
 #include "rejection/frm3_matrix.h"
 #include "step2_fixture.h"
 
@@ -275,6 +278,40 @@ TEST_F(Step2Next, TheStartKitRoundTripKeepsTheIntervals) {
     EXPECT_EQ(again.lblFormer2.caption(), "100 - 260");
     EXPECT_EQ(again.lblFormerBL2.caption(), "1 - 84");
     EXPECT_EQ(again.lblBLKtolig.caption(), "1 - 84");
+}
+
+// The kit's 270 slices marked 100-260 by presses and left by Next, then a
+// session's export of 122 slices: its plot shows no former selection, not
+// even after a resize, which places the bounds anew by the slice count.
+TEST_F(Step2Next, AFormerSelectionBeyondTheSlicesOfTheNextFileIsNotDrawn) {
+    const std::filesystem::path shorter = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_counts_2014_Temora_spot6.csv";
+    if (!std::filesystem::exists(shorter)) TARVIK_SKIP_UNLESS_CI("no real data at " + shorter.string());
+    frm2_Time& kit = through_step1(start(0));
+    ASSERT_EQ(store->Num_Slices, 270);
+    mark_by_presses(kit, 1, 84, 100, 260);
+    ui.queue_answer(MsgAnswer::No);  // the kit's noisy blank is not tested
+    next(kit);
+    forms.get<frm3_Matrix>().cmdBack.click();
+    settle();
+    frm2_Time& again = forms.get<frm2_Time>();
+    ASSERT_EQ(again.lblFormer2.caption(), "100 - 260");
+    ASSERT_GT(again.pictFormer.width(), 0);
+    again.cmdBack.click();
+    settle();
+
+    frm1_Settings& step1 = forms.get<frm1_Settings>();
+    if (step1.cmdBack.visible()) step1.cmdBack.click();
+    frm2_Time& w = open_in_step2(shorter.string());
+    ASSERT_EQ(store->Num_Slices, 122);
+    for (const int wider : {0, 600}) {
+        SCOPED_TRACE(wider);
+        w.set_width(w.width() + wider);
+        settle();
+        EXPECT_LE(w.pictFormer.left() + w.pictFormer.width(), w.pict1.left() + w.pict1.width());
+        EXPECT_EQ(w.pictFormer.width(), 0);
+        EXPECT_FALSE(w.lblFormer2.visible());
+    }
+    save_picture(w, "trace-step2-temora-after-kit");
 }
 
 }  // namespace

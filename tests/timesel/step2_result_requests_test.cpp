@@ -1,14 +1,20 @@
 // The quick look at the results from the trace-element Step 2 window:
-// "Preview average concentrations" on the start kit's selection, and the
-// double clicks with the blank from the data or from a blank file.
+// "Preview average concentrations" on the start kit's selection, the double
+// clicks with the blank from the data or from a blank file, and the window
+// after the signal interval moved on a real export.
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../../tools/example_data.h"
 #include "core/exports/average_preview.h"
 #include "core/store/data_store.h"
+#include "core/support/skip_unless_ci.h"
+#include "forms/window_layout_check.h"
 #include "output/frm_aver_conc.h"
 #include "step2_fixture.h"
 
@@ -33,14 +39,6 @@ protected:
         QMouseEvent dbl(QEvent::MouseButtonDblClick, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                         Qt::NoModifier);
         QApplication::sendEvent(client, &dbl);
-    }
-
-    static void double_click(Control& control) {
-        QWidget* widget = control.widget();
-        const QPoint at(2, 2);
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
-        QApplication::sendEvent(widget, &dbl);
     }
 };
 
@@ -71,7 +69,7 @@ TEST_F(Step2ResultRequests, ADoubleClickWithOnlyTheSignalMarkedShowsNothing) {
     frm2_Time& w = kit_with_intervals(false);
     const OptDouble blank = store->Blank_Mean[1];
     double_click_surface(w);
-    double_click(w.pictRightSide);
+    testing::double_click(w.pictRightSide);
     settle();
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_FALSE(forms.is_loaded<frm_AverConc>());
@@ -82,7 +80,7 @@ TEST_F(Step2ResultRequests, ADoubleClickWithOnlyTheSignalMarkedShowsNothing) {
     store->Blank_Start = 1;
     store->Blank_End = 84;
     store->Blank_Count = 84;
-    double_click(w.pictRightSide);
+    testing::double_click(w.pictRightSide);
     settle();
     ASSERT_TRUE(forms.is_loaded<frm_AverConc>());
     forms.get<frm_AverConc>().unload();
@@ -116,6 +114,62 @@ TEST_F(Step2ResultRequests, AFailedCalculationShowsItsMessageAndNoResults) {
     EXPECT_TRUE(ui.messages().front().request.text.starts_with("Error occurred while calculating the average "
                                                                "concentrations."));
     EXPECT_FALSE(forms.is_loaded<frm_AverConc>());
+}
+
+// A session's NIST 610 export (400 slices, Na23 its fourth column), marked
+// by presses, previewed, then its signal interval moved by a press: brought
+// to the front, the window lists the names with empty numbers until the next
+// Preview; brought to the front with nothing changed, it keeps its numbers.
+TEST_F(Step2ResultRequests, AfterTheSignalMovesTheWindowShowsTheNamesWithEmptyNumbers) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2021_NIST610_a01.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real data at " + path.string());
+    start(0);
+    frm2_Time& w = open_in_step2(path.string());
+    ASSERT_EQ(store->Iso_Name[4], "Na23");
+    mark_by_presses(w, 10, 120, 150, 300);
+    const auto lines = [this](const frm_AverConc& look) {
+        std::vector<std::string> captions;
+        for (int i = 1; i <= store->Num_Iso; ++i) captions.push_back(look.lbl(i).caption());
+        return captions;
+    };
+    const auto names_only = [this] {
+        std::vector<std::string> captions;
+        for (int i = 1; i <= store->Num_Iso; ++i) captions.push_back(preview_line_without_numbers(store->Iso_Name[i]));
+        return captions;
+    };
+
+    w.cmdShowConc.click();
+    settle();
+    frm_AverConc& look = forms.get<frm_AverConc>();
+    const std::vector<std::string> first = lines(look);
+    ASSERT_TRUE(store->Conc_Mean[4].has_value());
+    EXPECT_EQ(first[3], preview_line("Na23", store->Conc_Mean[4], store->Conc_SD[4]));
+    testing::expect_whole_layout(look, "the preview of 150-300");
+    save_picture(look, "aver-conc-2021-NIST610-150-300");
+    w.show();
+    settle();
+    look.show();  // nothing changed: the numbers stay
+    settle();
+    EXPECT_EQ(lines(look), first);
+
+    w.show();
+    settle();
+    press_slice(w, 250);
+    ASSERT_EQ(store->Sel_Start, 250);
+    look.show();
+    settle();
+    EXPECT_EQ(lines(look), names_only());
+    testing::expect_whole_layout(look, "the names after the move");
+    save_picture(look, "aver-conc-2021-NIST610-moved-to-250");
+
+    w.show();
+    settle();
+    w.cmdShowConc.click();
+    settle();
+    const std::vector<std::string> moved = lines(look);
+    EXPECT_EQ(moved[3], preview_line("Na23", store->Conc_Mean[4], store->Conc_SD[4]));
+    EXPECT_NE(moved[3], first[3]);
+    save_picture(look, "aver-conc-2021-NIST610-250-300");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/plots/axis_levels.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/store/data_store.h"
+#include "rejection/frm3_matrix.h"
 #include "settings/frm_set_is.h"
 #include "setup/frm_missing_iso.h"
 #include "step2_fixture.h"
@@ -291,6 +292,69 @@ TEST_F(TraceWindowRoad, AFileThatKeepsTheIntervalsIsDrawnAtItsOwnScaleFromTheFir
     store->Rescale_Pict2 = true;
     w.draw_all();
     EXPECT_EQ(w.lblMaxIIS.caption(), first_top);
+}
+
+// Temora-6 opened with the intervals kept after each road through Step 2 on
+// the NIST 610 glass of its session (both exports have 122 slices): after
+// processing the glass, after making a standard measurement file of it and
+// after making a blank file of it. The first drawing puts the result axis
+// where a new mark of the same interval puts it.
+TEST_F(TraceWindowRoad, EveryRoadIntoStepTwoDrawsAKeptIntervalAtItsOwnScaleFirst) {
+    const std::filesystem::path realdata = TARVIK_REALDATA_DIR;
+    if (!std::filesystem::exists(realdata / "agilent_counts_2014_Temora_spot6.csv"))
+        TARVIK_SKIP_UNLESS_CI("no real data at " + realdata.string());
+    struct Road {
+        const char* name;
+        OptionButton TracePanel::*type;
+        std::string made;  // the reference file Step 3 writes of the glass, empty when it is processed
+        int sel_start, sel_end;  // a blank file is made of the gas blank
+    };
+    const Road roads[] = {{"data file", &TracePanel::optData, "", 50, 110},
+                          {"standard measurement file", &TracePanel::optCreatSTM, "glass.stm", 50, 110},
+                          {"blank file", &TracePanel::optCreatBLK, "glass.blk", 5, 40}};
+    start(0);
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        frm1_Settings& glass_step1 = forms.get<frm1_Settings>();
+        (glass_step1.*road.type).set_value(true);
+        glass_step1.optBfromData.set_value(true);
+        browse(glass_step1.cmdLoadSTC, kit_file("NIST610-GeoReM.stc"));
+        browse(glass_step1.cmdLoadSTM, kit_file("nbs-610-2004-12-19-1.stm"));
+        frm2_Time& glass = open_in_step2((realdata / "agilent_counts_2014_NIST610_spot02.csv").string());
+        mark_by_presses(glass, 5, 40, road.sel_start, road.sel_end);
+        if (!road.made.empty()) {
+            ui.queue_answer(MsgAnswer::No);  // the glass's blank is noisy: no test of it
+            glass.cmdNext.click();
+            settle();
+            ui.queue_path((folder_ / "data" / road.made).string());
+            forms.get<frm3_Matrix>().cmdNext.click();
+            settle();
+            EXPECT_TRUE(std::filesystem::exists(folder_ / "data" / road.made));
+        } else {
+            glass.cmdBack.click();
+            settle();
+        }
+        ui = ScriptedUi{};
+
+        frm1_Settings& step1 = forms.get<frm1_Settings>();
+        if (step1.cmdBack.visible()) step1.cmdBack.click();
+        step1.optData.set_value(true);
+        if (road.made == "glass.blk") {
+            step1.optBLKfile.set_value(true);
+            browse(step1.cmdLoadBLK, (folder_ / "data" / road.made).string());
+        }
+        if (road.made == "glass.stm") browse(step1.cmdLoadSTM, (folder_ / "data" / road.made).string());
+        frm2_Time& w = open_in_step2((realdata / "agilent_counts_2014_Temora_spot6.csv").string());
+        ASSERT_EQ(store->Sel_Start, road.sel_start);
+        const std::string first_top = w.lblMaxIIS.caption();
+        press_slice(w, road.sel_start);
+        ASSERT_EQ(store->Sel_Start, road.sel_start);
+        EXPECT_EQ(w.lblMaxIIS.caption(), first_top);
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        save_picture(w, "trace-step2-temora-kept-after-" + (road.made.empty() ? std::string("glass") : road.made));
+        w.cmdBack.click();
+        settle();
+    }
 }
 
 }  // namespace

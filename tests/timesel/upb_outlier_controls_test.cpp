@@ -14,7 +14,9 @@
 #include "../../tools/example_data.h"
 #include "core/files/data_import.h"
 #include "core/support/skip_unless_ci.h"
+#include "core/base/number_text.h"
 #include "core/upb/out_liers.h"
+#include "core/upb/refinement.h"
 #include "core/upb/stats_origin.h"
 #include "setup/program_windows.h"
 #include "upb_window_fixture.h"
@@ -114,7 +116,8 @@ TEST_F(UPbOutlierControls, TheFactorBoxValidatesOnEnterAndOnLeavingOnce) {
                   c.refused ? std::vector<std::string>{kOutlierFactorTooLow} : std::vector<std::string>{});
         EXPECT_EQ(store->OL_Factor, c.in_force);
         EXPECT_EQ(redrawn(w), c.redraws);
-        EXPECT_EQ(w.txtSD.text(), c.text);  // the text stays as typed
+        // A refused text gives way to the factor in force.
+        EXPECT_EQ(w.txtSD.text(), c.refused ? general_number_text(c.in_force) : std::string(c.text));
         // Leaving the box after its text was judged shows nothing again.
         ui = ScriptedUi{};
         leave(w.txtSD);
@@ -199,13 +202,14 @@ TEST_F(UPbOutlierControls, TheRejectButtonActsOnlyOnCurrentStatisticsOfMarkedInt
 
 TEST_F(UPbOutlierControls, TheSliderBinsOnlyMarkedIntervalsAndEndsARejectionFromTwoOn) {
     frm2_UP& w = open_upb(zircon(), [this] { store->setAver = 1; });
-    w.VScroll2.set_value(3);  // before marking: nothing, not even the label
+    w.VScroll2.set_value(3);  // before marking: refused, the slider back at the label's 1
     EXPECT_EQ(w.lblFusion.caption(), "1");
+    EXPECT_EQ(w.VScroll2.value(), 1);
 
     mark(w, 5, 40, 50, 190);
     reactivate(w);
     w.cmdReject.set_enabled(true);
-    w.VScroll2.set_value(2);  // the slider already stands at 3
+    w.VScroll2.set_value(2);
     w.VScroll2.set_value(3);
     EXPECT_EQ(w.lblFusion.caption(), "3");
     // Rejecting with the slider at 3 bins one slice per point first.
@@ -263,6 +267,68 @@ TEST_F(UPbOutlierControls, ANewFileEndsTheRejectionAlsoWhenItKeepsTheIntervals) 
     expect_rejection_state(w, false);
     EXPECT_EQ(store->Kept_Count, 141);
     EXPECT_TRUE(flagged_slices(*store).empty());
+}
+
+// A value that a box of the window refuses leaves the box: it shows the
+// value the window goes on with. The real 91500 marked by presses, its two
+// outliers rejected at factor 3.
+TEST_F(UPbOutlierControls, ARefusedValueLeavesItsBoxShowingTheValueInForce) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    frm2_UP& w = open_upb(path.string());
+    // Before both intervals are marked the slider refuses every position.
+    w.VScroll2.set_value(3);
+    EXPECT_EQ(w.VScroll2.value(), 1);
+    EXPECT_EQ(w.lblFusion.caption(), "1");
+
+    mark_by_presses(w, 5, 45, 60, 140);
+    w.cmdReject.click();
+    ASSERT_EQ(w.lblOM.caption(), "2 / 81");
+    ASSERT_EQ(w.txtSD.text(), "3");
+    const std::string range_in_force = w.txtZizzRange.text();
+    struct Case {
+        const char* refusal;
+        void (*refuse)(frm2_UP&);
+        TextBox frm2_UP::*box;
+        std::string in_force;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"If s.d. > 0 and Enter",
+         [](frm2_UP& x) {
+             x.txtSD.set_text("0");
+             type_key(x.txtSD, kEnter);
+         },
+         &frm2_UP::txtSD, "3", kOutlierFactorTooLow},
+        {"If s.d. > 0.5 and the box left",
+         [](frm2_UP& x) {
+             x.txtSD.set_text("0.5");
+             leave(x.txtSD);
+         },
+         &frm2_UP::txtSD, "3", kOutlierFactorTooLow},
+        // 40 % of 81 slices is a range of 32, more than a third of them.
+        {"a refinement range of 40 %",
+         [](frm2_UP& x) {
+             x.txtZizzRange.set_text("40");
+             x.comboBzz.set_list_index(0);
+             x.cmdZizeges.click();
+         },
+         &frm2_UP::txtZizzRange, range_in_force, kRefinementTooShort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        ui = ScriptedUi{};
+        c.refuse(w);
+        EXPECT_EQ(ui.message_texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ((w.*c.box).text(), c.in_force);
+        if (c.box == &frm2_UP::txtSD) {
+            EXPECT_TRUE(has_focus(w.txtSD));
+        }
+        // The test and the rejection go on at the factor the box shows.
+        EXPECT_EQ(store->OL_Factor, 3.0);
+        if (c.box == &frm2_UP::txtSD) save_picture(w, "upb-step2-91500-refused-factor");
+    }
+    EXPECT_EQ(w.lblOM.caption(), "2 / 81");
 }
 
 TEST_F(UPbOutlierControls, TheSmallControls) {

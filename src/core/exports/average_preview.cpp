@@ -13,17 +13,25 @@ constexpr std::size_t kDeviationWidth = 5;
 
 std::string blanks(std::size_t width, std::size_t used) { return std::string(width > used ? width - used : 0, ' '); }
 
+std::string padded_line(std::string_view name, const std::string& mean_text, const std::string& sd_text) {
+    std::string line(" ");
+    line.append(name).append(blanks(kMeanEnd, mean_text.size() + name.size())).append(mean_text);
+    line.append("  \u00B1  ").append(blanks(kDeviationWidth, sd_text.size())).append(sd_text).append(" ppm");
+    return line;
+}
+
 }  // namespace
 
 int preview_line_count(const DataStore& store) { return std::clamp(store.Num_Iso, 0, kPreviewLines); }
 
 std::string preview_line(std::string_view name, const ResultCell& mean, const ResultCell& sd) {
-    const std::string mean_text = fixed_text(mean, "0.0");
-    const std::string sd_text = fixed_text(sd, "0.0");
-    std::string line(" ");
-    line.append(name).append(blanks(kMeanEnd, mean_text.size() + name.size())).append(mean_text);
-    line.append("  \u00B1  ").append(blanks(kDeviationWidth, sd_text.size())).append(sd_text).append(" ppm");
-    return line;
+    return padded_line(name, fixed_text(mean, "0.0"), fixed_text(sd, "0.0"));
+}
+
+std::string preview_line_without_numbers(std::string_view name) { return padded_line(name, "", ""); }
+
+PreviewOrigin preview_origin(const DataStore& store) {
+    return {store.Load_Serial, store.Sel_Start, store.Sel_End, store.Blank_Start, store.Blank_End};
 }
 
 PreviewSize preview_window_size(int lines) {

@@ -20,6 +20,18 @@ int preview_line_count(const DataStore& store);
 // deviation in "0.0" ending in character 24, " ppm"; a marker ("---")
 // stands as it is. A longer name or number pushes the rest to the right.
 std::string preview_line(std::string_view name, const ResultCell& mean, const ResultCell& sd);
+// The same line with both numbers empty.
+std::string preview_line_without_numbers(std::string_view name);
+
+// What the previewed numbers belong to: the load and both intervals. The
+// window shows its numbers only while the store's is the one they were
+// computed for.
+struct PreviewOrigin {
+    int load = 0;
+    OptInt sel_start, sel_end, blank_start, blank_end;
+    friend bool operator==(const PreviewOrigin&, const PreviewOrigin&) = default;
+};
+PreviewOrigin preview_origin(const DataStore& store);
 
 // The outer window size in twips for `lines` lines: below 26 one column
 // 4200 wide and 600 + 240 per line high; above 50 three columns 11880 wide,

@@ -76,4 +76,9 @@ void Store_Former_Selection(DataStore& s) {
     s.Former_Blank_End = s.Blank_End;
 }
 
+bool former_selection_shown(const DataStore& s) {
+    return s.Former_X2 > s.Former_X1 && s.Former_Start && s.Former_End && *s.Former_Start >= 1 &&
+           *s.Former_End <= s.Num_Slices;
+}
+
 }  // namespace tarvik

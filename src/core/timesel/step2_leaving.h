@@ -40,4 +40,9 @@ void Store_Former_Signal(DataStore& store);
 // when it is marked in the data.
 void Store_Former_Selection(DataStore& store);
 
+// The guide of the former selection is drawn: its end lies right of its
+// start, and both bounds lie within the slices of the loaded file (a file of
+// another length keeps the bounds, which its layout would place off the plot).
+bool former_selection_shown(const DataStore& store);
+
 }  // namespace tarvik

@@ -83,6 +83,10 @@ bool accept_outlier_factor(DataStore& store, Ui& ui, std::string_view text) {
     return true;
 }
 
+std::string outlier_factor_text(const DataStore& store) {
+    return store.OL_Factor ? general_number_text(*store.OL_Factor) : std::string();
+}
+
 void adopt_default_outlier_factor(DataStore& store) {
     const double factor = store.setOL_SD.num();
     if (factor >= kLeastFactor) store.OL_Factor = factor;

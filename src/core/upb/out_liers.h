@@ -34,6 +34,9 @@ std::string outlier_count_text(const DataStore& store);
 // stays; returns whether it was accepted.
 bool accept_outlier_factor(DataStore& store, Ui& ui, std::string_view text);
 
+// The factor in force as txtSD shows it after a refusal; empty when none.
+std::string outlier_factor_text(const DataStore& store);
+
 // The set-up puts setOL_SD into txtSD; it is in force when it is at least 1.
 void adopt_default_outlier_factor(DataStore& store);
 

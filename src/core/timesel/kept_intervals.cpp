@@ -1,0 +1,15 @@
+#include "core/timesel/kept_intervals.h"
+
+#include "core/calc/blank_stats.h"
+#include "core/calc/selection_stats.h"
+#include "core/timesel/step2_leaving.h"
+
+namespace tarvik {
+
+void Refresh_Kept_Intervals(DataStore& store, Ui& ui) {
+    if (store.Method != 0) return;
+    if (blank_marked_in_data(store) && store.Blank_Start && store.Blank_End) Calc_Blank(store, ui);
+    refresh_interval_net_counts(store);
+}
+
+}  // namespace tarvik

@@ -16,7 +16,12 @@ namespace tarvik {
 
 namespace {
 
+constexpr double kClientWidth = 9600, kClientHeight = 6600;
 constexpr double kBatchViewHeight = 8500;
+// "OK" and its heading where the save button stands, or below "Close" when
+// the window offers both.
+constexpr TwipRect kOKAlone{6390, 1920, 3090, 735}, kOKBelowClose{6390, 3930, 3090, 735};
+constexpr TwipRect kBatchLabelAlone{120, 120, 9360, 300}, kBatchLabelBelowClose{6390, 3390, 3090, 495};
 constexpr int kGridRows = 1000, kGridCols = 8;
 constexpr std::array<double, 5> kColumnWidths = {400, 2600, 600, 500, 1200};
 
@@ -31,17 +36,17 @@ frm_ChoseDir::frm_ChoseDir(Program& program)
       lblPath(*this, "", {120, 5760, 9360, 495}),
       cmdSave(*this, "Save this path and this starting directory", {6390, 1920, 3090, 735}),
       cmdClose(*this, "Close", {6390, 2775, 3090, 495}),
-      cmdOK(*this, "OK", {6390, 1920, 3090, 735}),
+      cmdOK(*this, "OK", kOKAlone),
       FlexGrid2(*this, {120, 1500, 9180, 6500}),
       pictHead(*this, {120, 120, 9180, 1260}),
       lblStep2(pictHead, "Step 2:  Processing standard files", {120, 120, 5400, 300}),
-      lblNote(pictHead, "Saving the used setting file into a non-editeable \"Setting-fix file\"", {120, 540, 5400, 495}),
+      lblNote(pictHead, "Saving the used setting file into a non-editeable \"Setting-fix file\"",
+              {120, 540, 5400, 495}),
       cmdProc(pictHead, "Process", {5760, 120, 1560, 495}),
       cmdClose2(pictHead, "Close", {7440, 120, 1560, 495}) {
     set_caption("Save the path and the name of your preferred directory for storing the starting data files");
-    set_client_size(9600, 6600);
-    lblRizsa.add(0, *this, "Select a directory for sequential data processing", TwipRect{120, 120, 9360, 300})
-        .set_font_bold(true);
+    set_client_size(kClientWidth, kClientHeight);
+    lblRizsa.add(0, *this, "Select a directory for sequential data processing", kBatchLabelAlone).set_font_bold(true);
     lblRizsa.add(1, *this, "", TwipRect{120, 120, 9360, 1680});
     lblStep2.set_font_bold(true);
     FlexGrid2.set_visible(false);
@@ -56,13 +61,34 @@ frm_ChoseDir::frm_ChoseDir(Program& program)
     cmdClose2.on_click = [this] { cmdClose2_Click(); };
 }
 
-// The batch view with Method 1; every other mode the start-kit view alone.
-void frm_ChoseDir::Form_Load() {
-    const bool batch = store().Method == 1;
+void frm_ChoseDir::Form_Activate() {
+    if (laid_out_for_ != store().Method) lay_out_for_mode();
+}
+
+std::array<Control*, 6> frm_ChoseDir::folder_controls() {
+    return {&Drive1, &Dir1, &List1, &lblSelected, &lblPath, &cmdClose};
+}
+
+// The start-kit controls with Method 0, the batch controls with Method 1,
+// both with any other mode.
+void frm_ChoseDir::lay_out_for_mode() {
+    const int method = store().Method;
+    laid_out_for_ = method;
+    if (FlexGrid2.visible()) {
+        FlexGrid2.set_visible(false);
+        pictHead.set_visible(false);
+        set_client_size(kClientWidth, kClientHeight);
+    }
+    for (Control* control : folder_controls()) control->set_visible(true);
+
+    const bool start_kit = method != 1, batch = method != 0, both = start_kit && batch;
+    cmdSave.set_visible(start_kit);
+    lblRizsa(1).set_visible(start_kit);
     cmdOK.set_visible(batch);
     lblRizsa(0).set_visible(batch);
-    cmdSave.set_visible(!batch);
-    lblRizsa(1).set_visible(!batch);
+    cmdOK.set_geometry(both ? kOKBelowClose : kOKAlone);
+    lblRizsa(0).set_geometry(both ? kBatchLabelBelowClose : kBatchLabelAlone);
+
     std::string kit = installed_start_kit(store().Prog_Dir);
     if (kit.empty()) kit = "Tarvik-StartKit";
     lblRizsa(1).set_caption("Select a directory where you store the files necessary for the start of TARVIK (" +
@@ -92,8 +118,9 @@ void frm_ChoseDir::cmdSave_Click() {
 
 void frm_ChoseDir::cmdOK_Click() {
     const DataStore& s = store();
-    for (Control* control : std::initializer_list<Control*>{&Drive1, &Dir1, &List1, &lblSelected, &lblPath, &cmdClose,
-                                                            &lblRizsa(0)})
+    // The list covers the folder choice, and in a mode that offers both, the start-kit controls.
+    for (Control* control : folder_controls()) control->set_visible(false);
+    for (Control* control : std::initializer_list<Control*>{&lblRizsa(0), &lblRizsa(1), &cmdSave})
         control->set_visible(false);
     pictHead.set_geometry({120, 120, width() - 420, 1260});
     cmdClose2.set_left(pictHead.width() - 120 - cmdClose2.width());

@@ -1,7 +1,11 @@
 #pragma once
 // The folder window. In the trace-element mode it saves the start-kit
 // folder into start_path; in the U-Pb mode it lists a batch folder, marks
-// its standards by name and starts the batch of the folder's master file.
+// its standards by name and starts the batch of the folder's master file;
+// any other mode offers both. Each showing takes the mode in force.
+
+#include <array>
+#include <optional>
 
 #include "forms/command_button.h"
 #include "forms/control_array.h"
@@ -40,7 +44,16 @@ public:
     void cmdClose2_Click() { unload(); }
 
 protected:
-    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    // The folder choice of the mode in force, the batch list of a former
+    // "OK" put away: a settings file read since may have changed the mode.
+    void lay_out_for_mode();
+    // The drive, folder and file lists with their labels, and "Close".
+    std::array<Control*, 6> folder_controls();
+
+    std::optional<int> laid_out_for_;  // the mode of the layout shown
 };
 
 }  // namespace tarvik

@@ -107,7 +107,10 @@ void frm1_Settings::set_up_for_mode() {
     mnuDefault.set_visible(method != 0);
     mnuFileItem(1).set_visible(!upb_road);
     mnuFileItem(2).set_visible(!upb_road);
-    mnuSettings.set_visible(!upb_road);
+    // The directory window starts a batch in the U-Pb mode, and its item
+    // here is the only road to it: the menu keeps that item alone then.
+    mnuSettings.set_visible(method != 3);
+    for (int item = 0; item <= 2; ++item) mnuSettingsItem(item).set_visible(method != 1);
     if (method == 0) load_trace_panel();
 }
 

@@ -125,7 +125,7 @@ void frm2_UP::build_captions() {
         {30, "Master file:", {60, 300, 960, 240}},
         {37, "File:", {60, 540, 960, 240}},
         {38, "Standards:", {60, 780, 960, 240}},
-        {39, "Samples:", {2160, 780, 780, 240}},
+        {39, "Samples:", {60, 1020, 960, 240}},
     };
     for (const CaptionLabel& c : in_sequence) lblRizsa.add(c.index, pictSeq, c.caption, c.geometry);
 }
@@ -169,8 +169,8 @@ void frm2_UP::build_arrays() {
     optConcord.add(0, Frame2, "Wetherill", TwipRect{90, 270, 1590, 255});
     optConcord.add(1, Frame2, "Tera-Wasserburg", TwipRect{90, 570, 1590, 255});
     lblAver.add(8, pictResults, "", TwipRect{5700, 2040, 720, 240});
-    cmdSaveAnd.add(0, pictSeq, "Save results and open previous", TwipRect{60, 1470, 3615, 345});
-    cmdSaveAnd.add(1, pictSeq, "Save results and open next", TwipRect{60, 1860, 3615, 345});
+    cmdSaveAnd.add(0, pictSeq, "Save results and open previous", TwipRect{60, 1680, 3615, 345});
+    cmdSaveAnd.add(1, pictSeq, "Save results and open next", TwipRect{60, 2055, 3615, 345});
 }
 
 void frm2_UP::set_design_state() {
@@ -307,6 +307,7 @@ void frm2_UP::clear_for_new_data() {
     pict3.canvas().cls();
     clear_upb_result_labels(view());
     lblConcord1.set_back_colour(kButtonFace);
+    lblHgCorrNegative.set_visible(false);
     for (Label* label : {&lblMeasSel, &lblBLKtolig, &lblLow, &lblUpp}) label->set_caption("");
     lblBeam_St.set_visible(false);
 }

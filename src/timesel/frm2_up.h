@@ -263,15 +263,16 @@ public:
     Label lblSeqTitle{pictSeq, "", {60, 30, 3615, 240}};
     Label lblDir{pictSeq, "", {1020, 300, 2655, 240}};
     Label lblPos{pictSeq, "", {1020, 540, 2655, 240}};
-    Label lblStdFiNum{pictSeq, "", {1020, 780, 1080, 240}};
-    Label lblSamFiNum{pictSeq, "", {2940, 780, 735, 240}};
-    CommandButton cmdOpenPrev{pictSeq, "<-- Open previous", {60, 1080, 1785, 345}};
-    CommandButton cmdOpenNext{pictSeq, "Open next -->", {1890, 1080, 1785, 345}};
+    // The counts each on a line of their own: "24 / ALL DONE" twice does not fit one.
+    Label lblStdFiNum{pictSeq, "", {1020, 780, 2655, 240}};
+    Label lblSamFiNum{pictSeq, "", {1020, 1020, 2655, 240}};
+    CommandButton cmdOpenPrev{pictSeq, "<-- Open previous", {60, 1305, 1785, 345}};
+    CommandButton cmdOpenNext{pictSeq, "Open next -->", {1890, 1305, 1785, 345}};
     ControlArray<CommandButton> cmdSaveAnd;  // 0 previous, 1 next
-    CommandButton cmdOpenSeq{pictSeq, "Open", {60, 2250, 720, 345}};
-    CommandButton cmdShowTab{pictSeq, "Table", {840, 2250, 720, 345}};
-    CommandButton cmdPlot{pictSeq, "Plot", {1620, 2250, 720, 345}};
-    CommandButton cmdCopyMas{pictSeq, "Copy results", {2400, 2250, 1275, 345}};
+    CommandButton cmdOpenSeq{pictSeq, "Open", {60, 2430, 720, 345}};
+    CommandButton cmdShowTab{pictSeq, "Table", {840, 2430, 720, 345}};
+    CommandButton cmdPlot{pictSeq, "Plot", {1620, 2430, 720, 345}};
+    CommandButton cmdCopyMas{pictSeq, "Copy results", {2400, 2430, 1275, 345}};
 
     // The rows of the result table.
     Label* const mean_labels[5] = {&lbl6_8, &lbl7_5, &lbl8_2, &lbl38_2, &lbl7_6};

@@ -2,6 +2,7 @@
 // row, move through the batch's phase, show the master table and the drift
 // window, and the step to another file of the batch.
 
+#include "core/sequence/batch_panel.h"
 #include "core/sequence/master_row.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
@@ -59,9 +60,15 @@ void frm2_UP::show_sequence_file(SequenceLoad outcome) {
     }
     s.Hg_Choice_Done = true;
     show();
+    // The window stays the active one, so its activation does not run: the
+    // new file's slice count and isotope columns set their controls here.
+    held_ = HeldDrawing{true, false, false};
+    show_interval_labels();
+    set_hg_controls();
     apply_standards_done_rule(s);
     show_batch_panel(*this, s);
-    draw_UP();
+    held_.active = false;
+    draw_what_was_held();
 }
 
 void frm2_UP::cmdSaveAnd_Click(int index) {
@@ -69,7 +76,13 @@ void frm2_UP::cmdSaveAnd_Click(int index) {
     if (!Store_Results_Row(s, ui(), ui().local_time())) return;
     if (s.Master_State == 3) cmdPlot.set_enabled(true);
     const StepDirection direction = index == 1 ? StepDirection::Forward : StepDirection::Backward;
-    if (!save_loads_after(Move_In_Phase(s, ui(), direction))) return;
+    if (!save_loads_after(Move_In_Phase(s, ui(), direction))) {
+        // The file stays, and the panel tells what the store has changed:
+        // its counts, the row processed, the interpolation once all standards are done.
+        apply_standards_done_rule(s);
+        show_batch_panel(*this, s);
+        return;
+    }
     take_row_file_name(s);
     Sequence_next();
 }

@@ -3,6 +3,7 @@
 // started from the folder's master file.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -223,6 +224,134 @@ TEST_F(ChoseDirWindow, AFirstStandardWithoutTh232EndsInTheMissingIsotopeWindow) 
     EXPECT_FALSE(open_still());
     EXPECT_TRUE(forms.is_loaded<frm_Missing_UPb>());
     EXPECT_FALSE(forms.is_loaded<frm2_UP>());
+}
+
+// The U-Pb mode, started in or switched to by the kit's settings file: Step
+// 1's Settings menu holds the batch start alone and opens the batch view;
+// Process waits for a Default File, then opens the first standard.
+TEST_F(ChoseDirWindow, StepOnesMenuStartsABatchInTheUPbMode) {
+    const fs::path folder = batch_folder("Run5", {{"a.csv", upb_export()}, {"b.csv", upb_export()}});
+    const std::string master = (folder / "0-Run5.msf").string();
+    write_file_atomically(master, testing::new_master_file_text({{"b.csv", "", ""}, {"a.csv", "Std", "91500"}}));
+    const std::string no_defaults =
+        "No Default File (.DEF) has been read, and Step 2 needs its settings. Open one with \"Browse ...\" in the "
+        "Default File row, or with the menu Defaults, \"Open default file\", please.";
+    struct Case {
+        const char* what;
+        int start_method;
+        const char* settings;  // read from the Settings menu after the start; nullptr: none
+    };
+    const Case cases[] = {{"started in mode 1", 1, nullptr},
+                          {"switched by the kit's settings file", 0, "Tarvik-UPb.set"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frm1_Settings& step1 = start(c.start_method);
+        if (c.settings) {
+            ui.queue_path((kit() / c.settings).string());
+            step1.mnuSettingsItem(0).click();
+            settle();
+        }
+        ASSERT_EQ(store->Method, 1);
+        ASSERT_TRUE(step1.mnuSettings.visible());
+        for (int item = 0; item <= 2; ++item) EXPECT_FALSE(step1.mnuSettingsItem(item).visible());
+        ASSERT_TRUE(step1.mnuSettingsItem(3).visible());
+        step1.mnuSettingsItem(3).click();
+        settle();
+        ASSERT_TRUE(open_still());
+        frm_ChoseDir& w = forms.get<frm_ChoseDir>();
+        EXPECT_TRUE(w.visible());
+        EXPECT_TRUE(w.cmdOK.visible());
+        EXPECT_TRUE(w.lblRizsa(0).visible());
+        EXPECT_FALSE(w.cmdSave.visible());
+        EXPECT_FALSE(w.lblRizsa(1).visible());
+        ASSERT_TRUE(w.Dir1.set_path(folder.string()));
+        w.cmdOK.click();
+        store->Master_File = master;  // as the file list saved it
+
+        w.cmdProc.click();
+        settle();
+        EXPECT_EQ(messages(), std::vector<std::string>{no_defaults});
+        EXPECT_TRUE(open_still());
+        EXPECT_FALSE(forms.is_loaded<frm2_UP>());
+
+        // The menu the message names.
+        ui = ScriptedUi();
+        ui.queue_path((kit() / "Tarvik-default-UPb.def").string());
+        step1.mnuDefaultItem(0).click();
+        w.cmdProc.click();
+        settle();
+        EXPECT_TRUE(messages().empty()) << messages().front();
+        EXPECT_FALSE(open_still());
+        ASSERT_TRUE(forms.is_loaded<frm2_UP>());
+        EXPECT_TRUE(forms.get<frm2_UP>().visible());
+        EXPECT_EQ(store->Seq_Run, true);
+        EXPECT_EQ(store->Seq_Index, 2);
+        EXPECT_EQ(store->Data_File, "a.csv");
+        forms.get<frm2_UP>().unload();
+        settle();
+        ui = ScriptedUi();
+    }
+}
+
+// A directory window opened in the trace-element mode and shown again after
+// a settings or defaults file changed the mode has the new mode's layout,
+// whatever "OK" had listed before: the batch view in mode 1, both views in
+// mode 3.
+TEST_F(ChoseDirWindow, EachShowingHasTheLayoutOfTheModeInForce) {
+    frm1_Settings& step1 = start(0);
+    const fs::path folder = batch_folder("Run6", {{"a.csv", "x"}});
+    const auto read_from_menu = [&](MenuItem& item, const char* file) {
+        step1.show();  // the user goes to Step 1's menu
+        settle();
+        ui.queue_path((kit() / file).string());
+        item.click();
+        settle();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(frm_ChoseDir&)> reach;  // how the user changes the mode and comes back
+        int method;
+        bool start_kit, batch;
+    };
+    const Case cases[] = {
+        {"opened in mode 0", [&](frm_ChoseDir&) {}, 0, true, false},
+        {"the kit's U-Pb settings, then the menu item again",
+         [&](frm_ChoseDir&) {
+             read_from_menu(step1.mnuSettingsItem(0), "Tarvik-UPb.set");
+             step1.mnuSettingsItem(3).click();
+             settle();
+         },
+         1, false, true},
+        {"a batch listed, the kit's DROM defaults, then a click on the window",
+         [&](frm_ChoseDir& w) {
+             ASSERT_TRUE(w.Dir1.set_path(folder.string()));
+             w.cmdOK.click();
+             ASSERT_TRUE(w.FlexGrid2.visible());
+             read_from_menu(step1.mnuDefaultItem(0), "Tarvik-default-DROM.def");
+             w.show();
+             settle();
+         },
+         3, true, true},
+    };
+    step1.mnuSettingsItem(3).click();
+    settle();
+    frm_ChoseDir& w = forms.get<frm_ChoseDir>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.reach(w);
+        ASSERT_EQ(store->Method, c.method);
+        ASSERT_TRUE(open_still());
+        EXPECT_EQ(w.cmdSave.visible(), c.start_kit);
+        EXPECT_EQ(w.lblRizsa(1).visible(), c.start_kit);
+        EXPECT_EQ(w.cmdOK.visible(), c.batch);
+        EXPECT_EQ(w.lblRizsa(0).visible(), c.batch);
+        EXPECT_TRUE(w.Dir1.visible());
+        EXPECT_TRUE(w.cmdClose.visible());
+        EXPECT_FALSE(w.FlexGrid2.visible());
+        EXPECT_FALSE(w.pictHead.visible());
+        look_at(w, std::string("frm_ChoseDir-shown-in-mode-") + std::to_string(c.method));
+    }
+    EXPECT_TRUE(messages().empty()) << messages().front();
 }
 
 TEST_F(ChoseDirWindow, TheStartKitViewIsTidy) {

@@ -14,6 +14,7 @@
 #include "core/sequence/serial_order.h"
 #include "core/support/batch_fixture.h"
 #include "core/support/skip_unless_ci.h"
+#include "sequence/file_list_presses.h"
 #include "sequence/frm_file_list.h"
 #include "sequence/sequence_fixture.h"
 #include "setup/frm_missing_upb.h"
@@ -48,11 +49,7 @@ protected:
         return w;
     }
 
-    static void double_click(frm_FileList& w, int row, int col) {
-        w.FlexGrid2.set_row(row);
-        w.FlexGrid2.set_col(col);
-        w.FlexGrid2_DblClick();
-    }
+    static void double_click(frm_FileList& w, int row, int col) { testing::double_click_cell(w, row, col); }
 
     static std::vector<ListedRow> grid_rows(const frm_FileList& w, int count) {
         std::vector<ListedRow> rows;
@@ -64,11 +61,7 @@ protected:
     }
 
     static void choose_standard(frm_FileList& w, int row, const std::string& name) {
-        double_click(w, row, 3);
-        ASSERT_TRUE(w.comboStd.visible());
-        for (int i = 0; i < w.comboStd.list_count(); ++i)
-            if (w.comboStd.list(i) == name) w.comboStd.set_list_index(i);
-        EXPECT_FALSE(w.comboStd.visible());
+        testing::choose_listed_standard(w, row, name);
     }
 };
 

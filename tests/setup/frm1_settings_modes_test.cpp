@@ -25,12 +25,14 @@ struct ModeCase {
     PictureBox frm1_Settings::*panel;  // nullptr: no panel
     double height;                     // 0: the design height stays
     bool settings_menu, defaults_menu, reference_file_items;
+    // Settings items 0..2 beside the start-kit item 3, which in mode 1 opens the batch start.
+    bool settings_items = true;
 };
 
 TEST_F(Step1Modes, EachModeBuildsItsCaptionPanelHeightAndMenus) {
     const std::vector<ModeCase> cases = {
         {0, "TARVIK  -  Step 1: File selection, internal standard", &frm1_Settings::pict_IS, 0, true, false, true},
-        {1, "Tarv-AGE  -  Start window", &frm1_Settings::pict_UT, 9015, false, true, false},
+        {1, "Tarv-AGE  -  Start window", &frm1_Settings::pict_UT, 9015, true, true, false, false},
         {3, "Tarv-DROM  -  Start window", &frm1_Settings::pict_DROM, 5500, false, true, false},
         // A mode no panel belongs to: the window as designed.
         {2, "TARVIK  -  Step 1: File selection, internal standard", nullptr, 0, true, true, true},
@@ -46,6 +48,10 @@ TEST_F(Step1Modes, EachModeBuildsItsCaptionPanelHeightAndMenus) {
         }
         EXPECT_TRUE(step1.mnuFile.visible());
         EXPECT_EQ(step1.mnuSettings.visible(), c.settings_menu);
+        if (c.settings_menu) {
+            for (int item = 0; item <= 2; ++item) EXPECT_EQ(step1.mnuSettingsItem(item).visible(), c.settings_items);
+            EXPECT_TRUE(step1.mnuSettingsItem(3).visible());
+        }
         EXPECT_EQ(step1.mnuDefault.visible(), c.defaults_menu);
         EXPECT_TRUE(step1.hlp1.visible());
         EXPECT_EQ(step1.mnuFileItem(1).visible(), c.reference_file_items);

@@ -88,7 +88,7 @@ TEST_F(ModeSwitch, TheKitsModeOneSettingsOpenTheUPbPanelWhoseNextStepWaitsForAUP
     settle();
     frm1_Settings& back = step1();
     EXPECT_EQ(back.caption(), "Tarv-AGE  -  Start window");
-    EXPECT_FALSE(back.mnuSettings.visible());
+    EXPECT_FALSE(back.mnuSettingsItem(0).visible());
     EXPECT_EQ(back.lblUP.caption(), "  agilent_cps_2015_91500_spot9.csv  ");
     EXPECT_TRUE(back.cmdOK1.enabled());
     back.cmdOK1.click();
@@ -181,10 +181,11 @@ TEST_F(ModeSwitch, ASettingsFileThatChangesTheModeLaysStepOneOutAtOnce) {
         const char* caption;
         PictureBox frm1_Settings::*panel;
         double height;
+        bool settings_menu;  // with the batch start's item alone
     };
     const SwitchCase cases[] = {
-        {"Tarvik-UPb.set", "Tarv-AGE  -  Start window", &frm1_Settings::pict_UT, 9015},
-        {"Tarvik-DROM.set", "Tarv-DROM  -  Start window", &frm1_Settings::pict_DROM, 5500},
+        {"Tarvik-UPb.set", "Tarv-AGE  -  Start window", &frm1_Settings::pict_UT, 9015, true},
+        {"Tarvik-DROM.set", "Tarv-DROM  -  Start window", &frm1_Settings::pict_DROM, 5500, false},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -195,7 +196,11 @@ TEST_F(ModeSwitch, ASettingsFileThatChangesTheModeLaysStepOneOutAtOnce) {
         for (PictureBox* panel : {&w.pict_IS, &w.pict_UT, &w.pict_DROM})
             EXPECT_EQ(panel->visible(), panel == &(w.*c.panel));
         EXPECT_NEAR(w.height(), c.height, 15);  // to the pixel
-        EXPECT_FALSE(w.mnuSettings.visible());
+        EXPECT_EQ(w.mnuSettings.visible(), c.settings_menu);
+        if (c.settings_menu) {
+            for (int item = 0; item <= 2; ++item) EXPECT_FALSE(w.mnuSettingsItem(item).visible());
+            EXPECT_TRUE(w.mnuSettingsItem(3).visible());
+        }
         EXPECT_FALSE(w.mnuFileItem(1).visible());
         EXPECT_TRUE(w.mnuDefault.visible());
     }

@@ -5,7 +5,9 @@
 // drift buttons open their windows.
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -13,15 +15,18 @@
 #include <vector>
 
 #include "core/base/file_io.h"
-#include "core/files/master_file.h"
 #include "core/base/number_text.h"
+#include "core/files/master_file.h"
 #include "core/sequence/master_fields.h"
 #include "core/sequence/master_row.h"
 #include "core/support/batch_fixture.h"
 #include "core/support/master_file_records.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/upb/stats_origin.h"
+#include "forms/layout_check.h"
 #include "output/frm_aver_conc.h"
+#include "sequence/file_list_presses.h"
+#include "sequence/frm_chose_dir.h"
 #include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"
 #include "setup/frm_hg_isot.h"
@@ -75,6 +80,17 @@ protected:
         mark(w, 5, 40, 50, 190);
         reactivate(w);
         EXPECT_TRUE(statistics_current(*store));
+    }
+
+    // The interpolation button's drift window: Plot, then Accept.
+    void accept_drift(frm2_UP& w) {
+        w.cmdInterpolation.click();
+        settle();
+        frm_drift& drift = forms.get<frm_drift>();
+        drift.Command1.click();
+        ASSERT_TRUE(drift.cmdAccept.enabled());
+        drift.cmdAccept.click();
+        settle();
     }
 
     std::string master_bytes() const { return read_file(store->Master_File).value_or(""); }
@@ -157,6 +173,105 @@ TEST_F(UPbBatchButtons, SavesStoreEachStandardOnceAndReachTheInterpolation) {
 // Std, sample, Std in the standards phase: the file list opens the sample,
 // and marking its intervals leaves both saves disabled (the copy of the
 // results stays offered); no standard is counted for it.
+// A window with one of its menus dropped down, as the user sees it, saved as a picture.
+void save_menu_picture(Form& window, Menu& menu, const std::string& name) {
+    QMenuBar& bar = window.menu_bar();
+    const QPoint below = bar.actionGeometry(menu.qmenu().menuAction()).bottomLeft();
+    menu.qmenu().popup(bar.mapToGlobal(below));
+    QCoreApplication::processEvents();
+    QPixmap picture = window.window_widget()->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(bar.mapTo(window.window_widget(), below), menu.qmenu().grab());
+    painter.end();
+    menu.qmenu().hide();
+    const fs::path folder = TARVIK_PICTURE_DIR;
+    fs::create_directories(folder);
+    EXPECT_TRUE(picture.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG")) << name;
+}
+
+// The batch start from Step 1's menu in the U-Pb mode, on the three 2015
+// zircon exports and a master file made in the file list, through Process
+// to ALL DONE. A save that the user ends with No at the end of its phase
+// shows what it stored: the counts, the row processed and, after the last
+// standard, the interpolation.
+TEST_F(UPbBatchButtons, TheMenusBatchStartRunsToAllDoneAndANoShowsWhatWasStored) {
+    const fs::path exports = TARVIK_REALDATA_DIR;
+    if (!fs::exists(exports / testing::kRealBatchExports[0]))
+        TARVIK_SKIP_UNLESS_CI("no real exports at " + exports.string());
+    const fs::path folder = folder_ / "zircon";
+    fs::create_directories(folder);
+    for (const char* name : testing::kRealBatchExports) fs::copy_file(exports / name, folder / name);
+    frm1_Settings& step1 = start(1);
+    ui.set_local_time(kToday);
+    ui.queue_path((kit() / "Tarvik-default-UPb.def").string());
+    step1.mnuDefaultItem(0).click();
+
+    step1.cmdCreate.click();
+    settle();
+    frm_FileList& list = forms.get<frm_FileList>();
+    ASSERT_TRUE(list.Dir1.set_path(folder.string()));
+    list.Combo2.set_text("1");
+    list.cmdReOrd.click();
+    testing::choose_listed_standard(list, 1, "91500");
+    testing::choose_listed_standard(list, 3, "Plesovice");
+    ui.queue_path((folder / "0-zircon.msf").string());
+    list.cmdSave.click();
+    list.cmdClose.click();
+    settle();
+
+    step1.show();
+    settle();
+    save_menu_picture(step1, step1.mnuSettings, "step1-mode-1-settings-menu");
+    step1.mnuSettingsItem(3).click();
+    settle();
+    frm_ChoseDir& start_window = forms.get<frm_ChoseDir>();
+    ASSERT_TRUE(start_window.Dir1.set_path(folder.string()));
+    start_window.cmdOK.click();
+    save_picture(start_window, "frm_ChoseDir-batch-from-mode-1-menu");
+    start_window.cmdProc.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm2_UP>());
+    frm2_UP& w = forms.get<frm2_UP>();
+    ASSERT_EQ(store->Data_File, testing::kRealBatchExports[0]);
+
+    mark_by_presses(w, 5, 45, 60, 140);
+    w.cmdSaveAnd(1).click();
+    ASSERT_EQ(store->Data_File, testing::kRealBatchExports[2]);
+    mark_by_presses(w, 5, 45, 60, 140);
+    ui.queue_answer(MsgAnswer::No);
+    w.cmdSaveAnd(1).click();
+    EXPECT_EQ(questions(), (std::vector<std::string>{"This is the last standard file. Process the first one?"}));
+    EXPECT_TRUE(master_bytes().starts_with("\"0003/0000/0002/0002\""));
+    EXPECT_EQ(store->Data_File, testing::kRealBatchExports[2]);
+    EXPECT_EQ(w.lblPos.caption(), "3 of 3  (processed)");
+    EXPECT_EQ(w.lblStdFiNum.caption(), "2 / ALL DONE");
+    EXPECT_EQ(w.lblSamFiNum.caption(), "1");
+    EXPECT_EQ(store->Master_State, 2);
+    EXPECT_TRUE(w.cmdInterpolation.visible());
+    EXPECT_EQ(w.cmdInterpolation.width(), 7215);
+    testing::expect_tidy_tree(*w.pictSeq.widget(), "batch panel after No");
+    save_picture(w, "upb-step2-batch-after-no-at-the-last-standard");
+
+    accept_drift(w);
+    ASSERT_EQ(store->Master_State, 3);
+
+    w.cmdOpenPrev.click();
+    ASSERT_EQ(store->Data_File, testing::kRealBatchExports[1]);
+    mark_by_presses(w, 5, 45, 60, 140);
+    ui.queue_answer(MsgAnswer::No);
+    w.cmdSaveAnd(1).click();
+    EXPECT_EQ(questions().back(), "This is the last sample file. Process the first one?");
+    EXPECT_TRUE(master_bytes().starts_with("\"0003/0003/0002/0002\""));
+    EXPECT_EQ(w.lblPos.caption(), "2 of 3  (processed)");
+    EXPECT_EQ(w.lblStdFiNum.caption(), "2 / ALL DONE");
+    EXPECT_EQ(w.lblSamFiNum.caption(), "1 / ALL DONE");
+    EXPECT_TRUE(w.cmdPlot.enabled());
+    EXPECT_FALSE(w.cmdInterpolation.visible());
+    testing::expect_tidy_tree(*w.pictSeq.widget(), "batch panel at ALL DONE");
+    save_picture(w, "upb-step2-batch-all-done");
+    EXPECT_EQ(ui.message_texts().size(), questions().size()) << ui.message_texts().front();
+}
+
 TEST_F(UPbBatchButtons, MarkingASampleInTheStandardsPhaseLeavesItsSavesDisabled) {
     const fs::path real = fs::path(TARVIK_REALDATA_DIR) / testing::kRealBatchExports[1];
     if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("no real exports at " + real.string());
@@ -456,13 +571,7 @@ TEST_F(UPbBatchButtons, TheRealZirconBatchIsStoredDriftCorrectedAndItsSampleCorr
         ASSERT_EQ(store->Master_State, 2);
         EXPECT_EQ(w.lblStdFiNum.caption(), "2 / ALL DONE");
 
-        w.cmdInterpolation.click();
-        settle();
-        frm_drift& drift = forms.get<frm_drift>();
-        drift.Command1.click();
-        ASSERT_TRUE(drift.cmdAccept.enabled());
-        drift.cmdAccept.click();
-        settle();
+        accept_drift(w);
         EXPECT_FALSE(forms.is_loaded<frm_drift>());
         ASSERT_EQ(store->Master_State, 3);
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/base/paths.h"
+#include "core/calc/upb_file_check.h"
 #include "core/files/master_file.h"
 #include "core/sequence/folder_listing.h"
 
@@ -44,6 +47,11 @@ std::vector<std::string> listed_file_types(const DataStore& store) {
 }
 
 SequenceLoad Start_Batch(DataStore& store, Ui& ui, PostLoadWindows& windows) {
+    // As on every road to Step 2, its settings come from a Default File.
+    if (const std::optional<std::string> message = missing_defaults_message(store)) {
+        show_warning(ui, *message);
+        return SequenceLoad::NoFile;
+    }
     if (!master_file_of_folder(store)) {
         show_warning(ui, kNoMasterFileOfFolder);
         return SequenceLoad::NoFile;

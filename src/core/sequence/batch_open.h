@@ -35,7 +35,8 @@ std::vector<std::string> listed_file_types(const DataStore& store);
 
 // "Process": the master file saved or opened for the folder Seq_Dir is
 // read again and opened at its first standard, Seq_Run set; that file must
-// hold Th232 as well. Without such a file or standard: a message, NoFile.
+// hold Th232 as well. Without a Default File read in modes 1 and 3, or
+// without such a file or standard: a message, NoFile.
 SequenceLoad Start_Batch(DataStore& store, Ui& ui, PostLoadWindows& windows);
 
 }  // namespace tarvik

@@ -78,23 +78,29 @@ TEST_F(BatchOpen, ProcessStartsAtTheFirstStandardOfTheFoldersMasterFile) {
 
 TEST_F(BatchOpen, ProcessWithoutAMasterFileOrAStandardOfTheFolderStartsNothing) {
     const testing::TempFolder other;
+    const std::string usable = write_master({{"std-02.csv", "Std", "91500"}}, folder_);
+    const std::string no_defaults =
+        "No Default File (.DEF) has been read, and Step 2 needs its settings. Open one with \"Browse ...\" in the "
+        "Default File row, or with the menu Defaults, \"Open default file\", please.";
     struct Case {
         const char* what;
         std::string master_file;
-        const char* message;
-        SequenceLoad outcome;
+        std::string message;
+        std::string defaults_file = "Tarvik-default-UPb.def";
     };
     const std::vector<Case> cases = {
-        {"no master file", "", kNoMasterFileOfFolder, SequenceLoad::NoFile},
-        {"another folder's", write_master({{"std-02.csv", "Std", ""}}, other.path()), kNoMasterFileOfFolder,
-         SequenceLoad::NoFile},
-        {"no standard row", write_master({{"sam-01.csv", "", ""}}, folder_), kNoStandardRow, SequenceLoad::NoFile},
+        {"no master file", "", kNoMasterFileOfFolder},
+        {"another folder's", write_master({{"std-02.csv", "Std", ""}}, other.path()), kNoMasterFileOfFolder},
+        {"no standard row", write_master({{"sam-01.csv", "", ""}}, folder_), kNoStandardRow},
+        // The U-Pb mode set by a settings file alone.
+        {"no Default File read", usable, no_defaults, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedUi fresh;
         store.Master_File = c.master_file;
-        EXPECT_EQ(Start_Batch(store, fresh, windows), c.outcome);
+        store.Defaults_File = c.defaults_file;
+        EXPECT_EQ(Start_Batch(store, fresh, windows), SequenceLoad::NoFile);
         EXPECT_EQ(fresh.message_texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(store.Num_Iso, 0);
         EXPECT_FALSE(store.Seq_Run.has_value());

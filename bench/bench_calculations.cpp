@@ -1,7 +1,8 @@
 // The calculations on the largest measurement: 6000 slices by 100 isotopes.
 // Goals: the trace-element chain (blank, selection statistics,
-// concentrations) within 5 ms, the U-Pb correction under 5 ms. The chain
-// runs its columns on all cores: the times are wall-clock times.
+// concentrations) within 5 ms, after a selection change too; the U-Pb
+// correction under 5 ms. The chain runs its columns on all cores: the times
+// are wall-clock times.
 
 #include <benchmark/benchmark.h>
 
@@ -18,18 +19,38 @@
 namespace tarvik {
 namespace {
 
+// Blank, selection statistics and concentrations, as Step 3's Next runs them.
+void run_trace_element_chain(DataStore& store, Ui& ui) {
+    Calc_Blank(store, ui);
+    Calc_Aver_Conc(store, ui);
+    Calc_Concentrations(store, ui);
+    benchmark::DoNotOptimize(store.Conc_Mean[kMaxIso]);
+}
+
 void BM_TraceElementChain(benchmark::State& state) {
     auto store = largest_measurement();
     ScriptedUi ui;
-    for (auto _ : state) {
-        Calc_Blank(*store, ui);
-        Calc_Aver_Conc(*store, ui);
-        Calc_Concentrations(*store, ui);
-        benchmark::DoNotOptimize(store->Conc_Mean[kMaxIso]);
-    }
+    for (auto _ : state) run_trace_element_chain(*store, ui);
     if (!ui.messages().empty()) state.SkipWithError("a calculation reported a failure");
 }
 BENCHMARK(BM_TraceElementChain)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The chain as Step 3's Next meets it: the selection's end moved by a slice
+// since the run before, so that no median of that run is reused.
+void BM_TraceElementChainAfterSelectionChange(benchmark::State& state) {
+    auto store = largest_measurement();
+    ScriptedUi ui;
+    bool moved = false;
+    for (auto _ : state) {
+        moved = !moved;
+        store->Sel_End = moved ? kMaxSlices - 1 : kMaxSlices;
+        store->Sel_Count = *store->Sel_End - *store->Sel_Start + 1;
+        for (int i = 1; i <= store->Num_Iso; ++i) store->Acc_Count[i] = store->Sel_Count;
+        run_trace_element_chain(*store, ui);
+    }
+    if (!ui.messages().empty()) state.SkipWithError("a calculation reported a failure");
+}
+BENCHMARK(BM_TraceElementChainAfterSelectionChange)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Each step of the chain alone, to see where the time goes.
 template <bool (*Step)(DataStore&, Ui&)>

@@ -2,8 +2,11 @@
 // tarvik_cold_start driver, whose memory and libraries nothing has touched
 // before. Goals (Release build): a new data store within 2 ms; a new store
 // with the largest file (6000 slices by 100 isotopes) loaded within 30 ms;
-// from the launch to the Step 1 window shown within 80 ms. Each runs 20
-// processes and reports their median, spread and extremes.
+// from the launch to the Step 1 window shown within 80 ms, on the offscreen
+// platform the driver forces (a real X server adds its own time); the
+// refinement at its cap after a redraw of the trace plots within 1.2 times
+// the refinement as the process's first work. Each runs 20 processes and
+// reports their median, spread and extremes.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -73,7 +76,9 @@ void BM_NewStore(benchmark::State& state) { time_fresh_processes(state, {"store"
 void BM_FirstLoadIntoNewStore(benchmark::State& state) {
     time_fresh_processes(state, {"load", largest_csv_file().path});
 }
-void BM_LaunchToStep1Shown(benchmark::State& state) { time_fresh_processes(state, {"launch"}); }
+void BM_LaunchToStep1ShownOffscreen(benchmark::State& state) { time_fresh_processes(state, {"launch"}); }
+void BM_RefinementFirstInProcess(benchmark::State& state) { time_fresh_processes(state, {"refine"}); }
+void BM_RefinementAfterTraceRedraw(benchmark::State& state) { time_fresh_processes(state, {"refine-after-redraw"}); }
 
 double smallest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double largest(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
@@ -90,7 +95,9 @@ void fresh_processes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_NewStore)->Apply(fresh_processes);
 BENCHMARK(BM_FirstLoadIntoNewStore)->Apply(fresh_processes);
-BENCHMARK(BM_LaunchToStep1Shown)->Apply(fresh_processes);
+BENCHMARK(BM_LaunchToStep1ShownOffscreen)->Apply(fresh_processes);
+BENCHMARK(BM_RefinementFirstInProcess)->Apply(fresh_processes);
+BENCHMARK(BM_RefinementAfterTraceRedraw)->Apply(fresh_processes);
 
 }  // namespace
 }  // namespace tarvik

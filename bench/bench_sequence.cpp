@@ -95,7 +95,7 @@ std::unique_ptr<DataStore> full_batch(const std::string& master_file) {
     s.Pos_U238 = 1, s.Pos_Pb206 = 2, s.Pos_Pb207 = 3, s.Pos_Pb208 = 4;
     s.Blank_Start = 5, s.Blank_End = 40, s.Sel_Start = 65, s.Sel_End = 130;
     mark_statistics_current(s);
-    s.Seq_Index = 250;
+    s.Seq_Index = 251;  // a sample, which the samples phase stores
     return store;
 }
 
@@ -103,7 +103,12 @@ void BM_StoreRowAndRewrite500RowMasterFile(benchmark::State& state) {
     const BenchFolder folder;
     auto store = full_batch(folder.file("0-bench.msf"));
     ScriptedUi ui;
-    for (auto _ : state) benchmark::DoNotOptimize(Store_Results_Row(*store, ui, {2026, 5, 3, 12, 0, 0}));
+    for (auto _ : state) {
+        if (!Store_Results_Row(*store, ui, {2026, 5, 3, 12, 0, 0})) {
+            state.SkipWithError("the row was not stored");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_StoreRowAndRewrite500RowMasterFile)->Unit(benchmark::kMillisecond);
 

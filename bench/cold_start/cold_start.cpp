@@ -4,6 +4,9 @@
 //   tarvik_cold_start store          a new data store
 //   tarvik_cold_start load <file>    a new store and the largest CSV file loaded into it
 //   tarvik_cold_start launch <ns>    from the spawn (CLOCK_MONOTONIC nanoseconds) to Step 1 shown
+//   tarvik_cold_start refine         the refinement at its cap ("RMS"), the first parallel work of the process
+//   tarvik_cold_start refine-after-redraw
+//                                    the same after a redraw of the trace plots, as a user meets it
 
 #include <QApplication>
 #include <chrono>
@@ -14,8 +17,14 @@
 #include <string_view>
 
 #include "bench_largest_csv.h"
+#include "bench_measurement.h"
+#include "bench_upb_measurement.h"
 #include "core/base/ui.h"
+#include "core/upb/refinement.h"
+#include "forms/form_manager.h"
+#include "forms/scripted_ui.h"
 #include "setup/running_program.h"
+#include "timesel/frm2_time.h"
 
 namespace {
 
@@ -46,6 +55,35 @@ int launch(long long spawned_ns, int argc, char* argv[]) {
     return report(static_cast<double>(monotonic_ns() - spawned_ns) / 1e9);
 }
 
+// Both trace plots of the largest measurement drawn and rendered once, on
+// the logarithmic axis, 50 isotopes shown.
+void redraw_trace_plots(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    auto store = tarvik::largest_measurement();
+    for (int i = 1; i <= tarvik::kMaxShownIso; ++i) store->Iso_Show[static_cast<std::size_t>(i)] = true;
+    store->Lin_Scale = false;
+    tarvik::ScriptedUi ui;
+    tarvik::FormManager forms(*store, ui, [] {});
+    tarvik::frm2_Time& window = forms.get<tarvik::frm2_Time>();
+    window.show();
+    QCoreApplication::processEvents();
+    window.draw_all();
+    window.pict1.widget()->repaint();
+    window.pict2.widget()->repaint();
+}
+
+int refine() {
+    auto store = tarvik::largest_upb_measurement(501, tarvik::kMaxSlices);
+    tarvik::NoUPbWindow view;
+    tarvik::ScriptedUi ui;
+    const Clock::time_point start = Clock::now();
+    const tarvik::RefinementOutcome outcome = tarvik::ziz_Manager_UP(*store, view, ui, "50", 1);
+    const double seconds = seconds_since(start);
+    if (outcome.candidates == 0 || !ui.messages().empty()) return 1;
+    return report(seconds);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -64,6 +102,11 @@ int main(int argc, char* argv[]) {
         return report(seconds_since(start));
     }
     if (mode == "launch" && argc > 2) return launch(std::atoll(argv[2]), argc, argv);
-    std::fprintf(stderr, "usage: tarvik_cold_start store | load <file> | launch <monotonic ns>\n");
+    if (mode == "refine") return refine();
+    if (mode == "refine-after-redraw") {
+        redraw_trace_plots(argc, argv);
+        return refine();
+    }
+    std::fprintf(stderr, "usage: tarvik_cold_start store | load <file> | launch <monotonic ns> | refine | refine-after-redraw\n");
     return 2;
 }

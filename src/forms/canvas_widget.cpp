@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "core/base/vector_state.h"
 #include "forms/polyline_painter.h"
 #include "forms/qt_colour.h"
 #include "forms/twips.h"
@@ -125,6 +126,7 @@ void CanvasWidget::render_new_commands() {
     if (rendered_ == commands_.size()) return;
     const PixelTarget target = PixelTarget::of(backing_);
     QPainter painter(&backing_);
+    clear_upper_vector_state();
     for (; rendered_ < commands_.size(); ++rendered_) paint_command(painter, target, commands_[rendered_], font());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/number_text.h"
+#include "core/base/vector_state.h"
 #include "core/plots/nice_scale.h"
 #include "core/plots/plot_geometry.h"
 #include "core/plots/upb_signal_axis.h"
@@ -49,6 +50,7 @@ void draw_curves(const UPbSignalControls& c, const DataStore& s, const ValueAxis
     const int n = s.Num_Slices;
     if (n < 2) return;
     plot.set_draw_width(1);
+    clear_upper_vector_state();
     for (const UPbSignalCurve& curve : upb_signal_curves(s)) {
         const int column = curve.column >= 0 && curve.column <= kMaxIso ? curve.column : 0;
         const auto counts = s.Counts.column(column);

@@ -2,6 +2,7 @@
 #include <optional>
 #include <span>
 
+#include "core/base/vector_state.h"
 #include "core/plots/curve_style.h"
 #include "core/plots/plot_geometry.h"
 #include "core/plots/result_ratios.h"
@@ -87,6 +88,7 @@ public:
 
     // Each plot takes the column's width, drawn or not, then its curve.
     void draw(frm2_Time& w) {
+        clear_upper_vector_state();
         if (s_.Num_Slices >= 2) {
             w.pict1.canvas().set_draw_width(style_.width);
             w.pict2.canvas().set_draw_width(style_.width);

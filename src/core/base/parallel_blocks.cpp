@@ -1,5 +1,9 @@
 #include "core/base/parallel_blocks.h"
 
+#include "core/base/vector_state.h"
+
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -73,7 +77,9 @@ private:
         for (std::thread& helper : helpers_) helper.join();
     }
 
+    // Each thread starts its share of a job with a clean vector state.
     void take_blocks(Job& job, unsigned worker) {
+        clear_upper_vector_state();
         for (std::size_t first; (first = job.next.fetch_add(job.block)) < job.count;) {
             (*job.work)(worker, first, std::min(first + job.block, job.count));
             if (job.finished.fetch_add(1) + 1 == job.blocks) {
@@ -107,12 +113,23 @@ private:
 
 }  // namespace
 
-unsigned parallel_workers() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned parallel_workers() {
+    // The cores the process may run on, which taskset or a container may
+    // make fewer than the machine's; taken once, as the helpers are started once.
+    static const unsigned workers = [] {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<unsigned>(CPU_COUNT(&allowed));
+        return std::thread::hardware_concurrency();
+    }();
+    return std::max(1u, workers);
+}
 
 void parallel_blocks(std::size_t count, std::size_t block, const Work& work) {
     block = std::max<std::size_t>(block, 1);
     if (count == 0) return;
     if (count <= block) {
+        clear_upper_vector_state();
         work(0, 0, count);
         return;
     }

@@ -8,7 +8,8 @@
 
 namespace tarvik {
 
-// The threads parallel_blocks uses at most: one per core, at least one.
+// The threads parallel_blocks uses at most: one per core the process may
+// run on when it first asks, at least one.
 unsigned parallel_workers();
 
 // Calls work(worker, first, end) for consecutive blocks [first, end) of

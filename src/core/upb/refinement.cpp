@@ -13,120 +13,12 @@
 #include "core/upb/calc_express_up.h"
 #include "core/upb/ratio_series.h"
 #include "core/upb/result_text.h"
-#include "core/upb/series_moments.h"
 
 namespace tarvik {
 
 namespace {
 
 constexpr const char* kMinimumStart = "10000000";
-
-struct Criteria {
-    double first = 0.0;   // 206Pb/238U
-    double second = 0.0;  // 207Pb/235U or 207Pb/206Pb
-};
-
-// A scoring thread's own scratch: a candidate's values in ascending order
-// and the terms formed from them, a block at a time.
-struct ScoringScratch {
-    static constexpr int kBlock = 256;
-    explicit ScoringScratch(std::size_t reach) : ordered(reach), z(kBlock), terms(kBlock) {}
-    std::vector<double> ordered, z, terms;
-};
-
-// A series over the search's reach in ascending order, with the slice of each value.
-struct OrderedSeries {
-    std::vector<double> values;
-    std::vector<int> slices;
-};
-
-// The empirical distribution of the candidate's ordered values against the
-// normal one with their mean and s.d.: the sum of squared gaps, summed in
-// ascending order of the values. The terms are formed block by block: the
-// arithmetic in loops without calls or branches, which the compiler runs on
-// several values at a time, and the exponentials in a loop of their own.
-double squared_gaps(const OrderedSeries& order, const SliceRange& candidate, double mean, double sd, double n,
-                    ScoringScratch& scratch) {
-    double* const ordered = scratch.ordered.data();
-    int count = 0;
-    for (std::size_t j = 0; j < order.values.size(); ++j) {
-        ordered[count] = order.values[j];
-        count += order.slices[j] >= candidate.first && order.slices[j] <= candidate.last ? 1 : 0;
-    }
-    double* const z = scratch.z.data();
-    double* const terms = scratch.terms.data();
-    double sum = 0.0;
-    for (int start = 0; start < count; start += ScoringScratch::kBlock) {
-        const int length = std::min(ScoringScratch::kBlock, count - start);
-        const double* const x = ordered + start;
-        for (int k = 0; k < length; ++k) {
-            z[k] = (x[k] - mean) / sd;
-            terms[k] = -z[k] * z[k] / 2.0;
-        }
-        for (int k = 0; k < length; ++k) terms[k] = std::exp(terms[k]);
-        for (int k = 0; k < length; ++k) {
-            const double gap = static_cast<double>(start + k + 1) / n - normal_cdf_from_gauss(z[k], terms[k]);
-            terms[k] = gap * gap;
-        }
-        for (int k = 0; k < length; ++k) sum += terms[k];
-    }
-    return sum;
-}
-
-// The two series over the search's reach: their values stay in the store's
-// ratio arrays (the statistics put them there as well); each is also kept
-// in ascending order once, with the slice of each value.
-class SearchReach {
-public:
-    SearchReach(const DataStore& store, const SeriesInfo& first, const SeriesInfo& second, const SliceRange& reach)
-        : store_(store), first_(first), second_(second), reach_(reach) {
-        order_series(first, ordered_first_);
-        order_series(second, ordered_second_);
-    }
-
-    std::size_t reach_count() const { return static_cast<std::size_t>(std::max(reach_.count(), 0)); }
-
-    std::optional<Criteria> score(const SliceRange& candidate, bool skewness, ScoringScratch& scratch) const {
-        const auto a = criterion(first_, ordered_first_, candidate, skewness, scratch);
-        if (!a) return std::nullopt;
-        const auto b = criterion(second_, ordered_second_, candidate, skewness, scratch);
-        if (!b) return std::nullopt;
-        return Criteria{*a, *b};
-    }
-
-private:
-    void order_series(const SeriesInfo& series, OrderedSeries& order) const {
-        const SliceArray<double>& values = store_.*series.values;
-        std::vector<std::pair<double, int>> sorted;
-        sorted.reserve(reach_count());
-        for (int t = reach_.first; t <= reach_.last; ++t) sorted.emplace_back(values[t], t);
-        std::sort(sorted.begin(), sorted.end());
-        for (const auto& [x, t] : sorted) {
-            order.values.push_back(x);
-            order.slices.push_back(t);
-        }
-    }
-
-    std::optional<double> criterion(const SeriesInfo& series, const OrderedSeries& order, const SliceRange& candidate,
-                                    bool skewness, ScoringScratch& scratch) const {
-        const auto first = static_cast<std::size_t>(candidate.first), count = static_cast<std::size_t>(candidate.count());
-        const auto values = std::span<const double>(store_.*series.values).subspan(first, count);
-        const auto flags = std::span<const int>(store_.Outlier_Flag).subspan(first, count);
-        const SeriesMoments moments = kept_moments(values, flags);
-        if (!moments.sd || !(*moments.sd > 0.0)) return std::nullopt;
-        if (skewness) return kept_skewness(values, flags, moments);
-        const double sum =
-            squared_gaps(order, candidate, *moments.mean, *moments.sd, static_cast<double>(count), scratch);
-        if (!std::isfinite(sum)) return std::nullopt;
-        return sum;
-    }
-
-    const DataStore& store_;
-    const SeriesInfo& first_;
-    const SeriesInfo& second_;
-    const SliceRange reach_;
-    OrderedSeries ordered_first_, ordered_second_;
-};
 
 std::string criterion_text(const std::optional<double>& value) { return value_text(value, "0.0000"); }
 
@@ -198,7 +90,23 @@ bool prepare_reach(DataStore& store, UPbView& view, Ui& ui, const SliceRange& re
     return true;
 }
 
-// The search's bookkeeping around one SearchReach.
+// The candidates in the order of the search, in runs that share their
+// first slice, of at most CandidateScores::kGroup.
+std::vector<std::span<const SliceRange>> candidate_groups(const std::vector<SliceRange>& candidates) {
+    std::vector<std::span<const SliceRange>> groups;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        const bool joins = !groups.empty() && groups.back().size() < CandidateScores::kGroup &&
+                           candidates[k].first == candidates[k - 1].first && candidates[k].last >= candidates[k - 1].last;
+        if (joins) {
+            groups.back() = {groups.back().data(), groups.back().size() + 1};
+        } else {
+            groups.push_back({&candidates[k], 1});
+        }
+    }
+    return groups;
+}
+
+// The search's bookkeeping around its CandidateScores.
 class BoundarySearch {
 public:
     BoundarySearch(DataStore& store, UPbView& view, const SliceRange& reach, bool prepared)
@@ -206,7 +114,7 @@ public:
           view_(view),
           skewness_(store.setBzzMethod.num() == 1.0),
           prepared_(prepared),
-          scores_(store, series_info(RatioSeries::S68), second_series(store), reach) {}
+          scores_(store, series_info(RatioSeries::S68), second_series(store), reach, skewness_) {}
 
     // The criteria of the interval: while Zizz_Pending is false those of the
     // centre, the base of every reduction; then those of a candidate, which
@@ -223,11 +131,7 @@ public:
         }
         if (!criteria) return;
         ++outcome_.candidates;
-        store_.Zizi_Crit68 = criteria->first;
-        store_.Zizi_Crit75 = criteria->second;
-        if (skewness_) store_.Skew_68 = criteria->first;
-        store_.Zizi_Res68 = reduction(store_.Zizi_Base68, criteria->first);
-        store_.Zizi_Res75 = reduction(store_.Zizi_Base75, criteria->second);
+        record(*criteria);
         const OptDouble &res68 = store_.Zizi_Res68, &res75 = store_.Zizi_Res75;
         if (res68 && res75 && *res68 > 0.0 && *res75 > 0.0 && *res68 + *res75 > store_.Zizz_Best) {
             store_.Zizz_Best = *res68 + *res75;
@@ -238,19 +142,35 @@ public:
         minimum_second_->offer(criteria->second);
     }
 
-    // The criteria of each interval, on all cores; each scored as if alone.
-    std::vector<std::optional<Criteria>> score(const std::vector<SliceRange>& intervals) const {
-        std::vector<std::optional<Criteria>> criteria(intervals.size());
-        std::vector<ScoringScratch> scratch(parallel_workers(), ScoringScratch(scores_.reach_count()));
-        parallel_blocks(intervals.size(), 16, [&](unsigned worker, std::size_t first, std::size_t end) {
-            for (std::size_t k = first; k < end; ++k) criteria[k] = score(intervals[k], scratch[worker]);
+    // The candidates scored together on all cores, then judged one by one
+    // in the order of the search.
+    void judge(const std::vector<SliceRange>& candidates) {
+        const auto groups = candidate_groups(candidates);
+        std::vector<std::optional<Criteria>> criteria(candidates.size());
+        std::vector<CandidateScores::Scratch> scratch(parallel_workers());
+        const CriteriaBounds bounds = centre_bounds();
+        parallel_blocks(groups.size(), 2, [&](unsigned worker, std::size_t first, std::size_t end) {
+            for (std::size_t g = first; g < end; ++g) {
+                const auto at = static_cast<std::size_t>(groups[g].data() - candidates.data());
+                score(groups[g], bounds, scratch[worker], std::span(criteria).subspan(at, groups[g].size()));
+            }
         });
-        return criteria;
+        std::optional<std::size_t> last_judged;
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            ZiZi_Test(candidates[k], criteria[k]);
+            if (criteria[k]) last_judged = k;
+        }
+        // The store keeps the criteria of the last candidate judged, whole.
+        if (last_judged && (std::isinf(criteria[*last_judged]->first) || std::isinf(criteria[*last_judged]->second)))
+            if (const auto whole = score(candidates[*last_judged])) record(*whole);
     }
 
+    // One interval scored alone, without bounds.
     std::optional<Criteria> score(const SliceRange& interval) const {
-        ScoringScratch scratch(scores_.reach_count());
-        return score(interval, scratch);
+        std::optional<Criteria> criteria;
+        CandidateScores::Scratch scratch;
+        score({&interval, 1}, {}, scratch, {&criteria, 1});
+        return criteria;
     }
 
     // The smallest criteria met, from "10000000" on.
@@ -268,16 +188,40 @@ private:
         return series_info(wetherill ? RatioSeries::S75 : RatioSeries::S76);
     }
 
-    std::optional<Criteria> score(const SliceRange& interval, ScoringScratch& scratch) const {
-        if (!prepared_ || interval.count() < (skewness_ ? 3 : 2)) return std::nullopt;
-        return scores_.score(interval, skewness_, scratch);
+    void score(std::span<const SliceRange> group, const CriteriaBounds& bounds, CandidateScores::Scratch& scratch,
+               std::span<std::optional<Criteria>> criteria) const {
+        if (!prepared_) {
+            std::fill(criteria.begin(), criteria.end(), std::nullopt);
+            return;
+        }
+        scores_.score(group, bounds, scratch, criteria);
+    }
+
+    // What a candidate's criteria must not pass to change anything shown or
+    // stored: the centre's. A candidate becomes the best only below both.
+    // The centre is itself a candidate, and the minimum labels end showing
+    // the least criterion met whatever the order of the search, as rounding
+    // to the shown decimals keeps their order: one above the centre's leaves
+    // them as they are.
+    CriteriaBounds centre_bounds() const {
+        const auto bound = [](const OptDouble& centre) { return centre ? std::fabs(*centre) : HUGE_VAL; };
+        return {bound(store_.Zizi_Base68), bound(store_.Zizi_Base75)};
+    }
+
+    // The criteria of the candidate judged last stay in the store.
+    void record(const Criteria& criteria) {
+        store_.Zizi_Crit68 = criteria.first;
+        store_.Zizi_Crit75 = criteria.second;
+        if (skewness_) store_.Skew_68 = criteria.first;
+        store_.Zizi_Res68 = reduction(store_.Zizi_Base68, criteria.first);
+        store_.Zizi_Res75 = reduction(store_.Zizi_Base75, criteria.second);
     }
 
     DataStore& store_;
     UPbView& view_;
     const bool skewness_;
     const bool prepared_;
-    const SearchReach scores_;
+    const CandidateScores scores_;
     std::optional<MinimumLabel> minimum_first_, minimum_second_;
     RefinementOutcome outcome_;
 };
@@ -343,13 +287,11 @@ RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::s
     store.Zizz_End = centre.last;
     store.Zizz_Best = 0.0;
     search.start_minimums();
-    // Scored together, then judged one by one in the order of the search.
     std::vector<SliceRange> candidates;
     for (int a = -r; a <= r; ++a)
         for (int b = -r; b <= r; ++b)
             candidates.push_back({std::max(centre.first + a, 1), std::min(centre.last + b, store.Num_Slices)});
-    const std::vector<std::optional<Criteria>> criteria = search.score(candidates);
-    for (std::size_t k = 0; k < candidates.size(); ++k) search.ZiZi_Test(candidates[k], criteria[k]);
+    search.judge(candidates);
 
     restore_centre(store, view, ui);
     return search.outcome();

@@ -3,7 +3,6 @@
 // and last slice that make two ratio series of the interval closest to a
 // normal distribution ("RMS") or least skewed ("Skewness").
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "core/base/ui.h"
 #include "core/calc/calc_inputs.h"
 #include "core/store/data_store.h"
+#include "core/upb/refinement_scores.h"
 #include "core/upb/upb_view.h"
 
 namespace tarvik {
@@ -25,19 +25,6 @@ inline constexpr int kLongestRefinementRange = 50;
 // None when 3 R exceeds the selection (the search is refused). R may be
 // negative ("data"): then there is no candidate. Not capped here.
 std::optional<int> refinement_range(std::string_view range_text, int unit_index, int sel_count);
-
-// The normal distribution function by the three-term approximation of
-// Abramowitz and Stegun, formula 26.2.16, with 2 pi written as 6.283186,
-// from z and exp(-z * z / 2.0). Apart from the exponential it has no call
-// and no branch, so that a loop over many values runs it on several at a time.
-inline double normal_cdf_from_gauss(double z, double gauss) {
-    const double t = 1.0 / (1.0 + 0.33267 * std::fabs(z));
-    const double density = gauss / std::sqrt(6.283186);
-    const double tail = density * (0.4361836 * t - 0.1201676 * t * t + 0.937298 * t * t * t);
-    return z > 0.0 ? 1.0 - tail : tail;
-}
-
-inline double approximate_normal_cdf(double z) { return normal_cdf_from_gauss(z, std::exp(-z * z / 2.0)); }
 
 // lblImprove: the mean reduction of the two criteria in percent, negative.
 std::string improvement_text(double res_68, double res_75);

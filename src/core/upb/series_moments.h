@@ -23,4 +23,12 @@ SeriesMoments kept_moments(std::span<const double> values, std::span<const int> 
 std::optional<double> kept_skewness(std::span<const double> values, std::span<const int> flags,
                                     const SeriesMoments& moments);
 
+// The steps of the two above from sums formed elsewhere in the same order:
+// the count and mean from the sum of the kept values, the s.d. from the sum
+// of their squared deviations from that mean, the skewness from the sum of
+// their cubed deviations.
+SeriesMoments moments_from_sum(double sum, int kept);
+void set_sd_from_squares(SeriesMoments& moments, double squares);
+std::optional<double> skewness_from_cubes(const SeriesMoments& moments, double cubes);
+
 }  // namespace tarvik

@@ -98,6 +98,38 @@ TEST_F(Refinement, TheSearchEqualsTheLiteralEvaluationForBothCriteriaAndSeries) 
     }
 }
 
+// Selections of a few hundred slices, where a candidate whose "RMS" passes
+// the centre's stops summing early: the labels and the best stay those of
+// the literal evaluation. Wild slices past the selection make the last
+// candidate one that stops early; the store keeps its whole criteria.
+TEST_F(Refinement, CandidatesThatStopSummingEarlyChangeNothingShownOrStored) {
+    for (const int plot : {0, 1}) {
+        SCOPED_TRACE(plot == 0 ? "207/235" : "207/206");
+        SetUp();
+        fill(420, 29);
+        for (int t = 401; t <= 420; ++t) {
+            store.Counts(t, kPb206) *= 3.0;
+            store.Counts(t, kPb207) *= 1.5;
+        }
+        set_blank(1, 2);
+        store.setBzzMethod = 0;
+        store.setBzzPlot = plot;
+        set_selection(30, 400);
+        constexpr int kRange = 12;
+        testing::expect_search_equals_literal(store, kRange);
+
+        auto searched = std::make_unique<DataStore>(store);
+        ziz_Manager_UP(*searched, view, ui, std::to_string(kRange), 1);
+        const SeriesInfo& second = series_info(plot == 0 ? RatioSeries::S75 : RatioSeries::S76);
+        for (const auto& [stored, series] : {std::pair{searched->Zizi_Crit68, &series_info(RatioSeries::S68)},
+                                             std::pair{searched->Zizi_Crit75, &second}}) {
+            const auto whole = testing::literal_criterion(*searched, *series, 30 + kRange, 400 + kRange, false);
+            ASSERT_TRUE(stored && whole);
+            EXPECT_NEAR(*stored, *whole, 1e-12 * *whole);
+        }
+    }
+}
+
 // Ratios that repeat every `period` slices give exactly equal criteria to
 // an interval and to the interval shifted by the period. The candidates are
 // scored on several threads; the search must still judge them in its own

@@ -1,6 +1,6 @@
 #include "sequence/batch_windows.h"
 
-#include "setup/upb_data_road.h"
+#include "common/upb_data_road.h"
 
 namespace tarvik {
 

@@ -12,7 +12,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "sequence/batch_windows.h"
-#include "setup/program_windows.h"
+#include "common/program_windows.h"
 
 namespace tarvik {
 

@@ -15,7 +15,7 @@
 #include "forms/form_manager.h"
 #include "settings/settings_openers.h"
 #include "setup/frm1_settings.h"
-#include "setup/program_windows.h"
+#include "common/program_windows.h"
 
 namespace tarvik {
 

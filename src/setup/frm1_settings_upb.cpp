@@ -17,8 +17,8 @@
 #include "sequence/frm_file_list.h"
 #include "settings/settings_openers.h"
 #include "setup/frm1_settings.h"
-#include "setup/program_windows.h"
-#include "setup/upb_data_road.h"
+#include "common/program_windows.h"
+#include "common/upb_data_road.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {

@@ -9,7 +9,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "forms/qt_ui.h"
-#include "setup/program_windows.h"
+#include "common/program_windows.h"
 
 namespace tarvik {
 

@@ -11,7 +11,7 @@
 #include "forms/qt_colour.h"
 #include "output/step2_export_buttons.h"
 #include "settings/settings_openers.h"
-#include "setup/upb_data_road.h"
+#include "common/upb_data_road.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/frm2_up_view.h"
 #include "timesel/step2_layout.h"

@@ -10,7 +10,7 @@
 #include "sequence/frm_file_list.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
-#include "setup/program_windows.h"
+#include "common/program_windows.h"
 #include "timesel/frm2_up.h"
 #include "timesel/upb_batch_panel.h"
 

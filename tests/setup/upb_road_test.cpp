@@ -12,7 +12,7 @@
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
 #include "setup/frm_paste.h"
-#include "setup/program_windows.h"
+#include "common/program_windows.h"
 #include "step1_fixture.h"
 #include "timesel/frm2_up.h"
 

@@ -18,7 +18,7 @@
 #include "core/upb/out_liers.h"
 #include "core/upb/refinement.h"
 #include "core/upb/stats_origin.h"
-#include "setup/program_windows.h"
+#include "common/program_windows.h"
 #include "upb_window_fixture.h"
 
 namespace tarvik {

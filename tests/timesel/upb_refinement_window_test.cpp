@@ -21,7 +21,7 @@
 #include "core/upb/refinement.h"
 #include "settings/frm_set_drom.h"
 #include "settings/frm_set_up.h"
-#include "setup/program_windows.h"
+#include "common/program_windows.h"
 #include "timesel/frm2_up_view.h"
 #include "plot_press.h"
 #include "upb_window_fixture.h"

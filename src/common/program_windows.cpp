@@ -1,4 +1,4 @@
-#include "setup/program_windows.h"
+#include "common/program_windows.h"
 
 #include "forms/form_manager.h"
 #include "setup/frm1_settings.h"

@@ -1,4 +1,4 @@
-#include "setup/upb_data_road.h"
+#include "common/upb_data_road.h"
 
 #include "core/base/paths.h"
 #include "core/files/data_import.h"
@@ -8,7 +8,7 @@
 #include "setup/frm1_settings.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
-#include "setup/program_windows.h"
+#include "common/program_windows.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {

@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/files/data_import.h"
@@ -89,6 +95,8 @@ const std::vector<TableCase>& table_cases() {
          "path\r\nunit\r\nTime,Li7\r\ndwell\r\n0.5,10\r\n", {"Li7"}, 1, {{1, 1, 10}}},
         {"data start right after the names when datLINE is not below", Reader::CSV, 2, 1, 1, "x\r\nA\r\n3\r\n",
          {"A"}, 1, {{1, 1, 3}}},
+        {"a UTF-8 byte-order mark before the names is no part of them", Reader::CSV, 1, 2, 1,
+         "\xEF\xBB\xBFPb206,U238\r\n1,2\r\n", {"Pb206", "U238"}, 1, {{1, 1, 1}}},
         {"LF line ends", Reader::CSV, 1, 2, 2, "T,A\n1,2\n3,4\n", {"A"}, 2, {{2, 1, 4}}},
         {"CR line ends", Reader::CSV, 1, 2, 2, "T,A\r1,2\r3,4\r", {"A"}, 2, {{2, 1, 4}}},
         {"mixed line ends, no line end at the end", Reader::CSV, 1, 2, 2, "T,A\r\n1,2\n3,4\r5,6", {"A"}, 3,
@@ -274,6 +282,74 @@ TEST_F(DataTables, AFileWithoutAUsableTableFailsNamingItsPathAndReason) {
 
 // The roads hand the store's own path field to the reader, which the
 // no-data state empties: the message still names the file.
+// Rewrites a file in place again and again, as instrument software and copy
+// tools do with a file that another program may be loading: cut short,
+// emptied, then written anew piece by piece. Stops when it goes.
+class RewrittenInPlace {
+public:
+    RewrittenInPlace(std::string path, std::string content)
+        : path_(std::move(path)), content_(std::move(content)), thread_([this] { run(); }) {}
+    ~RewrittenInPlace() {
+        stop_ = true;
+        thread_.join();
+    }
+    RewrittenInPlace(const RewrittenInPlace&) = delete;
+    RewrittenInPlace& operator=(const RewrittenInPlace&) = delete;
+
+private:
+    void run() {
+        constexpr std::size_t kPiece = 4096;
+        while (!stop_) {
+            const int fd = ::open(path_.c_str(), O_WRONLY);
+            if (fd < 0) return;
+            bool ok = ::ftruncate(fd, static_cast<off_t>(content_.size() / 3)) == 0 && ::ftruncate(fd, 0) == 0;
+            for (std::size_t at = 0; ok && at < content_.size(); at += kPiece)
+                ok = ::pwrite(fd, content_.data() + at, std::min(kPiece, content_.size() - at),
+                              static_cast<off_t>(at)) > 0;
+            ::close(fd);
+        }
+    }
+
+    std::string path_, content_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// A lab opens an export from the folder the instrument is still writing.
+// Each load takes a table of what it read, which is the file as written so
+// far (only the last slice read may be cut short), or fails with the
+// message naming the file; none ends the program.
+TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesATableOfWhatWasReadOrAMessage) {
+    constexpr int kSlices = 2000, kIsotopes = 20;
+    std::string content = "Time";
+    for (int i = 1; i <= kIsotopes; ++i) content += ",I" + std::to_string(i);
+    content += "\r\n";
+    for (int t = 1; t <= kSlices; ++t) {
+        content += std::to_string(t);
+        for (int i = 1; i <= kIsotopes; ++i) content += "," + std::to_string(t * 100 + i);
+        content += "\r\n";
+    }
+    const std::string file = write("being-written.csv", content);
+    set_csv_layout(1, 2, 2);
+    const RewrittenInPlace rewriter(file, content);
+    for (int load = 0; load < 300; ++load) {
+        ScriptedUi load_ui;
+        if (Load_Data_File(store, load_ui, windows, file)) {
+            ASSERT_EQ(store.Num_Iso, kIsotopes);
+            ASSERT_LE(store.Num_Slices, kSlices);
+            for (int t = 1; t < store.Num_Slices; ++t)
+                for (int i = 1; i <= kIsotopes; ++i) ASSERT_EQ(store.Counts(t, i), t * 100 + i) << t << ", " << i;
+            EXPECT_TRUE(load_ui.messages().empty());
+        } else {
+            ASSERT_EQ(load_ui.message_texts().size(), 1u);
+            EXPECT_TRUE(load_ui.message_texts()[0].starts_with("Error occurred while trying to load file: " + file +
+                                                               " , please retry or check the file.\r\r"))
+                << load_ui.message_texts()[0];
+            EXPECT_EQ(store.Num_Iso, 0);
+        }
+    }
+}
+
 TEST_F(DataTables, TheMessageNamesTheFileWhenThePathIsTheStoresOwn) {
     set_all_layouts(4, 5, 2);
     for (const char* name : {"short.csv", "short.TXT", "short.xl", "short.dat"}) {

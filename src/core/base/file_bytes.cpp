@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 
 namespace tarvik {
 
@@ -35,12 +36,15 @@ std::optional<FileBytes> FileBytes::read(const std::filesystem::path& path) {
     std::optional<FileBytes> file;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        FileBytes read;
-        const auto capacity = static_cast<std::size_t>(info.st_size);
-        read.data_ = std::make_unique_for_overwrite<char[]>(capacity);
-        if (const std::optional<std::size_t> size = read_into(fd, read.data_.get(), capacity)) {
-            read.size_ = *size;
-            file = std::move(read);
+        try {
+            FileBytes read(static_cast<std::size_t>(info.st_size));
+            if (const std::optional<std::size_t> size =
+                    read_into(fd, static_cast<char*>(read.pages_.data()), read.pages_.size())) {
+                read.size_ = *size;
+                file = std::move(read);
+            }
+        } catch (const std::bad_alloc&) {
+            // Larger than the memory the system gives: a file the program cannot read.
         }
     }
     ::close(fd);

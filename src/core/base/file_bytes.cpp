@@ -1,41 +1,20 @@
 #include "core/base/file_bytes.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <new>
+
+#include "core/base/regular_file.h"
 
 namespace tarvik {
 
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// Fills `buffer` from the file; the number of bytes read, fewer when the
-// file ends sooner; nothing on a read error.
-std::optional<std::size_t> read_into(int fd, char* buffer, std::size_t capacity) {
-    std::size_t filled = 0;
-    while (filled < capacity) {
-        const ssize_t n = ::read(fd, buffer + filled, capacity - filled);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) break;
-        filled += static_cast<std::size_t>(n);
-    }
-    return filled;
-}
-
-}  // namespace
-
 std::optional<FileBytes> FileBytes::read(const std::filesystem::path& path) {
-    // Not blocking: a named pipe must not hold the program up before it is refused.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = open_regular_file(path);
     if (fd < 0) return std::nullopt;
     std::optional<FileBytes> file;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) == 0) {
         try {
             FileBytes read(static_cast<std::size_t>(info.st_size));
             if (const std::optional<std::size_t> size =
@@ -53,7 +32,7 @@ std::optional<FileBytes> FileBytes::read(const std::filesystem::path& path) {
 
 std::string_view FileBytes::text() const {
     std::string_view text = bytes();
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
     return text;
 }
 

@@ -2,8 +2,7 @@
 // A file read whole into memory of its own: fresh pages of the system,
 // large ones for a file of megabytes, that the program does not clear
 // before the bytes land in them; cleared, or faulted in 4 kB at a time,
-// they would cost more than the reading at a program's first load. The
-// bytes are those the file holds while it is read: a file that another
+// they would cost more than the reading. The bytes are those the file holds while it is read: a file that another
 // program shortens or rewrites meanwhile gives fewer or other bytes, never
 // a fault.
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/base/file_io.h"
+#include "core/base/file_lines.h"
 #include "core/support/temp_folder_test.h"
 
 namespace tarvik {
@@ -41,14 +42,16 @@ TEST_F(FileBytesRead, GivesEveryByteOfTheFileAndATextWithoutAByteOrderMark) {
     }
 }
 
-// Nothing for a file that is no regular file: a named pipe without a
-// writer is refused at once rather than waited for.
+// Neither the whole file nor its lines for a file that is no regular file:
+// a named pipe without a writer is refused at once rather than waited for.
 TEST_F(FileBytesRead, NothingForAMissingFileAFolderOrAPipe) {
-    EXPECT_FALSE(FileBytes::read(path("missing.csv")).has_value());
     std::filesystem::create_directory(path("folder.csv"));
-    EXPECT_FALSE(FileBytes::read(path("folder.csv")).has_value());
     ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);
-    EXPECT_FALSE(FileBytes::read(path("pipe.csv")).has_value());
+    for (const char* name : {"missing.csv", "folder.csv", "pipe.csv"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(FileBytes::read(path(name)).has_value());
+        EXPECT_FALSE(FileLines::open(path(name)).has_value());
+    }
 }
 
 // The bytes stay readable where the object goes, and after the file

@@ -1,18 +1,13 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include "core/files/data_import.h"
 #include "core/support/import_test_support.h"
+#include "core/support/rewritten_in_place.h"
 #include "core/support/skip_unless_ci.h"
 
 namespace tarvik {
@@ -280,58 +275,16 @@ TEST_F(DataTables, AFileWithoutAUsableTableFailsNamingItsPathAndReason) {
     }
 }
 
-// The roads hand the store's own path field to the reader, which the
-// no-data state empties: the message still names the file.
-// Rewrites a file in place again and again, as instrument software and copy
-// tools do with a file that another program may be loading: cut short,
-// emptied, then written anew piece by piece. Stops when it goes.
-class RewrittenInPlace {
-public:
-    RewrittenInPlace(std::string path, std::string content)
-        : path_(std::move(path)), content_(std::move(content)), thread_([this] { run(); }) {}
-    ~RewrittenInPlace() {
-        stop_ = true;
-        thread_.join();
-    }
-    RewrittenInPlace(const RewrittenInPlace&) = delete;
-    RewrittenInPlace& operator=(const RewrittenInPlace&) = delete;
-
-private:
-    void run() {
-        constexpr std::size_t kPiece = 4096;
-        while (!stop_) {
-            const int fd = ::open(path_.c_str(), O_WRONLY);
-            if (fd < 0) return;
-            bool ok = ::ftruncate(fd, static_cast<off_t>(content_.size() / 3)) == 0 && ::ftruncate(fd, 0) == 0;
-            for (std::size_t at = 0; ok && at < content_.size(); at += kPiece)
-                ok = ::pwrite(fd, content_.data() + at, std::min(kPiece, content_.size() - at),
-                              static_cast<off_t>(at)) > 0;
-            ::close(fd);
-        }
-    }
-
-    std::string path_, content_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
 // A lab opens an export from the folder the instrument is still writing.
 // Each load takes a table of what it read, which is the file as written so
 // far (only the last slice read may be cut short), or fails with the
 // message naming the file; none ends the program.
 TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesATableOfWhatWasReadOrAMessage) {
     constexpr int kSlices = 2000, kIsotopes = 20;
-    std::string content = "Time";
-    for (int i = 1; i <= kIsotopes; ++i) content += ",I" + std::to_string(i);
-    content += "\r\n";
-    for (int t = 1; t <= kSlices; ++t) {
-        content += std::to_string(t);
-        for (int i = 1; i <= kIsotopes; ++i) content += "," + std::to_string(t * 100 + i);
-        content += "\r\n";
-    }
+    const std::string content = testing::numbered_export(kSlices, kIsotopes);
     const std::string file = write("being-written.csv", content);
     set_csv_layout(1, 2, 2);
-    const RewrittenInPlace rewriter(file, content);
+    const testing::RewrittenInPlace rewriter(file, content);
     for (int load = 0; load < 300; ++load) {
         ScriptedUi load_ui;
         if (Load_Data_File(store, load_ui, windows, file)) {
@@ -350,6 +303,8 @@ TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesATableOfWhatWasReadOrAMessage)
     }
 }
 
+// The roads hand the store's own path field to the reader, which the
+// no-data state empties: the message still names the file.
 TEST_F(DataTables, TheMessageNamesTheFileWhenThePathIsTheStoresOwn) {
     set_all_layouts(4, 5, 2);
     for (const char* name : {"short.csv", "short.TXT", "short.xl", "short.dat"}) {

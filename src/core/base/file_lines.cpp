@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "core/base/regular_file.h"
@@ -48,18 +49,26 @@ FileLines::~FileLines() {
 }
 
 void FileLines::read_more() {
-    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    try {
+        if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+        if (end_ - begin_ == capacity_) {
+            // A line longer than the buffer.
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
+            std::memcpy(larger.get(), buffer_.get() + begin_, end_ - begin_);
+            buffer_ = std::move(larger);
+            end_ -= begin_;
+            begin_ = 0;
+            capacity_ *= 2;
+        }
+    } catch (const std::bad_alloc&) {
+        // A line longer than the memory the system gives: a file the program cannot read.
+        failed_ = at_end_ = true;
+        return;
+    }
     if (begin_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
-    }
-    if (end_ == capacity_) {
-        // A line longer than the buffer.
-        auto larger = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
-        std::memcpy(larger.get(), buffer_.get(), end_);
-        buffer_ = std::move(larger);
-        capacity_ *= 2;
     }
     char* const fresh = buffer_.get() + end_;
     const std::optional<std::size_t> n = read_into(fd_, fresh, capacity_ - end_);

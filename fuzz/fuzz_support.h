@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "core/calc/post_load_windows.h"
 #include "core/base/number_text.h"
 #include "core/base/ui.h"
+#include "core/store/store_measurement.h"
 #include "core/store/value.h"
 
 namespace tarvik::fuzz {
@@ -50,6 +53,23 @@ public:
 inline bool same_written_value(const Value& a, const Value& b) {
     if (a.is_number() != b.is_number() || a.is_text() != b.is_text()) return false;
     return a.is_number() ? general_number_text(a.num()) == general_number_text(b.num()) : a == b;
+}
+
+// The measurement as a text table: the names on the first line, then a
+// line per slice, each value in its shortest form that reads back exactly.
+inline std::string table_text(const DataSet& data, char separator) {
+    std::string text;
+    for (int i = 1; i <= data.Num_Iso; ++i) text += (i > 1 ? std::string(1, separator) : "") + data.Iso_Name[i];
+    for (int t = 1; t <= data.Num_Slices; ++t) {
+        text += "\r\n";
+        for (int i = 1; i <= data.Num_Iso; ++i) {
+            if (i > 1) text += separator;
+            std::array<char, 32> digits;
+            const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), data.Raw_Counts(t, i));
+            text.append(digits.data(), written.ptr);
+        }
+    }
+    return text + "\r\n";
 }
 
 // The bytes as a file of the given name in a folder private to the process.

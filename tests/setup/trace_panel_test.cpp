@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/store/data_store.h"
+#include "core/support/rewritten_in_place.h"
 #include "settings/frm_set_is.h"
 #include "setup/frm_paste.h"
 #include "trace_fixture.h"
@@ -538,6 +539,39 @@ TEST_F(TracePanelTest, EachFailedBrowseNamesTheFileChosen) {
     EXPECT_EQ(store->Data_File, "good.csv");
     EXPECT_EQ(store->Num_Slices, 6);
     EXPECT_EQ(w.lblCSV.caption(), "  good.csv  ");
+}
+
+// A lab opens an export from the folder the instrument is still writing.
+// Each Browse shows the file with a table of what was read, which is the
+// file as written so far (only the last slice read may be cut short), or
+// the message naming the file; Step 1 stays in either case.
+TEST_F(TracePanelTest, AFileRewrittenWhileItLoadsGivesItsTableOrTheMessage) {
+    frm1_Settings& w = start(0);
+    constexpr int kSlices = 2000, kIsotopes = 20;
+    // The kit's layout: names on line 4, data from line 5, isotopes from column 2.
+    const std::string content =
+        "D:\\run.d\r\nIntensity Vs Time,CPS\r\nAcquired\r\n" + testing::numbered_export(kSlices, kIsotopes);
+    const std::string path = data_file("being-written.csv", content);
+    const testing::RewrittenInPlace rewriter(path, content);
+    for (int load = 0; load < 40; ++load) {
+        ui = ScriptedUi();
+        browse(w.cmdLoadCSV, path);
+        ASSERT_TRUE(w.visible());
+        if (ui.messages().empty()) {
+            EXPECT_EQ(w.lblCSV.caption(), "  being-written.csv  ");
+            ASSERT_EQ(store->Num_Iso, kIsotopes);
+            ASSERT_LE(store->Num_Slices, kSlices);
+            for (int t = 1; t < store->Num_Slices; ++t)
+                for (int i = 1; i <= kIsotopes; ++i) ASSERT_EQ(store->Raw_Counts(t, i), t * 100 + i) << t << ", " << i;
+        } else {
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_EQ(ui.messages()[0].request.text.rfind(
+                          "Error occurred while trying to load file: " + path + " , please retry or check the file.\r\r", 0),
+                      0u)
+                << ui.messages()[0].request.text;
+            EXPECT_EQ(w.lblCSV.caption(), "    ");
+        }
+    }
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
+
+#include "core/base/file_bytes.h"
 
 namespace tarvik {
 
@@ -78,14 +79,32 @@ std::string reason_text(const std::error_code& error) {
     return error.message();
 }
 
+// The lock file opened for flock, which works on a file opened for reading
+// as on one opened for writing. A lock file made here gets the target's
+// permissions whatever the umask, so that every user who may write the
+// target may open it; one made by another user is opened for reading.
+int open_lock_file(const fs::path& path, mode_t mode) {
+    for (;;) {
+        const int made = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (made >= 0) {
+            ::fchmod(made, mode);
+            return made;
+        }
+        if (errno != EEXIST) return -1;
+        const int found = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (found >= 0 || errno != ENOENT) return found;
+        // Removed by its holder meanwhile: made anew.
+    }
+}
+
 // An exclusive flock on a lock file, held while the object lives. The file
 // is made when missing and removed when the lock ends; a lock won on a file
 // that another holder has removed meanwhile is tried again on the new one.
 class FileLock {
 public:
-    explicit FileLock(fs::path path) : path_(std::move(path)) {
+    FileLock(fs::path path, mode_t mode) : path_(std::move(path)) {
         for (;;) {
-            fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            fd_ = open_lock_file(path_, mode);
             if (fd_ < 0) return;
             int result = 0;
             do {
@@ -121,18 +140,15 @@ private:
 }  // namespace
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // One sized read: data files run to megabytes.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    in.seekg(0, std::ios::beg);
-    std::string content(static_cast<std::size_t>(size), '\0');
-    if (!in.read(content.data(), size)) return std::nullopt;
-    return content;
+    const std::optional<FileBytes> file = FileBytes::read(path);
+    if (!file) return std::nullopt;
+    return std::string(file->bytes());
+}
+
+std::optional<std::string> read_text_file(const std::filesystem::path& path) {
+    const std::optional<FileBytes> file = FileBytes::read(path);
+    if (!file) return std::nullopt;
+    return std::string(file->text());
 }
 
 bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error) {
@@ -170,7 +186,7 @@ bool append_file_atomically(const fs::path& path, const AppendedLines& lines, st
     error.clear();
     const fs::path target = written_file(path, error);
     if (error) return false;
-    const FileLock lock(target.parent_path() / ("." + target.filename().string() + ".lock"));
+    const FileLock lock(target.parent_path() / ("." + target.filename().string() + ".lock"), mode_for(target));
     if (!lock.held()) {
         error = last_system_error();
         return false;

@@ -14,6 +14,10 @@ namespace tarvik {
 // The bytes of a file, or nothing when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
+// The text of a support file as the readers take it: a UTF-8 byte-order
+// mark at its start is left out.
+std::optional<std::string> read_text_file(const std::filesystem::path& path);
+
 // Replaces the file with `content`; false (and the old file untouched) on
 // failure, with the system's reason in `error`. A symbolic link keeps
 // pointing at its target, which is replaced, and a replaced file keeps its
@@ -28,8 +32,9 @@ using AppendedLines = std::function<std::string(bool new_file)>;
 // Adds the lines at the end of the file (creating it), also through a
 // whole-file replace, under an exclusive lock on a hidden lock file beside
 // the target (removed again): programs appending at the same time lose no
-// line, and only one of them finds the file new. An old file that does not end with a
-// line end gets CR LF first.
+// line, and only one of them finds the file new. Every user who may write
+// the target may take the lock, also where another user made its file. An
+// old file that does not end with a line end gets CR LF first.
 bool append_file_atomically(const std::filesystem::path& path, const AppendedLines& lines, std::error_code& error);
 bool append_file_atomically(const std::filesystem::path& path, std::string_view content);
 

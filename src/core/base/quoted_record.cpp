@@ -15,13 +15,28 @@ bool is_not_finite_word(std::string_view raw) {
     return word == "inf" || word == "infinity" || word == "nan" || word.starts_with("nan(");
 }
 
-// Why a bare field would not come back alike from a rewrite; empty when it would.
-std::string bare_field_fault(std::string_view raw, const std::optional<double>& number) {
+using FieldFault = RecordReader::FieldFault;
+
+std::optional<FieldFault> damage(std::string reason) { return FieldFault{0, std::move(reason), true}; }
+
+// Why a bare field cannot be taken as it stands, if it cannot.
+std::optional<FieldFault> bare_field_fault(std::string_view raw, const std::optional<double>& number) {
     const std::string shown = "the unquoted value " + shown_field(raw);
-    if (number && !std::isfinite(*number)) return shown + " is beyond the range of numbers";
-    if (!number && is_not_finite_word(raw)) return shown + " is not a number that can be stored";
-    if (raw.find('"') != std::string_view::npos) return shown + " holds a double quote";
-    return {};
+    if (raw.find('\0') != std::string_view::npos) return damage(shown + " holds a NUL character");
+    if (number && !std::isfinite(*number)) return damage(shown + " is beyond the range of numbers");
+    if (!number && is_not_finite_word(raw)) return damage(shown + " is not a number that can be stored");
+    if (raw.find('"') != std::string_view::npos) return FieldFault{0, shown + " holds a double quote", false};
+    return std::nullopt;
+}
+
+// Why a quoted field cannot be taken as it stands, if it cannot: `after`
+// is what stands between its closing quote and the separator.
+std::optional<FieldFault> quoted_field_fault(std::string_view text, std::string_view after) {
+    const std::string shown = "the text \"" + shown_field(text) + "\"";
+    if (text.find('\0') != std::string_view::npos) return damage(shown + " holds a NUL character");
+    while (!after.empty() && (after.front() == ' ' || after.front() == '\t')) after.remove_prefix(1);
+    if (!after.empty()) return damage(shown + " is followed by " + shown_field(after) + " after its closing quote");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -29,30 +44,38 @@ std::string bare_field_fault(std::string_view raw, const std::optional<double>& 
 bool RecordReader::at_line_end() const { return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n'); }
 
 void RecordReader::skip_line_end() {
+    const std::size_t before = pos_;
     if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
     if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    if (pos_ != before) ++line_;
 }
 
-void RecordReader::skip_past_separator() {
+std::string_view RecordReader::skip_past_separator() {
+    const std::size_t start = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !at_line_end()) ++pos_;
+    const std::string_view skipped(text_.data() + start, pos_ - start);
     after_comma_ = pos_ < text_.size() && text_[pos_] == ',';
     if (after_comma_) {
         ++pos_;
     } else {
         skip_line_end();
     }
+    return skipped;
 }
 
 std::optional<Value> RecordReader::next_field() {
-    field_fault_.clear();
+    field_fault_.reset();
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
     if (at_end()) return std::nullopt;
+    item_line_ = line_;
     if (text_[pos_] == '"') {
         const std::size_t start = ++pos_;
         while (pos_ < text_.size() && text_[pos_] != '"' && !at_line_end()) ++pos_;
         std::string text = text_.substr(start, pos_ - start);
-        if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
-        skip_past_separator();
+        const bool closed = pos_ < text_.size() && text_[pos_] == '"';
+        if (closed) ++pos_;
+        const std::string_view after = skip_past_separator();
+        field_fault_ = quoted_field_fault(text, closed ? after : std::string_view());
         return Value(std::move(text));
     }
     const std::size_t start = pos_;
@@ -69,6 +92,7 @@ std::optional<Value> RecordReader::next_field() {
 
 std::optional<std::string> RecordReader::next_line() {
     if (at_end()) return std::nullopt;
+    item_line_ = line_;
     const std::size_t start = pos_;
     while (pos_ < text_.size() && !at_line_end()) ++pos_;
     std::string line = text_.substr(start, pos_ - start);
@@ -83,7 +107,10 @@ std::optional<std::vector<Value>> RecordReader::next_record() {
     std::vector<Value> record;
     record_fault_.reset();
     while (std::optional<Value> field = fields.next_field()) {
-        if (!fields.field_fault_.empty() && !record_fault_) record_fault_ = FieldFault{record.size(), fields.field_fault_};
+        if (fields.field_fault_ && !record_fault_) {
+            record_fault_ = fields.field_fault_;
+            record_fault_->field = record.size();
+        }
         record.push_back(std::move(*field));
     }
     if (record.empty() || fields.after_comma_) record.emplace_back();

@@ -26,25 +26,35 @@ public:
     // field. Nothing at the end of the text.
     std::optional<std::vector<Value>> next_record();
     bool at_end() const { return pos_ >= text_.size(); }
+    // The line (from 1) on which the last field or record read begins.
+    std::size_t line() const { return item_line_; }
 
-    // A field of the last record that a rewrite could not keep: a bare
-    // number beyond the range of a double, a bare inf or nan, a bare text
-    // holding a double quote. `field` counts from 0.
+    // Why a field cannot be taken as it stands. Damaged: the value read is
+    // not what the file holds (a NUL character, text after the closing
+    // quote, a bare number beyond the range of a double, a bare inf or
+    // nan). Otherwise a rewrite could not keep it: a bare text holding a
+    // double quote. `field` counts from 0 within a record.
     struct FieldFault {
         std::size_t field = 0;
         std::string reason;
+        bool damaged = false;
     };
+    // Of the last field next_field read, and the first of the last record.
+    const std::optional<FieldFault>& field_fault() const { return field_fault_; }
     const std::optional<FieldFault>& record_fault() const { return record_fault_; }
 
 private:
     bool at_line_end() const;
     void skip_line_end();
-    void skip_past_separator();
+    // Skips what stands before the next separator and the separator; returns what was skipped.
+    std::string_view skip_past_separator();
 
     std::string text_;
     std::size_t pos_ = 0;
-    bool after_comma_ = false;  // the last field ended at a comma
-    std::string field_fault_;   // why the last field cannot be written back, if it cannot
+    std::size_t line_ = 1;       // the line of pos_
+    std::size_t item_line_ = 0;  // the line of the last field or record read
+    bool after_comma_ = false;   // the last field ended at a comma
+    std::optional<FieldFault> field_fault_;
     std::optional<FieldFault> record_fault_;
 };
 

@@ -10,7 +10,7 @@
 
 #include "core/files/data_import_reasons.h"
 #include "core/files/data_import_table.h"
-#include "core/base/mapped_file.h"
+#include "core/base/file_lines.h"
 #include "core/calc/isotope_recognition.h"
 #include "core/files/load_messages.h"
 #include "core/base/number_text.h"
@@ -37,12 +37,12 @@ TableLayout layout_of(char separator, bool empty_line_is_slice, const Value& iso
 
 // Why the file gave no table; empty when it did.
 std::string read_table(DataStore& store, const std::string& path, const TableLayout& layout) {
-    const std::optional<MappedFile> file = MappedFile::open(path);
-    if (!file) {
-        std::error_code ec;
-        return std::filesystem::exists(path, ec) ? "The file cannot be read." : "The file does not exist.";
-    }
-    return table_failure_reason(read_data_table(file->text(), layout, store), store.Method);
+    std::optional<FileLines> lines = FileLines::open(path);
+    std::error_code ec;
+    if (!lines) return std::filesystem::exists(path, ec) ? "The file cannot be read." : "The file does not exist.";
+    const TableResult result = read_data_table(*lines, layout, store);
+    if (lines->failed()) return "The file cannot be read.";
+    return table_failure_reason(result, store.Method);
 }
 
 bool load_table(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path,

@@ -6,14 +6,15 @@
 #include <span>
 #include <string>
 
-#include "core/files/data_import_lines.h"
+#include "core/base/file_lines.h"
 #include "core/base/number_text.h"
+#include "core/files/data_import_lines.h"
 
 namespace tarvik {
 
 namespace {
 
-bool skip_lines(LineCursor& lines, long long count) {
+bool skip_lines(FileLines& lines, long long count) {
     std::string_view line;
     for (long long n = 0; n < count; ++n) {
         if (!lines.next(line)) return false;
@@ -28,11 +29,7 @@ bool names_a_column(std::string_view name) {
            !is_number_text(name, NumberSyntax::Extended);
 }
 
-}  // namespace
-
-TableResult read_data_table(std::string_view text, const TableLayout& layout, DataSet& data) {
-    if (text.find('\0') != std::string_view::npos) return {TableError::NotText};
-    LineCursor lines(text);
+TableResult read_lines(FileLines& lines, const TableLayout& layout, DataSet& data) {
     std::string_view line;
 
     const long long name_line = std::max(1LL, layout.name_line);
@@ -91,6 +88,15 @@ TableResult read_data_table(std::string_view text, const TableLayout& layout, Da
     if (last_slice_with_number == 0) return {TableError::NoDataLine, first_data_line};
     data.Num_Slices = last_slice_with_number;
     return {};
+}
+
+}  // namespace
+
+TableResult read_data_table(FileLines& lines, const TableLayout& layout, DataSet& data) {
+    const TableResult result = read_lines(lines, layout, data);
+    // The lines end at a NUL: whatever they gave, the file is no text.
+    if (lines.holds_nul()) return {TableError::NotText};
+    return result;
 }
 
 }  // namespace tarvik

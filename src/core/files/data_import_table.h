@@ -3,11 +3,11 @@
 // slice, fields split at one separator character. Read straight into the
 // measurement of the store; the caller commits or discards it.
 
-#include <string_view>
-
 #include "core/store/store_measurement.h"
 
 namespace tarvik {
+
+class FileLines;
 
 struct TableLayout {
     char separator = ',';
@@ -40,7 +40,8 @@ struct TableResult {
 // empty, holds no leading number or is missing from a short line reads 0.
 // Lines after the last line that holds a number are not time slices (the
 // empty lines and "Printed:" footer of instrument exports). On an error the
-// written fields describe no complete table.
-TableResult read_data_table(std::string_view text, const TableLayout& layout, DataSet& data);
+// written fields describe no complete table. A file that fails to be read
+// to its end gives the table of the lines read; failed() tells.
+TableResult read_data_table(FileLines& lines, const TableLayout& layout, DataSet& data);
 
 }  // namespace tarvik

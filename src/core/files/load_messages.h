@@ -15,8 +15,10 @@ inline constexpr const char* kSaveFailed = "Error occurred while trying to save 
 // on a line of its own.
 void report_load_failure(Ui& ui, const std::string& path, const std::string& reason = {});
 
-// The dwell-time and standard composition files that the settings name.
+// The dwell-time and standard composition files that the settings name;
+// a reason, when given, follows on a line of its own.
 enum class SettingsReference { DwellFile, CompositionFile };
-void report_settings_reference_failure(Ui& ui, const std::string& path, SettingsReference file);
+void report_settings_reference_failure(Ui& ui, const std::string& path, SettingsReference file,
+                                       const std::string& reason = {});
 
 }  // namespace tarvik

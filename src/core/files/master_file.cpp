@@ -116,7 +116,7 @@ std::string counts_text(const SequenceState& seq, bool new_list) {
 }  // namespace
 
 bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_file(path);
+    const std::optional<std::string> text = read_text_file(path);
     if (!text) {
         report_load_failure(ui, path);
         return false;
@@ -142,7 +142,7 @@ bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path) {
 }
 
 std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path) {
-    const std::optional<std::string> text = read_file(path);
+    const std::optional<std::string> text = read_text_file(path);
     if (!text) return std::nullopt;
     const std::variant<MasterRead, Refusal> outcome = read_master(*text);
     const MasterRead* read = std::get_if<MasterRead>(&outcome);

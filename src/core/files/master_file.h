@@ -30,9 +30,11 @@ public:
 // Reads the file record by record: a header of 70 fields whose counts are
 // four whole numbers, at most 500 files, no more standards than files and
 // no more done than there are, then exactly Num_Files records of 70 fields
-// (anything after them is ignored), none with a bare value that a rewrite
+// (anything after them is ignored), none with a damaged field (a NUL
+// character, text after a closing quote) or a bare value that a rewrite
 // would change (a number beyond the range of numbers, inf or nan, a text
-// holding a double quote). A file that fails is refused with the load message and a line
+// holding a double quote). A UTF-8 byte-order mark at the start is no part
+// of the file. A file that fails is refused with the load message and a line
 // naming the record at fault, and nothing changes. A successful load
 // replaces the whole table (rows above Num_Files become empty), keeps the
 // header record in Master_Head, empties field 0 of row 0 and derives

@@ -19,29 +19,47 @@ struct RefRecords {
 };
 
 // The header and the records of a file, or nothing when it cannot be read,
-// ends inside the header or a record, or holds more than `max_records`.
-// Blank lines at the end hold no record.
+// ends inside the header or a record, holds more than `max_records` or a
+// damaged field (a NUL character, text after a closing quote, a number
+// beyond the range of numbers), whose record, line and field `reason` then
+// names. Records count from 1, the header being the first where there is
+// one. Blank lines at the end hold no record.
 std::optional<RefRecords> read_records(const std::string& path, int header_fields, int record_fields,
-                                       int max_records) {
-    const std::optional<std::string> text = read_file(path);
+                                       int max_records, std::string& reason) {
+    const std::optional<std::string> text = read_text_file(path);
     if (!text) return std::nullopt;
     RecordReader reader{std::string(without_trailing_blank_lines(*text))};
+    int record = 0;
+    // The next field of the record; nothing at the end of the file or at a damaged field.
+    auto next = [&](int field) -> std::optional<Value> {
+        std::optional<Value> value = reader.next_field();
+        const std::optional<RecordReader::FieldFault>& fault = reader.field_fault();
+        if (!value || !fault || !fault->damaged) return value;
+        reason = "Record " + std::to_string(record) + " (line " + std::to_string(reader.line()) + "), field " +
+                 std::to_string(field) + ": " + fault->reason + ".";
+        return std::nullopt;
+    };
     RefRecords file;
-    for (int f = 0; f < header_fields; ++f) {
-        std::optional<Value> field = reader.next_field();
+    if (header_fields > 0) ++record;
+    for (int f = 1; f <= header_fields; ++f) {
+        std::optional<Value> field = next(f);
         if (!field) return std::nullopt;
         file.header.push_back(std::move(*field));
     }
-    while (std::optional<Value> first = reader.next_field()) {
+    for (;;) {
+        ++record;
+        std::optional<Value> first = next(1);
+        if (!first) break;
         if (static_cast<int>(file.records.size()) == max_records) return std::nullopt;
-        std::vector<Value> record{std::move(*first)};
-        for (int f = 1; f < record_fields; ++f) {
-            std::optional<Value> field = reader.next_field();
+        std::vector<Value> fields{std::move(*first)};
+        for (int f = 2; f <= record_fields; ++f) {
+            std::optional<Value> field = next(f);
             if (!field) return std::nullopt;
-            record.push_back(std::move(*field));
+            fields.push_back(std::move(*field));
         }
-        file.records.push_back(std::move(record));
+        file.records.push_back(std::move(fields));
     }
+    if (!reason.empty()) return std::nullopt;
     return file;
 }
 
@@ -63,9 +81,10 @@ void take_value_list(const RefRecords& file, int& count, Names& names, Numbers& 
 }  // namespace
 
 bool Load_Dwell_File(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<RefRecords> file = read_records(path, 2, 2, kMaxRefRecords);
+    std::string reason;
+    const std::optional<RefRecords> file = read_records(path, 2, 2, kMaxRefRecords, reason);
     if (!file) {
-        report_settings_reference_failure(ui, path, SettingsReference::DwellFile);
+        report_settings_reference_failure(ui, path, SettingsReference::DwellFile, reason);
         return false;
     }
     store.Dwe_Title = file->header[0].text();
@@ -81,9 +100,10 @@ bool Load_Dwell_File(DataStore& store, Ui& ui, const std::string& path) {
 }
 
 bool Load_Std_Composition(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<RefRecords> file = read_records(path, 3, 3, kMaxStcRecords);
+    std::string reason;
+    const std::optional<RefRecords> file = read_records(path, 3, 3, kMaxStcRecords, reason);
     if (!file) {
-        report_settings_reference_failure(ui, path, SettingsReference::CompositionFile);
+        report_settings_reference_failure(ui, path, SettingsReference::CompositionFile, reason);
         return false;
     }
     store.Stc_Std_Name = file->header[0].text();
@@ -93,9 +113,10 @@ bool Load_Std_Composition(DataStore& store, Ui& ui, const std::string& path) {
 }
 
 bool Load_Std_Measurement(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<RefRecords> file = read_records(path, 0, 3, kMaxRefRecords);
+    std::string reason;
+    const std::optional<RefRecords> file = read_records(path, 0, 3, kMaxRefRecords, reason);
     if (!file) {
-        report_load_failure(ui, path);
+        report_load_failure(ui, path, reason);
         return false;
     }
     take_value_list(*file, store.Stm_Count, store.Stm_Iso, store.Stm_Val, store.Stm_Err);
@@ -108,9 +129,10 @@ bool Load_Std_Measurement(DataStore& store, Ui& ui, const std::string& path) {
 }
 
 bool Load_Blank_File(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<RefRecords> file = read_records(path, 0, 3, kMaxRefRecords);
+    std::string reason;
+    const std::optional<RefRecords> file = read_records(path, 0, 3, kMaxRefRecords, reason);
     if (!file) {
-        report_load_failure(ui, path);
+        report_load_failure(ui, path, reason);
         return false;
     }
     take_value_list(*file, store.Blk_Count, store.Blk_Iso, store.Blk_Val, store.Blk_Err);

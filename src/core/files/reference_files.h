@@ -7,8 +7,11 @@
 // table over, sets the table's path field (Dwe_File_Path, Stc_File_Path,
 // Stm_File_Path, Blk_File_Path) to `path` and returns true; the name shown
 // in Step 1 (Dwe_File ...) is the caller's to set. On failure (file
-// unreadable, ending inside the header or a record, too many records) it
-// shows its message and the store keeps the table, name and path it had.
+// unreadable, ending inside the header or a record, too many records, a
+// damaged field: a NUL character, text after a closing quote, a number
+// beyond the range of numbers) it shows its message, for a damaged field
+// with a line naming the record, and the store keeps the table, name and
+// path it had. A UTF-8 byte-order mark at the start is no part of the file.
 
 #include <string>
 

@@ -31,6 +31,8 @@ struct BlankMeasurement {
 };
 
 std::optional<BlankMeasurement> read_blank_measurement(std::string_view text) {
+    // A NUL would cut a number short, as in a data file: binary data or UTF-16 text.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     LineCursor cursor(text);
     std::string_view line;
     if (!cursor.next(line) || !cursor.next(line)) return std::nullopt;
@@ -63,7 +65,7 @@ std::optional<BlankMeasurement> read_blank_measurement(std::string_view text) {
 }  // namespace
 
 bool Blank_From_Data_File(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_file(path);
+    const std::optional<std::string> text = read_text_file(path);
     std::optional<BlankMeasurement> blank = text ? read_blank_measurement(*text) : std::nullopt;
     if (!blank) {
         report_load_failure(ui, path);

@@ -30,11 +30,19 @@ bool is_one(const Value& value) {
 // The number of standard lines of a Default File: empty (never assigned)
 // is none; otherwise a whole number from 0 to 30, as a number or a text.
 std::optional<int> stored_standard_count(const Value& setNumSTD) {
-    if (setNumSTD.is_empty()) return 0;
-    if (!setNumSTD.is_number() && !is_number_text(setNumSTD.text())) return std::nullopt;
-    const double n = setNumSTD.num();
-    if (!(n >= 0.0 && n <= kMaxStandards) || n != std::floor(n)) return std::nullopt;
-    return static_cast<int>(n);
+    if (!in_range(setNumSTD, {0, kMaxStandards})) return std::nullopt;
+    return static_cast<int>(setNumSTD.num());
+}
+
+// The preferred standard is a list position among the n standards, or -1,
+// which the defaults dialog stores when no standard is chosen.
+std::optional<SettingsMismatch> preferred_standard_fault(const Value& setPrefSTD, int n) {
+    if (in_range(setPrefSTD, {-1, n - 1})) return std::nullopt;
+    const std::string positions = n == 0 ? "-1 for none, as the file holds no standards,"
+                                         : "a list position from 0 to " + std::to_string(n - 1) + " among the " +
+                                               std::to_string(n) + " standards, or -1 for none,";
+    return SettingsMismatch{kDefaultFileStandardCountLine + 1, positions + " and the key \"setPrefSTD\"",
+                            "it holds " + shown_field(setPrefSTD.text())};
 }
 
 // The working internal standards follow their settings copies; the columns
@@ -118,7 +126,7 @@ void report_settings_load_failure(Ui& ui, const std::string& shown_path, const s
 }
 
 bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_file(path);
+    const std::optional<std::string> text = read_text_file(path);
     if (!text) {
         report_settings_load_failure(ui, path);
         return false;
@@ -139,7 +147,7 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
 }
 
 bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_file(path);
+    const std::optional<std::string> text = read_text_file(path);
     if (!text) {
         report_defaults_load_failure(ui, path);
         return false;
@@ -155,6 +163,7 @@ bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
                                     "a whole number from 0 to 30 and the key \"setNumSTD\"",
                                     "it holds " + shown_field(read->setNumSTD.text()) + " standards"};
     }
+    if (!mismatch) mismatch = preferred_standard_fault(read->setPrefSTD, *n);
     if (!mismatch) {
         const std::vector<SettingsLine> lines = default_file_lines(*n);
         mismatch = read_settings_lines(reader, std::span(lines).subspan(kDefaultFileFirstStandardLine), *read,
@@ -176,11 +185,17 @@ bool Save_Settings_IS(const DataStore& store, Ui& ui, [[maybe_unused]] const std
 }
 
 bool Save_Defaults_UP(const DataStore& store, Ui& ui, [[maybe_unused]] const std::string& path) {
-    // A count the reader would refuse is refused before anything is touched.
+    // A count or a preferred standard that the reader would refuse is
+    // refused before anything is touched.
     const std::optional<int> n = stored_standard_count(store.setNumSTD);
     if (!n) {
         show_warning(ui, std::string(kSaveFailed) + "\r\rThe number of reference standards " + store.setNumSTD.text() +
                              " is not a whole number from 0 to 30.");
+        return false;
+    }
+    if (preferred_standard_fault(store.setPrefSTD, *n)) {
+        show_warning(ui, std::string(kSaveFailed) + "\r\rThe preferred standard " + store.setPrefSTD.text() +
+                             " is no list position of the " + std::to_string(*n) + " reference standards.");
         return false;
     }
     return save(store, ui, write_settings_lines(default_file_lines(*n), store));

@@ -15,11 +15,14 @@ inline constexpr double kDefaultUniformDwell = 0.02;
 
 // Both readers take a file only when every line fits the layout: each
 // line one record with the number of fields of its place and, on a keyed
-// line, the key of its place; the mode a whole number, the number of
-// standards a whole number from 0 to 30 (empty for none), and no bare value
-// that a rewrite could not keep. A file that does not fit changes nothing
-// and is reported with a line naming the file, the line and what belongs
-// there.
+// line, the key of its place; the mode a whole number from 0 to 3, every
+// count, index and option number within its range or empty (never
+// assigned), the number of standards a whole number from 0 to 30 (empty for
+// none), the preferred standard one of them or -1 (none), no damaged field
+// (a NUL character, text after a closing quote) and no bare value that a
+// rewrite could not keep. A UTF-8 byte-order mark before the first line is
+// no part of it. A file that does not fit changes nothing and is reported
+// with a line naming the file, the line and what belongs there.
 
 // Reads a Setting File; then the setRatioShow values become numbers and
 // the internal-standard slots, Blank_From_Data, Dwell_From_File, Lin_Scale
@@ -38,8 +41,8 @@ inline constexpr const char* kNoDefaultsFile = "  none loaded  ";
 // has just returned; `path` is not used. An existing file is replaced only
 // when the user confirms, and never left half-written; a failed write names
 // the file and the system's reason. A reference-file path that a quoted
-// field cannot hold, or a number of standards the reader would refuse, is
-// refused with a message before anything is written.
+// field cannot hold, or a number of standards or a preferred standard the
+// reader would refuse, is refused with a message before anything is written.
 bool Save_Settings_IS(const DataStore& store, Ui& ui, const std::string& path);
 bool Save_Defaults_UP(const DataStore& store, Ui& ui, const std::string& path);
 

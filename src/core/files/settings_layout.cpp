@@ -1,7 +1,6 @@
 #include "core/files/settings_layout.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -48,10 +47,22 @@ SettingsCell setting(ValueArray<N> Settings::*array, int index) {
 
 SettingsLine keyed(Value Settings::*member, const char* name) { return {setting(member), key(name)}; }
 
+// A keyed line of a count, an index or an option number.
+SettingsLine ranged(Value Settings::*member, const char* name, WholeRange range) {
+    SettingsLine line = keyed(member, name);
+    line.front().range = range;
+    return line;
+}
+
+constexpr WholeRange kSwitch{0, 1};
+
 // An indexed key such as "ratioName(3)" for element 3.
 template <std::size_t N>
-SettingsLine indexed(ValueArray<N> Settings::*array, int index, const std::string& key_stem) {
-    return {setting(array, index), key(key_stem + "(" + std::to_string(index) + ")")};
+SettingsLine indexed(ValueArray<N> Settings::*array, int index, const std::string& key_stem,
+                     std::optional<WholeRange> range = std::nullopt) {
+    SettingsLine line{setting(array, index), key(key_stem + "(" + std::to_string(index) + ")")};
+    line.front().range = range;
+    return line;
 }
 
 SettingsLine comment(const char* text) { return {fixed(""), fixed(text)}; }
@@ -84,15 +95,15 @@ std::vector<SettingsLine> make_setting_file_lines() {
     add_mode_and_layouts(lines);
     lines.push_back(comment("==== ==== ==== Int. Std. ==== ==== ===="));
     lines.push_back(keyed(&Settings::setSTDabbr_IS, "setSTDabbr_IS"));
-    lines.push_back(keyed(&Settings::setCPS_IS, "setCPS_IS"));
-    lines.push_back(keyed(&Settings::setBLK_IS, "setBLK_IS"));
+    lines.push_back(ranged(&Settings::setCPS_IS, "setCPS_IS", kSwitch));
+    lines.push_back(ranged(&Settings::setBLK_IS, "setBLK_IS", kSwitch));
     lines.push_back(keyed(&Settings::setSTCfile_IS, "setSTCfile_IS"));
     lines.push_back(keyed(&Settings::setSTMfile_IS, "setSTMfile_IS"));
-    lines.push_back(keyed(&Settings::setFormer_Sel_IS, "setFormer_Sel_IS"));
-    lines.push_back(keyed(&Settings::setDwellFromFile_IS, "setDwellFromFile_IS"));
+    lines.push_back(ranged(&Settings::setFormer_Sel_IS, "setFormer_Sel_IS", kSwitch));
+    lines.push_back(ranged(&Settings::setDwellFromFile_IS, "setDwellFromFile_IS", kSwitch));
     lines.push_back(keyed(&Settings::setDWEfile_IS, "setDWEfile_IS"));
     lines.push_back(keyed(&Settings::setIS_Dwell, "setIS_Dwell"));
-    lines.push_back(keyed(&Settings::setISnum, "setISnum"));
+    lines.push_back(ranged(&Settings::setISnum, "setISnum", {1, 3}));
     lines.push_back(keyed(&Settings::setIntSta, "setIntSta"));
     lines.push_back(keyed(&Settings::setCcIntSta, "setCcIntSta"));
     lines.push_back(keyed(&Settings::setErIntSta, "setErIntSta"));
@@ -104,27 +115,27 @@ std::vector<SettingsLine> make_setting_file_lines() {
     lines.push_back(keyed(&Settings::setCcIntSta3, "setCcIntSta3"));
     lines.push_back(keyed(&Settings::setErIntSta3, "setErIntSta3"));
     lines.push_back(keyed(&Settings::setMass3, "setMass3"));
-    lines.push_back(keyed(&Settings::setPeriod, "setPeriod"));
-    lines.push_back(keyed(&Settings::setLinearIS, "setLinearIS"));
+    lines.push_back(ranged(&Settings::setPeriod, "setPeriod", kSwitch));
+    lines.push_back(ranged(&Settings::setLinearIS, "setLinearIS", kSwitch));
     lines.push_back(keyed(&Settings::setLinearRatiosIS, "setLinearRatiosIS"));
-    lines.push_back(keyed(&Settings::setRatio_ppmIS, "setRatio_ppmIS"));
-    lines.push_back(keyed(&Settings::setShow_linesIS, "setShow_linesIS"));
+    lines.push_back(ranged(&Settings::setRatio_ppmIS, "setRatio_ppmIS", {0, 2}));
+    lines.push_back(ranged(&Settings::setShow_linesIS, "setShow_linesIS", kSwitch));
     lines.push_back(keyed(&Settings::setAllCurve, "setAllCurve---NOT USED"));
-    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatioShow, i, "setRatioShow"));
-    lines.push_back(keyed(&Settings::setShowMinMax, "setShowMinMax"));
-    lines.push_back(keyed(&Settings::setRejMinMax, "setRejMinMax"));
-    lines.push_back(keyed(&Settings::setShowGrubbs, "setShowGrubbs"));
-    lines.push_back(keyed(&Settings::setRejGrubbs, "setRejGrubbs"));
-    lines.push_back(keyed(&Settings::setShowSD, "setShowSD"));
-    lines.push_back(keyed(&Settings::setRejSD, "setRejSD"));
+    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatioShow, i, "setRatioShow", kSwitch));
+    lines.push_back(ranged(&Settings::setShowMinMax, "setShowMinMax", kSwitch));
+    lines.push_back(ranged(&Settings::setRejMinMax, "setRejMinMax", kSwitch));
+    lines.push_back(ranged(&Settings::setShowGrubbs, "setShowGrubbs", kSwitch));
+    lines.push_back(ranged(&Settings::setRejGrubbs, "setRejGrubbs", kSwitch));
+    lines.push_back(ranged(&Settings::setShowSD, "setShowSD", kSwitch));
+    lines.push_back(ranged(&Settings::setRejSD, "setRejSD", kSwitch));
     lines.push_back(keyed(&Settings::setSD_IS, "setSD_IS"));
-    lines.push_back(keyed(&Settings::setDataTable, "setDataTable"));
-    lines.push_back(keyed(&Settings::setMean_IS, "setMean_IS"));
-    lines.push_back(keyed(&Settings::setOneLine_IS, "setOneLine_IS"));
-    lines.push_back(keyed(&Settings::setTableFormat, "setTableFormat"));
+    lines.push_back(ranged(&Settings::setDataTable, "setDataTable", {0, 3}));
+    lines.push_back(ranged(&Settings::setMean_IS, "setMean_IS", kSwitch));
+    lines.push_back(ranged(&Settings::setOneLine_IS, "setOneLine_IS", kSwitch));
+    lines.push_back(ranged(&Settings::setTableFormat, "setTableFormat", kSwitch));
     for (int i = 0; i <= 11; ++i) lines.push_back(indexed(&Settings::ratioName, i, "ratioName"));
-    lines.push_back(keyed(&Settings::setTestBlank, "setTestBlank"));
-    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatBLK, i, "setRatBLK"));
+    lines.push_back(ranged(&Settings::setTestBlank, "setTestBlank", kSwitch));
+    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatBLK, i, "setRatBLK", WholeRange{0, 3}));
     for (int i = 0; i < 3; ++i) lines.push_back({fixed(0), key("reserve")});
     for (int i = 1; i <= kPeriodicCells; ++i)
         lines.push_back({setting(&Settings::setPeriodEle, i), setting(&Settings::setPeriodIS, i)});
@@ -160,7 +171,7 @@ std::vector<SettingsLine> default_file_lines(int n_standards) {
     lines.push_back(comment("This file contains personal defaults for TarvAGE data reduction program."));
     lines.push_back(comment("Tis file must be in the directory that is specified in file: 'start_path_TarvAGE'."));
     add_mode_and_layouts(lines);
-    lines.push_back(keyed(&Settings::setSerialNo1, "setSerialNo1"));
+    lines.push_back(ranged(&Settings::setSerialNo1, "setSerialNo1", {0, 2}));
     lines.push_back(keyed(&Settings::setSerialNo2, "setSerialNo2"));
     lines.push_back(keyed(&Settings::setSerialNo3, "setSerialNo3"));
     for (int i = 0; i <= 7; ++i) lines.push_back(indexed(&Settings::setMineral, i, "setMineral"));
@@ -181,63 +192,74 @@ std::vector<SettingsLine> default_file_lines(int n_standards) {
     lines.push_back(keyed(&Settings::dwePb207, "dwePb207"));
     lines.push_back(keyed(&Settings::dwePb206, "dwePb206"));
     lines.push_back(keyed(&Settings::dwePb204, "dwePb204"));
-    lines.push_back(keyed(&Settings::setLinear, "setLinear"));
-    lines.push_back(keyed(&Settings::setLinearRatios, "setLinearRatios"));
-    lines.push_back(keyed(&Settings::set_68, "set_68 "));
-    lines.push_back(keyed(&Settings::set_75, "set_75 "));
-    lines.push_back(keyed(&Settings::set_082, "set_082 "));
-    lines.push_back(keyed(&Settings::set_382, "set_382 "));
-    lines.push_back(keyed(&Settings::set_76, "set_76 "));
-    lines.push_back(keyed(&Settings::setLinReg, "setLinReg "));
-    lines.push_back(keyed(&Settings::setConcordia, "setConcordia"));
-    lines.push_back(keyed(&Settings::setFormer_Sel, "setFormer_Sel"));
-    lines.push_back(keyed(&Settings::setBzz_Prompt, "setBzz_Prompt"));
+    lines.push_back(ranged(&Settings::setLinear, "setLinear", kSwitch));
+    lines.push_back(ranged(&Settings::setLinearRatios, "setLinearRatios", kSwitch));
+    lines.push_back(ranged(&Settings::set_68, "set_68 ", kSwitch));
+    lines.push_back(ranged(&Settings::set_75, "set_75 ", kSwitch));
+    lines.push_back(ranged(&Settings::set_082, "set_082 ", kSwitch));
+    lines.push_back(ranged(&Settings::set_382, "set_382 ", kSwitch));
+    lines.push_back(ranged(&Settings::set_76, "set_76 ", kSwitch));
+    lines.push_back(ranged(&Settings::setLinReg, "setLinReg ", kSwitch));
+    lines.push_back(ranged(&Settings::setConcordia, "setConcordia", kSwitch));
+    lines.push_back(ranged(&Settings::setFormer_Sel, "setFormer_Sel", kSwitch));
+    lines.push_back(ranged(&Settings::setBzz_Prompt, "setBzz_Prompt", kSwitch));
     lines.push_back(keyed(&Settings::setZizzRange, "setZizzRange"));
-    lines.push_back(keyed(&Settings::setZizzType, "setZizzType"));
-    lines.push_back(keyed(&Settings::setBzzPlot, "setBzzPlot"));
-    lines.push_back(keyed(&Settings::setBzzMethod, "setBzzMethod"));
-    lines.push_back(keyed(&Settings::setShowOL, "setShowOL"));
-    lines.push_back(keyed(&Settings::setOL_68, "setOL_68"));
-    lines.push_back(keyed(&Settings::setOL_75, "setOL_75"));
-    lines.push_back(keyed(&Settings::setOL_082, "setOL_082"));
-    lines.push_back(keyed(&Settings::setOL_382, "setOL_382"));
-    lines.push_back(keyed(&Settings::setOL_76, "setOL_76"));
-    lines.push_back(keyed(&Settings::setRej_Man, "setRej_Man"));
+    lines.push_back(ranged(&Settings::setZizzType, "setZizzType", kSwitch));
+    lines.push_back(ranged(&Settings::setBzzPlot, "setBzzPlot", kSwitch));
+    lines.push_back(ranged(&Settings::setBzzMethod, "setBzzMethod", kSwitch));
+    lines.push_back(ranged(&Settings::setShowOL, "setShowOL", kSwitch));
+    lines.push_back(ranged(&Settings::setOL_68, "setOL_68", kSwitch));
+    lines.push_back(ranged(&Settings::setOL_75, "setOL_75", kSwitch));
+    lines.push_back(ranged(&Settings::setOL_082, "setOL_082", kSwitch));
+    lines.push_back(ranged(&Settings::setOL_382, "setOL_382", kSwitch));
+    lines.push_back(ranged(&Settings::setOL_76, "setOL_76", kSwitch));
+    lines.push_back(ranged(&Settings::setRej_Man, "setRej_Man", kSwitch));
     lines.push_back(keyed(&Settings::setOL_SD, "setOL_SD"));
-    lines.push_back(keyed(&Settings::setHg_corr, "setHg_corr"));
-    lines.push_back(keyed(&Settings::setComm_Pb, "setComm_Pb"));
-    lines.push_back(keyed(&Settings::set235_Calc, "set235_Calc"));
+    lines.push_back(ranged(&Settings::setHg_corr, "setHg_corr", kSwitch));
+    lines.push_back(ranged(&Settings::setComm_Pb, "setComm_Pb", kSwitch));
+    lines.push_back(ranged(&Settings::set235_Calc, "set235_Calc", kSwitch));
     lines.push_back(keyed(&Settings::setNumSTD, "setNumSTD"));
     lines.push_back(keyed(&Settings::setPrefSTD, "setPrefSTD"));
     for (int i = 1; i <= n_standards; ++i) lines.push_back(standard_line(kStandardFields, i));
     for (int i = 1; i <= n_standards; ++i) lines.push_back(standard_line(kStandardErrorFields, i));
-    lines.push_back(keyed(&Settings::setAver, "setAver"));
-    lines.push_back(keyed(&Settings::setMean_UP, "setMean_UP"));
-    lines.push_back(keyed(&Settings::setTzero, "setTzero"));
+    lines.push_back(ranged(&Settings::setAver, "setAver", kSwitch));
+    lines.push_back(ranged(&Settings::setMean_UP, "setMean_UP", kSwitch));
+    lines.push_back(ranged(&Settings::setTzero, "setTzero", {0, 2}));
     lines.push_back(keyed(&Settings::setDelay, "setDelay"));
-    lines.push_back(keyed(&Settings::setPbAver, "setPbAver"));
-    lines.push_back(keyed(&Settings::setErr_times, "setErr_times"));
-    lines.push_back(keyed(&Settings::setErr, "setErr "));
-    lines.push_back(keyed(&Settings::setPasteDat, "setPasteDat"));
+    lines.push_back(ranged(&Settings::setPbAver, "setPbAver", kSwitch));
+    lines.push_back(ranged(&Settings::setErr_times, "setErr_times", {1, 3}));
+    lines.push_back(ranged(&Settings::setErr, "setErr ", {0, 3}));
+    lines.push_back(ranged(&Settings::setPasteDat, "setPasteDat", kSwitch));
     lines.push_back(keyed(&Settings::setComments, "setComments "));
     return lines;
+}
+
+bool in_range(const Value& value, WholeRange range) {
+    if (value.is_empty()) return true;
+    if (!value.is_number() && !is_number_text(value.text())) return false;
+    const double v = value.num();
+    return v == std::floor(v) && v >= range.low && v <= range.high;
+}
+
+std::string range_text(WholeRange range) {
+    if (range.high == range.low + 1) return std::to_string(range.low) + " or " + std::to_string(range.high);
+    return "a whole number from " + std::to_string(range.low) + " to " + std::to_string(range.high);
 }
 
 std::string expected_line_text(const SettingsLine& line) {
     const SettingsCell& last = line.back();
     if (last.kind != SettingsCell::Kind::Key) return std::to_string(line.size()) + " values";
-    const bool whole = line.front().kind == SettingsCell::Kind::Mode;
-    return std::string(whole ? "a whole number" : "a value") + " and the key \"" + last.fixed.text() + "\"";
+    const SettingsCell& value = line.front();
+    const std::optional<WholeRange> range = value.kind == SettingsCell::Kind::Mode ? kModes : value.range;
+    return (range ? range_text(*range) : std::string("a value")) + " and the key \"" + last.fixed.text() + "\"";
 }
 
 namespace {
 
-// The mode as a whole number; a value beyond the modes' range is a broken file.
-std::optional<int> whole_mode(const Value& value) {
-    if (!value.is_number() && !is_number_text(value.text())) return std::nullopt;
-    const double mode = std::nearbyint(value.num());
-    if (!(std::fabs(mode) <= std::numeric_limits<int>::max())) return std::nullopt;
-    return static_cast<int>(mode);
+// The mode: one of the modes, never empty.
+std::optional<int> stored_mode(const Value& value) {
+    if (value.is_empty() || !in_range(value, kModes)) return std::nullopt;
+    return static_cast<int>(value.num());
 }
 
 std::string_view without_blanks(std::string_view text) {
@@ -256,8 +278,9 @@ std::string line_fault(const SettingsLine& line, const std::vector<Value>& recor
         if (cell.kind == SettingsCell::Kind::Key &&
             (!value.is_text() || without_blanks(value.text()) != without_blanks(cell.fixed.text())))
             return "it holds \"" + shown_field(value.text()) + "\" in place of the key";
-        if (cell.kind == SettingsCell::Kind::Mode && !whole_mode(value))
-            return "the mode " + shown_field(value.text()) + " is no whole number";
+        if (cell.kind == SettingsCell::Kind::Mode && !stored_mode(value))
+            return "it holds the mode " + shown_field(value.text());
+        if (cell.range && !in_range(value, *cell.range)) return "it holds " + shown_field(value.text());
     }
     if (fault) return fault->reason;
     return {};
@@ -278,7 +301,7 @@ std::optional<SettingsMismatch> read_settings_lines(RecordReader& reader, std::s
                 case SettingsCell::Kind::Fixed:
                 case SettingsCell::Kind::Key: break;
                 case SettingsCell::Kind::Setting: line[k].field(settings) = value; break;
-                case SettingsCell::Kind::Mode: settings.Method = *whole_mode(value); break;
+                case SettingsCell::Kind::Mode: settings.Method = *stored_mode(value); break;
             }
         }
     }

@@ -19,12 +19,31 @@
 
 namespace tarvik {
 
+// The whole numbers that a setting used as a count, an index or an option
+// number may hold.
+struct WholeRange {
+    int low = 0;
+    int high = 0;
+};
+
+// The program modes: 0 trace elements, 1 U-Pb, 2 "Solution" (which the U-Pb
+// defaults dialog can store), 3 DROM.
+inline constexpr WholeRange kModes{0, 3};
+
+// A value within the range: a whole number in it, as a number or as the
+// text of one, or empty (never assigned).
+bool in_range(const Value& value, WholeRange range);
+
+// "0 or 1", "a whole number from 1 to 3".
+std::string range_text(WholeRange range);
+
 struct SettingsCell {
     enum class Kind { Fixed, Key, Setting, Mode };
     Kind kind = Kind::Fixed;
     Value fixed;  // Fixed and Key: the value written
     std::function<Value&(Settings&)> field;             // Setting
     std::function<const Value&(const Settings&)> view;  // Setting, for the writer
+    std::optional<WholeRange> range;                    // Setting: the values a file may hold
 };
 
 using SettingsLine = std::vector<SettingsCell>;
@@ -54,8 +73,9 @@ std::string expected_line_text(const SettingsLine& line);
 // Reads the lines into `settings`, the first of them being line
 // `first_line` of the file. The first line that does not fit: the file
 // ends before it, it holds another number of fields, another key, a mode
-// that is no whole number or a value that a rewrite could not keep. What
-// was read so far then stays in `settings`.
+// that is no whole number from 0 to 3, a count, index or option number out
+// of its range, or a value that is damaged or that a rewrite could not
+// keep. What was read so far then stays in `settings`.
 std::optional<SettingsMismatch> read_settings_lines(RecordReader& reader, std::span<const SettingsLine> lines,
                                                     Settings& settings, std::size_t first_line);
 

@@ -15,7 +15,7 @@ namespace {
 // complete record goes to `store_row(row, values)`, row counted from 0.
 template <std::size_t N, class StoreRow>
 bool read_table(const std::string& path, int rows, StoreRow store_row) {
-    const std::optional<std::string> text = read_file(path);
+    const std::optional<std::string> text = read_text_file(path);
     if (!text) return false;
     RecordReader reader(*text);
     if (!reader.next_line()) return false;

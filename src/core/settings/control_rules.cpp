@@ -78,7 +78,9 @@ Value taken_text(std::string_view text, ControlRule rule, const Value& old) {
     }
     if (is_blank(text)) return {};
     if (rule == ControlRule::Milliseconds) return Value(read_number(text) / 1000.0);
-    return Value(read_number(text));
+    // As the box shows it once taken, to 15 digits: an unchanged box taken
+    // again gives the same number.
+    return Value(read_number(general_number_text(read_number(text))));
 }
 
 bool number_above_zero(std::string_view text) { return is_number_text(text) && read_number(text) > 0.0; }

@@ -18,7 +18,7 @@ namespace tarvik {
 
 enum class ControlRule {
     Text,          // a text box or an editable list: the text
-    Number,        // a text box: plain decimal text; its leading number (a positive row: a number above 0)
+    Number,        // a text box: plain decimal text; its leading number to 15 digits (a positive row: above 0)
     Milliseconds,  // a dwell box: seconds shown as ms; only a number above 0 is taken
     Check,         // a check box: 0 or 1
     Option,        // an option group: the index of the selected option

@@ -125,7 +125,7 @@ void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& pr
 }
 
 bool Load_Start_Path(DataStore& store, Ui& ui, const fs::path& program_dir) {
-    const std::optional<std::string> text = read_file(start_path_file(program_dir));
+    const std::optional<std::string> text = read_text_file(start_path_file(program_dir));
     std::optional<Value> folder;
     if (text) folder = RecordReader(*text).next_field();
     if (!folder) {
@@ -168,7 +168,7 @@ bool Save_Start_Path(Ui& ui, const fs::path& program_dir, const std::string& fol
 }
 
 std::string installed_start_kit(const fs::path& program_dir) {
-    const std::optional<std::string> text = read_file(program_dir / kStartPathName);
+    const std::optional<std::string> text = read_text_file(program_dir / kStartPathName);
     const std::optional<Value> folder = text ? RecordReader(*text).next_field() : std::nullopt;
     return folder ? folder->text() : std::string();
 }

@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +15,7 @@
 #include "core/base/paths.h"
 #include "core/support/file_size_limit.h"
 #include "core/support/processes.h"
+#include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
 
 namespace tarvik {
@@ -122,6 +127,50 @@ TEST_F(AtomicWrite, TwoProcessesAppendingAtOnceLoseNoLine) {
         EXPECT_EQ(next, kAppends);
     }
     EXPECT_EQ(names_in(folder_), std::vector<std::string>{"0_summary"});
+}
+
+// Two people on one data folder. The first holds the lock of an append;
+// its lock file, made under the umask 022, is readable to the second but
+// not writable. The second's append waits for the lock and then adds its
+// line after the first's. A lock file the second makes under the umask 077
+// takes the permissions of the target, so that the first may take it too.
+TEST_F(AtomicWrite, EveryUserWhoMayWriteTheTargetTakesTheLock) {
+    if (::geteuid() != 0) TARVIK_SKIP_UNLESS_CI("playing a second user needs root");
+    fs::permissions(folder_, fs::perms::all);
+    const fs::path target = folder_ / "0_quick-results";
+    const fs::path lock = folder_ / ".0_quick-results.lock";
+    ASSERT_TRUE(write_file_atomically(target, "head\r\n"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::fchmod(held, 0644), 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const pid_t second = testing::start_as_other_user(077, [&] {
+        ::close(held);  // the first user's, which the fork copied
+        mode_t lock_mode = 0;
+        std::error_code error;
+        const bool appended = append_file_atomically(
+            target,
+            [&](bool) {
+                struct stat info {};
+                if (::stat(lock.c_str(), &info) == 0) lock_mode = info.st_mode & 07777;
+                return std::string("second\r\n");
+            },
+            error);
+        return appended && lock_mode == 0666;
+    });
+    ASSERT_GT(second, 0);
+    // Time for the second to reach the lock; one slower to start comes after all the same.
+    ::usleep(200'000);
+    ASSERT_TRUE(write_file_atomically(target, "head\r\nfirst\r\n"));
+    ::unlink(lock.c_str());
+    ::close(held);
+
+    EXPECT_EQ(testing::exit_status(second), 0);
+    EXPECT_EQ(read_file(target), "head\r\nfirst\r\nsecond\r\n");
+    EXPECT_EQ(names_in(folder_), std::vector<std::string>{"0_quick-results"});
 }
 
 // A name of 250 bytes is legal; the temporary beside it must be too.

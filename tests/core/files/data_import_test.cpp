@@ -7,6 +7,7 @@
 
 #include "core/files/data_import.h"
 #include "core/support/import_test_support.h"
+#include "core/support/rewritten_in_place.h"
 #include "core/support/skip_unless_ci.h"
 
 namespace tarvik {
@@ -89,6 +90,8 @@ const std::vector<TableCase>& table_cases() {
          "path\r\nunit\r\nTime,Li7\r\ndwell\r\n0.5,10\r\n", {"Li7"}, 1, {{1, 1, 10}}},
         {"data start right after the names when datLINE is not below", Reader::CSV, 2, 1, 1, "x\r\nA\r\n3\r\n",
          {"A"}, 1, {{1, 1, 3}}},
+        {"a UTF-8 byte-order mark before the names is no part of them", Reader::CSV, 1, 2, 1,
+         "\xEF\xBB\xBFPb206,U238\r\n1,2\r\n", {"Pb206", "U238"}, 1, {{1, 1, 1}}},
         {"LF line ends", Reader::CSV, 1, 2, 2, "T,A\n1,2\n3,4\n", {"A"}, 2, {{2, 1, 4}}},
         {"CR line ends", Reader::CSV, 1, 2, 2, "T,A\r1,2\r3,4\r", {"A"}, 2, {{2, 1, 4}}},
         {"mixed line ends, no line end at the end", Reader::CSV, 1, 2, 2, "T,A\r\n1,2\n3,4\r5,6", {"A"}, 3,
@@ -268,6 +271,34 @@ TEST_F(DataTables, AFileWithoutAUsableTableFailsNamingItsPathAndReason) {
             EXPECT_FALSE(store.Sel_Start);
             EXPECT_FALSE(store.Blank_End);
             EXPECT_EQ(windows.settings_shown, settings_shown);  // no post-load processing
+        }
+    }
+}
+
+// A lab opens an export from the folder the instrument is still writing.
+// Each load takes a table of what it read, which is the file as written so
+// far (only the last slice read may be cut short), or fails with the
+// message naming the file; none ends the program.
+TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesATableOfWhatWasReadOrAMessage) {
+    constexpr int kSlices = 2000, kIsotopes = 20;
+    const std::string content = testing::numbered_export(kSlices, kIsotopes);
+    const std::string file = write("being-written.csv", content);
+    set_csv_layout(1, 2, 2);
+    const testing::RewrittenInPlace rewriter(file, content);
+    for (int load = 0; load < 300; ++load) {
+        ScriptedUi load_ui;
+        if (Load_Data_File(store, load_ui, windows, file)) {
+            ASSERT_EQ(store.Num_Iso, kIsotopes);
+            ASSERT_LE(store.Num_Slices, kSlices);
+            for (int t = 1; t < store.Num_Slices; ++t)
+                for (int i = 1; i <= kIsotopes; ++i) ASSERT_EQ(store.Counts(t, i), t * 100 + i) << t << ", " << i;
+            EXPECT_TRUE(load_ui.messages().empty());
+        } else {
+            ASSERT_EQ(load_ui.message_texts().size(), 1u);
+            EXPECT_TRUE(load_ui.message_texts()[0].starts_with("Error occurred while trying to load file: " + file +
+                                                               " , please retry or check the file.\r\r"))
+                << load_ui.message_texts()[0];
+            EXPECT_EQ(store.Num_Iso, 0);
         }
     }
 }

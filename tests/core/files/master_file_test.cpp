@@ -148,6 +148,13 @@ TEST_F(MasterFile, AFileThatIsNotAWholeMasterFileIsRefusedAndChangesNothing) {
          "Record 1 (line 2), field 11: the unquoted value -inf is not a number that can be stored."},
         {"a bare name holding a quote", master_header("0001/0000/0001/0000") + master_record({"ab\"cd.csv"}),
          "Record 1 (line 2), field 0: the unquoted value ab\"cd.csv holds a double quote."},
+        // Fields that would load altered.
+        {"a quoted name followed by more text", master_header("0001/0000/0001/0000") + master_record({"\"ab\"cd.csv\""}),
+         "Record 1 (line 2), field 0: the text \"ab\" is followed by cd.csv\" after its closing quote."},
+        {"a NUL in a number", master_header("0001/0000/0001/0000") + bare_record(std::string("0.98") + '\0' + "765"),
+         "Record 1 (line 2), field 11: the unquoted value 0.98?765 holds a NUL character."},
+        {"a NUL in a name", master_header("0001/0000/0001/0000") + master_record({std::string("\"a\0b.csv\"", 9)}),
+         "Record 1 (line 2), field 0: the text \"a?b.csv\" holds a NUL character."},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,6 +172,22 @@ TEST_F(MasterFile, AFileThatIsNotAWholeMasterFileIsRefusedAndChangesNothing) {
         EXPECT_EQ(store.master(1, 0), Value("kept.csv"));
         EXPECT_EQ(store.Master_State, state);
     }
+}
+
+// Saved by an editor that puts a UTF-8 byte-order mark in front: the mark
+// is no part of the counts.
+TEST_F(MasterFile, AByteOrderMarkIsNoPartOfTheFile) {
+    const std::string text = master_header("0002/0000/0001/0000") + master_record({"\"a.csv\"", "\"1\"", "\"Std\""}) +
+                             master_record({"\"b.csv\"", "\"2\""});
+    ASSERT_TRUE(Load_Master_File(store, ui, write("\xEF\xBB\xBF" + text)));
+    EXPECT_EQ(store.Num_Files, 2);
+    EXPECT_EQ(store.Num_Std, 1);
+    EXPECT_EQ(store.master(2, 0), Value("b.csv"));
+    EXPECT_EQ(store.Master_State, 1);
+    EXPECT_TRUE(ui.messages().empty());
+    store.List_Mode = 1;
+    ASSERT_TRUE(Save_Master_File(store, ui, path("again.msf")));
+    EXPECT_EQ(read_file(path("again.msf")), text);
 }
 
 TEST_F(MasterFile, CountsAreWholeNumbersAtTheirCharacterPositions) {

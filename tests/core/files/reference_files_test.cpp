@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/reference_files.h"
@@ -27,6 +29,13 @@ std::string dwell_message(const std::string& path) {
            ".\r\rProbably the path or the file name of the Dwell file in the Settings is not correct.\r\rOpen "
            "Settings, browse and select an existing DWE file and save the settings. At the next start Tarv will "
            "find it.";
+}
+
+std::string composition_message(const std::string& path) {
+    return "Error occurred while trying to load file: " + path +
+           ".\r\rProbably the path or the file name of the Std Composition File in the Settings is not "
+           "correct.\r\rOpen Settings, browse and select an existing STC file and save the settings. At the "
+           "next start Tarv will find it.";
 }
 
 std::string value_list_message(const std::string& path) {
@@ -100,11 +109,7 @@ TEST_F(RefFiles, StandardComposition) {
     const std::string bad = write("501.stc", "\"S\",,\r\n" + records(501));
     EXPECT_FALSE(Load_Std_Composition(store, ui, bad));
     EXPECT_EQ(store.Stc_Count, 500);
-    EXPECT_EQ(ui.message_texts().back(),
-              "Error occurred while trying to load file: " + bad +
-                  ".\r\rProbably the path or the file name of the Std Composition File in the Settings is not "
-                  "correct.\r\rOpen Settings, browse and select an existing STC file and save the settings. At the "
-                  "next start Tarv will find it.");
+    EXPECT_EQ(ui.message_texts().back(), composition_message(bad));
 }
 
 TEST_F(RefFiles, MeasurementReplacesZeroButBlankDoesNot) {
@@ -142,6 +147,93 @@ TEST_F(RefFiles, MissingFieldShiftsTheRecordsAndTheEndMustCompleteOne) {
     EXPECT_FALSE(Load_Blank_File(store, ui, bad));
     EXPECT_EQ(ui.message_texts().back(), value_list_message(bad));
     EXPECT_EQ(store.Blk_Count, 0);
+}
+
+// A field the reader would take altered: a NUL cuts a number short, text
+// after a closing quote would be lost, a number beyond the range of numbers
+// would read 0. Such a file is refused naming its record, line and field,
+// and the table, name and path stay. A UTF-8 byte-order mark at the start
+// is no part of the file.
+TEST_F(RefFiles, DamagedFieldsAreRefusedNamingTheRecordAndAByteOrderMarkIsSkipped) {
+    enum class Kind { Dwell, Composition, Measurement, Blank };
+    auto load = [this](Kind kind, const std::string& path) {
+        switch (kind) {
+            case Kind::Dwell: return Load_Dwell_File(store, ui, path);
+            case Kind::Composition: return Load_Std_Composition(store, ui, path);
+            case Kind::Measurement: return Load_Std_Measurement(store, ui, path);
+            case Kind::Blank: return Load_Blank_File(store, ui, path);
+        }
+        return false;
+    };
+    // What each reader has read before: the count and the first name.
+    auto kept = [this](Kind kind) {
+        switch (kind) {
+            case Kind::Dwell: return std::pair(store.Dwe_Count, store.Dwe_Iso[1] + " " + store.Dwe_File_Path);
+            case Kind::Composition: return std::pair(store.Stc_Count, store.Stc_Iso[1] + " " + store.Stc_File_Path);
+            case Kind::Measurement: return std::pair(store.Stm_Count, store.Stm_Iso[1] + " " + store.Stm_File_Path);
+            case Kind::Blank: return std::pair(store.Blk_Count, store.Blk_Iso[1] + " " + store.Blk_File_Path);
+        }
+        return std::pair(0, std::string());
+    };
+    const std::string stc_head = "\"NIST 610\",\"ppm\",\"ppm\"\r\n";
+    auto nul = [](std::string text) {  // "@" stands for a NUL character
+        std::replace(text.begin(), text.end(), '@', '\0');
+        return text;
+    };
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::string content;
+        std::string reason;  // empty: the file loads
+    };
+    const Case cases[] = {
+        {"nul.stm", Kind::Measurement, nul("\"Li7\",5,1\r\n\"Mg24\",89758@.368,5\r\n"),
+         "Record 2 (line 2), field 2: the unquoted value 89758?.368 holds a NUL character."},
+        {"nul.blk", Kind::Blank, nul("\"Li7\",5,1\r\n\"Mg24\",@,5\r\n"),
+         "Record 2 (line 2), field 2: the unquoted value ? holds a NUL character."},
+        {"nul.stc", Kind::Composition, stc_head + nul("\"Li7\",468,24@\r\n"),
+         "Record 2 (line 2), field 3: the unquoted value 24? holds a NUL character."},
+        {"nul-name.dwe", Kind::Dwell, nul("\"Dwell\",\"ms\"\r\n\"Pb@206\",20\r\n"),
+         "Record 2 (line 2), field 1: the text \"Pb?206\" holds a NUL character."},
+        {"quoted.dwe", Kind::Dwell, "\"Dwell\",\"ms\"\r\n\"Pb\"206\",20\r\n",
+         "Record 2 (line 2), field 1: the text \"Pb\" is followed by 206\" after its closing quote."},
+        {"quoted-header.stc", Kind::Composition, "\"NIST\"610,\"ppm\",\"ppm\"\r\n\"Li7\",468,24\r\n",
+         "Record 1 (line 1), field 1: the text \"NIST\" is followed by 610 after its closing quote."},
+        {"huge.blk", Kind::Blank, "\"Li7\",5,1\r\n\"Mg24\",1e400,5\r\n",
+         "Record 2 (line 2), field 2: the unquoted value 1e400 is beyond the range of numbers."},
+        {"two-lines.stm", Kind::Measurement, nul("\"Li7\",5\r\n1@\r\n"),
+         "Record 1 (line 2), field 3: the unquoted value 1? holds a NUL character."},
+        {"mark.stm", Kind::Measurement, "\xEF\xBB\xBF\"Li7\",5,1\r\n", ""},
+        {"mark.blk", Kind::Blank, "\xEF\xBB\xBF\"Li7\",5,1\r\n", ""},
+        {"mark.stc", Kind::Composition, "\xEF\xBB\xBF" + stc_head + "\"Li7\",468,24\r\n", ""},
+        {"mark.dwe", Kind::Dwell, "\xEF\xBB\xBF\"Dwell\",\"ms\"\r\n\"Li7\",20\r\n", ""},
+    };
+    const std::string good = "\"Dwell\",\"ms\"\r\n\"Na23\",10\r\n\"K39\",10\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = c.kind == Kind::Composition ? stc_head + records(2)
+                                   : c.kind == Kind::Dwell     ? good
+                                                               : records(2);
+        ASSERT_TRUE(load(c.kind, write(std::string("good-") + c.name, before)));
+        const auto was = kept(c.kind);
+        ui = ScriptedUi();
+        const std::string path = write(c.name, c.content);
+        if (c.reason.empty()) {
+            EXPECT_TRUE(load(c.kind, path));
+            EXPECT_EQ(kept(c.kind), std::pair(1, "Li7 " + path));
+            EXPECT_TRUE(c.kind != Kind::Dwell || store.Dwe_Title == "Dwell");
+            EXPECT_TRUE(c.kind != Kind::Composition || store.Stc_Std_Name == "NIST 610");
+            EXPECT_TRUE(ui.messages().empty());
+            continue;
+        }
+        EXPECT_FALSE(load(c.kind, path));
+        ASSERT_EQ(ui.message_texts().size(), 1u);
+        const std::string head = c.kind == Kind::Dwell         ? dwell_message(path)
+                                 : c.kind == Kind::Composition ? composition_message(path)
+                                                               : value_list_message(path);
+        EXPECT_EQ(ui.message_texts()[0], head + "\r\r" + c.reason);
+        EXPECT_EQ(kept(c.kind), was);
+    }
 }
 
 TEST_F(RefFiles, BlankFromADataFileUsesEverySecondLine) {

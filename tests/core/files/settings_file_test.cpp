@@ -242,10 +242,12 @@ void expect_layout(const std::string& text, const Layout& layout) {
     }
 }
 
-// A file of the layout whose every value is unique and names its line: the
-// line number, or on a line of several values the line number times 100
-// plus the value's place. A line that goes to no field holds what the
-// writer writes there.
+// A file of the layout whose every value is unique and names its line: on
+// a line of one value the text of as many zeros as the line's number and a
+// 1, which reads as 1, a value every count, index and option number may
+// hold; on a line of several values the line number times 100 plus the
+// value's place. A line that goes to no field holds what the writer writes
+// there.
 struct NumberedFile {
     const Layout& layout;
     std::vector<std::vector<Value>> values;  // per line
@@ -256,7 +258,8 @@ struct NumberedFile {
             const std::size_t n = layout[l].fields.size();
             std::vector<Value>& v = values.emplace_back();
             if (n == 0) v.push_back(layout[l].discarded);
-            for (std::size_t k = 0; k < n; ++k) v.push_back(n == 1 ? line : line * 100 + static_cast<int>(k) + 1);
+            if (n == 1) v.push_back(std::string(l + 1, '0') + "1");
+            for (std::size_t k = 0; n > 1 && k < n; ++k) v.push_back(line * 100 + static_cast<int>(k) + 1);
         }
     }
 
@@ -288,6 +291,15 @@ void expect_load_failure(const ScriptedUi& ui, const std::string& text) {
     EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
     EXPECT_EQ(shown.buttons, MsgButtons::Ok);
     EXPECT_EQ(shown.title, "TARVIK");
+}
+
+// The text with `value` as the first field of the line of `key`.
+std::string with_value(std::string text, const std::string& key, const std::string& value) {
+    const std::size_t at = text.find(",\"" + key + "\"\r\n");
+    EXPECT_NE(at, std::string::npos) << key;
+    if (at == std::string::npos) return text;
+    const std::size_t start = text.rfind('\n', at) + 1;
+    return text.replace(start, at - start, value);
 }
 
 class SettingsFiles : public testing::TempFolderTest {
@@ -414,6 +426,7 @@ TEST_F(SettingsFiles, DefaultFileRoundTripsEveryValue) {
 TEST_F(SettingsFiles, DefaultFileWithoutStandardsHas86Lines) {
     ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, kKitDefaults));
     store_->setNumSTD = 0;
+    store_->setPrefSTD = -1;  // none of none
     store_->Dlg_File = path("none.def");
     ASSERT_TRUE(Save_Defaults_UP(*store_, ui_, ""));
     expect_layout(read_text(store_->Dlg_File), default_file_layout(0));
@@ -428,6 +441,9 @@ TEST_F(SettingsFiles, DefaultFileWithoutStandardsHas86Lines) {
 TEST_F(SettingsFiles, EveryLineOfASettingFileGoesToTheFieldOfItsKey) {
     const Layout layout = setting_file_layout();
     NumberedFile file(layout);
+    file.values[0] = {1};  // the mode, a whole number
+    // The six ratio display flags (lines 48-53) are read as numbers.
+    for (std::size_t line = 48; line <= 53; ++line) file.values[line - 1] = {static_cast<int>(line % 2)};
     // Of the six outlier options (lines 54-59, one option group) a file
     // keeps the first not 0; each line's own field is the next test's.
     for (std::size_t line = 55; line <= 59; ++line) file.values[line - 1] = {0};
@@ -444,6 +460,7 @@ TEST_F(SettingsFiles, EveryLineOfASettingFileGoesToTheFieldOfItsKey) {
 TEST_F(SettingsFiles, EveryLineOfADefaultFileGoesToTheFieldOfItsKey) {
     const Layout layout = default_file_layout(2);
     NumberedFile file(layout);
+    file.values[2] = {3};   // line 3, the mode, a whole number
     file.values[75] = {2};  // line 76, setNumSTD: the two standards that follow
     ASSERT_TRUE(write_file_atomically(path("numbered.def"), file.text()));
     ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, path("numbered.def")));
@@ -609,8 +626,8 @@ TEST_F(SettingsFiles, BrokenDefaultFilesChangeNothing) {
     const Case cases[] = {
         {path("absent.def"), "Error occurred while trying to load file: " + path("absent.def")},
         {path("short.def"), "Error occurred while trying to load file: " + path("short.def") +
-                                "\r\rLine 91 of short.def: the file ends before it; expected a value and the key "
-                                "\"setErr_times\"."},
+                                "\r\rLine 91 of short.def: the file ends before it; expected a whole number from 1 to 3 "
+                                "and the key \"setErr_times\"."},
         {path("many.def"), "Error occurred while trying to load file: " + path("many.def") +
                                "\r\rLine 76 of many.def: it holds 31 standards; expected a whole number from 0 to 30 "
                                "and the key \"setNumSTD\"."},
@@ -701,17 +718,27 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
     };
     const std::string numstd = "4,\"setNumSTD\"";
     const std::string expected_count = "; expected a whole number from 0 to 30 and the key \"setNumSTD\".";
+    const std::string expected_mode = "; expected a whole number from 0 to 3 and the key \"Method\".";
+    const std::string preferred_positions = "a list position from 0 to 3 among the 4 standards, or -1 for none,";
     struct Case {
         const char* name;
         std::string text;
         std::string reason;
     };
+    // The kit's file with `value` on the line of `key`, which it shows as `shown`.
+    auto out_of_range = [&](const char* name, int line, const std::string& key, const std::string& value,
+                            const std::string& shown, const std::string& allowed) {
+        const std::string& kit = std::string_view(name).ends_with(".def") ? kit_defaults : kit_settings;
+        return Case{name, with_value(kit, key, value),
+                    "Line " + std::to_string(line) + " of " + name + ": it holds " + shown + "; expected " + allowed +
+                        " and the key \"" + key + "\"."};
+    };
     const Case cases[] = {
         {"utf16.def", utf16(kit_defaults),
-         "Line 1 of utf16.def: the unquoted value \xFF\xFE\"?\"? holds a double quote; expected 2 values."},
+         "Line 1 of utf16.def: the unquoted value \xFF\xFE\"?\"? holds a NUL character; expected 2 values."},
         {"crcrlf.def", doubled_cr(kit_defaults), "Line 2 of crcrlf.def: it holds 1 fields; expected 2 values."},
         {"missing.def", replaced(kit_defaults, "1,\"setHg_corr\"", "\"setHg_corr\""),
-         "Line 73 of missing.def: it holds 1 fields; expected a value and the key \"setHg_corr\"."},
+         "Line 73 of missing.def: it holds 1 fields; expected 0 or 1 and the key \"setHg_corr\"."},
         {"letter.def", replaced(kit_defaults, numstd, "x,\"setNumSTD\""),
          "Line 76 of letter.def: it holds x standards" + expected_count},
         {"negative.def", replaced(kit_defaults, numstd, "-1,\"setNumSTD\""),
@@ -722,8 +749,8 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
          "Line 76 of huge.def: the unquoted value 1e309 is beyond the range of numbers; expected a value and the "
          "key \"setNumSTD\"."},
         // Four standards follow a count of 0: the key of line 78 is not "setAver".
-        {"zero.def", replaced(kit_defaults, numstd, "0,\"setNumSTD\""),
-         "Line 78 of zero.def: it holds 10 fields; expected a value and the key \"setAver\"."},
+        {"zero.def", with_value(replaced(kit_defaults, numstd, "0,\"setNumSTD\""), "setPrefSTD", "-1"),
+         "Line 78 of zero.def: it holds 10 fields; expected 0 or 1 and the key \"setAver\"."},
         {"swapped.def",
          replaced(kit_defaults, "18.7,\"Pb6_4\"\r\n15.628,\"Pb7_4\"", "15.628,\"Pb7_4\"\r\n18.7,\"Pb6_4\""),
          "Line 39 of swapped.def: it holds \"Pb7_4\" in place of the key; expected a value and the key "
@@ -731,14 +758,49 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"quote.def", replaced(kit_defaults, "\"STD\",\"setSTDabbr\"", "S\"TD,\"setSTDabbr\""),
          "Line 33 of quote.def: the unquoted value S\"TD holds a double quote; expected a value and the key "
          "\"setSTDabbr\"."},
+        // Counts, indexes and option numbers beyond what they may hold.
+        out_of_range("isnum-letter.set", 30, "setISnum", "\"x\"", "x", "a whole number from 1 to 3"),
+        out_of_range("isnum-zero.set", 30, "setISnum", "0", "0", "a whole number from 1 to 3"),
+        out_of_range("isnum-four.set", 30, "setISnum", "4", "4", "a whole number from 1 to 3"),
+        out_of_range("isnum-negative.set", 30, "setISnum", "-1", "-1", "a whole number from 1 to 3"),
+        out_of_range("isnum-fraction.set", 30, "setISnum", "2.5", "2.5", "a whole number from 1 to 3"),
+        out_of_range("isnum-huge.set", 30, "setISnum", "1e300", "1E+300", "a whole number from 1 to 3"),
+        out_of_range("mode-fraction.set", 1, "Method", "2.5", "the mode 2.5", "a whole number from 0 to 3"),
+        out_of_range("mode-seven.set", 1, "Method", "7", "the mode 7", "a whole number from 0 to 3"),
+        out_of_range("mode-seven.def", 3, "Method", "7", "the mode 7", "a whole number from 0 to 3"),
+        out_of_range("ratblk.set", 78, "setRatBLK(1)", "4", "4", "a whole number from 0 to 3"),
+        out_of_range("ratioshow.set", 50, "setRatioShow(3)", "\"0.5\"", "0.5", "0 or 1"),
+        out_of_range("testblank.set", 77, "setTestBlank", "2", "2", "0 or 1"),
+        out_of_range("datatable.set", 61, "setDataTable", "4", "4", "a whole number from 0 to 3"),
+        out_of_range("serial.def", 22, "setSerialNo1", "3", "3", "a whole number from 0 to 2"),
+        out_of_range("hgcorr.def", 73, "setHg_corr", "-1", "-1", "0 or 1"),
+        out_of_range("tzero.def", 88, "setTzero", "3", "3", "a whole number from 0 to 2"),
+        out_of_range("errtimes.def", 91, "setErr_times", "0", "0", "a whole number from 1 to 3"),
+        out_of_range("err.def", 92, "setErr ", "4", "4", "a whole number from 0 to 3"),
+        out_of_range("preferred.def", 77, "setPrefSTD", "4", "4", preferred_positions),
+        out_of_range("preferred-fraction.def", 77, "setPrefSTD", "0.5", "0.5", preferred_positions),
+        {"preferred-none.def", with_value(with_value(kit_defaults, "setNumSTD", "0"), "setPrefSTD", "0"),
+         "Line 77 of preferred-none.def: it holds 0; expected -1 for none, as the file holds no standards, and the "
+         "key \"setPrefSTD\"."},
+        // Fields that would load altered: a NUL cuts a number, text after a closing quote is lost.
+        {"nul.set", with_value(kit_settings, "setCcIntSta", std::string("71500\0.5", 8)),
+         "Line 32 of nul.set: the unquoted value 71500?.5 holds a NUL character; expected a value and the key "
+         "\"setCcIntSta\"."},
+        {"nul.def", replaced(kit_defaults, "81.2,", std::string("81\0.2,", 6)),
+         "Line 78 of nul.def: the unquoted value 81?.2 holds a NUL character; expected 10 values."},
+        {"quoted.set", with_value(kit_settings, "setIntSta", "\"Ca\"43\""),
+         "Line 31 of quoted.set: the text \"Ca\" is followed by 43\" after its closing quote; expected a value and "
+         "the key \"setIntSta\"."},
+        {"quoted-key.def", replaced(kit_defaults, "\"setLinear\"", "\"setLinear\"s"),
+         "Line 50 of quoted-key.def: the text \"setLinear\" is followed by s after its closing quote; expected 0 or "
+         "1 and the key \"setLinear\"."},
         {"utf16.set", utf16(kit_settings),
-         "Line 1 of utf16.set: the mode \xFF\xFE" "0? is no whole number; expected a whole number and the key "
-         "\"Method\"."},
+         "Line 1 of utf16.set: it holds the mode \xFF\xFE" "0?" + expected_mode},
         {"mode.set", replaced(kit_settings, "0,\"Method\"", "\"x\",\"Method\""),
-         "Line 1 of mode.set: the mode x is no whole number; expected a whole number and the key \"Method\"."},
+         "Line 1 of mode.set: it holds the mode x" + expected_mode},
         {"ratio.set", replaced(kit_settings, ",\"setRatBLK(1)\"", ",\"setRatBLK(2)\""),
-         "Line 78 of ratio.set: it holds \"setRatBLK(2)\" in place of the key; expected a value and the key "
-         "\"setRatBLK(1)\"."},
+         "Line 78 of ratio.set: it holds \"setRatBLK(2)\" in place of the key; expected a whole number from 0 to "
+         "3 and the key \"setRatBLK(1)\"."},
         {"periodic.set", replaced(kit_settings, "\"H\",\"\"", "\"H\""),
          "Line 87 of periodic.set: it holds 1 fields; expected 2 values."},
     };
@@ -762,11 +824,55 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
     }
 }
 
+// What the ranges allow loads, and so does an empty value, a setting never
+// assigned; a UTF-8 byte-order mark before the first line, which some
+// editors write, is no part of the file. Everything else reads as the kit's.
+TEST_F(SettingsFiles, AByteOrderMarkAndValuesWithinTheirRangesLoad) {
+    const std::string kit_settings = read_text(kKitSettings);
+    const std::string kit_defaults = read_text(kKitDefaults);
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::function<void(Settings&)> change;  // what the file changes from the kit's settings
+    };
+    const Case cases[] = {
+        {"mark.set", mark + kit_settings, [](Settings&) {}},
+        {"mark.def", mark + kit_defaults, [](Settings&) {}},
+        {"solution.set", with_value(kit_settings, "Method", "2"), [](Settings& s) { s.Method = 2; }},
+        {"mode-text.def", with_value(kit_defaults, "Method", "\"3\""), [](Settings& s) { s.Method = 3; }},
+        {"isnum-empty.set", with_value(kit_settings, "setISnum", ""), [](Settings& s) { s.setISnum = Value(); }},
+        {"isnum-text.set", with_value(kit_settings, "setISnum", "\"3\""), [](Settings& s) { s.setISnum = "3"; }},
+        {"ratblk-empty.set", with_value(kit_settings, "setRatBLK(2)", ""), [](Settings& s) { s.setRatBLK[2] = Value(); }},
+        {"ratblk-three.set", with_value(kit_settings, "setRatBLK(6)", "3"), [](Settings& s) { s.setRatBLK[6] = 3; }},
+        {"preferred-last.def", with_value(kit_defaults, "setPrefSTD", "3"), [](Settings& s) { s.setPrefSTD = 3; }},
+        {"preferred-none.def", with_value(kit_defaults, "setPrefSTD", "-1"), [](Settings& s) { s.setPrefSTD = -1; }},
+        {"preferred-empty.def", with_value(kit_defaults, "setPrefSTD", ""), [](Settings& s) { s.setPrefSTD = Value(); }},
+        {"serial-empty.def", with_value(kit_defaults, "setSerialNo1", ""), [](Settings& s) { s.setSerialNo1 = Value(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool defaults = std::string_view(c.name).ends_with(".def");
+        auto load = [defaults, this](DataStore& store, const std::string& file) {
+            return defaults ? Load_Defaults_UP(store, ui_, file) : Load_Settings_IS(store, ui_, file);
+        };
+        auto expected = std::make_unique<DataStore>();
+        ASSERT_TRUE(load(*expected, defaults ? kKitDefaults : kKitSettings));
+        c.change(*expected);
+        ASSERT_TRUE(write_file_atomically(path(c.name), c.text));
+        auto read = std::make_unique<DataStore>();
+        EXPECT_TRUE(load(*read, path(c.name)));
+        EXPECT_TRUE(settings_of(*read) == settings_of(*expected));
+    }
+    EXPECT_TRUE(ui_.messages().empty());
+}
+
 // What the writers write, the readers read and write alike: also a count
 // of standards never set or stored as a text; a count the reader would
 // refuse is not written.
 TEST_F(SettingsFiles, WhatTheWritersWriteLoadsAgain) {
     ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, kKitDefaults));
+    store_->setPrefSTD = -1;  // none, which every count allows
     for (const Value& count : {Value(), Value("2"), Value(0)}) {
         SCOPED_TRACE(count.text());
         store_->setNumSTD = count;
@@ -791,6 +897,15 @@ TEST_F(SettingsFiles, WhatTheWritersWriteLoadsAgain) {
         EXPECT_FALSE(file_exists(store_->Dlg_File));
         EXPECT_EQ(ui.message_texts().size(), 1u);
     }
+    // Nor a preferred standard that is none of the standards.
+    ScriptedUi ui;
+    store_->setNumSTD = 2;
+    store_->setPrefSTD = 2;
+    EXPECT_FALSE(Save_Defaults_UP(*store_, ui, ""));
+    EXPECT_FALSE(file_exists(store_->Dlg_File));
+    EXPECT_EQ(ui.message_texts(),
+              std::vector<std::string>{"Error occurred while trying to save file, please retry.\r\rThe preferred "
+                                       "standard 2 is no list position of the 2 reference standards."});
     EXPECT_TRUE(ui_.messages().empty());
 }
 

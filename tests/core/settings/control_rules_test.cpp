@@ -25,10 +25,15 @@ TEST(ControlRules, NumberBoxesTakeTheirLeadingNumberAndKeepAnEmptySettingEmpty) 
     const std::vector<Case> cases = {
         {"0,5", Value(0.0)}, {"137.88x", Value(137.88)}, {" 12 ", Value(12.0)}, {"abc", Value(0.0)},
         {"", Value()},       {"  ", Value()},
+        // More digits than a box shows: taken as it shows them, so that it takes the same again.
+        {"7777777777777777777;x", Value(7.77777777777778e18)},
+        {"0.12345678901234567", Value(0.123456789012346)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(taken_text(c.text, ControlRule::Number, Value(5.0)), c.taken);
+        const Value taken = taken_text(c.text, ControlRule::Number, Value(5.0));
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(taken_text(shown_text(taken, ControlRule::Number), ControlRule::Number, taken), taken);
     }
     EXPECT_EQ(shown_text(Value(), ControlRule::Number), "");
     EXPECT_EQ(shown_text(Value(137.818), ControlRule::Number), "137.818");

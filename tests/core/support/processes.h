@@ -2,6 +2,8 @@
 // Work done by several processes at once, as by program instances sharing
 // one data folder.
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,30 @@
 #include <vector>
 
 namespace tarvik::testing {
+
+// A user and group other than the tests' own ("nobody" on Debian).
+inline constexpr uid_t kOtherUser = 65534;
+
+// Starts `work` in a child process that runs as kOtherUser under `mask`:
+// another person on a shared data folder. Playing another user needs root.
+// The child's exit status: 0 when `work` returned true, 1 when false, 2
+// when it could not become that user.
+inline pid_t start_as_other_user(mode_t mask, const std::function<bool()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool became = ::setgroups(0, nullptr) == 0 && ::setgid(kOtherUser) == 0 && ::setuid(kOtherUser) == 0;
+        ::umask(mask);
+        ::_exit(became ? (work() ? 0 : 1) : 2);
+    }
+    return child;
+}
+
+// The exit status of a child process once it has ended; -1 when it did not end normally.
+inline int exit_status(pid_t child) {
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
 
 // Runs `work(p)` in `count` child processes p = 0 .. count - 1 at the same
 // time; true when every one of them returned true.

@@ -2,8 +2,10 @@
 // tarvik_cold_start driver, whose memory and libraries nothing has touched
 // before. Goals (Release build): a new data store within 2 ms; a new store
 // with the largest file (6000 slices by 100 isotopes) loaded within 30 ms;
-// from the launch to the Step 1 window shown within 80 ms. Each runs 20
-// processes and reports their median, spread and extremes.
+// from the launch to the Step 1 window shown within 80 ms; Step 2's Next on
+// the largest file until Step 3 is painted, the first Step 3 of the
+// process, within 50 ms. Each runs 20 processes and reports their median,
+// spread and extremes.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -74,6 +76,7 @@ void BM_FirstLoadIntoNewStore(benchmark::State& state) {
     time_fresh_processes(state, {"load", largest_csv_file().path});
 }
 void BM_LaunchToStep1Shown(benchmark::State& state) { time_fresh_processes(state, {"launch"}); }
+void BM_Step3FirstOpening(benchmark::State& state) { time_fresh_processes(state, {"step3"}); }
 
 double smallest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double largest(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
@@ -91,6 +94,7 @@ void fresh_processes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_NewStore)->Apply(fresh_processes);
 BENCHMARK(BM_FirstLoadIntoNewStore)->Apply(fresh_processes);
 BENCHMARK(BM_LaunchToStep1Shown)->Apply(fresh_processes);
+BENCHMARK(BM_Step3FirstOpening)->Apply(fresh_processes);
 
 }  // namespace
 }  // namespace tarvik

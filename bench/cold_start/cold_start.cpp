@@ -4,6 +4,8 @@
 //   tarvik_cold_start store          a new data store
 //   tarvik_cold_start load <file>    a new store and the largest CSV file loaded into it
 //   tarvik_cold_start launch <ns>    from the spawn (CLOCK_MONOTONIC nanoseconds) to Step 1 shown
+//   tarvik_cold_start step3          Step 2 of the largest measurement shown, then its Next until Step 3 is
+//                                    painted: the first opening of Step 3
 
 #include <QApplication>
 #include <chrono>
@@ -14,8 +16,13 @@
 #include <string_view>
 
 #include "bench_largest_csv.h"
+#include "bench_measurement.h"
 #include "core/base/ui.h"
+#include "forms/form_manager.h"
+#include "forms/scripted_ui.h"
+#include "rejection/frm3_matrix.h"
 #include "setup/running_program.h"
+#include "timesel/frm2_time.h"
 
 namespace {
 
@@ -46,6 +53,27 @@ int launch(long long spawned_ns, int argc, char* argv[]) {
     return report(static_cast<double>(monotonic_ns() - spawned_ns) / 1e9);
 }
 
+// Step 2 as the user leaves it, both intervals marked; only the click on
+// its Next is timed.
+int step3_first_opening(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto store = tarvik::largest_measurement();
+    store->Prog_Dir = TARVIK_PROGRAM_DIR;
+    tarvik::show_in_step2(*store);
+    tarvik::ScriptedUi ui;
+    tarvik::FormManager forms(*store, ui, [] {});
+    tarvik::frm2_Time& step2 = forms.get<tarvik::frm2_Time>();
+    step2.show();
+    QCoreApplication::processEvents();
+    const Clock::time_point start = Clock::now();
+    step2.cmdNext.click();
+    QCoreApplication::processEvents();
+    const double seconds = seconds_since(start);
+    if (!forms.is_loaded<tarvik::frm3_Matrix>() || !forms.get<tarvik::frm3_Matrix>().visible()) return 1;
+    return report(seconds);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -64,6 +92,7 @@ int main(int argc, char* argv[]) {
         return report(seconds_since(start));
     }
     if (mode == "launch" && argc > 2) return launch(std::atoll(argv[2]), argc, argv);
-    std::fprintf(stderr, "usage: tarvik_cold_start store | load <file> | launch <monotonic ns>\n");
+    if (mode == "step3") return step3_first_opening(argc, argv);
+    std::fprintf(stderr, "usage: tarvik_cold_start store | load <file> | launch <monotonic ns> | step3\n");
     return 2;
 }

@@ -30,11 +30,11 @@ enum CellAlignment {
     kAlignGeneral = 9,
 };
 
-// The arrays of the cells (text numbers, colours, alignments) in one block
-// of fresh pages of the system: a page of cells never set is never
-// touched, and the block of a large grid lies on large pages, so that the
-// cells a window writes across all its rows cost a handful of page faults
-// rather than one for each row.
+// The arrays of cells (text numbers, colours, alignments) in one block of
+// fresh pages of the system: a page of cells never set is never touched,
+// and the block of a large grid lies on large pages, so that the cells a
+// window writes across all its rows cost a handful of page faults rather
+// than one for each row.
 class CellArrays {
 public:
     explicit CellArrays(std::size_t cells = 0) : cells_(cells), pages_(cells * kBytesPerCell) {}
@@ -59,7 +59,7 @@ public:
     // Empties every cell and removes its colours and alignment.
     void clear();
 
-    const std::string& text(int row, int col) const { return texts_[arrays_.text_slots()[slot(row, col)]]; }
+    const std::string& text(int row, int col) const { return texts_[block(row, col).text_slots()[slot(row, col)]]; }
     void set_text(int row, int col, std::string text);
     // fn(row, col, text) for every cell that holds a text, in no set order:
     // a pass over the texts alone, however many cells hold none.
@@ -72,23 +72,40 @@ public:
         }
     }
     // The colour set, or `unset` for a cell never coloured.
-    Rgb back(int row, int col, Rgb unset) const { return colour(arrays_.backs(), row, col, unset); }
-    void set_back(int row, int col, Rgb colour) { arrays_.backs()[slot(row, col)] = pack(colour); }
-    Rgb fore(int row, int col, Rgb unset) const { return colour(arrays_.fores(), row, col, unset); }
-    void set_fore(int row, int col, Rgb colour) { arrays_.fores()[slot(row, col)] = pack(colour); }
+    Rgb back(int row, int col, Rgb unset) const { return colour(block(row, col).backs(), row, col, unset); }
+    void set_back(int row, int col, Rgb colour) {
+        written_ = true;
+        block(row, col).backs()[slot(row, col)] = pack(colour);
+    }
+    Rgb fore(int row, int col, Rgb unset) const { return colour(block(row, col).fores(), row, col, unset); }
+    void set_fore(int row, int col, Rgb colour) {
+        written_ = true;
+        block(row, col).fores()[slot(row, col)] = pack(colour);
+    }
     int alignment(int row, int col) const {
-        const std::uint8_t stored = arrays_.alignments()[slot(row, col)];
+        const std::uint8_t stored = block(row, col).alignments()[slot(row, col)];
         return stored == 0 ? kAlignGeneral : stored - 1;
     }
     void set_alignment(int row, int col, int alignment) {
-        arrays_.alignments()[slot(row, col)] = static_cast<std::uint8_t>(alignment + 1);
+        written_ = true;
+        block(row, col).alignments()[slot(row, col)] = static_cast<std::uint8_t>(alignment + 1);
     }
 
 private:
     // A stored colour carries this bit; 0 means never set.
     static constexpr std::uint32_t kSetBit = 0x01000000;
 
-    std::size_t slot(int row, int col) const { return static_cast<std::size_t>(row) * cols_ + col; }
+    // The heading row (row 0 with the corner), the heading column (column 0
+    // below the corner) and the data cells lie in blocks of their own: the
+    // headings of a large grid take a few pages rather than one in every row.
+    const CellArrays& block(int row, int col) const { return row == 0 ? heading_row_ : col == 0 ? heading_col_ : data_; }
+    std::size_t slot(int row, int col) const {
+        if (row == 0) return static_cast<std::size_t>(col);
+        if (col == 0) return static_cast<std::size_t>(row - 1);
+        return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(cols_ - 1) + static_cast<std::size_t>(col - 1);
+    }
+    // Fresh blocks for the grid's size.
+    void make_blocks();
     static std::uint32_t pack(Rgb c) { return kSetBit | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
     // Inline: a pass over 600 000 cells reads them one by one.
     Rgb colour(const std::uint32_t* store, int row, int col, Rgb unset) const {
@@ -101,9 +118,12 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     // Text numbers (0: no text), colours, and alignments + 1 (0: general).
-    CellArrays arrays_;
+    CellArrays heading_row_, heading_col_, data_;
+    // A cell was written since the blocks were made: a resize that copies
+    // nothing reads none of their pages.
+    bool written_ = false;
     std::vector<std::string> texts_ = {std::string()};  // element 0 stays empty
-    std::vector<std::uint32_t> text_cells_ = {0};       // the cell of each text
+    std::vector<std::uint32_t> text_cells_ = {0};       // row * cols + col of each text
 };
 
 }  // namespace tarvik

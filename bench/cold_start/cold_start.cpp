@@ -8,6 +8,7 @@
 //                                    painted: the first opening of Step 3
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,8 +54,18 @@ int launch(long long spawned_ns, int argc, char* argv[]) {
     return report(static_cast<double>(monotonic_ns() - spawned_ns) / 1e9);
 }
 
-// Step 2 as the user leaves it, both intervals marked; only the click on
-// its Next is timed.
+// A press and release on the signal plot at pixel x.
+void press(QWidget& plot, int x, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    const QPoint at(x, 10);
+    QMouseEvent down(QEvent::MouseButtonPress, at, plot.mapToGlobal(at), button, button, modifiers);
+    QApplication::sendEvent(&plot, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, plot.mapToGlobal(at), button, Qt::NoButton, modifiers);
+    QApplication::sendEvent(&plot, &up);
+}
+
+// Step 2 as the user leaves it, both intervals marked by presses on the
+// signal plot (which compute the blank and the statistics as they do);
+// only the click on its Next is timed.
 int step3_first_opening(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -66,11 +77,19 @@ int step3_first_opening(int argc, char* argv[]) {
     tarvik::frm2_Time& step2 = forms.get<tarvik::frm2_Time>();
     step2.show();
     QCoreApplication::processEvents();
+    QWidget& plot = *step2.pict1.widget();
+    const int width = plot.width();
+    press(plot, 2, Qt::LeftButton, Qt::ShiftModifier);
+    press(plot, width / 12, Qt::RightButton, Qt::ShiftModifier);
+    press(plot, width / 10, Qt::LeftButton, Qt::NoModifier);
+    press(plot, width - 2, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::processEvents();
     const Clock::time_point start = Clock::now();
     step2.cmdNext.click();
     QCoreApplication::processEvents();
     const double seconds = seconds_since(start);
-    if (!forms.is_loaded<tarvik::frm3_Matrix>() || !forms.get<tarvik::frm3_Matrix>().visible()) return 1;
+    const bool shown = forms.is_loaded<tarvik::frm3_Matrix>() && forms.get<tarvik::frm3_Matrix>().visible();
+    if (!shown || store->Sel_Count < 5000) return 1;
     return report(seconds);
 }
 

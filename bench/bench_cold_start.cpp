@@ -5,8 +5,9 @@
 // from the launch to the Step 1 window shown within 80 ms, on the offscreen
 // platform the driver forces (a real X server adds its own time); the
 // refinement at its cap after a redraw of the trace plots within 1.2 times
-// the refinement as the process's first work. Each runs 20 processes and
-// reports their median, spread and extremes.
+// the refinement as the process's first work; Step 2's Next on the largest
+// file until Step 3 is painted, the first Step 3 of the process, within
+// 50 ms. Each runs 20 processes and reports their median, spread and extremes.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -79,6 +80,7 @@ void BM_FirstLoadIntoNewStore(benchmark::State& state) {
 void BM_LaunchToStep1ShownOffscreen(benchmark::State& state) { time_fresh_processes(state, {"launch"}); }
 void BM_RefinementFirstInProcess(benchmark::State& state) { time_fresh_processes(state, {"refine"}); }
 void BM_RefinementAfterTraceRedraw(benchmark::State& state) { time_fresh_processes(state, {"refine-after-redraw"}); }
+void BM_Step3FirstOpening(benchmark::State& state) { time_fresh_processes(state, {"step3"}); }
 
 double smallest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double largest(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
@@ -98,6 +100,7 @@ BENCHMARK(BM_FirstLoadIntoNewStore)->Apply(fresh_processes);
 BENCHMARK(BM_LaunchToStep1ShownOffscreen)->Apply(fresh_processes);
 BENCHMARK(BM_RefinementFirstInProcess)->Apply(fresh_processes);
 BENCHMARK(BM_RefinementAfterTraceRedraw)->Apply(fresh_processes);
+BENCHMARK(BM_Step3FirstOpening)->Apply(fresh_processes);
 
 }  // namespace
 }  // namespace tarvik

@@ -16,7 +16,7 @@ inline std::unique_ptr<DataStore> largest_measurement() {
     store->Num_Iso = kMaxIso;
     store->Num_Slices = kMaxSlices;
     for (int i = 1; i <= kMaxIso; ++i) {
-        store->Iso_Name[i] = "X" + std::to_string(100 + i);
+        store->Iso_Name[i] = std::string("X").append(std::to_string(100 + i));
         for (int t = 1; t <= kMaxSlices; ++t) {
             const double noise = std::sin(t * 0.37 + i) * 0.1 + 1.0;
             store->Counts(t, i) = (t > 500 ? 1000.0 * i : 10.0 + i) * noise;
@@ -38,6 +38,16 @@ inline std::unique_ptr<DataStore> largest_measurement() {
     store->Blank_Start = 1, store->Blank_End = 500, store->Blank_Count = 500;
     store->Sel_Start = 600, store->Sel_End = kMaxSlices, store->Sel_Count = kMaxSlices - 599;
     return store;
+}
+
+// Step 2's view of it: the first 50 isotopes shown with the internal
+// standard's lines, both plots scaled to the data.
+inline void show_in_step2(DataStore& store) {
+    for (int i = 1; i <= kMaxShownIso; ++i) store.Iso_Show[static_cast<std::size_t>(i)] = true;
+    store.setRatio_ppmIS = 0;
+    store.setShow_linesIS = 1;
+    store.Rescale_Pict1 = store.Rescale_Pict2 = true;
+    store.Resize_State = ResizeState::NotMaximized;
 }
 
 }  // namespace tarvik

@@ -1,7 +1,7 @@
 // Step 4 at its largest: 100 isotopes by 6000 selected slices. Goals: the
 // report (1.2 million formatted cells, about 10 MB) built within 50 ms, and
 // saved, the build and the fsync included, within 100 ms; the preview's fill
-// under 50 ms.
+// and the click on "Show results" under 50 ms each.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +21,7 @@
 #include "core/output/report_file.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
+#include "output/frm4_output.h"
 #include "output/frm5_preview.h"
 
 namespace tarvik {
@@ -71,8 +72,9 @@ void BM_ReportSaveAs(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportSaveAs)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The preview window created and filled from the report (the scan stops at
-// 100 000 characters; the grid takes every line and field of the report).
+// The preview window created, filled from the report (the scan stops at
+// 100 000 characters; the grid takes every line and field of the report),
+// then laid out and painted: what the user waits for once the report is built.
 void BM_PreviewFill(benchmark::State& state) {
     bench_application();
     auto store = largest_results(static_cast<int>(state.range(0)));
@@ -80,15 +82,47 @@ void BM_PreviewFill(benchmark::State& state) {
     ScriptedUi ui;
     FormManager forms(*store, ui, [] {});
     for (auto _ : state) {
-        frm5_Preview& w = forms.get<frm5_Preview>();
+        forms.get<frm5_Preview>().show();
+        QCoreApplication::processEvents();
         state.PauseTiming();
-        w.unload();
+        forms.get<frm5_Preview>().unload();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_PreviewFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The click on "Show results" until the preview is painted. Arg 0: the
+// first click in Step 4, which builds the report; arg 1: a click after
+// "Copy results to Clipboard" built it, which takes its slice tables again.
+void BM_ShowResultsClick(benchmark::State& state) {
+    bench_application();
+    const bool built_before = state.range(0) == 1;
+    auto store = largest_results(0);
+    ScriptedUi ui;
+    FormManager forms(*store, ui, [] {});
+    const auto step4 = [&]() -> frm4_Output& {
+        frm4_Output& w = forms.get<frm4_Output>();
+        w.show();
+        QCoreApplication::processEvents();
+        return w;
+    };
+    frm4_Output* w = &step4();
+    if (built_before) w->cmdCopyAll.click();
+    for (auto _ : state) {
+        w->cmdPreview.click();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        forms.get<frm5_Preview>().unload();
+        if (!built_before) w->unload();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = &step4();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowResultsClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvik

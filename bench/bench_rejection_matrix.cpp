@@ -1,8 +1,8 @@
 // Step 3 at its largest: 100 isotopes by 6000 selected slices (by 100 for
-// the Grubbs test, the most that offers it). Goals: the load under 100 ms;
-// each view switch, each tick and untick with the boxes it switches, a slice
-// toggled by hand, the reset, and Next's read-back with the concentrations
-// under 50 ms each; a redraw of the grid under 16 ms.
+// the Grubbs test, the most that offers it). Goals: the load within 10 ms;
+// each tick and untick with the boxes it switches, a slice toggled by hand,
+// the reset, and Next's read-back with the concentrations under 50 ms each;
+// a redraw of the grid, and a view switch with its redraw, within 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +77,8 @@ void BM_MatrixLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_MatrixLoad)->Unit(benchmark::kMillisecond);
 
-// The four views in turn, two families.
+// The four views in turn, two families: each switch until the grid is laid
+// out and painted again.
 void BM_MatrixViewSwitch(benchmark::State& state) {
     Step3 step3;
     frm3_Matrix& w = step3.open();
@@ -86,6 +87,7 @@ void BM_MatrixViewSwitch(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         views[k++ % 4]->set_value(true);
+        QCoreApplication::processEvents();
         // The marks the family change clears come back for the next round.
         state.PauseTiming();
         if (k % 4 == 0) w.chkShowStDev.set_value(1);

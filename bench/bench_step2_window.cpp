@@ -20,12 +20,7 @@ namespace {
 class Step2Bench {
 public:
     Step2Bench() : store_(largest_measurement()), forms_(*store_, ui_, [] {}) {
-        DataStore& s = *store_;
-        for (int i = 1; i <= kMaxShownIso; ++i) s.Iso_Show[static_cast<std::size_t>(i)] = true;
-        s.setRatio_ppmIS = 0;
-        s.setShow_linesIS = 1;
-        s.Rescale_Pict1 = s.Rescale_Pict2 = true;
-        s.Resize_State = ResizeState::NotMaximized;
+        show_in_step2(*store_);
         window_.show();
         // The window is shown on the screen once its events have run.
         QCoreApplication::processEvents();

@@ -7,8 +7,11 @@
 //   tarvik_cold_start refine         the refinement at its cap ("RMS"), the first parallel work of the process
 //   tarvik_cold_start refine-after-redraw
 //                                    the same after a redraw of the trace plots, as a user meets it
+//   tarvik_cold_start step3          Step 2 of the largest measurement shown, then its Next until Step 3 is
+//                                    painted: the first opening of Step 3
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 #include "core/upb/refinement.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
+#include "rejection/frm3_matrix.h"
 #include "setup/running_program.h"
 #include "timesel/frm2_time.h"
 
@@ -84,6 +88,45 @@ int refine() {
     return report(seconds);
 }
 
+// A press and release on the signal plot at pixel x.
+void press(QWidget& plot, int x, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    const QPoint at(x, 10);
+    QMouseEvent down(QEvent::MouseButtonPress, at, plot.mapToGlobal(at), button, button, modifiers);
+    QApplication::sendEvent(&plot, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, plot.mapToGlobal(at), button, Qt::NoButton, modifiers);
+    QApplication::sendEvent(&plot, &up);
+}
+
+// Step 2 as the user leaves it, both intervals marked by presses on the
+// signal plot (which compute the blank and the statistics as they do);
+// only the click on its Next is timed.
+int step3_first_opening(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto store = tarvik::largest_measurement();
+    store->Prog_Dir = TARVIK_PROGRAM_DIR;
+    tarvik::show_in_step2(*store);
+    tarvik::ScriptedUi ui;
+    tarvik::FormManager forms(*store, ui, [] {});
+    tarvik::frm2_Time& step2 = forms.get<tarvik::frm2_Time>();
+    step2.show();
+    QCoreApplication::processEvents();
+    QWidget& plot = *step2.pict1.widget();
+    const int width = plot.width();
+    press(plot, 2, Qt::LeftButton, Qt::ShiftModifier);
+    press(plot, width / 12, Qt::RightButton, Qt::ShiftModifier);
+    press(plot, width / 10, Qt::LeftButton, Qt::NoModifier);
+    press(plot, width - 2, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    const Clock::time_point start = Clock::now();
+    step2.cmdNext.click();
+    QCoreApplication::processEvents();
+    const double seconds = seconds_since(start);
+    const bool shown = forms.is_loaded<tarvik::frm3_Matrix>() && forms.get<tarvik::frm3_Matrix>().visible();
+    if (!shown || store->Sel_Count < 5000) return 1;
+    return report(seconds);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -107,6 +150,7 @@ int main(int argc, char* argv[]) {
         redraw_trace_plots(argc, argv);
         return refine();
     }
-    std::fprintf(stderr, "usage: tarvik_cold_start store | load <file> | launch <monotonic ns> | refine | refine-after-redraw\n");
+    if (mode == "step3") return step3_first_opening(argc, argv);
+    std::fprintf(stderr, "usage: tarvik_cold_start store | load <file> | launch <monotonic ns> | refine | refine-after-redraw | step3\n");
     return 2;
 }

@@ -26,6 +26,25 @@ constexpr int kDefaultCols = 2;
 constexpr int kHeadingPadding = 2;
 constexpr int kHeadingBorder = 1;
 
+// Headings whose size the grid sets. The view asks their size hint at
+// every layout, for which a heading lays out the texts of its first and
+// last hundred sections; the size set stands for it.
+class SetSizeHeader final : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    QSize sizeHint() const override { return size(); }
+};
+
+[[noreturn, gnu::noinline, gnu::cold]] void no_cell(int row, int col) {
+    throw std::out_of_range("no grid cell " + std::to_string(row) + ", " + std::to_string(col));
+}
+
+// Inlined into the reads and writes of single cells, which passes over all
+// cells make one by one.
+void check_cell(const FlexGridCells& cells, int row, int col) {
+    if (row < 0 || row >= cells.rows() || col < 0 || col >= cells.cols()) no_cell(row, col);
+}
+
 void setup_header(QHeaderView& header, int section_pixels) {
     header.setMinimumSectionSize(1);
     header.setDefaultSectionSize(section_pixels);
@@ -39,6 +58,8 @@ void setup_header(QHeaderView& header, int section_pixels) {
 FlexGrid::FlexGrid(ParentRef parent, TwipRect geometry)
     : Control(new QTableView(parent.widget()), parent, geometry), model_(new FlexGridModel(widget())) {
     QTableView& table = view();
+    table.setHorizontalHeader(new SetSizeHeader(Qt::Horizontal, &table));
+    table.setVerticalHeader(new SetSizeHeader(Qt::Vertical, &table));
     table.setModel(model_);
     table.setSelectionMode(QAbstractItemView::NoSelection);
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -105,18 +126,13 @@ void FlexGrid::set_cols(int cols) {
     apply_col_widths();
 }
 
-void FlexGrid::check_cell(int row, int col) const {
-    if (row < 0 || row >= rows() || col < 0 || col >= cols())
-        throw std::out_of_range("no grid cell " + std::to_string(row) + ", " + std::to_string(col));
-}
-
 void FlexGrid::set_row(int row) {
-    check_cell(row, 0);
+    check_cell(model_->cells(), row, 0);
     row_ = row;
 }
 
 void FlexGrid::set_col(int col) {
-    check_cell(0, col);
+    check_cell(model_->cells(), 0, col);
     col_ = col;
 }
 
@@ -133,29 +149,29 @@ Rgb FlexGrid::cell_fore_colour() const { return model_->fore_colour(row_, col_);
 void FlexGrid::set_cell_fore_colour(Rgb colour) { set_fore_colour_at(row_, col_, colour); }
 
 Rgb FlexGrid::back_colour_at(int row, int col) const {
-    check_cell(row, col);
+    check_cell(model_->cells(), row, col);
     return model_->back_colour(row, col);
 }
 
 Rgb FlexGrid::fore_colour_at(int row, int col) const {
-    check_cell(row, col);
+    check_cell(model_->cells(), row, col);
     return model_->fore_colour(row, col);
 }
 
 void FlexGrid::set_back_colour_at(int row, int col, Rgb colour) {
-    check_cell(row, col);
+    check_cell(model_->cells(), row, col);
     model_->cells_for_writing().set_back(row, col, colour);
     written(row, col);
 }
 
 void FlexGrid::set_fore_colour_at(int row, int col, Rgb colour) {
-    check_cell(row, col);
+    check_cell(model_->cells(), row, col);
     model_->cells_for_writing().set_fore(row, col, colour);
     written(row, col);
 }
 
 void FlexGrid::set_colours_at(int row, int col, Rgb back, Rgb fore) {
-    check_cell(row, col);
+    check_cell(model_->cells(), row, col);
     FlexGridCells& cells = model_->cells_for_writing();
     cells.set_back(row, col, back);
     cells.set_fore(row, col, fore);
@@ -170,12 +186,12 @@ void FlexGrid::set_cell_alignment(int alignment) {
 }
 
 std::string FlexGrid::text_matrix(int row, int col) const {
-    check_cell(row, col);
+    check_cell(model_->cells(), row, col);
     return model_->text(row, col);
 }
 
 void FlexGrid::set_text_matrix(int row, int col, const std::string& text) {
-    check_cell(row, col);
+    check_cell(model_->cells(), row, col);
     if (model_->sources(row, col)) throw std::logic_error("the grid's data texts come from their source");
     model_->cells_for_writing().set_text(row, col, text);
     written(row, col);
@@ -183,12 +199,12 @@ void FlexGrid::set_text_matrix(int row, int col, const std::string& text) {
 }
 
 double FlexGrid::col_width(int col) const {
-    check_cell(0, col);
+    check_cell(model_->cells(), 0, col);
     return col_widths_[static_cast<std::size_t>(col)];
 }
 
 void FlexGrid::set_col_width(int col, double twips) {
-    check_cell(0, col);
+    check_cell(model_->cells(), 0, col);
     col_widths_[static_cast<std::size_t>(col)] = twips;
     if (col == 0)
         view().verticalHeader()->setFixedWidth(shown_width(0));
@@ -246,31 +262,30 @@ void FlexGrid::text_written(int col) {
 }
 
 // The widest written text of each changed column, every row of it: a text
-// written over a wider one lets its column narrow again.
+// written over a wider one lets its column narrow again. A source's data
+// cells show its texts, not written ones.
 void FlexGrid::measure_written_texts() {
     if (unmeasured_first_ > unmeasured_last_) return;
-    const FlexGridCells& cells = model_->cells();
     const TextWidth cell_width(view().font());
     const TextWidth heading_width(view().horizontalHeader()->viewport()->font());
     // The heading's padding and border, and the style's margin inside them.
     const QHeaderView& header = *view().horizontalHeader();
     const int heading_margins =
         2 * kHeadingPadding + kHeadingBorder + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int first = unmeasured_first_;
     const int last = std::min(unmeasured_last_, cols() - 1);
-    for (int c = unmeasured_first_; c <= last; ++c) {
-        int needed = 0;
-        for (int r = 0; r < rows(); ++r) {
-            const std::string& text = cells.text(r, c);
-            if (text.empty()) continue;
-            if (r == 0 && c == 0)  // the corner's label fills the corner
-                needed = std::max(needed, heading_width.pixels(text));
-            else if (r == 0 || c == 0)
-                needed = std::max(needed, heading_width.pixels(text) + heading_margins);
-            else
-                needed = std::max(needed, cell_width.pixels(text) + cell_margins());
-        }
-        text_pixels_[static_cast<std::size_t>(c)] = needed;
-    }
+    const int cell_margin = cell_margins();
+    std::fill(text_pixels_.begin() + first, text_pixels_.begin() + last + 1, 0);
+    model_->cells().for_each_text([&](int r, int c, const std::string& text) {
+        if (c < first || c > last || model_->sources(r, c)) return;
+        int& needed = text_pixels_[static_cast<std::size_t>(c)];
+        if (r == 0 && c == 0)  // the corner's label fills the corner
+            needed = std::max(needed, heading_width.pixels(text));
+        else if (r == 0 || c == 0)
+            needed = std::max(needed, heading_width.pixels(text) + heading_margins);
+        else
+            needed = std::max(needed, cell_width.pixels(text) + cell_margin);
+    });
     unmeasured_first_ = 0;
     unmeasured_last_ = -1;
     apply_col_widths();
@@ -289,10 +304,17 @@ void FlexGrid::data_texts_changed() {
 void FlexGrid::apply_col_widths() {
     view().verticalHeader()->setFixedWidth(shown_width(0));
     QHeaderView& header = *view().horizontalHeader();
+    // A section resized while the heading shows is repainted from its place
+    // on, which the heading finds by adding up every section before it: for
+    // thousands of sections, a pass over all of them for each. Hidden from
+    // updates, the sections are sized in one pass and painted once after.
+    const bool updates = header.updatesEnabled();
+    header.setUpdatesEnabled(false);
     for (int c = 1; c < cols(); ++c) {
         const int pixels = shown_width(c);
         if (header.sectionSize(c - 1) != pixels) header.resizeSection(c - 1, pixels);
     }
+    header.setUpdatesEnabled(updates);
 }
 
 void FlexGrid::clear() {

@@ -97,7 +97,6 @@ protected:
 
 private:
     QTableView& view() const;
-    void check_cell(int row, int col) const;
     void written(int row, int col);
     void schedule_update();
     void show_changes();

@@ -1,54 +1,56 @@
 #include "forms/flex_grid_cells.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvik {
+
+void FlexGridCells::make_blocks() {
+    written_ = false;
+    heading_row_ = CellArrays(static_cast<std::size_t>(cols_));
+    heading_col_ = CellArrays(static_cast<std::size_t>(std::max(rows_ - 1, 0)));
+    data_ = CellArrays(static_cast<std::size_t>(std::max(rows_ - 1, 0)) * static_cast<std::size_t>(std::max(cols_ - 1, 0)));
+}
 
 void FlexGridCells::resize(int rows, int cols) {
     FlexGridCells resized;
     resized.rows_ = rows;
     resized.cols_ = cols;
-    const std::size_t count = static_cast<std::size_t>(rows) * cols;
-    resized.text_slot_ = ZeroedArray<std::uint32_t>(count);
-    resized.back_ = ZeroedArray<std::uint32_t>(count);
-    resized.fore_ = ZeroedArray<std::uint32_t>(count);
-    resized.alignment_ = ZeroedArray<std::uint8_t>(count);
-    for (int r = 0; r < std::min(rows, rows_); ++r) {
+    resized.make_blocks();
+    const int copied_rows = written_ ? std::min(rows, rows_) : 0;
+    for (int r = 0; r < copied_rows; ++r) {
         for (int c = 0; c < std::min(cols, cols_); ++c) {
-            const std::size_t from = slot(r, c);
-            const std::size_t to = resized.slot(r, c);
-            if (text_slot_[from] != 0) resized.set_text(r, c, std::move(texts_[text_slot_[from]]));
-            resized.back_[to] = back_[from];
-            resized.fore_[to] = fore_[from];
-            resized.alignment_[to] = alignment_[from];
+            const CellArrays& from = block(r, c);
+            const CellArrays& to = resized.block(r, c);
+            const std::size_t old_slot = slot(r, c);
+            const std::size_t new_slot = resized.slot(r, c);
+            // Zeros are not copied: a page never written stays untouched.
+            if (const std::uint32_t text = from.text_slots()[old_slot]) resized.set_text(r, c, std::move(texts_[text]));
+            if (const std::uint32_t back = from.backs()[old_slot]) to.backs()[new_slot] = back;
+            if (const std::uint32_t fore = from.fores()[old_slot]) to.fores()[new_slot] = fore;
+            if (const std::uint8_t alignment = from.alignments()[old_slot]) to.alignments()[new_slot] = alignment;
         }
     }
+    resized.written_ = written_;
     *this = std::move(resized);
 }
 
 void FlexGridCells::set_text(int row, int col, std::string text) {
-    std::uint32_t& text_slot = text_slot_[slot(row, col)];
+    written_ = true;
+    std::uint32_t& text_slot = block(row, col).text_slots()[slot(row, col)];
     if (text_slot != 0) {
         texts_[text_slot] = std::move(text);
     } else if (!text.empty()) {
         text_slot = static_cast<std::uint32_t>(texts_.size());
         texts_.push_back(std::move(text));
+        text_cells_.push_back(static_cast<std::uint32_t>(row) * static_cast<std::uint32_t>(cols_) + static_cast<std::uint32_t>(col));
     }
 }
 
 void FlexGridCells::clear() {
-    text_slot_.zero();
+    make_blocks();
     texts_.resize(1);
-    back_.zero();
-    fore_.zero();
-    alignment_.zero();
-}
-
-std::optional<Rgb> FlexGridCells::colour(const ZeroedArray<std::uint32_t>& store, int row, int col) const {
-    const std::uint32_t packed = store[slot(row, col)];
-    if ((packed & kSetBit) == 0) return std::nullopt;
-    return Rgb{static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8),
-               static_cast<std::uint8_t>(packed)};
+    text_cells_.resize(1);
 }
 
 }  // namespace tarvik

@@ -91,13 +91,6 @@ void FlexGridModel::clear() {
     last_col_ = cells_.cols() - 1;
 }
 
-Rgb FlexGridModel::back_colour(int row, int col) const {
-    const bool fixed = row == 0 || col == 0;
-    return cells_.back(row, col).value_or(fixed ? kButtonFace : kWindowBackground);
-}
-
-Rgb FlexGridModel::fore_colour(int row, int col) const { return cells_.fore(row, col).value_or(kWindowText); }
-
 int FlexGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : std::max(cells_.rows() - 1, 0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/flex_grid_cells.h"
+#include "forms/qt_colour.h"
 
 namespace tarvik {
 
@@ -34,8 +35,11 @@ public:
     std::string text(int row, int col) const;
 
     // Colours as the grid shows them, the defaults of never coloured cells included.
-    Rgb back_colour(int row, int col) const;
-    Rgb fore_colour(int row, int col) const;
+    Rgb back_colour(int row, int col) const {
+        const bool fixed = row == 0 || col == 0;
+        return cells_.back(row, col, fixed ? kButtonFace : kWindowBackground);
+    }
+    Rgb fore_colour(int row, int col) const { return cells_.fore(row, col, kWindowText); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,8 +1,8 @@
 #include "output/frm4_output.h"
 
 #include "common/program_documents.h"
-#include "core/output/report.h"
 #include "core/output/report_file.h"
+#include "core/output/report_preview.h"
 #include "core/rejection/rejection_state.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
@@ -84,9 +84,9 @@ void frm4_Output::wire_events() {
 
 void frm4_Output::Form_Load() { lblKiVagy.set_caption("  " + store().Data_File + "  "); }
 
-void frm4_Output::Comp_Output() {
+void frm4_Output::Comp_Output(std::size_t at_least) {
     set_mouse_pointer(MousePointer::Hourglass);
-    tarvik::Comp_Output(store(), ui().local_time());
+    report_.build(store(), ui().local_time(), at_least);
     set_mouse_pointer(MousePointer::Default);
 }
 
@@ -103,7 +103,7 @@ void frm4_Output::cmdCopyAll_Click() {
 
 // A preview already open comes forward as it was filled.
 void frm4_Output::cmdPreview_Click() {
-    Comp_Output();
+    Comp_Output(kPreviewCharacters);
     forms().get<frm5_Preview>().show();
 }
 

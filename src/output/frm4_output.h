@@ -1,12 +1,13 @@
 #pragma once
 // Step 4 of the trace-element road, "TARVIK  -  Step 4: Output results": the
-// report saved, copied or previewed (each rebuilt from the store first), the
-// quick-results file, and the ways out: back to the hidden Step 3, to Step 2
-// for another interval, to Step 1 for another internal standard, standard
-// or data file, or the end of the program. Closing the window by its frame
-// goes back to the rejection matrix, so that the program never runs on with
-// no window shown.
+// report saved, copied or previewed (each built from the store first, its
+// slice tables taken again while unchanged), the quick-results file, and the
+// ways out: back to the hidden Step 3, to Step 2 for another interval, to
+// Step 1 for another internal standard, standard or data file, or the end of
+// the program. Closing the window by its frame goes back to the rejection
+// matrix, so that the program never runs on with no window shown.
 
+#include "core/output/report.h"
 #include "forms/command_button.h"
 #include "forms/control_array.h"
 #include "forms/form.h"
@@ -47,8 +48,9 @@ public:
     Menu hlpHelp{*this, "Help"};
     ControlArray<MenuItem> hlp4;  // 4 "Equations (pdf)", 5 "Exported results (pdf)"
 
-    // The report, built into Output_Text before every sink.
-    void Comp_Output();
+    // The report, built into Output_Text before every sink; the preview
+    // reads only its first characters (`at_least`).
+    void Comp_Output(std::size_t at_least = kWholeReport);
     void cmdSave_Click();
     void cmdCopyAll_Click();
     void cmdPreview_Click();
@@ -75,6 +77,8 @@ private:
     // Step 3 is unloaded.
     template <class Target>
     void start_again();
+
+    ReportBuilder report_;
 };
 
 }  // namespace tarvik

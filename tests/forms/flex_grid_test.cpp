@@ -119,6 +119,43 @@ TEST_F(FlexGridTest, TextsAndAlignmentsSurviveResizingRewritingAndShrinking) {
     EXPECT_EQ(grid.cell_alignment(), kAlignGeneral);
 }
 
+// Headings, the corner and data cells each keep what they hold through
+// every resize, whatever one thing a fresh grid was given.
+TEST_F(FlexGridTest, WhatACellHoldsSurvivesResizesInEitherDirection) {
+    struct Cell {
+        int row, col;
+    };
+    const Rgb back = palette_colour(12), fore = palette_colour(9);
+    for (const Cell cell : {Cell{0, 0}, Cell{0, 3}, Cell{2, 0}, Cell{2, 3}}) {
+        for (int what = 0; what < 4; ++what) {
+            grid.clear();
+            grid.set_rows(2);
+            grid.set_cols(2);
+            settle();
+            grid.set_rows(4);
+            grid.set_cols(5);
+            grid.set_row(cell.row);
+            grid.set_col(cell.col);
+            if (what == 0) grid.set_text("kept");
+            if (what == 1) grid.set_cell_back_colour(back);
+            if (what == 2) grid.set_cell_fore_colour(fore);
+            if (what == 3) grid.set_cell_alignment(kAlignCenterBottom);
+            grid.set_cols(7);
+            grid.set_rows(6);
+            grid.set_cols(6);
+            grid.set_row(cell.row);
+            grid.set_col(cell.col);
+            const std::string where = std::to_string(cell.row) + "," + std::to_string(cell.col) + " #" + std::to_string(what);
+            EXPECT_EQ(grid.text(), what == 0 ? "kept" : "") << where;
+            EXPECT_EQ(grid.cell_back_colour() == back, what == 1) << where;
+            EXPECT_EQ(grid.cell_fore_colour() == fore, what == 2) << where;
+            EXPECT_EQ(grid.cell_alignment(), what == 3 ? kAlignCenterBottom : kAlignGeneral) << where;
+            EXPECT_EQ(grid.text_matrix(1, 1), "") << where;
+            EXPECT_EQ(grid.fore_colour_at(5, 5), palette_colour(0)) << where;
+        }
+    }
+}
+
 TEST_F(FlexGridTest, PressMakesTheCellCurrentBeforeTheHandler) {
     grid.set_rows(4);
     grid.set_cols(5);

@@ -155,6 +155,24 @@ TEST_F(Step4Window, PreviewShowsTheReportInColoursAndASecondClickOnlyBringsItFor
     EXPECT_EQ(forms.get<frm5_Preview>().MSHFlexGrid1.text_matrix(3, 1), "other.csv");
 }
 
+// The preview builds only the start of the report it shows; the sinks after
+// it take the whole report, as it stands at their click.
+TEST_F(Step4Window, CopyAndSaveAfterThePreviewTakeTheWholeReportAsItStands) {
+    frm4_Output& w = open_on_fixed_results();
+    w.cmdPreview.click();
+    settle();
+    w.cmdCopyAll.click();
+    EXPECT_EQ(ui.clipboard_text(), report_now());
+    store->Conc_Slice(14, 2) = ResultCell::number(1601.25);
+    const std::string target = (temp.path() / "r.txt").string();
+    ui.queue_path(target);
+    w.cmdSave.click();
+    EXPECT_EQ(read_file(target), "\"" + report_now() + "\"\r\n");
+    EXPECT_NE(read_file(target).value_or("").find("1601.25"), std::string::npos);
+    w.cmdCopyAll.click();
+    EXPECT_EQ(ui.clipboard_text(), report_now());
+}
+
 TEST_F(Step4Window, QuickResultsFromStepFourChangeNothingButTheFile) {
     frm4_Output& w = open_on_fixed_results();
     const std::string before = report_now();

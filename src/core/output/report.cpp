@@ -1,13 +1,12 @@
 #include "core/output/report.h"
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "core/base/number_text.h"
-#include "core/calc/calc_inputs.h"
 #include "core/output/built_text.h"
+#include "core/output/report_slice_table.h"
 #include "core/output/text_forms.h"
 #include "core/rejection/rejection_suffix.h"
 
@@ -25,10 +24,8 @@ std::string_view without_last_separator(std::string_view list) {
     return list.substr(0, list.size() - std::min<std::size_t>(3, list.size()));
 }
 
-// The report's fixed formats write a negative value with its sign also
-// when it rounds to zero ("-0.00").
+// As the two decimals, a negative value keeps its sign when it rounds to zero.
 const NumberFormat kOneDecimal("0.0", ZeroSign::Kept);
-const NumberFormat kTwoDecimals("0.00", ZeroSign::Kept);
 
 std::string number_text(double value, const NumberFormat& format) {
     std::string text;
@@ -111,8 +108,8 @@ void mean_concentrations(const DataStore& s, BuiltText& text) {
         const OptDouble& stm = s.Iso_Stm_Val[i];
         const OptDouble& dwell = s.Dwell[i];
         text.field(s.Iso_Name[i]).field(s.Iso_Elem[i]);
-        text.fixed(s.Conc_Median[i], kTwoDecimals).fixed(s.Conc_Mean[i], kTwoDecimals);
-        text.fixed(s.Conc_SD[i], kTwoDecimals).fixed(s.Conc_SE[i], kTwoDecimals);
+        text.fixed(s.Conc_Median[i], kReportTwoDecimals).fixed(s.Conc_Mean[i], kReportTwoDecimals);
+        text.fixed(s.Conc_SD[i], kReportTwoDecimals).fixed(s.Conc_SE[i], kReportTwoDecimals);
         text.field(s.Conc_LoD[i]).field(general_text(s.Conc_Rel_Err[i])).field(general_text(s.Conc_R2_IS[i]));
         text.fixed(s.Acc_Mean_Cps[i], kOneDecimal);
         text.field(number_text(s.Blank_Mean[i].value_or(0.0), kOneDecimal));
@@ -123,63 +120,7 @@ void mean_concentrations(const DataStore& s, BuiltText& text) {
     text.end_line();
 }
 
-void slice_table(const DataStore& s, const SliceIsoTable<ResultCell>& cells, ReportTables layout, BuiltText& text) {
-    const int first = s.Sel_Start.value_or(1), last = s.Sel_End.value_or(0);
-    const auto cell = [&](int t, int i) {
-        // Slices outside the stored bounds have no value to write.
-        if (t >= 0 && t <= kMaxSlices) text.fixed(cells(t, i), kTwoDecimals);
-        else text.field("");
-    };
-    if (layout == ReportTables::IsotopeRows) {
-        text.field("Isotope").field("Element");
-        for (int t = first; t <= last; ++t) text.field(std::string(1, 't').append(std::to_string(t)));
-        text.end_line();
-        // A row is one column of the table: its cells lie next to each other.
-        for (int i = 1; i <= s.Num_Iso; ++i) {
-            text.field(s.Iso_Name[i]).field(s.Iso_Elem[i]);
-            for (int t = first; t <= last; ++t) cell(t, i);
-            text.end_line();
-        }
-    } else if (layout == ReportTables::SliceRows) {
-        text.field("Time slice");
-        for (int i = 1; i <= s.Num_Iso; ++i) text.field(s.Iso_Name[i]);
-        text.end_line().field("");
-        for (int i = 1; i <= s.Num_Iso; ++i) text.field(s.Iso_Elem[i]);
-        text.end_line();
-        for (int t = first; t <= last; ++t) {
-            text.field(std::to_string(t));
-            for (int i = 1; i <= s.Num_Iso; ++i) cell(t, i);
-            text.end_line();
-        }
-    }
-}
-
-// At most the characters of a slice table's cells with their Tabs: the
-// widest number (sign, integer digits, point, two decimals; wider than any
-// marker), for every cell. The report's buffer then grows once; pages it does not fill
-// cost nothing.
-std::size_t slice_table_bound(const DataStore& s, const SliceIsoTable<ResultCell>& cells) {
-    const int first = std::max(s.Sel_Start.value_or(1), 0), last = std::min(s.Sel_End.value_or(0), kMaxSlices);
-    if (first > last) return 0;
-    double largest = 0.0;
-    for (int i = 1; i <= s.Num_Iso; ++i)
-        for (const ResultCell& cell : cells_of(cells, i, {first, last}))
-            if (cell.has_value() && std::isfinite(cell.value())) largest = std::max(largest, std::fabs(cell.value()));
-    // Beyond 20 digits the buffer may grow again rather than take gigabytes.
-    const std::size_t integer_digits = largest < 1.0 ? 1 : static_cast<std::size_t>(std::log10(std::min(largest, 1e20))) + 2;
-    const std::size_t width = 1 + integer_digits + 3 + 1;
-    return static_cast<std::size_t>(s.Num_Iso) * static_cast<std::size_t>(last - first + 1) * width;
-}
-
 }  // namespace
-
-ReportTables report_tables(const DataStore& store) {
-    switch (store.setTableFormat.whole()) {
-        case 0: return ReportTables::IsotopeRows;
-        case 1: return ReportTables::SliceRows;
-        default: return ReportTables::None;
-    }
-}
 
 std::string rejection_text(const DataStore& s) {
     std::string text;
@@ -192,25 +133,73 @@ std::string rejection_text(const DataStore& s) {
     return any ? text : "All data considered";
 }
 
-void Comp_Output(DataStore& store, const LocalTime& now) {
+namespace {
+
+// How the slice tables come into the report: the room each takes, and the
+// table itself (k 0 the concentrations, 1 their errors), whole or up to the
+// line that reaches `at_least` characters of `out`.
+struct TableWriter {
+    std::function<std::size_t(int k)> bound;
+    std::function<void(int k, std::string& out, std::size_t at_least)> append;
+};
+
+// The report into Output_Text, whole lines until it holds `at_least` characters.
+void build_report(DataStore& store, const LocalTime& now, const TableWriter& writer, std::size_t at_least) {
     const DataStore& s = store;
     std::string& out = store.Output_Text;
     out.clear();
     // Two tables of up to 600 000 cells, their headings and the rest.
-    if (report_tables(s) != ReportTables::None)
-        out.reserve(slice_table_bound(s, s.Conc_Slice) + slice_table_bound(s, s.Conc_Slice_Err) +
-                    static_cast<std::size_t>(s.Num_Iso + 2) * 400 +
+    if (report_tables(s) != ReportTables::None && at_least == kWholeReport)
+        out.reserve(writer.bound(0) + writer.bound(1) + static_cast<std::size_t>(s.Num_Iso + 2) * 400 +
                     2 * static_cast<std::size_t>(std::max(s.Sel_Count, 0) + 2) * 8 + 8192);
     BuiltText text(out);
     files_and_selection(s, now, text);
     mean_concentrations(s, text);
-    const ReportTables layout = report_tables(s);
     text.line("Part 3 - Conc. in time slices [ppm]");
-    slice_table(s, s.Conc_Slice, layout, text);
+    writer.append(0, out, at_least);
+    if (out.size() >= at_least) return;
     text.end_line();
     text.line("Part 4 - Errors of conc. [ppm]");
-    slice_table(s, s.Conc_Slice_Err, layout, text);
-    if (layout == ReportTables::IsotopeRows) text.end_line();
+    writer.append(1, out, at_least);
+    if (out.size() >= at_least) return;
+    if (report_tables(s) == ReportTables::IsotopeRows) text.end_line();
+}
+
+// The report built afresh, whole or up to `at_least` characters.
+void build_fresh_report(DataStore& store, const LocalTime& now, std::size_t at_least) {
+    const SliceTableSource tables[] = {slice_table_source(store, store.Conc_Slice),
+                                       slice_table_source(store, store.Conc_Slice_Err)};
+    const TableWriter writer{
+        [&](int k) { return slice_table_bound(tables[k]); },
+        [&](int k, std::string& out, std::size_t table_at_least) { append_slice_table(tables[k], out, table_at_least); }};
+    build_report(store, now, writer, at_least);
+}
+
+}  // namespace
+
+void Comp_Output(DataStore& store, const LocalTime& now) { build_fresh_report(store, now, kWholeReport); }
+
+void ReportBuilder::build(DataStore& store, const LocalTime& now, std::size_t at_least) {
+    // The start of the report costs less to build than to compare.
+    if (at_least != kWholeReport) {
+        build_fresh_report(store, now, at_least);
+        return;
+    }
+    const SliceTableSource tables[] = {slice_table_source(store, store.Conc_Slice),
+                                       slice_table_source(store, store.Conc_Slice_Err)};
+    const bool kept[] = {kept_[0].shows(tables[0]), kept_[1].shows(tables[1])};
+    const TableWriter writer{
+        [&](int k) { return kept[k] ? kept_[k].text().size() : slice_table_bound(tables[k]); },
+        [&](int k, std::string& out, std::size_t) {
+            if (kept[k]) {
+                out += kept_[k].text();
+                return;
+            }
+            const std::size_t start = out.size();
+            append_slice_table(tables[k], out);
+            kept_[k].keep(tables[k], std::string_view(out).substr(start));
+        }};
+    build_report(store, now, writer, kWholeReport);
 }
 
 }  // namespace tarvik

@@ -5,19 +5,37 @@
 // slice), built from the store into Output_Text for the file, the clipboard
 // and the preview.
 
+#include <array>
+#include <cstddef>
+#include <limits>
+
 #include "core/base/local_time.h"
+#include "core/output/report_slice_table.h"
 #include "core/store/data_store.h"
 
 namespace tarvik {
-
-// How the slice tables of sections 3 and 4 are laid out (setTableFormat).
-enum class ReportTables { IsotopeRows, SliceRows, None };
-ReportTables report_tables(const DataStore& store);
 
 // Empties Output_Text and builds the report in it, dated `now`. Reads the
 // store only. Expects Step 3's hand-over: a selection of at least one slice
 // and an internal-standard column for each of the setISnum standards.
 void Comp_Output(DataStore& store, const LocalTime& now);
+
+inline constexpr std::size_t kWholeReport = std::numeric_limits<std::size_t>::max();
+
+// Comp_Output for a window that builds the report for each of its sinks
+// (Show, Copy, Save): the text of each slice table, nearly all of the
+// report, is kept and taken again while all it shows is the same, bit for
+// bit; the rest, the date with it, is built anew every time. A sink that
+// reads only the start of the report (the preview) asks for `at_least` its
+// first characters: the build stops at the end of the line that reaches
+// them, and Output_Text holds that start alone.
+class ReportBuilder {
+public:
+    void build(DataStore& store, const LocalTime& now, std::size_t at_least = kWholeReport);
+
+private:
+    std::array<KeptSliceTable, 2> kept_;
+};
 
 // The rejection of Step 3 in words: "Manual    Min & Max    P(Grubbs) >  5    S.D. > 3",
 // or "All data considered".

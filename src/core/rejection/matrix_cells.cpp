@@ -10,10 +10,11 @@ bool is_rejected_by_hand(const MatrixCells& cells, int row, int col) {
     return is_rejected(cells, row, col) && cells.back(row, col) == kBlack;
 }
 
-bool holds_rejection(const MatrixCells& cells, int row, int col) {
-    const Rgb back = cells.back(row, col);
-    return back == kGrey || back == kBlack;
-}
+namespace {
+bool is_rejection_background(Rgb back) { return back == kGrey || back == kBlack; }
+}  // namespace
+
+bool holds_rejection(const MatrixCells& cells, int row, int col) { return is_rejection_background(cells.back(row, col)); }
 
 void accept(MatrixCells& cells, int row, int col) { cells.set_colours(row, col, kWhite, kBlack); }
 
@@ -21,8 +22,11 @@ void reject_by_hand(MatrixCells& cells, int row, int col) { cells.set_colours(ro
 
 void reject_by_test(MatrixCells& cells, int row, int col) { cells.set_colours(row, col, kGrey, kWhite); }
 
+// A cell already of the colour is left unwritten: clearing the marks of
+// 600 000 cells writes only those that were marked.
 void mark(MatrixCells& cells, int row, int col, Rgb colour) {
-    if (!holds_rejection(cells, row, col)) cells.set_back(row, col, colour);
+    const Rgb back = cells.back(row, col);
+    if (back != colour && !is_rejection_background(back)) cells.set_back(row, col, colour);
 }
 
 void unmark(MatrixCells& cells, int row, int col) { mark(cells, row, col, kWhite); }

@@ -72,27 +72,65 @@ void add_widest(MatrixView view, double low, double high, std::vector<std::strin
     }
 }
 
+// What the widths of a view's texts depend on: the smallest and the largest
+// value shown, and the ratios shown in exponent form nearest to 0 on either
+// side of it (the smaller, the longer their exponent).
+struct ShownRange {
+    std::optional<double> low, high, small_positive, small_negative;
+
+    void take(MatrixView view, double x) {
+        low = std::min(low.value_or(x), x);
+        high = std::max(high.value_or(x), x);
+        if (view != MatrixView::Ratio || x == 0.0 || std::fabs(x) >= kSmallestFourDecimalRatio) return;
+        std::optional<double>& nearest = x > 0 ? small_positive : small_negative;
+        if (!nearest || std::fabs(x) < std::fabs(*nearest)) nearest = x;
+    }
+};
+
+bool shows_deviations(MatrixView view) { return view == MatrixView::CpsSD || view == MatrixView::RatioSD; }
+
+std::optional<double> shown_value(MatrixView view, const MatrixValues& values, int slice, int i) {
+    return shows_deviations(view) ? values.deviation(slice, i) : values.value(slice, i);
+}
+
+void take_every_cell(MatrixView view, const MatrixValues& values, int i, ShownRange& range) {
+    if (!shows_deviations(view)) {
+        values.for_each_value(i, [&](double x) { range.take(view, x); });
+        return;
+    }
+    const auto mean = values.mean(i), spread = values.spread(i);
+    if (!mean || !spread) return;
+    values.for_each_value(i, [&](double x) {
+        if (const auto d = MatrixValues::deviation_of(x, *mean, *spread)) range.take(view, *d);
+    });
+}
+
+// Row i from the smallest and largest values the statistics found: a
+// deviation grows with its value. A row they leave open is read cell by
+// cell: one without both extremes (ratios none of which lies above 0), and
+// ratios down to 0 or below, among which the ones nearest 0 may show an
+// exponent.
+void take_row(MatrixView view, const MatrixValues& values, int i, ShownRange& range) {
+    const int low_slice = values.min_slice(i), high_slice = values.max_slice(i);
+    const std::optional<double> low = low_slice ? shown_value(view, values, low_slice, i) : std::nullopt;
+    const std::optional<double> high = high_slice ? shown_value(view, values, high_slice, i) : std::nullopt;
+    const bool ratios_down_to_0 = view == MatrixView::Ratio && low && *low <= 0.0;
+    if (low && high && !ratios_down_to_0) {
+        range.take(view, *low);
+        range.take(view, *high);
+        return;
+    }
+    take_every_cell(view, values, i, range);
+}
+
 }  // namespace
 
 std::vector<std::string> matrix_widest_texts(MatrixView view, const MatrixValues& values) {
     std::vector<std::string> texts = {"---"};
-    const bool deviations = view == MatrixView::CpsSD || view == MatrixView::RatioSD;
-    std::optional<double> low, high;
-    // The ratios shown in exponent form: the smallest above 0 and the largest below.
-    std::optional<double> small_positive, small_negative;
-    for (int i = 1; i <= values.isotopes(); ++i) {
-        for (int col = 1; col <= values.slice_count(); ++col) {
-            const int slice = values.slice_of(col);
-            const std::optional<double> x = deviations ? values.deviation(slice, i) : values.value(slice, i);
-            if (!x) continue;
-            low = std::min(low.value_or(*x), *x);
-            high = std::max(high.value_or(*x), *x);
-            if (view == MatrixView::Ratio && *x != 0.0 && std::fabs(*x) < kSmallestFourDecimalRatio)
-                (*x > 0 ? small_positive : small_negative) = *x;
-        }
-    }
-    if (low) add_widest(view, *low, *high, texts);
-    for (const auto& small : {small_positive, small_negative})
+    ShownRange range;
+    for (int i = 1; i <= values.isotopes(); ++i) take_row(view, values, i, range);
+    if (range.low) add_widest(view, *range.low, *range.high, texts);
+    for (const auto& small : {range.small_positive, range.small_negative})
         if (small) texts.push_back(ratio_text(*small));
     return texts;
 }

@@ -26,8 +26,9 @@ std::string ratio_text(double ratio);
 
 // Texts at least as wide as any data cell of the view shows, in a font whose
 // digits are all of one width (as a grid's are): the texts of the extreme
-// values and "---". Made from the values alone, without the texts of every
-// cell.
+// values and "---". Made from the extremes the selection statistics found
+// (min_slice, max_slice), without the texts of every cell; only a row of
+// ratios reaching down to 0 is read whole.
 std::vector<std::string> matrix_widest_texts(MatrixView view, const MatrixValues& values);
 
 // Name cell of isotope i: in the count-rate view the name with the rounded

@@ -29,13 +29,18 @@ bool MatrixValues::is_standard(int row) const {
     return std::find(in_use.begin(), in_use.end(), row) != in_use.end();
 }
 
+SliceRange MatrixValues::shown_slices() const {
+    return {std::max(first_, 1), std::min(first_ + count_ - 1, store_.Num_Slices)};
+}
+
+bool MatrixValues::has_values(int i) const {
+    return family_ == MatrixFamily::Cps ? has_net_signal(store_, i) : spread(i).has_value();
+}
+
 std::optional<double> MatrixValues::value(int slice, int i) const {
-    if (slice < first_ || slice >= first_ + count_ || slice < 1 || slice > store_.Num_Slices) return std::nullopt;
-    if (family_ == MatrixFamily::Cps) {
-        if (!has_net_signal(store_, i)) return std::nullopt;
-        return store_.Net_Counts(slice, i);
-    }
-    if (!spread(i)) return std::nullopt;
+    const SliceRange shown = shown_slices();
+    if (slice < shown.first || slice > shown.last || !has_values(i)) return std::nullopt;
+    if (family_ == MatrixFamily::Cps) return store_.Net_Counts(slice, i);
     return number_of(store_.Sel_Ratio_IIS(slice, i));
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 
+#include "core/calc/calc_inputs.h"
 #include "core/store/data_store.h"
 
 namespace tarvik {
@@ -35,6 +36,10 @@ public:
     bool is_first_standard(int row) const { return standard_count_ > 0 && standards_[0] == row; }
 
     std::optional<double> value(int slice, int i) const;
+    // fn(x) for every value of row i, in slice order: the values value()
+    // gives, in one pass without its checks for each slice.
+    template <class Fn>
+    void for_each_value(int i, Fn fn) const;
     std::optional<double> mean(int i) const;
     // The standard deviation; none where the family shows "---".
     std::optional<double> spread(int i) const;
@@ -50,6 +55,10 @@ public:
 
 private:
     int checked_extreme(int slice, int i) const;
+    // The selected slices within the data.
+    SliceRange shown_slices() const;
+    // Row i holds values: a blank-corrected signal, or ratios with a spread.
+    bool has_values(int i) const;
 
     const DataStore& store_;
     MatrixFamily family_;
@@ -57,5 +66,17 @@ private:
     std::array<int, 3> standards_{};
     std::size_t standard_count_ = 0;
 };
+
+template <class Fn>
+void MatrixValues::for_each_value(int i, Fn fn) const {
+    const SliceRange shown = shown_slices();
+    if (shown.count() <= 0 || !has_values(i)) return;
+    if (family_ == MatrixFamily::Cps) {
+        for (const double x : cells_of(store_.Net_Counts, i, shown)) fn(x);
+        return;
+    }
+    for (const ResultCell& cell : cells_of(store_.Sel_Ratio_IIS, i, shown))
+        if (cell.has_value()) fn(cell.value());
+}
 
 }  // namespace tarvik

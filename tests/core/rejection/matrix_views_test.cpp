@@ -93,6 +93,10 @@ int width_in(const std::string& text, bool narrow_points) {
     return width;
 }
 
+// The widest texts are named from the extremes of the statistics; a row of
+// ratios down to 0 or below is read whole. The count rates and ratios are
+// named by texts of their own cells, so none is wider than needed; the
+// deviations by a whole bound.
 TEST(MatrixTexts, NoCellOfAViewIsWiderThanTheWidestTextsItNames) {
     std::vector<std::unique_ptr<DataStore>> stores;
     // Count rates with a large negative, ratios of every size down to ones in exponent form.
@@ -104,6 +108,18 @@ TEST(MatrixTexts, NoCellOfAViewIsWiderThanTheWidestTextsItNames) {
     // Deviations from "-1" to "2" with "-0.5" the widest among them.
     const std::vector<double> whole_extremes = {4, 3, 6, 9, 7, 3, 4, 3, 6, 5};
     stores.push_back(matrix_store({"IS", "A"}, {whole_extremes, whole_extremes}));
+    // Ratios on both sides of 0 (over a standard of 100): the ones nearest 0
+    // on either side, with three exponent digits, neither the first nor the
+    // last of its sign; zero among positives; a row with no ratio above 0.
+    stores.push_back(matrix_store({"IS", "A", "B", "C"},
+                                  {{100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+                                   {5e-3, 1e-101, -2e-2, -3e-99, 7e-4, 250, -4e-3, 0.5, 3e-5, -0.1},
+                                   {0, 0.004, 0, 7, 0.0003, 2e-99, 0.3, 0.09, 1, 0.02},
+                                   {-20, -3, -0.05, -7e-98, -1, -2, -900, -4, -5, -6}}));
+    // A row of negative ratios whose largest deviates by more than ten s.d.
+    std::vector<double> mostly_low(150, -100.0);
+    mostly_low[70] = -1;
+    stores.push_back(matrix_store({"IS", "A"}, {std::vector<double>(150, 100.0), mostly_low}));
     for (const auto& store : stores) {
         testing::compute_statistics(*store);
         for (const MatrixView view : {MatrixView::Cps, MatrixView::CpsSD, MatrixView::Ratio, MatrixView::RatioSD}) {
@@ -112,12 +128,15 @@ TEST(MatrixTexts, NoCellOfAViewIsWiderThanTheWidestTextsItNames) {
             for (const bool narrow : {false, true}) {
                 int named = 0;
                 for (const std::string& text : widest) named = std::max(named, width_in(text, narrow));
+                int shown = width_in("---", narrow);
                 for (int i = 1; i <= store->Num_Iso; ++i) {
                     for (int col = 1; col <= values.slice_count(); ++col) {
                         const std::string text = matrix_cell_text(view, values, values.slice_of(col), i);
                         EXPECT_LE(width_in(text, narrow), named) << static_cast<int>(view) << " \"" << text << "\"";
+                        shown = std::max(shown, width_in(text, narrow));
                     }
                 }
+                if (view == MatrixView::Cps || view == MatrixView::Ratio) EXPECT_EQ(named, shown) << static_cast<int>(view);
             }
         }
     }

@@ -1,6 +1,8 @@
 // A table drawn as labels: a value wider than its column's design widens the
-// column on one line and moves the columns right of it along; the columns
-// return to their design places when the values fit again.
+// column on one line and moves the columns right of it along, a blank clear of
+// it, also where it just fills its column; the columns return to their design
+// places when the values fit again; the fitting tells how far the table
+// reaches, and moves it to the left by what a scroll bar asks.
 
 #include "forms/label_table.h"
 
@@ -35,20 +37,46 @@ TEST_F(LabelTableTest, AWideValueWidensItsColumnAndMovesTheNextAlong) {
     settle();
     ASSERT_NE(testing::layout_faults(w).count(), 0) << "the design's columns should not hold these values";
 
-    w.table.fit();
+    const double reached = w.table.fit();
     settle();
     const testing::LayoutFaults faults = testing::layout_faults(w);
     EXPECT_EQ(faults.count(), 0) << faults.report();
     EXPECT_GT(w.counts.left(), w.mean.left() + w.mean.width());
     EXPECT_EQ(w.counts_head.left(), w.counts.left());
     EXPECT_EQ(w.mean.height(), 195);
+    EXPECT_EQ(reached, w.counts.left() + w.counts.width());
+
+    // Moved by a scroll bar, the columns keep their distances.
+    EXPECT_EQ(w.table.fit(600), reached);
+    EXPECT_EQ(w.counts.left() + w.counts.width(), reached - 600);
+    EXPECT_EQ(w.mean.left(), 120 - 600);
 
     w.mean.set_caption("0.216 ± 0.009");
     w.counts.set_caption("9,285");
-    w.table.fit();
+    EXPECT_EQ(w.table.fit(), 1980);
     EXPECT_EQ(w.mean.width(), 1200);
     EXPECT_EQ(w.counts.left(), 1380);
     EXPECT_EQ(w.counts.width(), 600);
+}
+
+// "286.558 ± 110.024" as wide as its column read "± 110.0246.6" with the
+// next column's value.
+TEST_F(LabelTableTest, AValueThatFillsItsColumnKeepsABlankBeforeTheNext) {
+    ResultsForm& w = forms.get<ResultsForm>();
+    w.show();
+    w.mean.set_caption("286.558 ± 110.024");
+    w.counts.set_caption("6.6");
+    settle();
+    w.mean.set_width(w.mean.text_width());
+    w.counts.set_left(w.mean.left() + w.mean.width());
+    LabelTable filled;
+    filled.add_column({&w.mean});
+    filled.add_column({&w.counts});
+    filled.fit();
+    settle();
+    EXPECT_GE(w.counts.left(), w.mean.left() + w.mean.text_width() + w.mean.text_gap());
+    const testing::LayoutFaults faults = testing::layout_faults(w);
+    EXPECT_EQ(faults.count(), 0) << faults.report();
 }
 
 }  // namespace

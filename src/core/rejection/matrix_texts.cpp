@@ -11,8 +11,10 @@
 namespace tarvik {
 
 namespace {
-// Below this a ratio's four decimals show fewer than two significant digits.
-constexpr double kSmallestFourDecimalRatio = 0.001;
+// From here on down a ratio's four decimals show fewer than four significant
+// digits: it takes a decimal more for each decade, down to the exponent form.
+constexpr double kSmallestFourDecimalRatio = 0.1;
+constexpr double kSmallestFixedRatio = 0.001;
 }  // namespace
 
 MatrixFamily family_of(MatrixView view) {
@@ -42,7 +44,12 @@ std::string matrix_cell_text(MatrixView view, const MatrixValues& values, int sl
 }
 
 std::string ratio_text(double ratio) {
-    if (ratio == 0.0 || std::fabs(ratio) >= kSmallestFourDecimalRatio) return format_number(ratio, "0.0000");
+    const double size = std::fabs(ratio);
+    if (ratio == 0.0 || size >= kSmallestFourDecimalRatio) return format_number(ratio, "0.0000");
+    if (size >= kSmallestFixedRatio) {
+        const int decimals = 3 - static_cast<int>(std::floor(std::log10(size)));
+        return format_number(ratio, "0." + std::string(static_cast<std::size_t>(decimals), '0'));
+    }
     std::array<char, 32> text{};
     const auto end = std::to_chars(text.data(), text.data() + text.size(), ratio, std::chars_format::scientific, 3).ptr;
     std::string written(text.data(), end);  // "4.567e-05"
@@ -78,7 +85,7 @@ std::vector<std::string> matrix_widest_texts(MatrixView view, const MatrixValues
     std::vector<std::string> texts = {"---"};
     const bool deviations = view == MatrixView::CpsSD || view == MatrixView::RatioSD;
     std::optional<double> low, high;
-    // The ratios shown in exponent form: the smallest above 0 and the largest below.
+    // The ratios shown with more decimals or an exponent: the nearest to 0 on either side.
     std::optional<double> small_positive, small_negative;
     for (int i = 1; i <= values.isotopes(); ++i) {
         for (int col = 1; col <= values.slice_count(); ++col) {
@@ -87,8 +94,10 @@ std::vector<std::string> matrix_widest_texts(MatrixView view, const MatrixValues
             if (!x) continue;
             low = std::min(low.value_or(*x), *x);
             high = std::max(high.value_or(*x), *x);
-            if (view == MatrixView::Ratio && *x != 0.0 && std::fabs(*x) < kSmallestFourDecimalRatio)
-                (*x > 0 ? small_positive : small_negative) = *x;
+            if (view == MatrixView::Ratio && *x != 0.0 && std::fabs(*x) < kSmallestFourDecimalRatio) {
+                std::optional<double>& small = *x > 0 ? small_positive : small_negative;
+                if (!small || std::fabs(*x) < std::fabs(*small)) small = *x;
+            }
         }
     }
     if (low) add_widest(view, *low, *high, texts);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/files/settings_file.h"
-#include "forms/layout_check.h"
+#include "forms/window_layout_check.h"
 #include "setup/step1_fixture.h"
 
 namespace tarvik::testing {
@@ -40,10 +40,10 @@ protected:
         return csv_export(isotopes);
     }
 
-    // The window as the user sees it: tidy, and saved as a picture.
-    void look_at(const Form& window, const std::string& name, const AllowedOverlaps& allowed = {}) {
+    // The window as the user sees it: whole, and saved as a picture.
+    void look_at(const Form& window, const std::string& name) {
         settle();
-        expect_tidy_tree(*window.client_widget(), name, allowed);
+        expect_whole_layout(window, name);
         save_picture(window, name);
     }
 

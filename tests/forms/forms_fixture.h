@@ -13,6 +13,7 @@
 
 #include "core/store/data_store.h"
 #include "forms/form.h"
+#include "forms/window_layout_check.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 #include "forms/text_box.h"
@@ -69,6 +70,12 @@ protected:
     // temporary folder, where other runs write too.
     static void save_picture(const Form& form, const std::string& name) {
         EXPECT_TRUE(form.save_png(picture_path(name))) << name;
+    }
+    // The window as the user sees it: checked whole, and saved as a picture.
+    static void look_at(const Form& window, const std::string& name, const LayoutRules& rules = {}) {
+        settle();
+        expect_whole_layout(window, name, rules);
+        save_picture(window, name);
     }
     static std::string picture_path(const std::string& name) {
         const char* desktop = std::getenv("TARVIK_TEST_DESKTOP");

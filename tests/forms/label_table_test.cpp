@@ -27,14 +27,20 @@ struct ResultsForm : Form {
     LabelTable table;
 };
 
-using LabelTableTest = testing::FormsTest;
+class LabelTableTest : public testing::FormsTest {
+protected:
+    ResultsForm& showing(const char* mean, const char* counts) {
+        ResultsForm& w = forms.get<ResultsForm>();
+        w.show();
+        w.mean.set_caption(mean);
+        w.counts.set_caption(counts);
+        settle();
+        return w;
+    }
+};
 
 TEST_F(LabelTableTest, AWideValueWidensItsColumnAndMovesTheNextAlong) {
-    ResultsForm& w = forms.get<ResultsForm>();
-    w.show();
-    w.mean.set_caption("7876.232 ± 15707.553");
-    w.counts.set_caption("1,230,629");
-    settle();
+    ResultsForm& w = showing("7876.232 ± 15707.553", "1,230,629");
     ASSERT_NE(testing::layout_faults(w).count(), 0) << "the design's columns should not hold these values";
 
     const double reached = w.table.fit();
@@ -62,11 +68,7 @@ TEST_F(LabelTableTest, AWideValueWidensItsColumnAndMovesTheNextAlong) {
 // "286.558 ± 110.024" as wide as its column read "± 110.0246.6" with the
 // next column's value.
 TEST_F(LabelTableTest, AValueThatFillsItsColumnKeepsABlankBeforeTheNext) {
-    ResultsForm& w = forms.get<ResultsForm>();
-    w.show();
-    w.mean.set_caption("286.558 ± 110.024");
-    w.counts.set_caption("6.6");
-    settle();
+    ResultsForm& w = showing("286.558 ± 110.024", "6.6");
     w.mean.set_width(w.mean.text_width());
     w.counts.set_left(w.mean.left() + w.mean.width());
     LabelTable filled;

@@ -54,9 +54,7 @@ testing::LayoutRules upb_rules(const Form& window) {
 class UPbRoadLayout : public testing::UPbWindowTest {
 protected:
     void check(const Form& window, const std::string& name, const testing::LayoutRules& rules) {
-        settle();
-        testing::expect_whole_layout(window, name, rules);
-        save_picture(window, "layout-" + name);
+        look_at(window, "layout-" + name, rules);
     }
 };
 

@@ -130,10 +130,7 @@ protected:
     }
 
     void check(const Form& window, const std::string& state, const testing::LayoutRules& rules) {
-        settle();
-        const std::string name = state + "-" + GetParam().name;
-        testing::expect_whole_layout(window, name, rules);
-        save_picture(window, "layout-" + name);
+        look_at(window, "layout-" + state + "-" + GetParam().name, rules);
     }
 };
 
@@ -277,8 +274,7 @@ TEST_F(StandardFileRoadLayout, StepThreeAndTheFileBackInStepOneAreWhole) {
     ASSERT_EQ(step3.cmdNext.caption(), "Save STM file");
     // On one line, as "Next Step" stands.
     EXPECT_FALSE(static_cast<const QPushButton&>(*step3.cmdNext.widget()).text().contains('\n'));
-    testing::expect_whole_layout(step3, "step3-creating-a-standard-file", matrix_rules(forms));
-    save_picture(step3, "layout-step3-creating-a-standard-file");
+    look_at(step3, "layout-step3-creating-a-standard-file", matrix_rules(forms));
 
     const fs::path made = folder_ / "data" / "agilent_cps_2015_NIST610_spot9_t60-t139.stm";
     ui.queue_path(made.string());
@@ -296,8 +292,7 @@ TEST_F(StandardFileRoadLayout, StepThreeAndTheFileBackInStepOneAreWhole) {
     EXPECT_TRUE(shown.startsWith("  agilent_cps_") && shown.endsWith("t60-t139.stm  ") &&
                 shown.contains(QChar(0x2026)))
         << shown.toStdString();
-    testing::expect_whole_layout(again, "step1-with-the-made-standard-file");
-    save_picture(again, "layout-step1-with-the-made-standard-file");
+    look_at(again, "layout-step1-with-the-made-standard-file");
 }
 
 }  // namespace

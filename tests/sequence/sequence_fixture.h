@@ -40,13 +40,6 @@ protected:
         return csv_export(isotopes);
     }
 
-    // The window as the user sees it: whole, and saved as a picture.
-    void look_at(const Form& window, const std::string& name) {
-        settle();
-        expect_whole_layout(window, name);
-        save_picture(window, name);
-    }
-
     std::vector<std::string> messages() const { return ui.message_texts(); }
 };
 

@@ -20,12 +20,6 @@ namespace {
 
 class SettingsLayout : public testing::SettingsDialogTest {
 protected:
-    void look_at(const Form& dialog, const std::string& name, const testing::LayoutRules& rules = {}) {
-        settle();
-        testing::expect_whole_layout(dialog, name, rules);
-        save_picture(dialog, name);
-    }
-
     // The delay box stands in the blank of "Tzero =                time",
     // clear of its words.
     static testing::LayoutRules delay_box(DefaultsDialog& w) {

@@ -16,14 +16,7 @@
 namespace tarvik {
 namespace {
 
-class Step1Layout : public testing::Step1Test {
-protected:
-    void look_at(const Form& window, const std::string& name, const testing::LayoutRules& rules = {}) {
-        settle();
-        testing::expect_whole_layout(window, name, rules);
-        save_picture(window, name);
-    }
-};
+class Step1Layout : public testing::Step1Test {};
 
 TEST_F(Step1Layout, TraceElementPanelInBothStates) {
     start_up(0, 3);

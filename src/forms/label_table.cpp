@@ -25,8 +25,10 @@ double LabelTable::fit(double scrolled) {
             place.left += shift;
             const double text = label.text_width();
             place.width = std::max(place.width, text);
-            if (text > 0) texts_end = std::max(texts_end, place.left + text + label.text_gap());
-            reached = std::max(reached, place.left + place.width);
+            if (text > 0) {
+                reached = std::max(reached, place.left + text);
+                texts_end = std::max(texts_end, place.left + text + label.text_gap());
+            }
             place.left -= scrolled;
             label.set_geometry(place);
         }

@@ -19,7 +19,7 @@ public:
     void add_column(std::initializer_list<Label*> labels);
     // Every column from its design place, for the captions and fonts now
     // shown, the whole table moved `scrolled` twips to the left; returns the
-    // right edge the table reaches unmoved, in its container's twips.
+    // right edge its texts reach unmoved, in its container's twips.
     double fit(double scrolled = 0);
 
 private:

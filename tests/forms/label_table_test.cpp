@@ -1,10 +1,12 @@
 // A table drawn as labels: a value wider than its column's design widens the
 // column on one line and moves the columns right of it along, a blank clear of
 // it, also where it just fills its column; the columns return to their design
-// places when the values fit again; the fitting tells how far the table
-// reaches, and moves it to the left by what a scroll bar asks.
+// places when the values fit again; the fitting tells how far the table's texts
+// reach, and moves it to the left by what a scroll bar asks.
 
 #include "forms/label_table.h"
+
+#include <algorithm>
 
 #include "forms/window_layout_check.h"
 #include "forms_fixture.h"
@@ -59,7 +61,8 @@ TEST_F(LabelTableTest, AWideValueWidensItsColumnAndMovesTheNextAlong) {
 
     w.mean.set_caption("0.216 ± 0.009");
     w.counts.set_caption("9,285");
-    EXPECT_EQ(w.table.fit(), 1980);
+    // The table reaches as far as its texts, not its boxes.
+    EXPECT_EQ(w.table.fit(), 1380 + std::max(w.counts.text_width(), w.counts_head.text_width()));
     EXPECT_EQ(w.mean.width(), 1200);
     EXPECT_EQ(w.counts.left(), 1380);
     EXPECT_EQ(w.counts.width(), 600);

@@ -57,8 +57,8 @@ TEST_P(UPbResultsTable, EveryValueOnOneLineInItsColumn) {
     if (e.widens == RealExport::Widens::Counts) {
         EXPECT_GT(w.lblAver(8).left(), 5700);
     }
-    EXPECT_GE(w.pictResults.width(), w.lblLR1r.left() + w.lblLR1r.width());
-    EXPECT_GE(w.pictResults.width(), w.lblAver(8).left() + w.lblAver(8).width());
+    EXPECT_GE(w.pictResults.width(), w.lblLR1r.left() + w.lblLR1r.text_width());
+    EXPECT_GE(w.pictResults.width(), w.lblAver(8).left() + w.lblAver(8).text_width());
     save_picture(w, std::string("upb-results-") + std::filesystem::path(GetParam().file).stem().string());
 }
 
@@ -84,11 +84,11 @@ TEST_F(UPbResultsTable, ColumnsTheWindowCannotHoldAreReachedByTheScrollBar) {
     ASSERT_TRUE(w.pictSeq.visible());
     EXPECT_LE(w.pictResults.left() + w.pictResults.width(), w.pictSeq.left());
     ASSERT_TRUE(w.HScrollResults.visible());
-    EXPECT_GT(w.lblLR1r.left() + w.lblLR1r.width(), w.pictResults.width());
+    EXPECT_GT(w.lblLR1r.left() + w.lblLR1r.text_width(), w.pictResults.width());
 
     w.HScrollResults.set_value(w.HScrollResults.max());
-    EXPECT_LE(w.lblLR1r.left() + w.lblLR1r.width(), w.pictResults.width());
-    EXPECT_LE(w.lblAver(8).left() + w.lblAver(8).width(), w.pictResults.width());
+    EXPECT_LE(w.lblLR1r.left() + w.lblLR1r.text_width(), w.pictResults.width());
+    EXPECT_LE(w.lblAver(8).left() + w.lblAver(8).text_width(), w.pictResults.width());
     EXPECT_EQ(w.lblLR1r.left() - w.lblLR5r.left(), 0.0);  // a column stays a column
     const testing::LayoutFaults faults = testing::panel_faults(*w.pictResults.widget(), "pictResults");
     EXPECT_EQ(faults.count(), 0) << faults.report();

@@ -50,9 +50,9 @@ std::string Form::caption() const { return window_->windowTitle().toStdString();
 
 void Form::set_caption(const std::string& caption) { window_->setWindowTitle(QString::fromStdString(caption)); }
 
-double Form::left() const { return to_twips(window_->frameGeometry().x()); }
+double Form::left() const { return to_twips(window_->outer_frame().x()); }
 
-double Form::top() const { return to_twips(window_->frameGeometry().y()); }
+double Form::top() const { return to_twips(window_->outer_frame().y()); }
 
 double Form::width() const {
     if (window_state() == WindowState::Minimized) return to_twips(kIconWidth);
@@ -64,9 +64,9 @@ double Form::height() const {
     return to_twips(window_->frameGeometry().height());
 }
 
-void Form::set_left(double twips) { window_->move(to_pixels(twips), window_->frameGeometry().y()); }
+void Form::set_left(double twips) { window_->move_frame({to_pixels(twips), window_->outer_frame().y()}); }
 
-void Form::set_top(double twips) { window_->move(window_->frameGeometry().x(), to_pixels(twips)); }
+void Form::set_top(double twips) { window_->move_frame({window_->outer_frame().x(), to_pixels(twips)}); }
 
 void Form::set_width(double twips) {
     const int inner = inner_size(width_asked_, to_pixels(twips), frame_size(*window_).width(), window_->width());
@@ -85,6 +85,8 @@ double Form::scale_height() const { return to_twips(window_->client().height());
 void Form::set_client_size(double width, double height) {
     window_->resize_inner({to_pixels(width), to_pixels(height) + window_->menu_bar_height()});
 }
+
+void Form::follow_window_size() { window_->follow_window_size(); }
 
 WindowState Form::window_state() const {
     const Qt::WindowStates state = window_->windowState();

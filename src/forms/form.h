@@ -69,6 +69,9 @@ public:
     double scale_width() const;
     double scale_height() const;
     void set_client_size(double width, double height);
+    // The client area takes the window's size, however small, where the form
+    // lays its controls out to that size: no scroll bars keep the former one.
+    void follow_window_size();
     WindowState window_state() const;
     void set_window_state(WindowState state);
 

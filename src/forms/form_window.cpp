@@ -1,10 +1,14 @@
 #include "forms/form_window.h"
 
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "forms/canvas_widget.h"
@@ -19,6 +23,12 @@ namespace {
 // title bar of the usual height, and a border on either side.
 constexpr int kTitleBarPixels = 30;
 constexpr int kSideBordersPixels = 8;
+
+// Headless platforms show windows without a frame.
+bool platform_draws_frames() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
+}
 }  // namespace
 
 FormWindow::FormWindow(Form& form)
@@ -51,10 +61,44 @@ void FormWindow::lay_out() {
     client_->resize(QSize(width(), height() - bar).expandedTo(client_->minimumSize()));
 }
 
-// What the desktop adds: its frame, at least the usual title bar and borders.
+// The title bar a headless platform leaves out: the style's, less the frame
+// it reports above the client.
+int FormWindow::missing_title_bar() const {
+    // A maximised window is the desktop's to place.
+    if (platform_draws_frames() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return 0;
+    QStyleOptionTitleBar option;
+    option.initFrom(this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
+    return std::max(0, title - (geometry().top() - frameGeometry().top()));
+}
+
+// What the desktop adds: its frame, at least the usual title bar and borders
+// while it has reported none; a headless platform's frame and the title bar
+// it leaves out.
 QSize FormWindow::decoration() const {
     const QSize frame = frameGeometry().size() - size();
+    if (!platform_draws_frames()) return frame + QSize(0, missing_title_bar());
     return frame.expandedTo({kSideBordersPixels, kTitleBarPixels});
+}
+
+QRect FormWindow::outer_frame() const {
+    return {frameGeometry().topLeft() - QPoint(0, missing_title_bar()), size() + decoration()};
+}
+
+// Once the window exists natively, a plain move places its client where the
+// desktop has not yet reported the frame; the frame is placed as the frame.
+void FormWindow::move_frame(QPoint top_left) {
+    const QPoint frame = top_left + QPoint(0, missing_title_bar());
+    if (QWindow* native = windowHandle())
+        native->setFramePosition(frame);
+    else
+        move(frame);
+}
+
+void FormWindow::follow_window_size() {
+    if (client_->minimumSize().isEmpty()) return;
+    client_->setMinimumSize(0, 0);
+    lay_out();
 }
 
 void FormWindow::resize_inner(QSize inner) {
@@ -62,18 +106,22 @@ void FormWindow::resize_inner(QSize inner) {
     client_->setMinimumSize(fit.client_minimum);
     resize(fit.inner);
     lay_out();
-    if (isVisible()) move(kept_on(screen()->availableGeometry(), {frameGeometry().topLeft(), size() + decoration()}));
+    if (isVisible()) move_frame(kept_on(screen()->availableGeometry(), outer_frame()));
 }
 
 QSize FormWindow::asked_inner() const {
     const QSize kept = client_->minimumSize();
-    return kept.isEmpty() ? size() : size().expandedTo(kept + QSize(0, menu_bar_height()));
+    return kept.isEmpty() ? size() : kept + QSize(0, menu_bar_height());
 }
 
 void FormWindow::place_on_screen() {
     // A maximised or minimised window is the desktop's to place.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-    move(centred_on(screen()->availableGeometry(), size() + decoration()));
+    // With the native window comes the frame a headless platform reports: the
+    // size asked for is fitted again with it.
+    winId();
+    resize_inner(asked_inner());
+    move_frame(centred_on(screen()->availableGeometry(), size() + decoration()));
 }
 
 bool FormWindow::event(QEvent* event) {

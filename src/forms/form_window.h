@@ -3,9 +3,11 @@
 // canvas that holds the controls. It reports activation, size changes, the
 // close box and double clicks on the bare surface to its form.
 //
-// A window stays on its screen's free area with its title bar: it opens in
-// the middle of it, and a size asked for that the area cannot hold gives the
-// largest size it holds, the client keeping the asked size and scrolling.
+// A window stays on its screen's free area with its frame and title bar: it
+// opens in the middle of it, and a size asked for that the area cannot hold
+// gives the whole area, the client keeping the asked size and scrolling where
+// it needs to. A headless platform draws no frame; the title bar a desktop
+// would draw is kept free above the client all the same.
 
 #include <QWidget>
 
@@ -28,13 +30,19 @@ public:
     // Places the menu bar and the client area; a hidden window gets no resize events.
     void lay_out();
     // Sizes the window for a menu bar and client area of `inner` pixels, or
-    // as near to that as the screen's free area allows.
+    // to the screen's whole free area where that cannot hold them.
     void resize_inner(QSize inner);
     // The menu bar and client area as last asked for: the window's own
-    // where the screen held it, else the larger size the client keeps.
+    // where the screen held it, else the size the client keeps.
     QSize asked_inner() const;
     // The first showing: in the middle of the screen's free area.
     void place_on_screen();
+    // The frame, title bar included, on the screen.
+    QRect outer_frame() const;
+    // Moves the frame, title bar included, to `top_left`.
+    void move_frame(QPoint top_left);
+    // The client follows the window's size: its form lays its controls out to it.
+    void follow_window_size();
     int menu_bar_height() const;
     QMenuBar& menu_bar();
 
@@ -47,6 +55,7 @@ protected:
 
 private:
     QSize decoration() const;
+    int missing_title_bar() const;
 
     Form* form_;
     QScrollArea* scroll_;

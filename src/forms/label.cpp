@@ -1,8 +1,10 @@
 #include "forms/label.h"
 
-#include <QFontMetricsF>
+#include <QEvent>
 #include <QLabel>
 #include <cmath>
+
+#include "forms/text_width.h"
 
 namespace tarvik {
 
@@ -17,11 +19,40 @@ Label::Label(ParentRef parent, const std::string& caption, TwipRect geometry)
 
 QLabel& Label::label() const { return static_cast<QLabel&>(*widget()); }
 
-std::string Label::caption() const { return label().text().toStdString(); }
+std::string Label::caption() const { return caption_; }
 
 void Label::set_caption(const std::string& caption) {
-    label().setText(QString::fromStdString(caption));
+    caption_ = caption;
+    show_caption();
     if (auto_size_) fit_to_text();
+}
+
+void Label::set_elide_middle(bool elide) {
+    elide_middle_ = elide;
+    label().setWordWrap(!elide && !auto_size_);
+    show_caption();
+}
+
+void Label::show_caption() {
+    QString text = QString::fromStdString(caption_);
+    if (elide_middle_) {
+        const QLabel& l = label();
+        qsizetype lead = 0, trail = 0;
+        while (lead < text.size() && text[lead] == ' ') ++lead;
+        while (trail < text.size() - lead && text[text.size() - 1 - trail] == ' ') ++trail;
+        const QString blanks = text.left(lead) + text.right(trail);
+        const QFontMetrics metrics = l.fontMetrics();
+        // A pixel to spare, as the laid-out line may reach into the next.
+        const int room = l.contentsRect().width() - 2 * l.margin() - metrics.horizontalAdvance(blanks) - 1;
+        text = text.left(lead) + metrics.elidedText(text.mid(lead, text.size() - lead - trail), Qt::ElideMiddle, room) +
+               text.right(trail);
+    }
+    label().setText(text);
+}
+
+bool Label::handle_event(QWidget* source, QEvent& event) {
+    if (elide_middle_ && source == widget() && event.type() == QEvent::Resize) show_caption();
+    return Control::handle_event(source, event);
 }
 
 void Label::set_alignment(TextAlignment alignment) {
@@ -38,22 +69,17 @@ void Label::set_auto_size(bool auto_size) {
 }
 
 double Label::text_width() const {
-    // A pixel to spare: a wrapping label as wide as its text may break its last word.
-    return to_twips(label().fontMetrics().horizontalAdvance(label().text()) + 2 * label().frameWidth() + 1);
+    const QLabel& l = label();
+    if (l.text().isEmpty()) return 0;
+    return to_twips(TextWidth(l.font()).pixels(caption()) + 2 * (l.frameWidth() + l.margin()));
 }
+
+double Label::text_gap() const { return to_twips(std::ceil(TextWidth(label().font()).blank())); }
 
 void Label::set_border(bool border) {
     border_ = border;
     label().setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     label().setLineWidth(1);
-}
-
-double Label::one_line_width() const {
-    const QLabel& l = label();
-    if (l.text().isEmpty()) return 0;
-    // The advance of the laid-out line may reach into the next pixel.
-    const double text = QFontMetricsF(l.font()).horizontalAdvance(l.text());
-    return to_twips(std::ceil(text) + 1 + 2 * (l.frameWidth() + l.margin()));
 }
 
 void Label::fit_to_text() {
@@ -63,6 +89,7 @@ void Label::fit_to_text() {
 
 void Label::apply_font() {
     Control::apply_font();
+    if (elide_middle_) show_caption();
     if (auto_size_) fit_to_text();
 }
 

@@ -25,11 +25,6 @@ void PictureBox::clear_picture() { surface().set_picture(QImage()); }
 
 void PictureBox::set_border(bool border) { surface().set_border(border); }
 
-double PictureBox::contents_right() const {
-    const QRect contents = widget()->childrenRect();
-    return contents.isNull() ? 0.0 : to_twips(contents.x() + contents.width());
-}
-
 void PictureBox::apply_colours() {
     if (explicit_fore()) canvas_.set_fore_colour(*explicit_fore());
     if (explicit_back()) canvas_.set_back_colour(*explicit_back());

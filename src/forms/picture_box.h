@@ -21,8 +21,6 @@ public:
     bool load_picture(const std::string& path);
     void clear_picture();
     void set_border(bool border);
-    // The right edge of the controls it shows, in its own twips; 0 without any.
-    double contents_right() const;
 
     std::function<void()> on_click;
 

@@ -5,9 +5,9 @@
 namespace tarvik {
 
 WindowFit fit_window(QSize asked, int menu_bar, QSize decoration, QSize free) {
-    const QSize shown = asked.boundedTo(free - decoration);
-    if (shown == asked) return {shown, QSize(0, 0)};
-    return {shown, QSize(asked.width(), asked.height() - menu_bar)};
+    const QSize room = free - decoration;
+    if (asked.boundedTo(room) == asked) return {asked, QSize(0, 0)};
+    return {room, QSize(asked.width(), asked.height() - menu_bar)};
 }
 
 QPoint centred_on(const QRect& free, QSize outer) {

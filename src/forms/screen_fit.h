@@ -1,9 +1,9 @@
 #pragma once
 // Where a window goes on its screen's free area (the screen without the
 // desktop's panels), its frame and title bar included: the size asked for
-// where the area holds it, else the largest size it holds, with the client
-// keeping the asked size to scroll in; in the middle of the area on its
-// first showing, and moved back onto it when a new size would leave it.
+// where the area holds it, else the whole area, with the client keeping the
+// asked size to scroll in; in the middle of the area on its first showing,
+// and moved back onto it when a new size would leave it.
 
 #include <QPoint>
 #include <QRect>

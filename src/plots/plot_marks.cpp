@@ -95,16 +95,20 @@ void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_
     const auto x_of = [&](const Label& label) {
         return picture.left() + slice_x(read_number(label.caption()), picture.width(), num_slices);
     };
-    low.set_left(x_of(low) - low.width());
-    upp.set_left(x_of(upp));
+    // As wide as their texts: a box wider than its number would move it for nothing.
+    for (Label* label : {&low, &upp})
+        if (!label->caption().empty()) label->set_width(label->text_width());
+    const Span strip = bound_label_strip(picture, low);
+    place_in_strip(low, x_of(low) - low.width(), strip, {});
+    place_in_strip(upp, x_of(upp), strip, {&low});
 }
 
 void keep_within_plot(Label& label, const Control& plot) {
     label.set_left(std::max(0.0, std::min(label.left(), plot.width() - label.width())));
 }
 
-Span bound_label_strip(const Control& plot, const Control& zoom_bar, const Label& lblLow) {
-    return {plot.left() - lblLow.width(), zoom_bar.left() + zoom_bar.width()};
+Span bound_label_strip(const Control& plot, const Label& lblLow) {
+    return {plot.left() - lblLow.width(), plot.left() + plot.width()};
 }
 
 void place_in_strip(Label& label, double preferred_left, Span strip, std::initializer_list<const Label*> others) {
@@ -113,7 +117,7 @@ void place_in_strip(Label& label, double preferred_left, Span strip, std::initia
         if (other->visible() && !other->caption().empty())
             taken.push_back({other->left(), other->left() + other->width()});
     }
-    label.set_left(place_clear_of(preferred_left, label.width(), strip, taken));
+    label.set_left(place_clear_of(preferred_left, label.width(), strip, taken, label.text_gap()));
 }
 
 void place_result_title(Label& title, TitleEnd end, const Control& plot, std::initializer_list<const Label*> others) {

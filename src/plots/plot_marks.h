@@ -55,7 +55,8 @@ void set_up_decade_labels(const std::array<Label*, 7>& labels);
 
 // The labels of the signal bounds under a plot, each at the slice its
 // caption holds (0 when none): `low` ends at the start line, `upp` begins at
-// the end line.
+// the end line, unless that would take it past the plot's end or onto `low`;
+// it then takes the nearest free place of the strip under the plot.
 void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices);
 
 // A label inside a plot stays whole: where its text would pass the plot's
@@ -64,11 +65,11 @@ void keep_within_plot(Label& label, const Control& plot);
 
 // The strip under the signal plot that the labels of the signal bounds
 // share with their neighbours: from a bound label's width left of the plot
-// to the right edge of its zoom bar.
-Span bound_label_strip(const Control& plot, const Control& zoom_bar, const Label& lblLow);
+// to the plot's right edge, where the zoom bar and the right-hand panel begin.
+Span bound_label_strip(const Control& plot, const Label& lblLow);
 
 // Moves `label` to the free place of `strip` nearest to `preferred_left`,
-// clear of those of `others` that are shown with a caption.
+// a blank of its font clear of those of `others` that are shown with a caption.
 void place_in_strip(Label& label, double preferred_left, Span strip, std::initializer_list<const Label*> others);
 
 // The result plot's title, as wide as its text, over the left or the right

@@ -119,6 +119,8 @@ void frm3_Matrix::Form_Load() {
     loading_ = true;
     set_enabled({&optCpsSD, &optIIS, &optIisSD}, processing);
     set_client_size(kClientWidth, processing ? kFullClientHeight : kShortClientHeight);
+    // The shorter window cuts the profile panel off whole.
+    Picture1.set_visible(processing);
     txtSD.set_text(s.setSD_IS.text());
     if (read_number(txtSD.text()) > 0.0) sd_factor_in_force_ = txtSD.text();
     cmdNext.set_caption(s.Create_STM_File == 1   ? "Save STM file"

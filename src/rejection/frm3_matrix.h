@@ -43,9 +43,10 @@ public:
     Frame Frame2{*this, "CPS  (raw data)", {1200, 480, 7812, 1335}};
     Frame Frame1{*this, "Data in the table", {9120, 720, 4335, 1032}};
     CommandButton cmdCancel{*this, "Exit", {9240, 240, 492, 252}};
-    CommandButton cmdBack{*this, "Back", {9840, 120, 732, 492}};
-    CommandButton cmdReset{*this, "Reset All Rejection", {10680, 120, 1692, 495}};
-    CommandButton cmdNext{*this, "Next Step", {12480, 120, 972, 495}};
+    // 360 twips left of the design, for "Save STM file" on one line in a wider Next.
+    CommandButton cmdBack{*this, "Back", {9480, 120, 732, 492}};
+    CommandButton cmdReset{*this, "Reset All Rejection", {10320, 120, 1692, 495}};
+    CommandButton cmdNext{*this, "Next Step", {12120, 120, 1332, 495}};
     FlexGrid MSHFlexGrid1{*this, {120, 1920, 13332, 4692}};
     // 30 twips narrower than designed, to end at the window's edge; its plot ends before.
     PictureBox Picture1{*this, {120, 6720, 13425, 1815}};

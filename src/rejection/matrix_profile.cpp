@@ -3,6 +3,7 @@
 // mean and the +-1 s lines, and the ratio of the first half's mean to the
 // second half's. A slice is drawn exactly when its ratio was formed.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,7 +16,6 @@ namespace tarvik {
 namespace {
 
 constexpr double kDotSize = 60;
-constexpr double kGuideEndGap = 300;  // the +-1 s lines stop short of the labels
 
 // Mean of the ratios formed in the slices first..last; none when none was formed.
 std::optional<double> mean_ratio(const MatrixValues& ratios, int i, int first, int last) {
@@ -62,15 +62,17 @@ void frm3_Matrix::Draw_Profile() {
     }
     if (scale == 0.0) scale = 0.0001;
 
-    const double w = pict1.width();
+    // The slices and the guide lines keep two blanks clear of "1s" and
+    // "-1s": a point does not lie on them, nor does the minus run into its line.
+    const double w = std::min(lbl1s.left() - 2 * lbl1s.text_gap(), lbl_1s.left() - 2 * lbl_1s.text_gap());
     const double h = pict1.height();
     auto y_of = [&](double d) { return h / 2 - d * (h / 2) / scale; };
-    const double step = w / (n + 1);
+    const double step = (w - kDotSize / 2) / (n + 1);
     if (!first_standard) {
         const Rgb grey = palette_colour(7);
         plot.line(step, h / 2, n * step, h / 2, grey);
-        plot.line(step, y_of(1), w - kGuideEndGap, y_of(1), grey);
-        plot.line(step, y_of(-1), w - kGuideEndGap, y_of(-1), grey);
+        plot.line(step, y_of(1), w, y_of(1), grey);
+        plot.line(step, y_of(-1), w, y_of(-1), grey);
     }
     const double label_height = lbl1s.height();
     lbl1s.set_top(y_of(1) - label_height / 2);

@@ -195,6 +195,14 @@ void frm1_Settings::lay_out_internal_standard_rows() {
         Frame2.set_height(rows.frame_height);
         lblIntHead.set_visible(rows.heading != nullptr);
         if (rows.heading) lblIntHead.set_caption(rows.heading);
+        // The rows past the frame's foot are hidden rather than cut.
+        const auto inputs = internal_standard_inputs();
+        for (int row = 1; row <= 3; ++row) {
+            const auto k = static_cast<std::size_t>(3 * (row - 1));
+            for (Control* control : {static_cast<Control*>(&lblISrow(row)), static_cast<Control*>(&lblISconc(row)),
+                                     static_cast<Control*>(&lblISerr(row)), inputs[k], inputs[k + 1], inputs[k + 2]})
+                control->set_visible(row <= rows.count);
+        }
     }
 }
 

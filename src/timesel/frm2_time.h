@@ -110,7 +110,8 @@ public:
     PictureBox pictRightSide{*this, {11280, 480, 1695, 9975}};
     Label lblMeasSel{pictRightSide, "", {900, 750, 660, 240}};
     Label lblBLKshow{pictRightSide, "Blank:", {60, 1005, 540, 240}};
-    Label lblBLKtolig{pictRightSide, "", {600, 1005, 960, 240}};
+    // 60 twips right of the design, a blank clear of "Blank:".
+    Label lblBLKtolig{pictRightSide, "", {660, 1005, 900, 240}};
     Label lblDefa{pictRightSide, "Default:", {60, 1260, 840, 240}};
     CommandButton cmsSettings{pictRightSide, "Settings", {60, 1560, 1500, 375}};
     CommandButton cmdHorizLines{pictRightSide, "Horiz. lines ON", {60, 1995, 1500, 375}};

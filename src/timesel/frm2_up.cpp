@@ -1,6 +1,7 @@
 #include "timesel/frm2_up.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "common/program_documents.h"
@@ -111,7 +112,10 @@ void frm2_UP::build_captions() {
     for (int k : {12, 13}) {
         lblRizsa(k).set_back_colour(palette_colour(15));
         lblRizsa(k).set_fore_colour(kGreyText);
+        // As high and wide as their text, they leave the highest and the lowest point whole.
+        lblRizsa(k).set_auto_size(true);
     }
+    lblRizsa(13).set_top(pict3.height() - lblRizsa(13).height());
 
     const CaptionLabel in_refinement[] = {
         {29, "\u00B1", {120, 285, 180, 240}},       {31, "RMS 6/8:", {120, 1680, 1020, 240}},
@@ -148,11 +152,6 @@ void frm2_UP::build_results_tables() {
     count_results_.add_column({&lblRizsa(27), &lbl206, &lbl206LoD});
     count_results_.add_column({&lblRizsa(28), &lbl204, &lbl204LoD});
     count_results_.add_column({&lblRizsa(40), &lblAver(8), &lbl20xLoD});
-}
-
-void frm2_UP::fit_results() {
-    ratio_results_.fit();
-    count_results_.fit();
 }
 
 void frm2_UP::build_legend() {
@@ -220,6 +219,11 @@ void frm2_UP::set_design_state() {
     VScroll3.set_min(20);
     VScroll3.set_max(5);
     VScroll3.set_value(5);
+    // Shown by the results panel when the window cannot hold its columns.
+    HScrollResults.set_min(0);
+    HScrollResults.set_max(0);
+    HScrollResults.set_large_change(5);
+    HScrollResults.set_visible(false);
 
     for (Control* hidden : Controls{&picUP_elems, &chkHgCorr, &chkCommLead, &lblHgCorrNegative, &lblBeam_St, &lblRatios,
                                     &lblAge06_38, &lblAge07_35, &lblXY, &lblAv, &lblTz, &lbl235C})
@@ -262,6 +266,7 @@ void frm2_UP::connect_handlers() {
     connect_marking_handlers();
     connect_batch_handlers();
     VScroll2.on_change = [this] { VScroll2_Change(); };
+    HScrollResults.on_change = [this] { fit_results_panel(); };
     txtSD.on_key_press = [this](int& key_ascii) { txtSD_KeyPress(key_ascii); };
     txtSD.on_lost_focus = [this] { txtSD_LostFocus(); };
     cmdReject.on_click = [this] { cmdReject_Click(); };
@@ -293,10 +298,23 @@ void frm2_UP::Form_DblClick() { UPb_Result_Request(program()); }
 void frm2_UP::fit_results_panel() {
     // The columns' own margin again right of the last one.
     constexpr double kMargin = 60;
+    // A step of the scroll bar.
+    constexpr double kScrollStep = 120;
+    const double scrolled = HScrollResults.visible() ? HScrollResults.value() * kScrollStep : 0.0;
+    const double needed = std::max(ratio_results_.fit(scrolled), count_results_.fit(scrolled)) + kMargin;
     const double left = pict3.left() + pict3.width();
     const double limit = pictSeq.visible() ? pictSeq.left() : pictRightSide.left();
+    const double room = limit - left;
     pictResults.set_left(left);
-    pictResults.set_width(std::min(pictResults.contents_right() + kMargin, limit - left));
+    pictResults.set_width(std::min(needed, room));
+    const int steps = needed > room ? static_cast<int>(std::ceil((needed - room) / kScrollStep)) : 0;
+    HScrollResults.set_geometry({0, pictResults.height() - HScrollResults.height(), pictResults.width(),
+                                 HScrollResults.height()});
+    HScrollResults.set_max(steps);
+    const bool scrolls = steps > 0;
+    if (HScrollResults.visible() == scrolls) return;
+    HScrollResults.set_visible(scrolls);
+    if (!scrolls) fit_results_panel();  // the columns back in their places
 }
 
 void frm2_UP::clear_for_new_data() {

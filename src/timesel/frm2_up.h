@@ -65,8 +65,9 @@ public:
     // A new data file: no refinement result shown.
     void clear_refinement();
     // The results panel between the concordia box and the panels right of
-    // it: as wide as its columns, and no wider than the room up to the batch
-    // panel (in a batch) or the right-hand panel.
+    // it: its columns fitted to the captions shown, the panel as wide as they
+    // reach, and no wider than the room up to the batch panel (in a batch)
+    // or the right-hand panel, where a scroll bar along its foot moves them.
     void fit_results_panel();
 
     // The step to another file of the batch: the file Dlg_File of row
@@ -227,12 +228,14 @@ public:
     Label lbl204LoD{pictResults, "", {4980, 2280, 720, 240}};
     Label lbl20xLoD{pictResults, "", {5700, 2280, 720, 240}};
     Label lbl235C{pictResults, "*", {1920, 1800, 180, 240}};
+    ScrollBar HScrollResults{pictResults, {0, 2895, 8655, 240}, ScrollOrientation::Horizontal};
 
     // Right-hand panel: intervals, result buttons, outliers and ratio boxes.
     PictureBox pictRightSide{*this, {11280, 480, 1695, 9975}};
     Label lblMeasSel{pictRightSide, "", {840, 690, 720, 225}};
     Label lblBLKshow{pictRightSide, "Blank:", {60, 930, 540, 225}};
-    Label lblBLKtolig{pictRightSide, "", {600, 930, 960, 225}};
+    // 60 twips right of the design, a blank clear of "Blank:".
+    Label lblBLKtolig{pictRightSide, "", {660, 930, 900, 225}};
     CommandButton cmdCopy{pictRightSide, "Copy results", {60, 1230, 1500, 345}};
     CommandButton cmdCopyHead{pictRightSide, "Copy results with head", {60, 1620, 1500, 465}};
     CommandButton cmdCopySel{pictRightSide, "Copy selected time slices", {60, 2130, 1500, 465}};
@@ -296,8 +299,6 @@ private:
     void build_legend();
     void build_arrays();
     void build_results_tables();
-    // The results panel's columns fitted to the captions shown.
-    void fit_results();
     void set_design_state();
     void connect_handlers();
     void connect_batch_handlers();

@@ -128,7 +128,7 @@ void frm2_UP::Form_Activate() {
     // 29. One drawing.
     held_.active = false;
     draw_what_was_held();
-    fit_results();  // the heads and the bold column may have changed
+    fit_results_panel();  // the heads and the bold column may have changed
 }
 
 void frm2_UP::show_interval_labels() {

@@ -30,7 +30,7 @@ void frm2_UP::draw_UPratio() {
     }
     ratio_plot_drawn_ = true;
     draw_upb_ratio_plot(*this, store(), ui());
-    fit_results();  // the statistics wrote the results
+    fit_results_panel();  // the statistics wrote the results
 }
 
 void frm2_UP::draw_XY() {

@@ -74,7 +74,7 @@ void frm2_UP::accept_refinement() {
 // the last to the right of lblUpp. Near the ends of the plot, where the
 // neighbouring panels begin, they take the nearest free place of the strip.
 void frm2_UP::place_best_bounds() {
-    const Span strip = bound_label_strip(pict1, VScroll1, lblLow);
+    const Span strip = bound_label_strip(pict1, lblLow);
     lblBestLow.set_top(lblLow.top());
     place_in_strip(lblBestLow, lblLow.left() - lblBestLow.width(), strip, {&lblLow, &lblUpp});
     lblBestUpp.set_top(lblUpp.top());

@@ -68,6 +68,7 @@ Step2Redraw Step2_Form_Resize(const Step2LayoutControls& w, DataStore& s) {
     if (!places.plots) return Step2Redraw::None;
 
     const Step2PlotPlaces& plots = *places.plots;
+    w.form.follow_window_size();
     place_plots(w, plots);
     Rescale_Marks(s, w.pict1.width(), plots.trace_road);
     // The ratio panel and a lower bar that zooms belong to the trace window.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/store/data_store.h"
 #include "forms/form.h"
+#include "forms/window_layout_check.h"
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 #include "forms/text_box.h"
@@ -20,12 +22,15 @@ namespace tarvik::testing {
 
 // One application for all tests of the process; it outlives them, as Qt's
 // own static objects need it to. Headless, on a desktop of one 1920 x 1080
-// screen: the platform's own headless screen is smaller than the windows,
-// which would shrink them to fit it.
+// screen (the platform's own headless screen is smaller than the windows,
+// which would shrink them to fit it), or of the screen that
+// TARVIK_TEST_DESKTOP names, "laptop": 1366 x 768.
 inline QApplication& qt_application() {
     static char name[] = "tests_forms";
     static char option[] = "-platform";
-    static std::string platform = "offscreen:configfile=" TARVIK_SOURCE_DIR "/tests/offscreen-desktop.json";
+    static std::string platform = std::string("offscreen:configfile=" TARVIK_SOURCE_DIR "/tests/offscreen-") +
+                                  (std::getenv("TARVIK_TEST_DESKTOP") ? std::getenv("TARVIK_TEST_DESKTOP") : "desktop") +
+                                  ".json";
     static int argc = 3;
     static char* argv[] = {name, option, platform.data(), nullptr};
     static QApplication* app = new QApplication(argc, argv);
@@ -61,11 +66,22 @@ protected:
     }
 
     // Saves a window as a picture to be looked at, in the build's picture
-    // folder: never a shared temporary folder, where other runs write too.
+    // folder (a folder of its own for another desktop): never a shared
+    // temporary folder, where other runs write too.
     static void save_picture(const Form& form, const std::string& name) {
-        const std::filesystem::path folder = TARVIK_PICTURE_DIR;
+        EXPECT_TRUE(form.save_png(picture_path(name))) << name;
+    }
+    // The window as the user sees it: checked whole, and saved as a picture.
+    static void look_at(const Form& window, const std::string& name, const LayoutRules& rules = {}) {
+        settle();
+        expect_whole_layout(window, name, rules);
+        save_picture(window, name);
+    }
+    static std::string picture_path(const std::string& name) {
+        const char* desktop = std::getenv("TARVIK_TEST_DESKTOP");
+        const std::filesystem::path folder = std::filesystem::path(TARVIK_PICTURE_DIR) / (desktop ? desktop : "");
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(form.save_png((folder / (name + ".png")).string())) << name;
+        return (folder / (name + ".png")).string();
     }
 
     std::unique_ptr<DataStore> store = std::make_unique<DataStore>();

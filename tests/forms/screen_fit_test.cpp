@@ -1,7 +1,7 @@
 // Windows on the screen's free area, title bar included: the size asked for
-// where it fits, else the largest that fits with the client scrolling at the
-// asked size; in the middle of the area at the first showing, and back onto
-// it when a new size would leave it.
+// where it fits, else the whole area with the client scrolling at the asked
+// size; in the middle of the area at the first showing, and back onto it
+// when a new size would leave it.
 
 #include "forms/screen_fit.h"
 
@@ -16,7 +16,7 @@
 namespace tarvik {
 namespace {
 
-TEST(ScreenFit, AWindowTheFreeAreaCannotHoldTakesTheLargestSizeAndItsClientScrolls) {
+TEST(ScreenFit, AWindowTheFreeAreaCannotHoldTakesTheWholeAreaAndItsClientScrolls) {
     struct Case {
         const char* name;
         QSize asked, free, shown, client;
@@ -27,8 +27,8 @@ TEST(ScreenFit, AWindowTheFreeAreaCannotHoldTakesTheLargestSizeAndItsClientScrol
         // Step 3 and the file list fit both screens whole.
         {"matrix on full hd", {903, 591}, {1920, 1040}, {903, 591}, {0, 0}},
         {"file list on a laptop", {957, 571}, {1366, 728}, {957, 571}, {0, 0}},
-        // The U-Pb Step 2 window in a batch on a laptop: the height it can have, the client its own.
-        {"U-Pb window on a laptop", {860, 753}, {1366, 728}, {860, 698}, {860, 731}},
+        // The U-Pb Step 2 window in a batch on a laptop: the whole area, the client its own height.
+        {"U-Pb window on a laptop", {860, 753}, {1366, 728}, {1366, 698}, {860, 731}},
         {"larger than full hd", {2000, 1200}, {1920, 1040}, {1920, 1010}, {2000, 1178}},
     };
     for (const Case& c : cases) {

@@ -1,14 +1,16 @@
 #pragma once
-// The layout check of a whole window as the user sees it: the window fits
-// the screen with its title bar; what every visible control draws lies
-// inside its container (of a panel placed past the edge by design, all it
-// holds) and over nothing another draws (except pairs placed on each other
-// by design); every caption of a label, button, check box, option or list box
-// is whole (not cut, not elided, not wrapped beyond its height); and every
-// cell of every grid, headers and corner included, holds its whole text in
-// the font the grid shows it in. Text needs are measured as Qt measures them
-// for painting (the style's sizes of items, header sections and controls),
-// not as the windows size them.
+// The layout check of a whole window as the user sees it: the window lies
+// on its screen's free area with its frame and title bar; what every visible
+// control draws lies inside its container (of a panel placed past the edge by
+// design, all it holds; in a panel with a scroll bar along its foot, within
+// its height) and over nothing another draws, except within the
+// strip where a design places one on another; neighbouring texts on a line
+// keep about a space between them; every caption of a label, button, check
+// box, option or list box is whole (not cut, not elided, not wrapped beyond
+// its height); and every cell of every grid, headers and corner included,
+// holds its whole text in the font the grid shows it in. Text needs are
+// measured as Qt measures them for painting (the style's sizes of items,
+// header sections and controls), not as the windows size them.
 //
 // Faults are collected as lines rather than failed one by one, so that one
 // window with a fault in each of its thousand cells reads as one report.
@@ -17,47 +19,79 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
+#include <QStyleOptionTitleBar>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "forms/control.h"
 #include "forms/form.h"
-#include "forms/layout_check.h"
 
 namespace tarvik::testing {
 
-struct ScreenSize {
-    int width, height;  // pixels
-    const char* name;
+// Two controls of one container that a design places on each other: what
+// they draw may meet only within `strip`, in the container's pixels (a pixel
+// column, a border).
+struct AllowedOverlap {
+    const QWidget* a;
+    const QWidget* b;
+    QRect strip;
 };
-inline constexpr ScreenSize kFullHdScreen{1920, 1080, "1920 x 1080"};
-inline constexpr ScreenSize kLaptopScreen{1366, 768, "1366 x 768"};
+
+// Strips of a control, in its container's pixels.
+inline QRect right_columns(const QWidget& w, int n = 1) {
+    const QRect r = w.geometry();
+    return {r.right() - n + 1, r.top(), n, r.height()};
+}
+inline QRect top_rows(const QWidget& w, int n = 1) {
+    const QRect r = w.geometry();
+    return {r.left(), r.top(), r.width(), n};
+}
+inline QRect bottom_rows(const QWidget& w, int n = 1) {
+    const QRect r = w.geometry();
+    return {r.left(), r.bottom() - n + 1, r.width(), n};
+}
+inline QRect left_columns(const QWidget& w, int n = 1) {
+    const QRect r = w.geometry();
+    return {r.left(), r.top(), n, r.height()};
+}
+
+// A panel laid over part of another panel of the same container: it covers
+// none of the controls the other holds.
+struct LaidOver {
+    const QWidget* panel;
+    const QWidget* beneath;
+};
 
 // What a window may have beyond the common rules.
 struct LayoutRules {
-    // Pairs of controls that lie on each other by design.
-    AllowedOverlaps may_overlap = {};
+    std::vector<AllowedOverlap> may_overlap = {};
+    std::vector<LaidOver> laid_over = {};
     // Panels that by design run past their container's edge; what each holds
     // stays inside the container.
     std::vector<const QWidget*> may_run_past = {};
     // The point size every grid of the window shows its cells in, where it is given.
     std::optional<double> grid_points = std::nullopt;
-    ScreenSize screen = kFullHdScreen;
 };
 
 class LayoutFaults {
@@ -81,6 +115,8 @@ private:
 };
 
 namespace layout_detail {
+
+inline constexpr int kUnbounded = 1 << 20;  // pixels
 
 inline std::string text_of(const QWidget& w) {
     if (const auto* label = qobject_cast<const QLabel*>(&w)) return label->text().toStdString();
@@ -280,32 +316,99 @@ inline void grid_faults(const QTableView& view, const std::string& where, const 
         if (corner->isVisibleTo(&view)) label_faults(*corner, where + " corner \"" + corner->text().toStdString() + "\"", faults);
 }
 
+inline const AllowedOverlap* allowed_overlap(const LayoutRules& rules, const QWidget& a, const QWidget& b) {
+    for (const AllowedOverlap& allowed : rules.may_overlap)
+        if ((allowed.a == &a && allowed.b == &b) || (allowed.a == &b && allowed.b == &a)) return &allowed;
+    return nullptr;
+}
+
+// What a panel laid over another covers of the controls that one holds.
+inline void laid_over_faults(const QWidget& panel, const QWidget& beneath, const std::string& where,
+                             LayoutFaults& faults) {
+    for (const QWidget* held : beneath.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (held->isHidden() || shows_nothing(*held)) continue;
+        if (panel.geometry().intersects(painted_rect(*held).translated(beneath.pos())))
+            faults.add(where + " covers " + describe(*held) + " of " + describe(beneath));
+    }
+}
+
+// A label's text or a box's caption, which another text must not touch.
+inline bool shows_text(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        return !label->text().trimmed().isEmpty() && label->frameShape() == QFrame::NoFrame &&
+               !label->autoFillBackground();
+    const auto* box = qobject_cast<const QAbstractButton*>(&w);
+    return box && qobject_cast<const QPushButton*>(&w) == nullptr && !box->text().isEmpty();
+}
+
+// Two texts on one line keep about a space of their fonts between them.
+inline void gap_faults(const QWidget& a, const QWidget& b, const QRect& pa, const QRect& pb, const std::string& where,
+                       LayoutFaults& faults) {
+    if (!shows_text(a) || !shows_text(b)) return;
+    if (pa.top() > pb.bottom() || pb.top() > pa.bottom()) return;
+    const int gap = pa.left() <= pb.left() ? pb.left() - pa.right() - 1 : pa.left() - pb.right() - 1;
+    const double space = std::min(QFontMetricsF(a.font()).horizontalAdvance(' '),
+                                  QFontMetricsF(b.font()).horizontalAdvance(' '));
+    if (gap < std::ceil(0.6 * space))
+        faults.add(where + " runs into " + describe(b) + " (" + std::to_string(gap) + " px apart)");
+}
+
+inline void pair_faults(const QWidget& a, const QWidget& b, const std::string& where, const LayoutRules& rules,
+                        LayoutFaults& faults) {
+    for (const LaidOver& over : rules.laid_over) {
+        if ((over.panel == &a && over.beneath == &b) || (over.panel == &b && over.beneath == &a)) {
+            laid_over_faults(*over.panel, *over.beneath, where, faults);
+            return;
+        }
+    }
+    const QRect pa = painted_rect(a), pb = painted_rect(b);
+    const QRect both = pa.intersected(pb);
+    if (both.isEmpty()) {
+        gap_faults(a, b, pa, pb, where, faults);
+        return;
+    }
+    const AllowedOverlap* allowed = allowed_overlap(rules, a, b);
+    if (allowed == nullptr) {
+        faults.add(where + " lies over " + describe(b));
+    } else if (!allowed->strip.contains(both)) {
+        faults.add(where + " lies over " + describe(b) + " beyond the strip they may share");
+    }
+}
+
+// Where a container shows what it holds: its own rectangle, and beyond its
+// sides where a scroll bar along its foot moves what it holds sideways.
+inline QRect room_of(const QWidget& container) {
+    for (const QScrollBar* bar : container.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!bar->isHidden() && bar->orientation() == Qt::Horizontal)
+            return container.rect().adjusted(-kUnbounded, 0, kUnbounded, 0);
+    }
+    return container.rect();
+}
+
 // Every visible control placed in `container`, then every container among them.
 inline void container_faults(const QWidget& container, const std::string& name, const LayoutRules& rules,
                              LayoutFaults& faults) {
     std::vector<const QWidget*> shown;
     for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden() && !shows_nothing(*child)) shown.push_back(child);
+    const QRect room = room_of(container);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QWidget& w = *shown[i];
         const std::string where = name + " " + describe(w);
         const QRect painted = painted_rect(w);
-        if (!container.rect().contains(painted)) {
+        if (!room.contains(painted)) {
             if (std::ranges::find(rules.may_run_past, &w) == rules.may_run_past.end()) {
                 faults.add(where + " leaves its container");
             } else {
                 for (const QWidget* held : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                     if (held->isHidden() || shows_nothing(*held)) continue;
-                    if (!container.rect().contains(painted_rect(*held).translated(w.pos())))
+                    if (!room.contains(painted_rect(*held).translated(w.pos())))
                         faults.add(where + " holds " + describe(*held) + " past its container's edge");
                 }
             }
         }
         caption_faults(w, where, faults);
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            if (may_overlap(rules.may_overlap, &w, shown[j])) continue;
-            if (painted.intersects(painted_rect(*shown[j]))) faults.add(where + " lies over " + describe(*shown[j]));
-        }
+        for (std::size_t j = i + 1; j < shown.size(); ++j) pair_faults(w, *shown[j], where, rules, faults);
         if (const auto* grid = qobject_cast<const QTableView*>(&w)) {
             grid_faults(*grid, where, rules, faults);
         } else if (std::string(w.metaObject()->className()) == "QWidget" &&
@@ -317,31 +420,36 @@ inline void container_faults(const QWidget& container, const std::string& name, 
 
 }  // namespace layout_detail
 
-// The window's outer size in pixels: its frame where the desktop reports
-// one, else a title bar of the usual height above it.
-inline QSize outer_size(const Form& form) {
-    const QWidget& window = *form.window_widget();
-    const int title = std::max(window.frameGeometry().height() - window.height(), to_pixels(kTitleBarTwips));
-    return {std::max(window.frameGeometry().width(), window.width()), window.height() + title};
+// The window's frame on its screen, in pixels: the frame the platform
+// reports, with a title bar of the style's height above the client where the
+// platform draws none (a headless platform draws no frame at all); a
+// maximised window is the desktop's to frame.
+inline QRect outer_frame(const QWidget& window) {
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return window.frameGeometry();
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window);
+    const QRect frame = window.frameGeometry();
+    const int reported = window.geometry().top() - frame.top();
+    return frame.adjusted(0, std::min(0, reported - title), 0, 0);
 }
 
-// The window fits the screen, and a shown one lies on it.
-inline void add_screen_faults(const Form& form, const LayoutRules& rules, LayoutFaults& faults) {
-    const QSize outer = outer_size(form);
-    if (outer.width() > rules.screen.width || outer.height() > rules.screen.height)
-        faults.add("the window, " + std::to_string(outer.width()) + "x" + std::to_string(outer.height()) +
-                   " with its title bar, does not fit " + rules.screen.name);
-    // A shown window lies on the screen where it was placed, title bar included.
+// The window fits its screen's free area with its frame, and a shown one lies on it.
+inline void add_screen_faults(const Form& form, LayoutFaults& faults) {
     const QWidget& window = *form.window_widget();
-    const QRect placed(window.frameGeometry().topLeft(), outer);
-    if (window.isVisible() && !QRect(0, 0, rules.screen.width, rules.screen.height).contains(placed))
-        faults.add("the window, placed at " + std::to_string(placed.x()) + "," + std::to_string(placed.y()) +
-                   " with its title bar, reaches past the screen");
+    const QRect free = window.screen()->availableGeometry();
+    const QRect outer = outer_frame(window);
+    const auto size = [](const QRect& r) { return std::to_string(r.width()) + "x" + std::to_string(r.height()); };
+    if (outer.width() > free.width() || outer.height() > free.height())
+        faults.add("the window, " + size(outer) + " with its frame, does not fit the free area of " + size(free));
+    if (window.isVisible() && !free.contains(outer))
+        faults.add("the window, placed at " + std::to_string(outer.x()) + "," + std::to_string(outer.y()) +
+                   " with its frame, reaches past the free area of " + size(free));
 }
 
 inline LayoutFaults layout_faults(const Form& form, const LayoutRules& rules = {}) {
     LayoutFaults faults;
-    add_screen_faults(form, rules, faults);
+    add_screen_faults(form, faults);
     layout_detail::container_faults(*form.client_widget(), "", rules, faults);
     return faults;
 }
@@ -351,6 +459,13 @@ inline LayoutFaults panel_faults(const QWidget& panel, const std::string& name, 
     LayoutFaults faults;
     layout_detail::container_faults(panel, name, rules, faults);
     return faults;
+}
+
+// The caption of one control, whole.
+inline void expect_caption_whole(const Control& control, const std::string& where) {
+    LayoutFaults faults;
+    layout_detail::caption_faults(*control.widget(), where, faults);
+    EXPECT_EQ(faults.count(), 0) << faults.report();
 }
 
 // The check as one expectation per window.

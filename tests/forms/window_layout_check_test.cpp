@@ -1,8 +1,11 @@
 // The layout check finds what a user would see wrong: a cut caption, a
-// caption wrapped beyond its control, controls over each other, a number too
-// wide for its cell or heading, a grid in another font than asked for, and a
-// window too tall for the screen; a tidy window passes. A panel allowed to
-// run past the window's edge passes only while all it holds is in sight.
+// caption wrapped beyond its control, controls over each other, two texts
+// run together, a number too wide for its cell or heading, a grid in another
+// font than asked for, a window too tall for the screen and one whose title
+// bar is off it; a tidy window passes. A panel allowed to run past the
+// window's edge passes only while all it holds is in sight; controls allowed
+// to meet pass only within their strip; a panel laid over another passes
+// only while it covers none of the other's controls.
 
 #include "forms/window_layout_check.h"
 
@@ -14,6 +17,7 @@
 #include "forms/command_button.h"
 #include "forms/label.h"
 #include "forms/picture_box.h"
+#include "forms/scroll_bar.h"
 #include "forms_fixture.h"
 
 namespace tarvik {
@@ -32,7 +36,8 @@ struct TidyForm : Form {
         model.setHorizontalHeaderItem(0, new QStandardItem("t1"));
     }
     Label caption{*this, "Selected:", {120, 120, 1200, 240}};
-    CommandButton ok{*this, "OK", {1500, 120, 900, 375}};
+    Label value{*this, "141", {1380, 120, 600, 240}};
+    CommandButton ok{*this, "OK", {2100, 120, 900, 375}};
     QStandardItemModel model{2, 2};
     QTableView* grid = new QTableView(client_widget());
 };
@@ -66,7 +71,13 @@ const Case kCases[] = {
     {"CutWord", [](TidyForm& w) { w.caption.set_caption("Concentrations"); w.caption.set_width(500); },
      "is wider than the label"},
     {"WrappedButton", [](TidyForm& w) { w.ok.set_caption("Deselect all of them at once"); }, "cut below"},
-    {"Overlap", [](TidyForm& w) { w.ok.set_left(300); }, "lies over"},
+    {"Overlap", [](TidyForm& w) { w.ok.set_left(1400); }, "lies over"},
+    // "Selected:" ends where its label's text does, and the next text follows at once.
+    {"TextsRunTogether",
+     [](TidyForm& w) {
+         w.value.set_left(w.caption.left() + w.caption.text_width() - 15);
+     },
+     "runs into QLabel \"141\""},
     {"OutsideItsWindow", [](TidyForm& w) { w.ok.set_left(5500); }, "leaves its container"},
     {"NumberWiderThanItsCell", [](TidyForm& w) { w.model.setItem(1, 1, new QStandardItem("7056301.8")); },
      "cell 2,2 \"7056301.8\""},
@@ -75,13 +86,25 @@ const Case kCases[] = {
      "heading of column 2"},
     {"GridInAnotherFont", [](TidyForm& w) { w.grid->setFont(QFont(w.grid->font().family(), 9)); }, "at 9"},
     // The forms keep their windows on the screen; a window resized past them does not fit.
-    {"TallerThanTheScreen", [](TidyForm& w) { w.window_widget()->resize(400, 1100); }, "does not fit 1920 x 1080"},
+    {"TallerThanTheScreen",
+     [](TidyForm& w) {
+         w.show();
+         w.window_widget()->resize(400, 1100);
+     },
+     "does not fit the free area"},
     {"ReachingBelowTheScreen",
      [](TidyForm& w) {
          w.show();
-         w.window_widget()->move(100, 1080 - w.window_widget()->height() - 15);
+         w.window_widget()->move(100, 1080 - w.window_widget()->frameGeometry().height() + 15);
      },
-     "reaches past the screen"},
+     "reaches past the free area"},
+    // The headless frame has no title bar: the style's stands above the client.
+    {"TitleBarAboveTheScreen",
+     [](TidyForm& w) {
+         w.show();
+         w.window_widget()->move(100, 0);
+     },
+     "placed at 100,-"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutCheck, ::testing::ValuesIn(kCases),
@@ -107,6 +130,58 @@ TEST_F(PanelPastTheEdge, PassesOnlyWhileWhatItHoldsIsInSight) {
     EXPECT_NE(testing::layout_faults(w, rules).report().find("holds QPushButton \"Copy\" at 60,4 60x25 past"),
               std::string::npos)
         << testing::layout_faults(w, rules).report();
+}
+
+// A zoom bar on its plot's last pixel column, and a panel on the empty part of another.
+struct OnEachOtherForm : Form {
+    explicit OnEachOtherForm(Program& p) : Form(p) { set_client_size(6000, 4000); }
+    PictureBox plot{*this, {120, 120, 3000, 1500}};
+    PictureBox bar{*this, {3105, 120, 200, 1500}};
+    PictureBox right_side{*this, {3600, 120, 2100, 3000}};
+    CommandButton copy{right_side, "Copy", {60, 60, 900, 375}};
+    PictureBox batch{*this, {3600, 1800, 2100, 1200}};
+};
+
+class OnEachOther : public testing::FormsTest {};
+
+TEST_F(OnEachOther, PassOnlyWithinTheirStripAndClearOfTheControlsBeneath) {
+    OnEachOtherForm& w = forms.get<OnEachOtherForm>();
+    w.show();
+    settle();
+    const testing::LayoutRules rules{
+        .may_overlap = {{w.bar.widget(), w.plot.widget(), testing::right_columns(*w.plot.widget())}},
+        .laid_over = {{w.batch.widget(), w.right_side.widget()}}};
+    EXPECT_EQ(testing::layout_faults(w, rules).count(), 0) << testing::layout_faults(w, rules).report();
+    EXPECT_NE(testing::layout_faults(w).report().find("lies over"), std::string::npos);
+
+    w.bar.set_left(3000);  // seven pixel columns into the plot
+    w.copy.set_top(2000);  // under the batch panel
+    settle();
+    const std::string report = testing::layout_faults(w, rules).report();
+    EXPECT_NE(report.find("beyond the strip they may share"), std::string::npos) << report;
+    EXPECT_NE(report.find("covers QPushButton \"Copy\""), std::string::npos) << report;
+}
+
+// A panel with a scroll bar along its foot, its last column past its right edge.
+struct ScrolledPanelForm : Form {
+    explicit ScrolledPanelForm(Program& p) : Form(p) { set_client_size(6000, 4000); }
+    PictureBox panel{*this, {120, 120, 3000, 1500}};
+    Label last{panel, "2,676,057", {2400, 120, 1200, 240}};
+    ScrollBar bar{panel, {0, 1260, 3000, 240}, ScrollOrientation::Horizontal};
+};
+
+class ScrolledPanel : public testing::FormsTest {};
+
+TEST_F(ScrolledPanel, WhatItHoldsPastItsSidesIsInReachOnlyWhileTheBarIsShown) {
+    ScrolledPanelForm& w = forms.get<ScrolledPanelForm>();
+    w.show();
+    settle();
+    EXPECT_EQ(testing::layout_faults(w).count(), 0) << testing::layout_faults(w).report();
+    w.bar.set_visible(false);
+    settle();
+    EXPECT_NE(testing::layout_faults(w).report().find("\"2,676,057\" at 160,8 80x16 leaves its container"),
+              std::string::npos)
+        << testing::layout_faults(w).report();
 }
 
 }  // namespace

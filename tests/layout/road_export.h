@@ -18,6 +18,12 @@ struct RoadExport {
     // The trace road's internal standard and its concentration in ppm.
     const char* internal_standard = nullptr;
     const char* standard_ppm = nullptr;
+    // The trace road's result plot: ratios to the internal standard (0),
+    // concentrations (1) or ratios of chosen pairs (2).
+    int result_mode = 1;
+    // Where the names and the data start when the file is read as a CSV
+    // export under another name (the Element's ".FIN2"); 0: as it is.
+    int names_line = 0, data_line = 0;
 };
 
 inline std::string road_test_name(const ::testing::TestParamInfo<RoadExport>& info) {

@@ -1,6 +1,6 @@
 // The layout check of the U-Pb road on real exports and on the start kit's
-// zircon: the Step 2 window marked and after a refinement, and the windows of
-// a batch of the three 2015 zircons (the file list, the window at the batch's
+// zircon: the Step 2 window walked as a user walks it, and the windows of a
+// batch of the three 2015 zircons (the file list, the window at the batch's
 // start, the master file's table, the drift window). Each state is reached as
 // the user reaches it, checked whole and saved as a picture.
 
@@ -26,73 +26,89 @@ namespace fs = std::filesystem;
 
 using testing::RoadExport;
 
+// The widest means, errors and count rates at hand: the Element's 91500 read
+// as a CSV export, its blank marked after the signal, and the 2023 NIST 612
+// with its seven-digit count rates and Hg.
 const RoadExport kUPbExports[] = {
     {"zircon-91500", "agilent_cps_2015_91500_spot9.csv", false, 5, 40, 65, 130},
     {"zircon-GJ1", "agilent_cps_2015_GJ1_spot9.csv", false, 5, 40, 65, 130},
     {"zircon-Plesovice", "agilent_cps_2015_Plesovice_spot9.csv", false, 5, 40, 65, 130},
     {"glass-NIST610", "agilent_cps_2015_NIST610_spot9.csv", false, 5, 40, 65, 130},
     {"kit-zircon", "zircon-1065Ma.csv", true, 5, 40, 50, 190},
+    {.name = "sector-field-91500",
+     .file = "element_fin2_2021_91500_spot02.FIN2",
+     .in_kit = false,
+     .blank_start = 390,
+     .blank_end = 399,
+     .sel_start = 100,
+     .sel_end = 389,
+     .names_line = 8,
+     .data_line = 9},
+    {"glass-NIST612-2023", "agilent_cps_2023_NIST612_spot2.csv", false, 5, 70, 85, 165},
 };
 
-// A window state of the road: how it is reached from the one before, the
-// window then checked whole, and what its design allows beyond the common rules.
-template <class Fixture>
-struct RoadState {
-    const char* name;
-    std::function<const Form&(Fixture&)> reach;
-    testing::LayoutRules (*rules)(const Form&) = nullptr;
-};
-
-// Beside what both Step 2 windows allow, the results panel's design top
-// meets the ratio plot's lower edge by a pixel, and the batch panel lies over
-// the empty lower part of the right-hand panel.
 testing::LayoutRules upb_rules(const Form& window) {
-    const auto& w = static_cast<const frm2_UP&>(window);
-    testing::LayoutRules rules = testing::step2_rules(w);
-    rules.may_overlap.insert({w.pictResults.widget(), w.pict2.widget()});
-    rules.may_overlap.insert({w.pictSeq.widget(), w.pictRightSide.widget()});
-    return rules;
+    return testing::upb_step2_rules(static_cast<const frm2_UP&>(window));
 }
 
 class UPbRoadLayout : public testing::UPbWindowTest {
 protected:
-    template <class Fixture>
-    void check(const RoadState<Fixture>& state, const Form& window, const std::string& name) {
-        settle();
-        testing::expect_whole_layout(window, name, state.rules ? state.rules(window) : testing::LayoutRules{});
-        save_picture(window, "layout-" + name);
+    void check(const Form& window, const std::string& name, const testing::LayoutRules& rules) {
+        look_at(window, "layout-" + name, rules);
     }
 };
 
+// The Step 2 window walked as a user walks it: the export chosen in Step 1,
+// the blank and the signal marked by presses on the plots, the end moved to
+// the last slices, a refinement and its acceptance. The window is checked
+// whole after each statistics run and after the refinement; nothing
+// activates it again.
 class UPbStep2Layout : public UPbRoadLayout, public ::testing::WithParamInterface<RoadExport> {
-public:
-    frm2_UP& marked() { return forms.get<frm2_UP>(); }
+protected:
+    fs::path path_of(const RoadExport& e) const {
+        return e.in_kit ? kit() / e.file : fs::path(TARVIK_REALDATA_DIR) / e.file;
+    }
 
-    frm2_UP& refined() {
-        frm2_UP& w = forms.get<frm2_UP>();
-        w.txtZizzRange.set_text("10");
-        w.comboBzz.set_list_index(0);
-        w.Combo8.set_list_index(0);
-        w.cmdZizeges.click();
-        settle();
-        EXPECT_TRUE(w.cmdAccept.visible());
-        return w;
+    frm2_UP& open(const RoadExport& e) {
+        std::string opened = path_of(e).string();
+        if (e.names_line != 0) {
+            opened = (folder_ / "data" / (path_of(e).stem().string() + ".csv")).string();
+            fs::copy_file(path_of(e), opened);
+        }
+        return open_upb(opened, [&] {
+            if (e.names_line == 0) return;
+            store->setCSVisoLINE = e.names_line;
+            store->setCSVdatLINE = e.data_line;
+        });
+    }
+
+    void check_state(frm2_UP& w, const std::string& state) {
+        check(w, state + "-" + GetParam().name, upb_rules(w));
     }
 };
 
-const RoadState<UPbStep2Layout> kStep2States[] = {
-    {"upb-step2-marked", [](UPbStep2Layout& t) -> const Form& { return t.marked(); }, upb_rules},
-    {"upb-step2-refined", [](UPbStep2Layout& t) -> const Form& { return t.refined(); }, upb_rules},
-};
-
-TEST_P(UPbStep2Layout, EveryStateIsWhole) {
+TEST_P(UPbStep2Layout, EveryStateOfTheWalkIsWhole) {
     const RoadExport& e = GetParam();
-    const fs::path path = e.in_kit ? kit() / e.file : fs::path(TARVIK_REALDATA_DIR) / e.file;
-    if (!e.in_kit && !fs::exists(path)) TARVIK_SKIP_UNLESS_CI("no real exports at " + path.string());
-    frm2_UP& w = open_upb(path.string());
-    mark(w, e.blank_start, e.blank_end, e.sel_start, e.sel_end);
-    reactivate(w);
-    for (const auto& state : kStep2States) check(state, state.reach(*this), std::string(state.name) + "-" + e.name);
+    if (!e.in_kit && !fs::exists(path_of(e))) TARVIK_SKIP_UNLESS_CI("no real exports at " + path_of(e).string());
+    frm2_UP& w = open(e);
+    mark_by_presses(w, e.blank_start, e.blank_end, e.sel_start, e.sel_end);
+    ASSERT_FALSE(w.lbl6_8.caption().empty()) << "no statistics ran";
+    check_state(w, "upb-step2-marked");
+
+    press_at(w, w.pict2, store->Num_Slices - 2, Qt::RightButton);
+    ASSERT_EQ(w.lblUpp.caption(), std::to_string(store->Num_Slices - 2));
+    check_state(w, "upb-step2-marked-to-the-end");
+
+    w.txtZizzRange.set_text("10");
+    w.comboBzz.set_list_index(0);
+    w.Combo8.set_list_index(0);
+    w.cmdZizeges.click();
+    settle();
+    ASSERT_TRUE(w.cmdAccept.visible());
+    check_state(w, "upb-step2-refined");
+
+    w.cmdAccept.click();
+    check_state(w, "upb-step2-accepted");
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, UPbStep2Layout, ::testing::ValuesIn(kUPbExports),
@@ -160,7 +176,15 @@ public:
     }
 };
 
-const RoadState<BatchLayout> kBatchStates[] = {
+// A window state of the batch: how it is reached from the one before, and
+// what its design allows beyond the common rules.
+struct BatchState {
+    const char* name;
+    std::function<const Form&(BatchLayout&)> reach;
+    testing::LayoutRules (*rules)(const Form&) = nullptr;
+};
+
+const BatchState kBatchStates[] = {
     {"file-list-new", [](BatchLayout& t) -> const Form& { return t.new_list(); }},
     {"upb-step2-batch-start", [](BatchLayout& t) -> const Form& { return t.batch_start(); }, upb_rules},
     {"file-list-master", [](BatchLayout& t) -> const Form& { return t.master_table(); }},
@@ -172,7 +196,10 @@ TEST_F(BatchLayout, EveryWindowOfTheRealZirconBatchIsWhole) {
         TARVIK_SKIP_UNLESS_CI("no real exports at " TARVIK_REALDATA_DIR);
     start(1);
     ASSERT_TRUE(Load_Defaults_UP(*store, ui, (kit() / "Tarvik-default-UPb.def").string()));
-    for (const auto& state : kBatchStates) check(state, state.reach(*this), state.name);
+    for (const BatchState& state : kBatchStates) {
+        const Form& window = state.reach(*this);
+        check(window, state.name, state.rules ? state.rules(window) : testing::LayoutRules{});
+    }
 }
 
 }  // namespace

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QPushButton>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +31,7 @@
 #include "setup/frm_missing_iso.h"
 #include "setup/trace_fixture.h"
 #include "timesel/frm2_time.h"
+#include "timesel/plot_press.h"
 
 namespace tarvik {
 namespace {
@@ -33,12 +40,13 @@ namespace fs = std::filesystem;
 
 using testing::RoadExport;
 
+// Each result plot's title on some of the exports.
 const RoadExport kTraceExports[] = {
-    {"zircon-91500", "agilent_cps_2015_91500_spot9.csv", false, 5, 40, 65, 130, "Si29", "153000"},
-    {"zircon-GJ1", "agilent_cps_2015_GJ1_spot9.csv", false, 5, 40, 65, 130, "Si29", "153000"},
-    {"zircon-Plesovice", "agilent_cps_2015_Plesovice_spot9.csv", false, 5, 40, 65, 130, "Si29", "153000"},
-    {"glass-NIST610", "agilent_cps_2015_NIST610_spot9.csv", false, 5, 40, 65, 130, "Si29", "327000"},
-    {"kit-example-1", "example-1.csv", true, 0, 0, 100, 260, "Ca43", "71500"},
+    {"zircon-91500", "agilent_cps_2015_91500_spot9.csv", false, 5, 40, 65, 130, "Si29", "153000", 0},
+    {"zircon-GJ1", "agilent_cps_2015_GJ1_spot9.csv", false, 5, 40, 65, 130, "Si29", "153000", 1},
+    {"zircon-Plesovice", "agilent_cps_2015_Plesovice_spot9.csv", false, 5, 40, 65, 130, "Si29", "153000", 0},
+    {"glass-NIST610", "agilent_cps_2015_NIST610_spot9.csv", false, 5, 40, 65, 130, "Si29", "327000", 2},
+    {"kit-example-1", "example-1.csv", true, 0, 0, 100, 260, "Ca43", "71500", 1},
 };
 
 class TraceWindowsLayout : public testing::TraceStep1, public ::testing::WithParamInterface<RoadExport> {
@@ -50,6 +58,7 @@ public:
     frm2_Time& step2() {
         const RoadExport& e = GetParam();
         frm1_Settings& w = start(0);
+        store->setRatio_ppmIS = e.result_mode;
         browse(w.cmdLoadCSV, path_of(e));
         browse(w.cmdLoadSTC, kit_file("NIST610-GeoReM.stc"));
         browse(w.cmdLoadSTM, kit_file("nbs-610-2004-12-19-1.stm"));
@@ -71,16 +80,37 @@ public:
         return forms.get<frm2_Time>();
     }
 
-    // The intervals as the marking leaves them, then Next.
-    frm3_Matrix& step3() {
+    // A press on a plot at a slice, as the user makes it.
+    void press_at(frm2_Time& w, Control& plot, int slice, Qt::MouseButton button,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        testing::press(plot, slice * w.pict1.width() / store->Num_Slices, button, modifiers);
+    }
+
+    // The blank (Shift) and the signal marked by presses on the plots.
+    frm2_Time& marked() {
         const RoadExport& e = GetParam();
         frm2_Time& w = forms.get<frm2_Time>();
         if (e.blank_start != 0) {
-            store->Blank_Start = e.blank_start;
-            store->Blank_End = e.blank_end;
+            press_at(w, w.pict1, e.blank_start, Qt::LeftButton, Qt::ShiftModifier);
+            press_at(w, w.pict2, e.blank_end, Qt::RightButton, Qt::ShiftModifier);
         }
-        store->Sel_Start = e.sel_start;
-        store->Sel_End = e.sel_end;
+        press_at(w, w.pict1, e.sel_start, Qt::LeftButton);
+        press_at(w, w.pict2, e.sel_end, Qt::RightButton);
+        EXPECT_EQ(w.lblUpp.caption(), std::to_string(e.sel_end));
+        return w;
+    }
+
+    // The signal's end moved to the last slices.
+    frm2_Time& marked_to_the_end() {
+        frm2_Time& w = forms.get<frm2_Time>();
+        press_at(w, w.pict1, store->Num_Slices - 2, Qt::RightButton);
+        EXPECT_EQ(w.lblUpp.caption(), std::to_string(store->Num_Slices - 2));
+        return w;
+    }
+
+    // Next from the intervals marked.
+    frm3_Matrix& step3() {
+        frm2_Time& w = forms.get<frm2_Time>();
         ui.queue_answer(MsgAnswer::No);  // a noisy blank is kept as the blank
         w.cmdNext.click();
         settle();
@@ -100,10 +130,7 @@ protected:
     }
 
     void check(const Form& window, const std::string& state, const testing::LayoutRules& rules) {
-        settle();
-        const std::string name = state + "-" + GetParam().name;
-        testing::expect_whole_layout(window, name, rules);
-        save_picture(window, "layout-" + name);
+        look_at(window, "layout-" + state + "-" + GetParam().name, rules);
     }
 };
 
@@ -128,39 +155,50 @@ frm3_Matrix& in_view(FormManager& forms, OptionButton frm3_Matrix::*view) {
     return m;
 }
 
+// A click on an isotope's name, as the user makes it: its profile is drawn.
+frm3_Matrix& profile_of(FormManager& forms, int row) {
+    frm3_Matrix& m = forms.get<frm3_Matrix>();
+    auto& view = static_cast<QTableView&>(*m.MSHFlexGrid1.widget());
+    QWidget* names = view.verticalHeader()->viewport();
+    const QPoint at(3, view.visualRect(view.model()->index(row - 1, 0)).center().y());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, names->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(names, &event);
+    }
+    settle_events();
+    return m;
+}
+
 // The legend boxes lie on the empty boxes that stand in their places, and
 // the lower edges of those boxes meet the level list and the factor box by a
 // pixel.
 testing::LayoutRules matrix_rules(FormManager& forms) {
     frm3_Matrix& m = forms.get<frm3_Matrix>();
-    return {.may_overlap = {{m.Picture4.widget(), m.pictMinMax.widget()},
-                            {m.Picture2.widget(), m.pictStDev.widget()},
-                            {m.pictGrubbs.widget(), m.comboProc.widget()},
-                            {m.Picture2.widget(), m.txtSD.widget()},
-                            {m.pictStDev.widget(), m.txtSD.widget()}},
+    using testing::bottom_rows;
+    return {.may_overlap = {{m.pictGrubbs.widget(), m.comboProc.widget(), bottom_rows(*m.pictGrubbs.widget())},
+                            {m.Picture2.widget(), m.txtSD.widget(), bottom_rows(*m.Picture2.widget())},
+                            {m.pictStDev.widget(), m.txtSD.widget(), bottom_rows(*m.pictStDev.widget())}},
+            .laid_over = {{m.pictMinMax.widget(), m.Picture4.widget()}, {m.pictStDev.widget(), m.Picture2.widget()}},
             .grid_points = 7};
 }
 
-// Beside what both Step 2 windows allow, the crossing stroke of a legend
-// line of the second set lies on its line.
-testing::LayoutRules time_rules(FormManager& forms) {
-    frm2_Time& w = forms.get<frm2_Time>();
-    testing::LayoutRules rules = testing::step2_rules(w);
-    for (int k = 0; k <= 50; ++k)
-        if (w.lajn.contains(k)) rules.may_overlap.insert({w.lin(k).widget(), w.lajn(k).widget()});
-    return rules;
-}
+testing::LayoutRules time_rules(FormManager& forms) { return testing::trace_step2_rules(forms.get<frm2_Time>()); }
 
 testing::LayoutRules preview_rules(FormManager&) { return {.grid_points = 7}; }
 
 const TraceState kTraceStates[] = {
     {"step2", [](TraceWindowsLayout& t) -> const Form& { return t.step2(); }, time_rules},
+    {"step2-marked", [](TraceWindowsLayout& t) -> const Form& { return t.marked(); }, time_rules},
+    {"step2-marked-to-the-end", [](TraceWindowsLayout& t) -> const Form& { return t.marked_to_the_end(); },
+     time_rules},
     {"step3-cps",
      [](TraceWindowsLayout& t) -> const Form& {
          t.step3();
          return in_view(t.windows(), &frm3_Matrix::optCPS);
      },
      matrix_rules},
+    {"step3-profile", [](TraceWindowsLayout& t) -> const Form& { return profile_of(t.windows(), 2); }, matrix_rules},
     {"step3-cps-sd",
      [](TraceWindowsLayout& t) -> const Form& { return in_view(t.windows(), &frm3_Matrix::optCpsSD); }, matrix_rules},
     {"step3-ratio",
@@ -207,6 +245,55 @@ TEST_P(TraceWindowsLayout, EveryWindowOfTheRoadIsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Exports, TraceWindowsLayout, ::testing::ValuesIn(kTraceExports),
                          testing::road_test_name);
+
+// A standard measurement file made from the NIST 610 export and chosen
+// again in Step 1: Step 3 with its "Save STM file", and Step 1 with the
+// program's own long name of the file.
+class StandardFileRoadLayout : public TraceWindowsLayout {};
+
+TEST_F(StandardFileRoadLayout, StepThreeAndTheFileBackInStepOneAreWhole) {
+    const fs::path nist610 = fs::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_NIST610_spot9.csv";
+    if (!fs::exists(nist610)) TARVIK_SKIP_UNLESS_CI("no real exports at " + nist610.string());
+    frm1_Settings& step1 = start(0);
+    step1.optCreatSTM.set_value(true);
+    browse(step1.cmdLoadCSV, nist610.string());
+    step1.optBfromData.set_value(true);
+    step1.cmdOK.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm2_Time>());
+    frm2_Time& step2 = forms.get<frm2_Time>();
+    press_at(step2, step2.pict1, 5, Qt::LeftButton, Qt::ShiftModifier);
+    press_at(step2, step2.pict2, 40, Qt::RightButton, Qt::ShiftModifier);
+    press_at(step2, step2.pict1, 60, Qt::LeftButton);
+    press_at(step2, step2.pict1, 139, Qt::RightButton);
+    ui.queue_answer(MsgAnswer::No);  // a noisy blank is kept as the blank
+    step2.cmdNext.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm3_Matrix>());
+    frm3_Matrix& step3 = forms.get<frm3_Matrix>();
+    ASSERT_EQ(step3.cmdNext.caption(), "Save STM file");
+    // On one line, as "Next Step" stands.
+    EXPECT_FALSE(static_cast<const QPushButton&>(*step3.cmdNext.widget()).text().contains('\n'));
+    look_at(step3, "layout-step3-creating-a-standard-file", matrix_rules(forms));
+
+    const fs::path made = folder_ / "data" / "agilent_cps_2015_NIST610_spot9_t60-t139.stm";
+    ui.queue_path(made.string());
+    step3.cmdNext.click();
+    settle();
+    ASSERT_TRUE(fs::exists(made));
+    ASSERT_TRUE(forms.is_loaded<frm1_Settings>());
+    frm1_Settings& again = forms.get<frm1_Settings>();
+    again.optData.set_value(true);
+    browse(again.cmdLoadSTM, made.string());
+    EXPECT_EQ(again.lblSTM.tool_tip_text(), made.string());
+    // Too long for its label: its start and its end on one line, the blanks around it kept.
+    EXPECT_EQ(again.lblSTM.caption(), "  agilent_cps_2015_NIST610_spot9_t60-t139.stm  ");
+    const QString shown = static_cast<const QLabel&>(*again.lblSTM.widget()).text();
+    EXPECT_TRUE(shown.startsWith("  agilent_cps_") && shown.endsWith("t60-t139.stm  ") &&
+                shown.contains(QChar(0x2026)))
+        << shown.toStdString();
+    look_at(again, "layout-step1-with-the-made-standard-file");
+}
 
 }  // namespace
 }  // namespace tarvik

@@ -13,7 +13,6 @@
 #include "core/output/report.h"
 #include "core/output/report_fixture.h"
 #include "forms/forms_fixture.h"
-#include "forms/layout_check.h"
 #include "forms/window_layout_check.h"
 #include "output/frm4_output.h"
 #include "output/frm_aver_conc.h"
@@ -55,7 +54,7 @@ protected:
             const TwipRect r = line.geometry();
             EXPECT_LE(r.left + r.width, w.scale_width()) << i;
             EXPECT_LE(r.top + r.height, w.scale_height()) << i;
-            testing::expect_caption_fits(line, "line " + std::to_string(i));
+            testing::expect_caption_whole(line, "line " + std::to_string(i));
         });
     }
 };

@@ -293,6 +293,26 @@ TEST_F(Concordia, OutlierSlicesAreCrossedWhenEachPointIsOneSlice) {
     EXPECT_TRUE(w.pict3.canvas().commands().empty());
 }
 
+// The highest and the lowest point lie a tenth of the box from its edges;
+// the captions there, on their white ground, cover no part of them.
+TEST_F(Concordia, TheCaptionsCoverNoPartOfAPoint) {
+    run_statistics();
+    for (const int projection : {0, 1}) {
+        w.optConcord(projection).set_value(true);
+        const auto lines = drawn(w.pict3, Kind::Line);
+        ASSERT_FALSE(lines.empty());
+        for (const Label* caption : {&w.lblRizsa(12), &w.lblRizsa(13)}) {
+            const TwipRect c = caption->geometry();
+            for (const DrawCommand& line : lines) {
+                const bool apart = std::max(line.x1, line.x2) < c.left || std::min(line.x1, line.x2) > c.left + c.width ||
+                                   std::max(line.y1, line.y2) < c.top || std::min(line.y1, line.y2) > c.top + c.height;
+                EXPECT_TRUE(apart) << caption->caption() << " covers the line from " << line.x1 << "," << line.y1
+                                   << " to " << line.x2 << "," << line.y2;
+            }
+        }
+    }
+}
+
 TEST_F(Concordia, IdenticalRatiosLieInTheMiddleOfTheirAxes) {
     run_statistics();
     for (int t = 20; t <= 55; ++t) {

@@ -41,6 +41,27 @@ TEST_F(MatrixProfile, AnIsotopeShowsItsRatioTrendAndTheRatioOfItsHalves) {
     EXPECT_DOUBLE_EQ(w.lbl_1s.top() + w.lbl_1s.height() / 2, w.pict1.height());
 }
 
+// The last slices and the ends of the guide lines stay two blanks short of
+// "1s" and "-1s": a point does not lie on them, nor does the minus run into
+// its line.
+TEST_F(MatrixProfile, TheSlicesAndTheGuidesEndClearOfTheirLabels) {
+    std::vector<std::vector<double>> values(2);
+    for (int k = 0; k < 40; ++k) {
+        values[0].push_back(10);
+        values[1].push_back(1 + (k % 5) * 0.1 + (k == 39 ? 1.0 : 0.0));
+    }
+    measure({"Ca43", "Mn55"}, values);
+    frm3_Matrix& w = open();
+    click(2, 0);
+    ASSERT_EQ(count(DrawCommand::Kind::FilledBox), 40);
+    for (const Label* label : {&w.lbl1s, &w.lbl_1s}) {
+        const double clear_to = label->left() - 2 * label->text_gap();
+        for (const DrawCommand& c : drawn()) {
+            EXPECT_LE(std::max(c.x1, c.x2), clear_to + 1e-9) << label->caption() << ": something drawn at " << c.x2;
+        }
+    }
+}
+
 TEST_F(MatrixProfile, SlicesWithoutARatioAreLeftOutAndASecondHalfAtOrBelowZeroShowsNoRatio) {
     // The standard at 0 in one slice; Mn55 negative in the second half.
     measure({"Ca43", "Mn55"}, {{10, 0, 10, 10, 10, 10}, {5, 5, 6, -1, -2, -1}});

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/files/settings_file.h"
-#include "forms/layout_check.h"
+#include "forms/window_layout_check.h"
 #include "setup/step1_fixture.h"
 
 namespace tarvik::testing {
@@ -38,13 +38,6 @@ protected:
         std::vector<std::string> isotopes = {"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "U238"};
         if (th232) isotopes.push_back("Th232");
         return csv_export(isotopes);
-    }
-
-    // The window as the user sees it: tidy, and saved as a picture.
-    void look_at(const Form& window, const std::string& name, const AllowedOverlaps& allowed = {}) {
-        settle();
-        expect_tidy_tree(*window.client_widget(), name, allowed);
-        save_picture(window, name);
     }
 
     std::vector<std::string> messages() const { return ui.message_texts(); }

@@ -1,10 +1,12 @@
-// The settings dialogs as the user sees them, each saved as a picture to be
-// looked at: every visible control inside its container, none over
-// another, every caption whole.
+// The settings dialogs as the user sees them, each checked whole and saved
+// as a picture to be looked at.
 
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <string>
 
-#include "forms/layout_check.h"
+#include "forms/window_layout_check.h"
 #include "settings/frm_input_form.h"
 #include "settings/frm_period.h"
 #include "settings/frm_set_drom.h"
@@ -18,15 +20,20 @@ namespace {
 
 class SettingsLayout : public testing::SettingsDialogTest {
 protected:
-    void look_at(const Form& dialog, const std::string& name, const testing::AllowedOverlaps& allowed = {}) {
-        settle();
-        testing::expect_tidy_tree(*dialog.client_widget(), name, allowed);
-        save_picture(dialog, name);
-    }
-
-    // The delay box stands in the blank of "Tzero =                time".
-    static testing::AllowedOverlaps delay_box(DefaultsDialog& w) {
-        return {{w.txtDelay.widget(), w.optTzero(2).widget()}};
+    // The delay box stands in the blank of "Tzero =                time",
+    // clear of its words.
+    static testing::LayoutRules delay_box(DefaultsDialog& w) {
+        const auto& option = static_cast<const QRadioButton&>(*w.optTzero(2).widget());
+        QStyleOptionButton style_option;
+        style_option.initFrom(&option);
+        const int text_left = option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style_option, &option).left();
+        const QString caption = option.text();
+        const QString words_before = caption.left(caption.indexOf("  "));
+        const QString blank = caption.mid(words_before.size(), caption.lastIndexOf(' ') + 1 - words_before.size());
+        const QFontMetrics metrics = option.fontMetrics();
+        const QRect in_blank(option.x() + text_left + metrics.horizontalAdvance(words_before), option.y(),
+                             metrics.horizontalAdvance(blank), option.height());
+        return {.may_overlap = {{w.txtDelay.widget(), &option, in_blank}}};
     }
 };
 
@@ -36,11 +43,12 @@ TEST_F(SettingsLayout, DefaultsDialogs) {
     show_frm_SetUP(forms);
     frm_SetUP& upb = forms.get<frm_SetUP>();
     look_at(upb, "frm_SetUP", delay_box(upb));
-    // The new-standard panel covers the record by design; its own controls are tidy.
+    // The new-standard panel covers the record by design; its own controls are whole.
     upb.cmdNewSTD.click();
     upb.txtNewSTD.set_text("Mud Tank");
     settle();
-    testing::expect_tidy_tree(*upb.pictNewSTD.widget(), "pictNewSTD");
+    const testing::LayoutFaults faults = testing::panel_faults(*upb.pictNewSTD.widget(), "pictNewSTD");
+    EXPECT_EQ(faults.count(), 0) << faults.report();
     save_picture(upb, "frm_SetUP-new-standard");
     upb.cmdCancel.click();
 
@@ -65,20 +73,23 @@ TEST_F(SettingsLayout, InternalStandardDialogAndPicker) {
     picker.Label2_Click();
     picker.lblEle_Click(26);
     // Behind each name, its highlight.
+    const auto behind = [](const Control& highlight, const Control& name) {
+        return testing::AllowedOverlap{highlight.widget(), name.widget(), name.widget()->geometry()};
+    };
     look_at(picker, "frm_Period",
-            {{picker.Frame1.widget(), picker.Label1.widget()},
-             {picker.Frame2.widget(), picker.Label2.widget()},
-             {picker.Frame3.widget(), picker.Label3.widget()}});
+            {.may_overlap = {behind(picker.Frame1, picker.Label1), behind(picker.Frame2, picker.Label2),
+                             behind(picker.Frame3, picker.Label3)}});
 }
 
 TEST_F(SettingsLayout, ImportFilter) {
     start_with_settings();
     show_frm_InputForm(forms);
     frm_InputForm& w = forms.get<frm_InputForm>();
-    testing::AllowedOverlaps on_bars;
+    testing::LayoutRules on_bars;
     const TextBox* boxes[] = {&w.txtCSViso,   &w.txtCSVdat, &w.txtCSVfirst, &w.txtTXTiso, &w.txtTXTdat,
                               &w.txtTXTfirst, &w.txtXLiso,  &w.txtXLdat,    &w.txtXLfirst};
-    for (int k = 0; k < 9; ++k) on_bars.insert({boxes[k]->widget(), w.shpBar(k % 3 + 1).widget()});
+    for (int k = 0; k < 9; ++k)
+        on_bars.may_overlap.push_back({boxes[k]->widget(), w.shpBar(k % 3 + 1).widget(), boxes[k]->widget()->geometry()});
     look_at(w, "frm_InputForm", on_bars);
 }
 

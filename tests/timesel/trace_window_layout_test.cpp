@@ -1,8 +1,7 @@
 // The trace-element Step 2 window as the user sees it, on the start kit's
 // example (logarithmic and linear axis), on a real export of 26 isotopes and
-// with the ratio panel: every visible control inside its container and the
-// visible part of the window, none over another, every caption whole. Each
-// state is saved as a picture (in the build's picture folder) to be looked at.
+// with the ratio panel: checked whole, and each state saved as a picture (in
+// the build's picture folder) to be looked at.
 
 #include <filesystem>
 
@@ -10,7 +9,7 @@
 #include "core/files/data_import.h"
 #include "core/store/data_store.h"
 #include "core/support/skip_unless_ci.h"
-#include "forms/layout_check.h"
+#include "layout/step2_rules.h"
 #include "plot_press.h"
 #include "rejection/frm3_matrix.h"
 #include "step2_fixture.h"
@@ -18,64 +17,11 @@
 namespace tarvik {
 namespace {
 
-using testing::expect_tidy;
-
 class TraceWindowLayout : public testing::Step2Road {
 protected:
     void check(frm2_Time& w, const std::string& state) {
         settle();
-        // The activation sets the window's outer height.
-        const double client_height = w.scale_height() - testing::kTitleBarTwips;
-        std::vector<const Control*> form_level = {
-            &w.lblRizsa(5), &w.lblmicsoda, &w.lblRizsa(4),  &w.lblMeasTot,   &w.optLi,        &w.optLo,
-            &w.cmdExit,     &w.cmdBack,    &w.cmdNext,      &w.cmdSett,      &w.lblOver50Iso, &w.lblIIS(0),
-            &w.lblFormer1,  &w.lblFormer2, &w.lblFormerBL1, &w.lblFormerBL2, &w.pictFormer,   &w.pictAllIso,
-            &w.pict1,       &w.pict2,      &w.VScroll1,     &w.VScroll3,     &w.lblMaxCps,    &w.lblMaxCps2,
-            &w.lbluppScal,  &w.lblMaxIIS,  &w.lblMaxIIS2,   &w.txtYMaxInp2,  &w.Label9,       &w.lblLow,
-            &w.lblUpp,      &w.lblRatios,  &w.lblIIS(2),    &w.cmdRatios,    &w.lblExplanation};
-        for (Label* label : w.decade_labels()) form_level.push_back(label);
-        // The zoom bars of the design cover the last pixel column of their plots.
-        expect_tidy({"frm2_Time " + state,
-                     w.scale_width(),
-                     client_height,
-                     form_level,
-                     {{w.VScroll1.widget(), w.pict1.widget()},
-                      {w.VScroll3.widget(), w.pict2.widget()},
-                      {w.lblExplanation.widget(), w.pict1.widget()},
-                      {w.lblExplanation.widget(), w.pict2.widget()}}});
-
-        std::vector<const Control*> panel = {&w.lblRizsa(19), &w.cmdSel};
-        for (int k = 0; k <= 50; ++k) panel.push_back(&w.chkIs(k));
-        expect_tidy(
-            {"pictAllIso " + state, w.pictAllIso.width(), testing::visible_height(w, w.pictAllIso, true), panel});
-
-        // The right-hand panel runs past the window's right edge; what it
-        // holds stays in its visible part and clear of the ratio panel. Laid
-        // out, it covers the last 20 twips of the upper zoom bar.
-        EXPECT_GE(w.pictRightSide.left(), w.VScroll1.left() + w.VScroll1.width() - 20);
-        EXPECT_GE(w.pictRightSide.top(), w.cmdNext.top() + w.cmdNext.height());
-        std::vector<const Control*> right = {&w.lblRizsa(3),   &w.lblRizsa(1), &w.lblMeasSel,   &w.lblBLKshow,
-                                             &w.lblBLKtolig,   &w.lblDefa,     &w.lblRizsa(21), &w.cmsSettings,
-                                             &w.cmdHorizLines, &w.cmdShowConc, &w.cmdAppQuick,  &w.cmdNewFile,
-                                             &w.cmdCopy,       &w.cmdCopyHead, &w.cmdApp,       &w.cmdCopySel};
-        expect_tidy({"pictRightSide " + state, w.scale_width() - w.pictRightSide.left(),
-                     client_height - w.pictRightSide.top(), right});
-        if (w.pictRatios.visible()) {
-            TwipRect ratios = w.pictRatios.geometry();
-            ratios.left -= w.pictRightSide.left();
-            ratios.top -= w.pictRightSide.top();
-            for (const Control* control : right) {
-                if (control->visible()) {
-                    EXPECT_FALSE(testing::overlap(ratios, control->geometry())) << "the ratio panel covers a control";
-                }
-            }
-            EXPECT_LE(w.pictRatios.left() + w.pictRatios.width(), w.scale_width());
-            std::vector<const Control*> ratio_panel = {&w.Label23, &w.cmdAcceptRatios, &w.cmdCopyRatios, &w.cmdClose};
-            for (CheckBox* box : w.pair_boxes()) ratio_panel.push_back(box);
-            for (int k = 0; k <= 11; ++k) ratio_panel.push_back(&w.lblRatio(k));
-            expect_tidy({"pictRatios " + state, w.pictRatios.width(),
-                         std::min(w.pictRatios.height(), client_height - w.pictRatios.top()), ratio_panel});
-        }
+        testing::expect_whole_layout(w, "frm2_Time " + state, testing::trace_step2_rules(w));
         save_picture(w, "step2-" + state);
     }
 };

@@ -88,10 +88,10 @@ TEST_F(TraceWindowResize, TheWorkedExampleOnTheTraceRoad) {
     EXPECT_EQ(w.VScroll3.top(), w.pict2.top());
     EXPECT_EQ(w.pictRatios.left(), 13305);
     // The result plot's title goes with the plot. Its right end would stand
-    // on the upper bound's label, so it stands left of that label.
+    // on the upper bound's label, so it stands a blank left of that label.
     EXPECT_EQ(w.lblIIS(2).top(), w.pict2.top() - 240);
     EXPECT_LT(13065 - w.lblIIS(2).width(), w.lblUpp.left() + w.lblUpp.width());
-    EXPECT_EQ(w.lblIIS(2).left() + w.lblIIS(2).width(), w.lblUpp.left());
+    EXPECT_EQ(w.lblIIS(2).left() + w.lblIIS(2).width() + w.lblIIS(2).text_gap(), w.lblUpp.left());
     // The marks follow the plot width, the former selection too.
     EXPECT_EQ(store->Sel_X1, 1989);
     EXPECT_EQ(store->Sel_X2, 7956);

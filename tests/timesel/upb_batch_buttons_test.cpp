@@ -23,7 +23,7 @@
 #include "core/support/master_file_records.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/upb/stats_origin.h"
-#include "forms/layout_check.h"
+#include "forms/window_layout_check.h"
 #include "output/frm_aver_conc.h"
 #include "sequence/file_list_presses.h"
 #include "sequence/frm_chose_dir.h"
@@ -170,9 +170,6 @@ TEST_F(UPbBatchButtons, SavesStoreEachStandardOnceAndReachTheInterpolation) {
     EXPECT_TRUE(w.visible());
 }
 
-// Std, sample, Std in the standards phase: the file list opens the sample,
-// and marking its intervals leaves both saves disabled (the copy of the
-// results stays offered); no standard is counted for it.
 // A window with one of its menus dropped down, as the user sees it, saved as a picture.
 void save_menu_picture(Form& window, Menu& menu, const std::string& name) {
     QMenuBar& bar = window.menu_bar();
@@ -187,6 +184,12 @@ void save_menu_picture(Form& window, Menu& menu, const std::string& name) {
     const fs::path folder = TARVIK_PICTURE_DIR;
     fs::create_directories(folder);
     EXPECT_TRUE(picture.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG")) << name;
+}
+
+// The batch panel and what it holds: whole, clear of each other.
+void expect_panel_whole(frm2_UP& w, const std::string& state) {
+    const testing::LayoutFaults faults = testing::panel_faults(*w.pictSeq.widget(), "pictSeq");
+    EXPECT_EQ(faults.count(), 0) << state << ":" << faults.report();
 }
 
 // The batch start from Step 1's menu in the U-Pb mode, on the three 2015
@@ -249,7 +252,7 @@ TEST_F(UPbBatchButtons, TheMenusBatchStartRunsToAllDoneAndANoShowsWhatWasStored)
     EXPECT_EQ(store->Master_State, 2);
     EXPECT_TRUE(w.cmdInterpolation.visible());
     EXPECT_EQ(w.cmdInterpolation.width(), 7215);
-    testing::expect_tidy_tree(*w.pictSeq.widget(), "batch panel after No");
+    expect_panel_whole(w, "batch panel after No");
     save_picture(w, "upb-step2-batch-after-no-at-the-last-standard");
 
     accept_drift(w);
@@ -267,11 +270,14 @@ TEST_F(UPbBatchButtons, TheMenusBatchStartRunsToAllDoneAndANoShowsWhatWasStored)
     EXPECT_EQ(w.lblSamFiNum.caption(), "1 / ALL DONE");
     EXPECT_TRUE(w.cmdPlot.enabled());
     EXPECT_FALSE(w.cmdInterpolation.visible());
-    testing::expect_tidy_tree(*w.pictSeq.widget(), "batch panel at ALL DONE");
+    expect_panel_whole(w, "batch panel at ALL DONE");
     save_picture(w, "upb-step2-batch-all-done");
     EXPECT_EQ(ui.message_texts().size(), questions().size()) << ui.message_texts().front();
 }
 
+// Std, sample, Std in the standards phase: the file list opens the sample,
+// and marking its intervals leaves both saves disabled (the copy of the
+// results stays offered); no standard is counted for it.
 TEST_F(UPbBatchButtons, MarkingASampleInTheStandardsPhaseLeavesItsSavesDisabled) {
     const fs::path real = fs::path(TARVIK_REALDATA_DIR) / testing::kRealBatchExports[1];
     if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("no real exports at " + real.string());

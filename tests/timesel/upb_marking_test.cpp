@@ -7,7 +7,7 @@
 #include "core/plots/nice_scale.h"
 #include "core/plots/upb_signal_axis.h"
 #include "core/support/skip_unless_ci.h"
-#include "forms/layout_check.h"
+#include "forms/window_layout_check.h"
 #include "plot_press.h"
 #include "timesel/step2_mouse.h"
 #include "upb_window_fixture.h"
@@ -84,7 +84,7 @@ TEST_F(UPbMarking, TheStartOfAblationLabelArmsAnEditThatThePlotsTake) {
     EXPECT_EQ(w.lblBeam_St.caption(), kBeamEditPrompt);
     EXPECT_EQ(std::string(kBeamEditPrompt).size(), 51u);
     // On one line, whole within the plot.
-    testing::expect_caption_fits(w.lblBeam_St, "the prompt");
+    testing::expect_caption_whole(w.lblBeam_St, "the prompt");
     EXPECT_LE(w.lblBeam_St.height(), 255);
     EXPECT_LE(w.lblBeam_St.left() + w.lblBeam_St.width(), w.pict1.width());
     EXPECT_TRUE(store->Beam_Edit);

@@ -103,10 +103,10 @@ TEST_F(UPbRefinementWindow, On91500TheBestBoundsStandBesideTheCurrentOnesUntilAc
         EXPECT_EQ(w.lblBestUpp.caption(), std::to_string(c.last));
         EXPECT_TRUE(w.lblBestLow.visible());
         EXPECT_TRUE(w.lblBestUpp.visible());
-        EXPECT_DOUBLE_EQ(w.lblBestLow.left() + w.lblBestLow.width(), w.lblLow.left());
+        EXPECT_DOUBLE_EQ(w.lblBestLow.left() + w.lblBestLow.width() + w.lblBestLow.text_gap(), w.lblLow.left());
         // 140 lies near the plot's right end: no room right of it before the
-        // right-hand panel, so the refined last slice stands left of it.
-        EXPECT_DOUBLE_EQ(w.lblBestUpp.left() + w.lblBestUpp.width(), w.lblUpp.left());
+        // right-hand panel, so the refined last slice stands a blank left of it.
+        EXPECT_DOUBLE_EQ(w.lblBestUpp.left() + w.lblBestUpp.width() + w.lblBestUpp.text_gap(), w.lblUpp.left());
         EXPECT_LE(w.lblBestUpp.left() + w.lblBestUpp.width(), w.pictRightSide.left());
         EXPECT_DOUBLE_EQ(w.lblBestLow.top(), w.lblLow.top());
         EXPECT_EQ(w.lblImprove.caption(), c.improve);

@@ -1,7 +1,9 @@
 // The results panel of the U-Pb window on real exports: every value on one
 // line in its own column, none wrapped onto the row below nor run into the
-// next column, with the large errors of an Element export and the count
-// rates above a million of a NIST 610 glass.
+// next column, with the large errors of an Element export, the count rates
+// above a million of a NIST 610 glass, and the widest values at hand, which
+// widen their columns: the Element's means with its blank after the signal,
+// and the seven-digit count rates of a 2023 NIST 612.
 
 #include <QLabel>
 #include <filesystem>
@@ -20,6 +22,8 @@ struct RealExport {
     // Where the names and the data start when the file is read as a CSV
     // export under another name (the Element's ".FIN2"); 0: as it is.
     int names_line = 0, data_line = 0;
+    // The columns its values widen: none, the ratios' or the count rates'.
+    enum class Widens { Nothing, Ratios, Counts } widens = Widens::Nothing;
 };
 
 class UPbResultsTable : public testing::UPbWindowTest, public ::testing::WithParamInterface<RealExport> {};
@@ -46,13 +50,57 @@ TEST_P(UPbResultsTable, EveryValueOnOneLineInItsColumn) {
     // The columns stay in their order: the median starts after the widest mean ends.
     EXPECT_GE(w.lblMed6_8.left(), w.lbl6_8.left() + w.lbl6_8.width());
     EXPECT_GE(w.lbl235.left(), w.lbl238.left() + w.lbl238.width());
+    // Widened, a column moves the next from its design place, and the panel follows them.
+    if (e.widens == RealExport::Widens::Ratios) {
+        EXPECT_GT(w.lblMed6_8.left(), 2100);
+    }
+    if (e.widens == RealExport::Widens::Counts) {
+        EXPECT_GT(w.lblAver(8).left(), 5700);
+    }
+    EXPECT_GE(w.pictResults.width(), w.lblLR1r.left() + w.lblLR1r.text_width());
+    EXPECT_GE(w.pictResults.width(), w.lblAver(8).left() + w.lblAver(8).text_width());
     save_picture(w, std::string("upb-results-") + std::filesystem::path(GetParam().file).stem().string());
+}
+
+// In a batch the results panel ends at the batch panel, short of the
+// widest columns: a scroll bar along its foot brings the last into sight.
+TEST_F(UPbResultsTable, ColumnsTheWindowCannotHoldAreReachedByTheScrollBar) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
+    const std::string opened = (folder_ / "data" / "element_fin2_2021_91500_spot02.csv").string();
+    std::filesystem::copy_file(path, opened);
+    frm2_UP& w = open_upb(opened, [&] {
+        store->setCSVisoLINE = 8;
+        store->setCSVdatLINE = 9;
+    });
+    mark(w, 390, 399, 100, 389);
+    store->Seq_Run = true;
+    store->Master_State = 1;
+    store->Seq_Index = 1;
+    store->Num_Files = 3;
+    store->Num_Std = 2;
+    store->Master_Name = "2021-zircons.msf";
+    reactivate(w);
+    ASSERT_TRUE(w.pictSeq.visible());
+    EXPECT_LE(w.pictResults.left() + w.pictResults.width(), w.pictSeq.left());
+    ASSERT_TRUE(w.HScrollResults.visible());
+    EXPECT_GT(w.lblLR1r.left() + w.lblLR1r.text_width(), w.pictResults.width());
+
+    w.HScrollResults.set_value(w.HScrollResults.max());
+    EXPECT_LE(w.lblLR1r.left() + w.lblLR1r.text_width(), w.pictResults.width());
+    EXPECT_LE(w.lblAver(8).left() + w.lblAver(8).text_width(), w.pictResults.width());
+    EXPECT_EQ(w.lblLR1r.left() - w.lblLR5r.left(), 0.0);  // a column stays a column
+    const testing::LayoutFaults faults = testing::panel_faults(*w.pictResults.widget(), "pictResults");
+    EXPECT_EQ(faults.count(), 0) << faults.report();
+    save_picture(w, "upb-results-scrolled-in-a-batch");
 }
 
 const RealExport kExports[] = {
     {"element_fin2_2021_91500_spot02.FIN2", 1, 20, 100, 380, 8, 9},
     {"agilent_cps_2015_NIST610_spot9.csv", 5, 40, 65, 130},
     {"agilent_cps_2015_91500_spot9.csv", 5, 40, 65, 130},
+    {"element_fin2_2021_91500_spot02.FIN2", 390, 399, 100, 389, 8, 9, RealExport::Widens::Ratios},
+    {"agilent_cps_2023_NIST612_spot2.csv", 5, 70, 85, 165, 0, 0, RealExport::Widens::Counts},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealExports, UPbResultsTable, ::testing::ValuesIn(kExports),
@@ -60,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(RealExports, UPbResultsTable, ::testing::ValuesIn(kExpo
                              std::string name = std::filesystem::path(info.param.file).stem().string();
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             if (info.param.widens == RealExport::Widens::Ratios) name += "_wide_ratios";
+                             if (info.param.widens == RealExport::Widens::Counts) name += "_wide_counts";
                              return name;
                          });
 

@@ -312,7 +312,8 @@ TEST_F(UPbWindowActivation, KeptIntervalsAreShownAtTheirBoundsAndHalfOfThemInThe
     EXPECT_EQ(w.lblLow.caption(), "3");
     EXPECT_EQ(w.lblUpp.caption(), "6");
     EXPECT_EQ(w.lblBLKtolig.caption(), "1 - 2");
-    EXPECT_DOUBLE_EQ(w.lblUpp.left(), w.pict1.left() + w.pict1.width());
+    // At the last slice the label ends where the plot does, short of the right-hand panel.
+    EXPECT_DOUBLE_EQ(w.lblUpp.left() + w.lblUpp.width(), w.pict1.left() + w.pict1.width());
     EXPECT_DOUBLE_EQ(w.lblLow.top(), w.pict1.top() + w.pict1.height() + 100);
     EXPECT_TRUE(w.cmdZizeges.visible());
 
@@ -327,7 +328,7 @@ TEST_F(UPbWindowActivation, KeptIntervalsAreShownAtTheirBoundsAndHalfOfThemInThe
     settle();
     EXPECT_EQ(half.lblLow.caption(), "3");
     EXPECT_EQ(half.lblUpp.caption(), "6");
-    EXPECT_DOUBLE_EQ(half.lblUpp.left(), half.pict1.left() + half.pict1.width());
+    EXPECT_DOUBLE_EQ(half.lblUpp.left() + half.lblUpp.width(), half.pict1.left() + half.pict1.width());
     EXPECT_EQ(half.lblBLKtolig.caption(), "");
     EXPECT_FALSE(half.cmdZizeges.visible());
 

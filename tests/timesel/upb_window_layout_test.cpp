@@ -1,27 +1,19 @@
 // The U-Pb Step 2 window as the user sees it: on the start kit's zircon
-// before and after marking, in a batch and in mode 3. Every visible control
-// inside its container, none over another, every caption whole; each state
-// is saved as a picture (in the build's picture folder) to be looked at.
+// before and after marking, in a batch and in mode 3. Checked whole, every
+// item of the refinement lists whole once chosen; each state is saved as a
+// picture (in the build's picture folder) to be looked at.
 
 #include <QComboBox>
-#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QWidget>
 #include <filesystem>
 
 #include "core/support/skip_unless_ci.h"
-#include "forms/layout_check.h"
+#include "layout/step2_rules.h"
 #include "upb_window_fixture.h"
 
 namespace tarvik {
 namespace {
-
-// An empty label draws nothing, wherever its bound puts it.
-bool shows_nothing(const QWidget& control) {
-    const auto* label = qobject_cast<const QLabel*>(&control);
-    return label && label->text().isEmpty() && label->pixmap().isNull();
-}
 
 // A list shows its choice in its box: each item, once chosen, whole there.
 void expect_every_item_fits(const QComboBox& combo, const std::string& where) {
@@ -42,54 +34,16 @@ protected:
     void check(frm2_UP& w, const std::string& state) {
         settle();
         const std::string name = "frm2_UP " + state;
-        // By design the zoom bars cover the last pixel column of their
-        // plots, the results panel meets its neighbours above by a pixel (in
-        // mode 3 the refinement frame too), as the diagram's title meets the
-        // diagram, and the sequence panel lies over the lower part of the
-        // right-hand panel. The results panel stands clear of the diagram and
-        // the sequence panel.
-        // Laid out, the zoom bars reach 20 twips under the right-hand panel, and
-        // the refinement frame and the diagram's caption, anchored to the bottom
-        // edge, meet the frames that stay above them.
-        const testing::AllowedOverlaps allowed = {{w.VScroll1.widget(), w.pictRightSide.widget()},
-                                                  {w.VScroll3.widget(), w.pictRightSide.widget()},
-                                                  {w.FrameBzzz.widget(), w.Frame1.widget()},
-                                                  {w.lblXY.widget(), w.Frame2.widget()},
-                                                  {w.lblXY.widget(), w.VScroll2.widget()},
-                                                  {w.VScroll1.widget(), w.pict1.widget()},
-                                                  {w.VScroll3.widget(), w.pict2.widget()},
-                                                  {w.pictResults.widget(), w.pict2.widget()},
-                                                  {w.pictResults.widget(), w.VScroll3.widget()},
-                                                  {w.lblXY.widget(), w.pict3.widget()},
-                                                  {w.pictResults.widget(), w.FrameBzzz.widget()},
-                                                  {w.pictSeq.widget(), w.pictRightSide.widget()}};
-        const QWidget& client = *w.client_widget();
-        std::vector<const QWidget*> shown;
-        for (const QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!child->isHidden() && !shows_nothing(*child)) shown.push_back(child);
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const QRect r = shown[i]->geometry();
-            // The right-hand panel runs past the right edge until the window is first laid out.
-            if (shown[i] != w.pictRightSide.widget()) {
-                EXPECT_TRUE(client.rect().contains(r)) << name << " control at " << r.x() << "," << r.y();
-            }
-            testing::expect_caption_fits(shown[i], name);
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                if (allowed.count({shown[i], shown[j]}) || allowed.count({shown[j], shown[i]})) continue;
-                EXPECT_FALSE(r.intersects(shown[j]->geometry()))
-                    << name << ": controls at " << r.x() << "," << r.y() << " and " << shown[j]->x() << ","
-                    << shown[j]->y() << " overlap";
-            }
-            if (!shown[i]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
-                testing::expect_tidy_tree(*shown[i],
-                                          name + " > " + std::to_string(r.x()) + "," + std::to_string(r.y()));
-        }
-        const double visible_width = w.scale_width() - w.pictRightSide.left();
-        for (const QWidget* child : w.pictRightSide.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isHidden()) {
-                EXPECT_LE(child->geometry().right(), to_pixels(visible_width)) << name;
-            }
-        }
+        // Laid out lower than designed, the refinement frame, anchored to the
+        // bottom edge, lies over the foot of the concordance frame that stays
+        // above it, and the diagram's caption meets the frame and the bar
+        // above it by their last pixel rows.
+        testing::LayoutRules rules = testing::upb_step2_rules(w);
+        rules.may_overlap.push_back({w.FrameBzzz.widget(), w.Frame1.widget(), testing::bottom_rows(*w.Frame1.widget(), 16)});
+        rules.may_overlap.push_back({w.Frame2.widget(), w.lblXY.widget(), testing::bottom_rows(*w.Frame2.widget(), 3)});
+        rules.may_overlap.push_back(
+            {w.VScroll2.widget(), w.lblXY.widget(), testing::bottom_rows(*w.VScroll2.widget(), 2)});
+        testing::expect_whole_layout(w, name, rules);
         for (const ComboBox* list : {&w.comboBzz, &w.Combo7, &w.Combo8})
             expect_every_item_fits(*static_cast<const QComboBox*>(list->widget()), name);
         save_picture(w, "upb-step2-" + state);

@@ -7,25 +7,25 @@ namespace tarvik {
 
 namespace {
 
-bool clear(double left, double width, Span strip, const std::vector<Span>& taken) {
+bool clear(double left, double width, Span strip, const std::vector<Span>& taken, double gap) {
     if (left < strip.left || left + width > strip.right) return false;
     return std::none_of(taken.begin(), taken.end(),
-                        [&](const Span& t) { return left < t.right && t.left < left + width; });
+                        [&](const Span& t) { return left < t.right + gap && t.left < left + width + gap; });
 }
 
 }  // namespace
 
-double place_clear_of(double preferred, double width, Span strip, const std::vector<Span>& taken) {
+double place_clear_of(double preferred, double width, Span strip, const std::vector<Span>& taken, double gap) {
     std::vector<double> candidates = {preferred, strip.left, strip.right - width};
     for (const Span& t : taken) {
-        candidates.push_back(t.right);
-        candidates.push_back(t.left - width);
+        candidates.push_back(t.right + gap);
+        candidates.push_back(t.left - width - gap);
     }
     double best = std::clamp(preferred, strip.left, std::max(strip.left, strip.right - width));
     double best_distance = INFINITY;
     for (double left : candidates) {
         const double distance = std::abs(left - preferred);
-        if (distance < best_distance && clear(left, width, strip, taken)) {
+        if (distance < best_distance && clear(left, width, strip, taken, gap)) {
             best = left;
             best_distance = distance;
         }

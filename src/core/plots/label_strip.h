@@ -1,8 +1,8 @@
 #pragma once
 // The strip between the two plots of a Step 2 window holds the labels of the
 // signal bounds, the refined bounds and the result plot's title. Where one
-// of them would stand on another or past the strip's end, it moves to the
-// nearest free place.
+// of them would stand on another, closer to it than a gap, or past the
+// strip's end, it moves to the nearest free place.
 
 #include <vector>
 
@@ -14,9 +14,10 @@ struct Span {
 };
 
 // The left edge of a label `width` wide: `preferred` when the label lies
-// there within the strip and clear of every taken span; otherwise the free
-// place nearest to it, beside a taken span or at an end of the strip. With
-// no free place at all, `preferred` kept within the strip.
-double place_clear_of(double preferred, double width, Span strip, const std::vector<Span>& taken);
+// there within the strip and at least `gap` clear of every taken span;
+// otherwise the free place nearest to it, a gap beside a taken span or at an
+// end of the strip. With no free place at all, `preferred` kept within the
+// strip.
+double place_clear_of(double preferred, double width, Span strip, const std::vector<Span>& taken, double gap = 0);
 
 }  // namespace tarvik

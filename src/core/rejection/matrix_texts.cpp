@@ -11,8 +11,10 @@
 namespace tarvik {
 
 namespace {
-// Below this a ratio's four decimals show fewer than two significant digits.
-constexpr double kSmallestFourDecimalRatio = 0.001;
+// From here on down a ratio's four decimals show fewer than four significant
+// digits: it takes a decimal more for each decade, down to the exponent form.
+constexpr double kSmallestFourDecimalRatio = 0.1;
+constexpr double kSmallestFixedRatio = 0.001;
 }  // namespace
 
 MatrixFamily family_of(MatrixView view) {
@@ -42,7 +44,12 @@ std::string matrix_cell_text(MatrixView view, const MatrixValues& values, int sl
 }
 
 std::string ratio_text(double ratio) {
-    if (ratio == 0.0 || std::fabs(ratio) >= kSmallestFourDecimalRatio) return format_number(ratio, "0.0000");
+    const double size = std::fabs(ratio);
+    if (ratio == 0.0 || size >= kSmallestFourDecimalRatio) return format_number(ratio, "0.0000");
+    if (size >= kSmallestFixedRatio) {
+        const int decimals = 3 - static_cast<int>(std::floor(std::log10(size)));
+        return format_number(ratio, "0." + std::string(static_cast<std::size_t>(decimals), '0'));
+    }
     std::array<char, 32> text{};
     const auto end = std::to_chars(text.data(), text.data() + text.size(), ratio, std::chars_format::scientific, 3).ptr;
     std::string written(text.data(), end);  // "4.567e-05"
@@ -73,8 +80,8 @@ void add_widest(MatrixView view, double low, double high, std::vector<std::strin
 }
 
 // What the widths of a view's texts depend on: the smallest and the largest
-// value shown, and the ratios shown in exponent form nearest to 0 on either
-// side of it (the smaller, the longer their exponent).
+// value shown, and the ratios shown with more decimals or an exponent nearest
+// to 0 on either side (the smaller, the longer their text).
 struct ShownRange {
     std::optional<double> low, high, small_positive, small_negative;
 

@@ -7,7 +7,7 @@
 namespace tarvik {
 namespace {
 
-// A strip from 3000 to 11000 twips; labels 500 wide.
+// A strip from 3000 to 11000 twips; labels 500 wide, a gap of 0 or 45 twips between them.
 TEST(LabelStrip, ALabelTakesTheFreePlaceNearestToItsOwn) {
     const Span strip{3000, 11000};
     struct Case {
@@ -15,6 +15,7 @@ TEST(LabelStrip, ALabelTakesTheFreePlaceNearestToItsOwn) {
         double preferred;
         std::vector<Span> taken;
         double left;
+        double gap = 0;
     };
     const Case cases[] = {
         {"free where it wants to be", 6000, {}, 6000},
@@ -28,8 +29,13 @@ TEST(LabelStrip, ALabelTakesTheFreePlaceNearestToItsOwn) {
         {"both sides of a neighbour taken", 6100, {{5400, 6000}, {6000, 6480}, {6480, 7000}}, 7000},
         {"over one of two neighbours: beside it, clear of the other", 7900, {{8000, 8480}, {7000, 7400}}, 7500},
         {"no free place: its own, within the strip", 6000, {{3000, 11000}}, 6000},
+        // "Concentration [ppm]" ending where "259" begins reads as one word.
+        {"touching a neighbour: a gap from it", 6000, {{5500, 6000}}, 6045, 45},
+        {"a gap from both neighbours stays", 6045, {{5500, 6000}, {6590, 7000}}, 6045, 45},
+        {"less than a gap between two neighbours: beyond them", 6040, {{5500, 6000}, {6580, 7000}}, 7045, 45},
     };
-    for (const Case& c : cases) EXPECT_EQ(place_clear_of(c.preferred, 500, strip, c.taken), c.left) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(place_clear_of(c.preferred, 500, strip, c.taken, c.gap), c.left) << c.what;
 }
 
 }  // namespace

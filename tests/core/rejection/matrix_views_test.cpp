@@ -69,13 +69,17 @@ TEST(MatrixTexts, AReferenceFileRunShowsNoRatiosOfAnEarlierSampleRun) {
     EXPECT_EQ(matrix_name_text(MatrixView::Cps, *store, 2), "A   /  25");
 }
 
-TEST(MatrixTexts, RatiosTooSmallForTwoSignificantDigitsInFourDecimalsShowAnExponent) {
+// Four decimals, then a decimal more for each decade below 0.1, then the
+// exponent form: four significant digits on both sides of the switch, so
+// that 0.0011 does not stand beside 8.471E-04 with two.
+TEST(MatrixTexts, RatiosKeepFourSignificantDigitsOnBothSidesOfTheExponentSwitch) {
     struct Case {
         double ratio;
         const char* text;
     };
-    for (const Case& c : {Case{0.0512, "0.0512"}, {12.345678, "12.3457"}, {0, "0.0000"}, {0.001, "0.0010"},
-                          {-0.0015, "-0.0015"}, {0.000999, "9.990E-04"}, {4.56712e-05, "4.567E-05"},
+    for (const Case& c : {Case{12.345678, "12.3457"}, {0.5, "0.5000"}, {0, "0.0000"}, {0.0512, "0.05120"},
+                          {0.0011, "0.001100"}, {0.001, "0.001000"}, {-0.0015, "-0.001500"},
+                          {0.00084712, "8.471E-04"}, {0.000999, "9.990E-04"}, {4.56712e-05, "4.567E-05"},
                           {-3.2e-06, "-3.200E-06"}})
         EXPECT_EQ(ratio_text(c.ratio), c.text) << c.ratio;
 }

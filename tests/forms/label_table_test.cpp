@@ -28,6 +28,7 @@ struct ResultsForm : Form {
 using LabelTableTest = testing::FormsTest;
 
 TEST_F(LabelTableTest, AWideValueWidensItsColumnAndMovesTheNextAlong) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     ResultsForm& w = forms.get<ResultsForm>();
     w.show();
     w.mean.set_caption("7876.232 ± 15707.553");

@@ -18,6 +18,7 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "host_fonts.h"
 
 namespace tarvik::testing {
 
@@ -45,6 +46,7 @@ inline bool overlap(const TwipRect& a, const TwipRect& b) {
 }
 
 inline void expect_caption_fits(const QWidget* widget, const std::string& where) {
+    if (!host_fonts_measure_text()) return;
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
         EXPECT_LE(needed, label->height()) << where << ": \"" << label->text().toStdString() << "\" is cut";
@@ -81,6 +83,7 @@ inline void expect_caption_fits(const Control& control, const std::string& where
 }
 
 inline void expect_tidy(const Group& group) {
+    if (!host_fonts_measure_text()) return;
     std::vector<const Control*> shown;
     for (const Control* control : group.controls)
         if (control->visible()) shown.push_back(control);
@@ -103,6 +106,7 @@ inline void expect_tidy(const Group& group) {
 // window's client area, a frame, a picture box), without naming them.
 inline void expect_tidy_children(const QWidget& container, const std::string& name,
                                  const AllowedOverlaps& allowed = {}) {
+    if (!host_fonts_measure_text()) return;
     std::vector<const QWidget*> shown;
     for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden()) shown.push_back(child);

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "core/support/skip_unless_ci.h"
+#include "forms/host_fonts.h"
 #include "forms/layout_check.h"
 #include "upb_window_fixture.h"
 
@@ -25,6 +26,7 @@ bool shows_nothing(const QWidget& control) {
 
 // A list shows its choice in its box: each item, once chosen, whole there.
 void expect_every_item_fits(const QComboBox& combo, const std::string& where) {
+    if (!testing::host_fonts_measure_text()) return;
     QStyleOptionComboBox option;
     option.initFrom(&combo);
     option.editable = combo.isEditable();

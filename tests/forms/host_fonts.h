@@ -58,7 +58,7 @@ inline bool host_fonts_measure_text() {
 }  // namespace tarvik::testing
 
 // Leaves a test whose checks measure text where the host lacks the fonts.
-#define TARVIK_SKIP_WITHOUT_HOST_FONTS()                                \
-    do {                                                                \
-        if (!::tarvik::testing::host_fonts_measure_text()) return;      \
+#define TARVIK_SKIP_WITHOUT_HOST_FONTS()                           \
+    do {                                                           \
+        if (!::tarvik::testing::host_fonts_measure_text()) return; \
     } while (0)

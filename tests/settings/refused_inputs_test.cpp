@@ -31,11 +31,14 @@ protected:
     void expect_refused(const std::vector<RefusedInput<Dialog>>& inputs, const std::function<void()>& open) {
         const std::string before = settings_now();
         bool save_as = false;
-        for (const RefusedInput<Dialog>& input : inputs) {
+        for (std::size_t k = 0; k < inputs.size(); ++k) {
+            const RefusedInput<Dialog>& input = inputs[k];
             SCOPED_TRACE(input.typed);
-            open();
+            if (!forms.is_loaded<Dialog>()) {
+                open();
+                if (input.before) input.before(forms.get<Dialog>());
+            }
             Dialog& w = forms.get<Dialog>();
-            if (input.before) input.before(w);
             ui = ScriptedUi();
             TextBox& box = input.box(w);
             box.set_text(input.typed);
@@ -51,6 +54,10 @@ protected:
             EXPECT_TRUE(ui.dialogs().empty());
             EXPECT_FALSE(store->Save_Request);
             EXPECT_EQ(settings_now(), before);
+            // The user types the next text into the refused box; another box
+            // is tried in the dialog opened anew.
+            const bool retyped = k + 1 < inputs.size() && !inputs[k + 1].before && &inputs[k + 1].box(w) == &box;
+            if (retyped) continue;
             w.cmdCancel.click();
             settle();
         }

@@ -23,8 +23,6 @@
 namespace tarvik {
 namespace {
 
-using testing::press;
-
 // Both sides of a comparison read the same fixed clock, also around midnight.
 constexpr LocalTime kClock{2014, 3, 9, 23, 59, 59};
 
@@ -35,11 +33,7 @@ protected:
 
 TEST_F(UPbExportButtons, ResultsAndSelectedSlicesOfTheMarkedZircon) {
     frm2_UP& w = open_upb(zircon());
-    const double per_slice = w.pict1.width() / store->Num_Slices;
-    press(w.pict1, 5 * per_slice, Qt::LeftButton, Qt::ShiftModifier);
-    press(w.pict1, 40 * per_slice, Qt::RightButton, Qt::ShiftModifier);
-    press(w.pict1, 50 * per_slice, Qt::LeftButton);
-    press(w.pict1, 190 * per_slice, Qt::RightButton);
+    testing::mark_on_plot(w.pict1, store->Num_Slices, 5, 40, 50, 190);
     ASSERT_TRUE(w.cmdCopyHead.enabled());
 
     const struct {
@@ -106,11 +100,7 @@ TEST_F(UPbExportButtons, AppendSummaryFileOfTheTraceWindowWritesTheHeadOnceAndOn
     frm2_Time& w = forms.get<frm2_Time>();
     w.show();
     settle();
-    const double per_slice = w.pict1.width() / store->Num_Slices;
-    press(w.pict1, 5 * per_slice, Qt::LeftButton, Qt::ShiftModifier);
-    press(w.pict1, 40 * per_slice, Qt::RightButton, Qt::ShiftModifier);
-    press(w.pict1, 50 * per_slice, Qt::LeftButton);
-    press(w.pict1, 190 * per_slice, Qt::RightButton);
+    testing::mark_on_plot(w.pict1, store->Num_Slices, 5, 40, 50, 190);
     ASSERT_TRUE(w.cmdApp.enabled());
     const std::filesystem::path summary = std::filesystem::path(store->Data_Dir) / "0_summary";
     std::filesystem::remove(summary);
@@ -154,11 +144,7 @@ protected:
 
 TEST_F(TraceExportButtons, RatioCurvesOfTheMarkedExample) {
     frm2_Time& w = through_step1(start(0));
-    const double per_slice = w.pict1.width() / store->Num_Slices;
-    press(w.pict1, 5 * per_slice, Qt::LeftButton, Qt::ShiftModifier);
-    press(w.pict1, 45 * per_slice, Qt::RightButton, Qt::ShiftModifier);
-    press(w.pict1, 90 * per_slice, Qt::LeftButton);
-    press(w.pict1, 200 * per_slice, Qt::RightButton);
+    testing::mark_on_plot(w.pict1, store->Num_Slices, 5, 45, 90, 200);
     ASSERT_TRUE(w.cmdCopyRatios.enabled());
     ui.clipboard_clear();
     w.cmdCopyRatios.click();

@@ -1,11 +1,9 @@
 #include <QApplication>
 
-#include "core/base/file_io.h"
 #include "core/base/ui.h"
 #include "setup/running_program.h"
 
 int main(int argc, char* argv[]) {
-    tarvik::ignore_file_size_signal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(tarvik::kProgramTitle);
     // The forms decide when the program ends: a hidden form keeps it running.

@@ -4,6 +4,7 @@
 // and the take then saves; "Cancel" closes without taking anything. A take
 // that a check refuses leaves the dialog open and drops the request.
 
+#include <string>
 #include <vector>
 
 #include "core/settings/control_rules.h"
@@ -19,6 +20,9 @@ public:
     void cmdApply_Click();
     void cmdSaveAs_Click();
     void cmdCancel_Click();
+
+    // The control that shows the row `name` of the control table.
+    Control& control(const std::string& name) { return bindings.control(name); }
 
 protected:
     SettingsDialog(Program& program, SettingsFileKind kind, std::vector<ControlRow> table);

@@ -226,6 +226,7 @@ protected:
 };
 
 TEST_F(FlexGridTexts, CellsHeadingsAndCornerInTheWindowsFontEachWhole) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     form.show();
     grid.set_rows(4);
     grid.set_cols(5);
@@ -266,6 +267,7 @@ TEST_F(FlexGridTexts, RowsKeepTheDesignHeightUntilALargerFontNeedsMore) {
 }
 
 TEST_F(FlexGridTexts, DataColumnsHoldTheWidestTextsTheSourceNames) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     form.show();
     grid.set_rows(3);
     grid.set_cols(301);

@@ -42,6 +42,7 @@ protected:
 };
 
 TEST_F(LabelTableTest, AWideValueWidensItsColumnAndMovesTheNextAlong) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     ResultsForm& w = showing("7876.232 ± 15707.553", "1,230,629");
     ASSERT_NE(testing::layout_faults(w).count(), 0) << "the design's columns should not hold these values";
 

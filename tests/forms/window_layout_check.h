@@ -46,6 +46,7 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "host_fonts.h"
 
 namespace tarvik::testing {
 
@@ -449,6 +450,7 @@ inline void add_screen_faults(const Form& form, LayoutFaults& faults) {
 
 inline LayoutFaults layout_faults(const Form& form, const LayoutRules& rules = {}) {
     LayoutFaults faults;
+    if (!host_fonts_measure_text()) return faults;
     add_screen_faults(form, faults);
     layout_detail::container_faults(*form.client_widget(), "", rules, faults);
     return faults;
@@ -457,12 +459,15 @@ inline LayoutFaults layout_faults(const Form& form, const LayoutRules& rules = {
 // The same for one container of a window (a panel, a frame) and what it holds.
 inline LayoutFaults panel_faults(const QWidget& panel, const std::string& name, const LayoutRules& rules = {}) {
     LayoutFaults faults;
+    if (!host_fonts_measure_text()) return faults;
+    if (!host_fonts_measure_text()) return faults;
     layout_detail::container_faults(panel, name, rules, faults);
     return faults;
 }
 
 // The caption of one control, whole.
 inline void expect_caption_whole(const Control& control, const std::string& where) {
+    if (!host_fonts_measure_text()) return;
     LayoutFaults faults;
     layout_detail::caption_faults(*control.widget(), where, faults);
     EXPECT_EQ(faults.count(), 0) << faults.report();

@@ -53,6 +53,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 class WindowLayoutCheck : public testing::FormsTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(WindowLayoutCheck, FindsTheFaultAUserWouldSee) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     TidyForm& w = forms.get<TidyForm>();
     GetParam().spoil(w);
     w.show();
@@ -119,6 +120,7 @@ struct PanelPastTheEdgeForm : Form {
 class PanelPastTheEdge : public testing::FormsTest {};
 
 TEST_F(PanelPastTheEdge, PassesOnlyWhileWhatItHoldsIsInSight) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     PanelPastTheEdgeForm& w = forms.get<PanelPastTheEdgeForm>();
     w.show();
     settle();

@@ -3,9 +3,12 @@
 // box gets the focus, nothing is taken and the dialog stays open.
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/settings/control_tables.h"
 #include "settings/frm_set_is.h"
 #include "settings/frm_set_up.h"
 #include "settings/settings_fixture.h"
@@ -16,7 +19,7 @@ namespace {
 
 template <class Dialog>
 struct RefusedInput {
-    TextBox Dialog::*box;
+    std::function<TextBox&(Dialog&)> box;
     const char* typed;
     std::string message;
     std::function<void(Dialog&)> before = {};  // what the user chose first, if anything
@@ -28,13 +31,16 @@ protected:
     void expect_refused(const std::vector<RefusedInput<Dialog>>& inputs, const std::function<void()>& open) {
         const std::string before = settings_now();
         bool save_as = false;
-        for (const RefusedInput<Dialog>& input : inputs) {
+        for (std::size_t k = 0; k < inputs.size(); ++k) {
+            const RefusedInput<Dialog>& input = inputs[k];
             SCOPED_TRACE(input.typed);
-            open();
+            if (!forms.is_loaded<Dialog>()) {
+                open();
+                if (input.before) input.before(forms.get<Dialog>());
+            }
             Dialog& w = forms.get<Dialog>();
-            if (input.before) input.before(w);
             ui = ScriptedUi();
-            TextBox& box = w.*input.box;
+            TextBox& box = input.box(w);
             box.set_text(input.typed);
             // Apply and Save As in turn: both take the values the same way.
             save_as = !save_as;
@@ -48,6 +54,10 @@ protected:
             EXPECT_TRUE(ui.dialogs().empty());
             EXPECT_FALSE(store->Save_Request);
             EXPECT_EQ(settings_now(), before);
+            // The user types the next text into the refused box; another box
+            // is tried in the dialog opened anew.
+            const bool retyped = k + 1 < inputs.size() && !inputs[k + 1].before && &inputs[k + 1].box(w) == &box;
+            if (retyped) continue;
             w.cmdCancel.click();
             settle();
         }
@@ -55,6 +65,31 @@ protected:
 };
 
 std::string above_zero(const std::string& box) { return "Type a number above 0 into the box \"" + box + "\", please."; }
+std::string dwell(const std::string& box) {
+    return "Type a number above 0 into the dwell time box \"" + box + "\", please.";
+}
+
+// "0" and "abc" typed into each box of the dialog's control table that
+// `refusals` names, each to be refused with its message there. A box named
+// there that is no row of the table is itself a fault.
+template <class Dialog>
+std::vector<RefusedInput<Dialog>> zero_and_letters(const std::vector<ControlRow>& table,
+                                                   const std::map<std::string, std::string>& refusals) {
+    std::vector<RefusedInput<Dialog>> inputs;
+    std::set<std::string> typed_into;
+    for (const ControlRow& row : table) {
+        const auto refusal = refusals.find(row.control);
+        if (refusal == refusals.end()) continue;
+        typed_into.insert(row.control);
+        const auto box = [name = row.control](Dialog& w) -> TextBox& {
+            return dynamic_cast<TextBox&>(w.control(name));
+        };
+        for (const char* typed : {"0", "abc"}) inputs.push_back({box, typed, refusal->second});
+    }
+    for (const auto& [name, message] : refusals)
+        EXPECT_TRUE(typed_into.contains(name)) << name << " is no row of the table";
+    return inputs;
+}
 
 TEST_F(RefusedInputs, TheUPbDefaultsTakeNoFactorOrRatioThatIsNotANumberAboveZero) {
     start_with_defaults(1);
@@ -71,6 +106,30 @@ TEST_F(RefusedInputs, TheUPbDefaultsTakeNoFactorOrRatioThatIsNotANumberAboveZero
         {&frm_SetUP::txtU8_5, "137.88x", above_zero("U238 / U235")},
     };
     expect_refused<frm_SetUP>(inputs, [this] {
+        show_frm_SetUP(forms);
+        settle();
+    });
+    // Every box of the dialog that refuses.
+    const std::map<std::string, std::string> refusals = {
+        {"txtHg8_4", above_zero("Hg198 / Hg204")},
+        {"txtHg9_4", above_zero("Hg199 / Hg204")},
+        {"txtHg0_4", above_zero("Hg200 / Hg204")},
+        {"txtHg1_4", above_zero("Hg201 / Hg204")},
+        {"txtHg2_4", above_zero("Hg202 / Hg204")},
+        {"txtPb6_4", above_zero("Pb206 /  Pb204")},
+        {"txtPb7_4", above_zero("Pb207 / Pb204")},
+        {"txtPb8_4", above_zero("Pb208 / Pb204")},
+        {"txtU8_5", above_zero("U238 / U235")},
+        {"txtOL_SD", sd},
+        {"txtDwe1", dwell("U238")},
+        {"txtDwe2", dwell("U235")},
+        {"txtDwe3", dwell("Th232")},
+        {"txtDwe4", dwell("Pb208")},
+        {"txtDwe5", dwell("Pb207")},
+        {"txtDwe6", dwell("Pb206")},
+        {"txtDwe7", dwell("Pb204")},
+    };
+    expect_refused<frm_SetUP>(zero_and_letters<frm_SetUP>(upb_control_table(), refusals), [this] {
         show_frm_SetUP(forms);
         settle();
     });
@@ -104,9 +163,9 @@ TEST_F(RefusedInputs, TheInternalStandardSettingsTakeOnlyValuesThatCanBeRight) {
         return "Type a number of 0 or more into the error box \"\u00b1\" of internal standard " + std::to_string(k) +
                ", please.";
     };
-    const std::string dwell = "Type a number above 0 into the dwell time box \"Uniform Dwell Time of\", please.";
+    const std::string dwell_time = dwell("Uniform Dwell Time of");
     const std::string sd = above_zero("Reject if deviation  >");
-    const std::vector<Input> inputs = {
+    std::vector<Input> inputs = {
         {&frm_SetIS::txtMass2, "", second, two},
         {&frm_SetIS::txtMass2, "8x", second, two},
         {&frm_SetIS::txtMass3, "120.5", third, three},
@@ -115,12 +174,22 @@ TEST_F(RefusedInputs, TheInternalStandardSettingsTakeOnlyValuesThatCanBeRight) {
         {&frm_SetIS::txtISppm2, "abc", conc(2), two},
         {&frm_SetIS::txtISerr1, "abc", err(1)},
         {&frm_SetIS::txtISerr3, "-1", err(3), three},
-        {&frm_SetIS::txtDWEtime, "", dwell},
-        {&frm_SetIS::txtDWEtime, "15x", dwell},
-        {&frm_SetIS::txtDWEtime, "1,5", dwell},
+        {&frm_SetIS::txtDWEtime, "", dwell_time},
+        {&frm_SetIS::txtDWEtime, "15x", dwell_time},
+        {&frm_SetIS::txtDWEtime, "1,5", dwell_time},
         {&frm_SetIS::txtSD, "x", sd},
         {&frm_SetIS::txtSD, "0", sd},
     };
+    // The concentration and error boxes of all three standards.
+    TextBox frm_SetIS::*const concs[] = {&frm_SetIS::txtISppm1, &frm_SetIS::txtISppm2, &frm_SetIS::txtISppm3};
+    TextBox frm_SetIS::*const errs[] = {&frm_SetIS::txtISerr1, &frm_SetIS::txtISerr2, &frm_SetIS::txtISerr3};
+    for (int k = 1; k <= 3; ++k) {
+        for (const char* typed : {"0", "abc"}) inputs.push_back({concs[k - 1], typed, conc(k), three});
+        for (const char* typed : {"-1", "abc"}) inputs.push_back({errs[k - 1], typed, err(k), three});
+    }
+    // The boxes of the dialog's control table that refuse whatever the standards.
+    for (Input& input : zero_and_letters<frm_SetIS>(trace_control_table(), {{"txtDWEtime", dwell_time}, {"txtSD", sd}}))
+        inputs.push_back(std::move(input));
     expect_refused<frm_SetIS>(inputs, [this] {
         store->Return_Tag.clear();
         forms.get<frm_SetIS>().show();

@@ -17,6 +17,7 @@
 #include "core/base/paths.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/forms_fixture.h"
+#include "forms/host_fonts.h"
 #include "setup/frm_help1.h"
 
 namespace tarvik {
@@ -40,6 +41,7 @@ protected:
 
     // Every shown label of the container shows its whole caption inside it.
     static void expect_captions_fit(const std::vector<const Label*>& labels, const Control& container) {
+        if (!testing::host_fonts_measure_text()) return;
         for (const Label* label : labels) {
             const auto* widget = static_cast<const QLabel*>(label->widget());
             EXPECT_LE(widget->heightForWidth(widget->width()), widget->height()) << label->caption();

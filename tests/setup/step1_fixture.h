@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -98,6 +100,12 @@ protected:
         return path.string();
     }
 
+    // A number as the instruments write it, with a point whatever the locale.
+    static std::string decimal(double value) {
+        std::array<char, 32> text{};
+        return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
+    }
+
     // An instrument export in the kit's CSV layout (names on line 4, data
     // from line 5, isotopes from column 2), six slices, each isotope its own level.
     static std::string csv_export(const std::vector<std::string>& isotopes) {
@@ -105,7 +113,7 @@ protected:
         for (const std::string& isotope : isotopes) text += "," + isotope;
         text += "\r\n";
         for (int slice = 1; slice <= 6; ++slice) {
-            text += std::to_string(slice * 0.5);
+            text += decimal(slice * 0.5);
             for (std::size_t i = 0; i < isotopes.size(); ++i) text += "," + std::to_string(100 * (i + 1) + slice);
             text += "\r\n";
         }

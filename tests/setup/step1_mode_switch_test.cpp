@@ -3,6 +3,7 @@
 // passed the U-Pb isotope check, whichever road loaded them.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,21 +102,48 @@ TEST_F(ModeSwitch, TheKitsModeOneSettingsOpenTheUPbPanelWhoseNextStepWaitsForAUP
 // 1 stays. With the kit's Default File of the mode read, Step 2 opens on
 // its settings.
 TEST_F(ModeSwitch, WithoutADefaultFileTheRoadsToStepTwoSayHowToOpenOne) {
+    // A road to Step 2, pressed as the user presses it.
+    struct Road {
+        const char* name;
+        std::function<void(frm1_Settings&)> press;
+    };
+    const auto button = [](CommandButton frm1_Settings::*road) {
+        return [road](frm1_Settings& w) { (w.*road).click(); };
+    };
     struct Case {
         const char* settings;
         std::vector<std::string> pasted;
         const char* defaults;
         int method;
         const char* where;  // how the message says to open a Default File
+        std::vector<Road> roads;
     };
     const Case cases[] = {
-        {"Tarvik-UPb.set", kFullUPb, "Tarvik-default-UPb.def", 1,
-         "\"Browse ...\" in the Default File row, or with the menu Defaults, "},
-        {"Tarvik-DROM.set", kDrom, "Tarvik-default-DROM.def", 3, "the menu Defaults, "},
+        {"Tarvik-UPb.set",
+         kFullUPb,
+         "Tarvik-default-UPb.def",
+         1,
+         "\"Browse ...\" in the Default File row, or with the menu Defaults, ",
+         {{"Next Step", button(&frm1_Settings::cmdOK1)},
+          {"Open a master file", button(&frm1_Settings::cmdOpenMaster)},
+          {"Paste data from clipboard", button(&frm1_Settings::cmdPaste1)},
+          {"Browse and next step",
+           [](frm1_Settings& w) {
+               w.cmdIndividual.click();
+               w.cmdChooseUP.click();
+           }}}},
+        {"Tarvik-DROM.set",
+         kDrom,
+         "Tarvik-default-DROM.def",
+         3,
+         "the menu Defaults, ",
+         {{"Next Step", button(&frm1_Settings::Command9)},
+          {"Paste data from clipboard", button(&frm1_Settings::cmdPaste_DROM)},
+          {"Browse", button(&frm1_Settings::Command15)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
-        frm1_Settings& w = start(0);
+        frm1_Settings& switched = start(0);
         paste_in_mode_0(c.pasted);
         load_settings(c.settings);
         reactivate();
@@ -124,21 +152,29 @@ TEST_F(ModeSwitch, WithoutADefaultFileTheRoadsToStepTwoSayHowToOpenOne) {
         const std::vector<std::string> told = {
             std::string("No Default File (.DEF) has been read, and Step 2 needs its settings. Open one with ") +
             c.where + "\"Open default file\", please."};
-        CommandButton& next_step = c.method == 1 ? w.cmdOK1 : w.Command9;
-        next_step.click();
+        (c.method == 1 ? switched.cmdOK1 : switched.Command9).click();
         settle();
         EXPECT_EQ(ui.message_texts(), told);
-        EXPECT_TRUE(w.visible());
+        EXPECT_TRUE(switched.visible());
         EXPECT_FALSE(forms.is_loaded<frm2_UP>());
 
-        // The data-file road says the same before any dialog opens.
-        ui = ScriptedUi();
-        if (c.method == 1) w.cmdIndividual.click();
-        (c.method == 1 ? w.cmdChooseUP : w.Command15).click();
-        settle();
-        EXPECT_EQ(ui.message_texts(), told);
-        EXPECT_TRUE(ui.dialogs().empty());
-        EXPECT_FALSE(forms.is_loaded<frm2_UP>());
+        // Every road of Step 1 in the mode, created anew as every return to
+        // it creates it, says the same before any dialog opens.
+        frm1_Settings& w = show_new_step1();
+        for (const Road& road : c.roads) {
+            SCOPED_TRACE(road.name);
+            ui = ScriptedUi();
+            ui.clipboard_set_text(pasted_table(c.pasted));
+            road.press(w);
+            settle();
+            EXPECT_EQ(ui.message_texts(), told);
+            EXPECT_TRUE(ui.dialogs().empty());
+            EXPECT_FALSE(forms.is_loaded<frm2_UP>());
+            EXPECT_FALSE(forms.is_loaded<frm_Hg_isot>());
+            ASSERT_TRUE(forms.is_loaded<frm1_Settings>());
+            EXPECT_TRUE(w.visible());
+        }
+        CommandButton& next_step = c.method == 1 ? w.cmdOK1 : w.Command9;
 
         // The menu the message names is there to open one.
         ASSERT_TRUE(w.mnuDefault.visible());

@@ -30,7 +30,7 @@ protected:
     // A dwell-time file of (isotope, ms) records.
     std::string dwell_file(const std::string& name, const std::vector<std::pair<std::string, double>>& times) {
         std::string text = "\"Dwell times of the test\",\"ms\"\r\n";
-        for (const auto& [isotope, ms] : times) text += "\"" + isotope + "\"," + std::to_string(ms) + "\r\n";
+        for (const auto& [isotope, ms] : times) text += "\"" + isotope + "\"," + decimal(ms) + "\r\n";
         return data_file(name, text);
     }
 

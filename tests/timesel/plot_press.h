@@ -31,4 +31,14 @@ inline void double_click(Control& control) {
     QApplication::sendEvent(target, &dbl);
 }
 
+// The blank (with Shift) and the selection marked by presses on a plot of
+// `slices` slices, at the slices given.
+inline void mark_on_plot(Control& plot, int slices, int blank_start, int blank_end, int sel_start, int sel_end) {
+    const double per_slice = plot.width() / slices;
+    press(plot, blank_start * per_slice, Qt::LeftButton, Qt::ShiftModifier);
+    press(plot, blank_end * per_slice, Qt::RightButton, Qt::ShiftModifier);
+    press(plot, sel_start * per_slice, Qt::LeftButton);
+    press(plot, sel_end * per_slice, Qt::RightButton);
+}
+
 }  // namespace tarvik::testing

@@ -3,6 +3,7 @@
 // to the summary file, what its export gives for the window's outlier count
 // and factor.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,12 +17,11 @@
 #include "forms/scripted_ui.h"
 #include "plot_press.h"
 #include "step2_fixture.h"
+#include "timesel/frm2_time.h"
 #include "upb_window_fixture.h"
 
 namespace tarvik {
 namespace {
-
-using testing::press;
 
 // Both sides of a comparison read the same fixed clock, also around midnight.
 constexpr LocalTime kClock{2014, 3, 9, 23, 59, 59};
@@ -33,11 +33,7 @@ protected:
 
 TEST_F(UPbExportButtons, ResultsAndSelectedSlicesOfTheMarkedZircon) {
     frm2_UP& w = open_upb(zircon());
-    const double per_slice = w.pict1.width() / store->Num_Slices;
-    press(w.pict1, 5 * per_slice, Qt::LeftButton, Qt::ShiftModifier);
-    press(w.pict1, 40 * per_slice, Qt::RightButton, Qt::ShiftModifier);
-    press(w.pict1, 50 * per_slice, Qt::LeftButton);
-    press(w.pict1, 190 * per_slice, Qt::RightButton);
+    testing::mark_on_plot(w.pict1, store->Num_Slices, 5, 40, 50, 190);
     ASSERT_TRUE(w.cmdCopyHead.enabled());
 
     const struct {
@@ -95,6 +91,52 @@ TEST_F(UPbExportButtons, AppendSummaryFileWritesTheHeadOnceAndOneLinePerPressInB
     }
 }
 
+// The trace window carries the button too, for the U-Pb data it shows in
+// mode 1. Over the statistics of the zircon marked in the U-Pb window, the
+// same intervals marked in the trace window and two presses there give the
+// title and the header once and a data line per press.
+TEST_F(UPbExportButtons, AppendSummaryFileOfTheTraceWindowWritesTheHeadOnceAndOneLinePerPress) {
+    mark_by_presses(open_upb(zircon()), 5, 40, 50, 190);
+    frm2_Time& w = forms.get<frm2_Time>();
+    w.show();
+    settle();
+    testing::mark_on_plot(w.pict1, store->Num_Slices, 5, 40, 50, 190);
+    ASSERT_TRUE(w.cmdApp.enabled());
+    const std::filesystem::path summary = std::filesystem::path(store->Data_Dir) / "0_summary";
+    std::filesystem::remove(summary);
+
+    w.cmdApp.click();
+    w.cmdApp.click();
+
+    EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    const std::vector<std::string> lines = testing::lines_of(read_file(summary).value_or(""), "\r\n");
+    ASSERT_EQ(lines.size(), 4u) << "title, header and two data lines";
+    const std::string title = std::string("TARVIK  -  Export of LA-ICP-MS U/Pb data\t\t\t\t\t\t\t[Isotope ratios]") +
+                              "\t\t\t\t\t[Std. error of isot. ratios]\t\t\t\t\t[Std. deviation of isot. ratios]" +
+                              "\t\t\t\t\t[Blank corrected cps]\t\t\t\t\t\t\t\t[Std. error of cps]" +
+                              "\t\t\t\t\t\t\t\t[Std. deviation of cps]\t\t\t\t\t\t\t\t[Blank cps]" +
+                              "\t\t\t\t\t\t\t\t[Std. dev. of blank]";
+    EXPECT_EQ(lines[0], title);
+    std::string header =
+        "File:\tDate:\tBlank:\tSelection:\tAverage:\terror x times:\tRejection:\tPb206/U238\t"
+        "Pb207/U235\tPb208/Th232\tU238/Th232\tPb207/Pb206";
+    for (const char* group : {"SE ", "SD "}) {
+        for (const char* ratio : {"206/238", "207/235", "208/232", "238/232", "207/206"})
+            header += std::string("\t") + group + ratio;
+    }
+    for (const char* group : {"", "se ", "sd ", "blk ", "bSD "}) {
+        for (const char* isotope : {"U238", "U235", "Th232", "Pb208", "Pb207", "Pb206", "Pb204", "Hg20x"})
+            header += std::string("\t") + group + isotope;
+    }
+    EXPECT_EQ(lines[1], header);
+    const std::string data = "zircon-1065Ma.csv\t9 Mar. 2014\t5 to 40\t50 to 190\tmean\t2\tno\t";
+    for (std::size_t line = 2; line < 4; ++line) {
+        EXPECT_EQ(lines[line].substr(0, data.size()), data) << "data line " << line - 1;
+        EXPECT_EQ(std::count(lines[line].begin(), lines[line].end(), '\t'), 62) << "data line " << line - 1;
+    }
+    EXPECT_EQ(lines[2], lines[3]);
+}
+
 class TraceExportButtons : public testing::Step2Road {
 protected:
     TraceExportButtons() { ui.set_local_time(kClock); }
@@ -102,11 +144,7 @@ protected:
 
 TEST_F(TraceExportButtons, RatioCurvesOfTheMarkedExample) {
     frm2_Time& w = through_step1(start(0));
-    const double per_slice = w.pict1.width() / store->Num_Slices;
-    press(w.pict1, 5 * per_slice, Qt::LeftButton, Qt::ShiftModifier);
-    press(w.pict1, 45 * per_slice, Qt::RightButton, Qt::ShiftModifier);
-    press(w.pict1, 90 * per_slice, Qt::LeftButton);
-    press(w.pict1, 200 * per_slice, Qt::RightButton);
+    testing::mark_on_plot(w.pict1, store->Num_Slices, 5, 45, 90, 200);
     ASSERT_TRUE(w.cmdCopyRatios.enabled());
     ui.clipboard_clear();
     w.cmdCopyRatios.click();

@@ -7,6 +7,7 @@
 #include "core/plots/nice_scale.h"
 #include "core/plots/upb_signal_axis.h"
 #include "core/support/skip_unless_ci.h"
+#include "forms/host_fonts.h"
 #include "forms/window_layout_check.h"
 #include "plot_press.h"
 #include "timesel/step2_mouse.h"
@@ -77,6 +78,8 @@ TEST_F(UPbMarking, TheConcordiaCaptionsNameTheChosenProjectionFromTheStart) {
 }
 
 TEST_F(UPbMarking, TheStartOfAblationLabelArmsAnEditThatThePlotsTake) {
+    // The label is pressed where its caption stands, measured in the host's fonts.
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     frm2_UP& w = open_upb(zircon());
     mark_by_presses(w, 5, 40, 50, 190);
     ASSERT_TRUE(w.lblBeam_St.visible());

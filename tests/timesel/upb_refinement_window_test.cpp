@@ -19,6 +19,7 @@
 #include "core/upb/out_liers.h"
 #include "core/upb/recording_upb_view.h"
 #include "core/upb/refinement.h"
+#include "forms/host_fonts.h"
 #include "settings/frm_set_drom.h"
 #include "settings/frm_set_up.h"
 #include "common/program_windows.h"
@@ -170,6 +171,8 @@ TEST_F(UPbRefinementWindow, TheAcceptPromptAppliesAnImprovementAtOnceAndNothingE
 // start-of-ablation edit is armed: the edit ends and the refined bounds
 // apply, wherever the last press lay; Beam_Start stays.
 TEST_F(UPbRefinementWindow, AcceptWithTheStartOfAblationEditArmedAppliesTheRefinedBounds) {
+    // The start-of-ablation label is pressed where its caption stands, measured in the host's fonts.
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     if (!std::filesystem::exists(k91500)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
     struct Case {
         const char* name;

@@ -96,6 +96,7 @@ void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& pr
         }
     };
 
+    ignore_file_size_signal();
     set_start_values(store, program_dir);
 
     Load_Grubbs_Table(store, ui, join_path(store.Prog_Dir, kGrubbsTableName));

@@ -21,8 +21,9 @@ inline constexpr const char* kDefaultBlankName = "2004-12-19-a.blk";
 inline constexpr const char* kDefaultStmName = "nbs-610-2004-12-19-1.stm";
 inline constexpr const char* kExampleDataName = "example-1.csv";
 
-// Gives the store its start values and reads the start files. The caller
-// shows the Step 1 window afterwards.
+// Lets a write beyond the file-size limit fail instead of ending the
+// program, gives the store its start values and reads the start files. The
+// caller shows the Step 1 window afterwards.
 void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::filesystem::path& program_dir);
 
 // Reads the working folder (one quoted field) into Start_Dir from

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <thread>
 #include <vector>
 
 namespace tarvik {
@@ -53,6 +56,31 @@ TEST(ParallelColumns, EveryColumnOnceAndSmallTablesOnTheCallingThread) {
             EXPECT_EQ(helped.load(), 0) << c.columns << " columns of " << c.cells;
         }
     }
+}
+
+// A table large enough for threads is worked by every thread, each column
+// once: a thread that skipped the columns it took would leave them unworked.
+// Each thread holds its first column until every thread has one, so that
+// the work is shared however the threads are scheduled; on one core the
+// calling thread works alone.
+TEST(ParallelColumns, ALargeTableIsWorkedByEveryThread) {
+    constexpr int kColumns = 1000;
+    constexpr std::size_t kCells = 6000;
+    // The columns go out in blocks of at least two.
+    const int threads_wanted = static_cast<int>(std::min(parallel_workers(), unsigned{kColumns / 2}));
+    std::vector<std::atomic<int>> visits(kColumns + 1);
+    std::vector<std::atomic<bool>> worked(parallel_workers());
+    std::atomic<int> threads{0};
+    parallel_columns(kColumns, kCells, [&](unsigned worker, int column) {
+        ++visits[static_cast<std::size_t>(column)];
+        if (worker >= worked.size() || worked[worker].exchange(true)) return;
+        ++threads;
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (threads.load() < threads_wanted && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
+    });
+    EXPECT_EQ(visits[0].load(), 0);
+    for (int i = 1; i <= kColumns; ++i) ASSERT_EQ(visits[static_cast<std::size_t>(i)].load(), 1) << "column " << i;
+    EXPECT_EQ(threads.load(), threads_wanted) << "threads that worked a column of " << parallel_workers();
 }
 
 }  // namespace

@@ -716,6 +716,17 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         for (char c : text) out += c == '\r' ? std::string("\r\r") : std::string(1, c);
         return out;
     };
+    // The three reserve lines, the one at `wrong` (0..2) under another key.
+    auto reserve_misnamed = [&](int wrong) {
+        std::string lines, misnamed;
+        for (int k = 0; k < 3; ++k) {
+            lines += "0,\"reserve\"\r\n";
+            misnamed += k == wrong ? "0,\"reserved\"\r\n" : "0,\"reserve\"\r\n";
+        }
+        return replaced(kit_settings, lines, misnamed);
+    };
+    const std::string reserve_key =
+        "it holds \"reserved\" in place of the key; expected a value and the key \"reserve\".";
     const std::string numstd = "4,\"setNumSTD\"";
     const std::string expected_count = "; expected a whole number from 0 to 30 and the key \"setNumSTD\".";
     const std::string expected_mode = "; expected a whole number from 0 to 3 and the key \"Method\".";
@@ -803,6 +814,10 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
          "3 and the key \"setRatBLK(1)\"."},
         {"periodic.set", replaced(kit_settings, "\"H\",\"\"", "\"H\""),
          "Line 87 of periodic.set: it holds 1 fields; expected 2 values."},
+        // A reserve line is read for its key alone: each of the three is checked.
+        {"reserve84.set", reserve_misnamed(0), "Line 84 of reserve84.set: " + reserve_key},
+        {"reserve85.set", reserve_misnamed(1), "Line 85 of reserve85.set: " + reserve_key},
+        {"reserve86.set", reserve_misnamed(2), "Line 86 of reserve86.set: " + reserve_key},
     };
     ASSERT_TRUE(Load_Settings_IS(*store_, ui_, kKitSettings));
     ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, kKitDefaults));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -199,6 +200,21 @@ TEST_F(StartUp, SettingFileWithMode1StartsInUPbMode) {
     EXPECT_EQ(store_->Method, 1);
     EXPECT_TRUE(ui_.messages().empty()) << ui_.message_texts().front();
     EXPECT_EQ(store_->Data_File, "example-1.csv");  // the start files are those of every mode
+}
+
+// A write beyond the file-size limit must fail with its reason rather than
+// end the program: after the start the signal of such a write is ignored.
+TEST_F(StartUp, AfterTheStartTheFileSizeSignalIsIgnored) {
+    struct sigaction by_default {};
+    by_default.sa_handler = SIG_DFL;
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, &by_default, &before), 0);
+
+    Main(*store_, ui_, windows_, prog());
+
+    struct sigaction after {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, &before, &after), 0);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
 }
 
 TEST_F(StartUp, UserStartPathIsPreferredToTheProgramFolders) {

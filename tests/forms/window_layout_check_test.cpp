@@ -147,6 +147,7 @@ struct OnEachOtherForm : Form {
 class OnEachOther : public testing::FormsTest {};
 
 TEST_F(OnEachOther, PassOnlyWithinTheirStripAndClearOfTheControlsBeneath) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     OnEachOtherForm& w = forms.get<OnEachOtherForm>();
     w.show();
     settle();
@@ -175,6 +176,7 @@ struct ScrolledPanelForm : Form {
 class ScrolledPanel : public testing::FormsTest {};
 
 TEST_F(ScrolledPanel, WhatItHoldsPastItsSidesIsInReachOnlyWhileTheBarIsShown) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     ScrolledPanelForm& w = forms.get<ScrolledPanelForm>();
     w.show();
     settle();

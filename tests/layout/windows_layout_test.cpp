@@ -273,7 +273,9 @@ TEST_F(StandardFileRoadLayout, StepThreeAndTheFileBackInStepOneAreWhole) {
     frm3_Matrix& step3 = forms.get<frm3_Matrix>();
     ASSERT_EQ(step3.cmdNext.caption(), "Save STM file");
     // On one line, as "Next Step" stands.
-    EXPECT_FALSE(static_cast<const QPushButton&>(*step3.cmdNext.widget()).text().contains('\n'));
+    if (testing::host_fonts_measure_text()) {
+        EXPECT_FALSE(static_cast<const QPushButton&>(*step3.cmdNext.widget()).text().contains('\n'));
+    }
     look_at(step3, "layout-step3-creating-a-standard-file", matrix_rules(forms));
 
     const fs::path made = folder_ / "data" / "agilent_cps_2015_NIST610_spot9_t60-t139.stm";
@@ -289,9 +291,11 @@ TEST_F(StandardFileRoadLayout, StepThreeAndTheFileBackInStepOneAreWhole) {
     // Too long for its label: its start and its end on one line, the blanks around it kept.
     EXPECT_EQ(again.lblSTM.caption(), "  agilent_cps_2015_NIST610_spot9_t60-t139.stm  ");
     const QString shown = static_cast<const QLabel&>(*again.lblSTM.widget()).text();
-    EXPECT_TRUE(shown.startsWith("  agilent_cps_") && shown.endsWith("t60-t139.stm  ") &&
-                shown.contains(QChar(0x2026)))
-        << shown.toStdString();
+    if (testing::host_fonts_measure_text()) {
+        EXPECT_TRUE(shown.startsWith("  agilent_cps_") && shown.endsWith("t60-t139.stm  ") &&
+                    shown.contains(QChar(0x2026)))
+            << shown.toStdString();
+    }
     look_at(again, "layout-step1-with-the-made-standard-file");
 }
 

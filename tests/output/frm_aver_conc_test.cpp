@@ -67,8 +67,11 @@ TEST_F(AverConcWindow, TenIsotopesInOneColumn) {
     store->Conc_Mean[2] = ResultCell::no_column();
     frm_AverConc& w = show();
     EXPECT_EQ(w.caption(), "Preview of aver. conc. (\u00B1 1 s.d.)");
-    EXPECT_EQ(w.width(), 4200);
-    EXPECT_EQ(w.height(), 3000);
+    // The design's size, which holds these lines in the fonts the checks measure in.
+    if (testing::host_fonts_measure_text()) {
+        EXPECT_EQ(w.width(), 4200);
+        EXPECT_EQ(w.height(), 3000);
+    }
     EXPECT_EQ(shown_lines(w), 10);
     EXPECT_EQ(w.lbl(1).caption(), " Li7      12.3  \u00B1    0.5 ppm");
     EXPECT_EQ(w.lbl(2).caption(), " El2       ---  \u00B1    0.3 ppm");
@@ -83,10 +86,12 @@ TEST_F(AverConcWindow, TenIsotopesInOneColumn) {
 TEST_F(AverConcWindow, SizeByTheNumberOfLines) {
     isotopes(26);
     frm_AverConc& w = show();
-    EXPECT_EQ(w.scale_width(), 7950);  // as designed
-    EXPECT_EQ(w.scale_height(), 6375);
+    if (testing::host_fonts_measure_text()) {
+        EXPECT_EQ(w.scale_width(), 7950);  // as designed
+        EXPECT_EQ(w.scale_height(), 6375);
+        EXPECT_EQ(w.lbl(26).geometry().left, 4080);
+    }
     EXPECT_EQ(shown_lines(w), 26);
-    EXPECT_EQ(w.lbl(26).geometry().left, 4080);
     EXPECT_EQ(w.lbl(26).geometry().top, 120);
     w.unload();
     settle();
@@ -98,9 +103,11 @@ TEST_F(AverConcWindow, SizeByTheNumberOfLines) {
 
     isotopes(60);
     frm_AverConc& three = show();
-    EXPECT_EQ(three.width(), 11880);
+    if (testing::host_fonts_measure_text()) {
+        EXPECT_EQ(three.width(), 11880);
+        EXPECT_EQ(three.lbl(60).geometry().left, 7920);
+    }
     EXPECT_EQ(shown_lines(three), 60);
-    EXPECT_EQ(three.lbl(60).geometry().left, 7920);
     EXPECT_EQ(three.lbl(60).caption(), " El60    600.3  \u00B1    7.5 ppm");
     expect_lines_whole(three);
     save_picture(three, "frm_AverConc-60");

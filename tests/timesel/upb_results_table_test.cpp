@@ -57,8 +57,11 @@ TEST_P(UPbResultsTable, EveryValueOnOneLineInItsColumn) {
     if (e.widens == RealExport::Widens::Counts) {
         EXPECT_GT(w.lblAver(8).left(), 5700);
     }
-    EXPECT_GE(w.pictResults.width(), w.lblLR1r.left() + w.lblLR1r.text_width());
-    EXPECT_GE(w.pictResults.width(), w.lblAver(8).left() + w.lblAver(8).text_width());
+    // Whole without scrolling, in the fonts the checks measure in.
+    if (testing::host_fonts_measure_text()) {
+        EXPECT_GE(w.pictResults.width(), w.lblLR1r.left() + w.lblLR1r.text_width());
+        EXPECT_GE(w.pictResults.width(), w.lblAver(8).left() + w.lblAver(8).text_width());
+    }
     save_picture(w, std::string("upb-results-") + std::filesystem::path(GetParam().file).stem().string());
 }
 

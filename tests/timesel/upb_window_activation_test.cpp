@@ -17,6 +17,7 @@
 #include "core/upb/recording_upb_view.h"
 #include "core/upb/stats_origin.h"
 #include "core/upb/upb_chain.h"
+#include "forms/host_fonts.h"
 #include "forms/qt_colour.h"
 #include "timesel/frm2_up_view.h"
 #include "upb_window_fixture.h"
@@ -97,8 +98,11 @@ TEST_F(UPbWindowActivation, TheMarkedZirconShowsTheStatisticsOfItsSelection) {
     EXPECT_EQ(w.lblLow.caption(), "50");
     EXPECT_EQ(w.lblUpp.caption(), "190");
     EXPECT_EQ(w.lblBLKtolig.caption(), "5 - 40");
-    EXPECT_DOUBLE_EQ(w.lblLow.left(), w.pict1.left() + w.pict1.width() * 50 / 200 - w.lblLow.width());
-    EXPECT_DOUBLE_EQ(w.lblUpp.left(), w.pict1.left() + w.pict1.width() * 190 / 200);
+    // Bound labels as wide as their numbers, in the fonts the checks measure in.
+    if (testing::host_fonts_measure_text()) {
+        EXPECT_DOUBLE_EQ(w.lblLow.left(), w.pict1.left() + w.pict1.width() * 50 / 200 - w.lblLow.width());
+        EXPECT_DOUBLE_EQ(w.lblUpp.left(), w.pict1.left() + w.pict1.width() * 190 / 200);
+    }
     EXPECT_TRUE(w.cmdZizeges.visible());
     EXPECT_TRUE(w.lblBeam_St.visible());
     EXPECT_EQ(w.lblBeam_St.caption(), " signal ON:  46 ");

@@ -8,7 +8,7 @@
 #include "setup/frm1_settings.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 #include "timesel/frm2_up.h"
 
 namespace tarvik {
@@ -31,7 +31,7 @@ DataFileChoice choose_and_load_data_file(Program& program) {
     s.Data_File_Path = s.Dlg_File;
     Name_Of_Path(s);
     s.Data_File = s.Dlg_File;
-    ProgramWindows windows(program.forms);
+    Navigator& windows = program.navigator;
     return Load_Data_File(s, program.ui, windows, s.Data_File_Path) ? DataFileChoice::Loaded
                                                                      : DataFileChoice::LoadFailed;
 }

@@ -15,7 +15,7 @@
 #include "forms/form_manager.h"
 #include "settings/settings_openers.h"
 #include "setup/frm1_settings.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -214,7 +214,7 @@ void frm1_Settings::cmdModiSet_Click() {
 void frm1_Settings::cmdPaste_Click() {
     DataStore& s = store();
     s.Data_File = "  ";
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     Paste_Clipboard_Data(s, ui(), windows, windows);
     lblCSV.set_caption(s.Data_File);
     lblCSV.set_tool_tip_text("");

@@ -17,7 +17,7 @@
 #include "sequence/frm_file_list.h"
 #include "settings/settings_openers.h"
 #include "setup/frm1_settings.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 #include "common/upb_data_road.h"
 #include "timesel/frm2_up.h"
 
@@ -66,7 +66,7 @@ void frm1_Settings::choose_File() {
 }
 
 bool frm1_Settings::load_data_file(const std::string& path) {
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     if (Load_Data_File(store(), ui(), windows, path)) return true;
     show_failed_load();
     return false;
@@ -91,7 +91,7 @@ void frm1_Settings::paste_for_upb_road(Label& name_label) {
     cmdOK1.set_enabled(false);
     Command9.set_enabled(false);
     name_label.set_caption("  ");
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     if (!Paste_Clipboard_Data(s, ui(), windows, windows)) return;
     name_label.set_caption(s.Data_File);
     if (s.Method == 1 || s.Method == 3) go_on_with_upb_data(program(), *this);

@@ -10,7 +10,7 @@
 #include "sequence/frm_file_list.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 #include "timesel/frm2_up.h"
 #include "timesel/upb_batch_panel.h"
 
@@ -27,7 +27,7 @@ void frm2_UP::connect_batch_handlers() {
 }
 
 void frm2_UP::Sequence_next() {
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     show_sequence_file(Load_Sequence_File(store(), ui(), windows));
 }
 

@@ -13,7 +13,6 @@
 #include "core/files/reference_files.h"
 #include "core/files/reference_files_blank_data.h"
 #include "forms/form_manager.h"
-#include "settings/settings_openers.h"
 #include "setup/frm1_settings.h"
 #include "common/navigator.h"
 
@@ -208,7 +207,7 @@ void frm1_Settings::show_file_information(const std::string& what, const std::st
 }
 
 void frm1_Settings::cmdModiSet_Click() {
-    show_frm_SetIS_from_step1(forms());
+    navigator().open_internal_standards_from_step1();
 }
 
 void frm1_Settings::cmdPaste_Click() {

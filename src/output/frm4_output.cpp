@@ -7,7 +7,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "output/frm5_preview.h"
-#include "output/quick_results_button.h"
+#include "common/quick_results_button.h"
 #include "rejection/frm3_matrix.h"
 #include "setup/frm1_settings.h"
 #include "timesel/frm2_time.h"

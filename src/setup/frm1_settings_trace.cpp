@@ -12,7 +12,6 @@
 #include "core/calc/post_load_cps.h"
 #include "core/files/reference_files.h"
 #include "core/files/reference_files_blank_data.h"
-#include "forms/form_manager.h"
 #include "setup/frm1_settings.h"
 #include "common/navigator.h"
 

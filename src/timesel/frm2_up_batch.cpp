@@ -5,7 +5,6 @@
 #include "core/sequence/batch_panel.h"
 #include "core/sequence/master_row.h"
 #include "core/store/data_store.h"
-#include "forms/form_manager.h"
 #include "common/navigator.h"
 #include "timesel/frm2_up.h"
 #include "timesel/upb_batch_panel.h"

@@ -4,7 +4,7 @@
 #include "core/calc/blank_stats.h"
 #include "core/store/data_store.h"
 #include "core/timesel/step2_leaving.h"
-#include "forms/form_manager.h"
+#include "forms/form.h"
 #include "forms/picture_box.h"
 #include "common/navigator.h"
 

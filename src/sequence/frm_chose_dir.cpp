@@ -10,7 +10,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "sequence/batch_windows.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -150,7 +150,7 @@ void frm_ChoseDir::cmdOK_Click() {
 }
 
 void frm_ChoseDir::cmdProc_Click() {
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     go_on_with_batch_file(forms(), *this, Start_Batch(store(), ui(), windows));
 }
 

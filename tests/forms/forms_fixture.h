@@ -1,6 +1,7 @@
 #pragma once
-// A headless application, a data store, a scripted Ui and a form manager
-// whose end of the program is only recorded.
+// A headless application, a data store, a scripted Ui and the program's
+// windows, built as the program builds them, whose end of the program is
+// only recorded.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 #include "forms/text_box.h"
+#include "navigation/program_windows.h"
 
 namespace tarvik::testing {
 
@@ -87,7 +89,8 @@ protected:
     std::unique_ptr<DataStore> store = std::make_unique<DataStore>();
     ScriptedUi ui;
     bool quit = false;
-    FormManager forms{*store, ui, [this] { quit = true; }};
+    ProgramWindows windows{*store, ui, [this] { quit = true; }};
+    FormManager& forms = windows.forms();
 };
 
 }  // namespace tarvik::testing

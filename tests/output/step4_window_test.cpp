@@ -11,7 +11,7 @@
 #include "core/support/temp_folder_test.h"
 #include "output/frm4_output.h"
 #include "output/frm5_preview.h"
-#include "output/quick_results_button.h"
+#include "common/quick_results_button.h"
 #include "rejection/matrix_window_fixture.h"
 #include "setup/frm1_settings.h"
 #include "timesel/frm2_time.h"

@@ -149,6 +149,14 @@ inline bool draws_text(const QWidget& w) {
     return qobject_cast<const QAbstractButton*>(&w) != nullptr && qobject_cast<const QPushButton*>(&w) == nullptr;
 }
 
+// A control whose place or size the fonts may decide: one that draws its
+// text, and a label with a background or border that shows a text, which
+// the windows size to it.
+inline bool placed_by_fonts(const QWidget& w) {
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    return draws_text(w) || (label && !label->text().isEmpty());
+}
+
 // The part of a control that draws something, in its container: a label
 // without background or border its text, a check box or option its
 // indicator and caption; any other control its whole rectangle. Designs
@@ -334,7 +342,7 @@ inline const AllowedOverlap* allowed_overlap(const LayoutRules& rules, const QWi
 inline void laid_over_faults(const QWidget& panel, const QWidget& beneath, const std::string& where,
                              bool measure_text, LayoutFaults& faults) {
     for (const QWidget* held : beneath.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (held->isHidden() || shows_nothing(*held) || (!measure_text && draws_text(*held))) continue;
+        if (held->isHidden() || shows_nothing(*held) || (!measure_text && placed_by_fonts(*held))) continue;
         if (panel.geometry().intersects(painted_rect(*held).translated(beneath.pos())))
             faults.add(where + " covers " + describe(*held) + " of " + describe(beneath));
     }
@@ -395,12 +403,12 @@ inline QRect room_of(const QWidget& container) {
 
 // Every visible control placed in `container`, then every container among
 // them. Without the fonts the checks measure in (`measure_text` false) only
-// what lies where no text decides: the controls that draw no text.
+// what lies where no text decides: the controls that no font places.
 inline void container_faults(const QWidget& container, const std::string& name, const LayoutRules& rules,
                              bool measure_text, LayoutFaults& faults) {
     std::vector<const QWidget*> shown;
     for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isHidden() && !shows_nothing(*child) && (measure_text || !draws_text(*child)))
+        if (!child->isHidden() && !shows_nothing(*child) && (measure_text || !placed_by_fonts(*child)))
             shown.push_back(child);
     const QRect room = room_of(container);
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -412,7 +420,7 @@ inline void container_faults(const QWidget& container, const std::string& name, 
                 faults.add(where + " leaves its container");
             } else {
                 for (const QWidget* held : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (held->isHidden() || shows_nothing(*held) || (!measure_text && draws_text(*held))) continue;
+                    if (held->isHidden() || shows_nothing(*held) || (!measure_text && placed_by_fonts(*held))) continue;
                     if (!room.contains(painted_rect(*held).translated(w.pos())))
                         faults.add(where + " holds " + describe(*held) + " past its container's edge");
                 }

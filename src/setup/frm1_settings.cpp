@@ -241,7 +241,7 @@ void frm1_Settings::mnuSettings_Click(int Index) {
             show_frm_InputForm(forms());
             break;
         case 3:
-            forms().get<frm_ChoseDir>().show();
+            forms().get<frm_ChoseDir>().show_in_mode();
             break;
         default:
             break;

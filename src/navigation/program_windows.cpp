@@ -67,7 +67,7 @@ bool ProgramWindows::preview_average_concentrations() { return Preview_Average_C
 
 void ProgramWindows::show_file_list() { forms_.get<frm_FileList>().show(); }
 
-void ProgramWindows::show_folder_window() { forms_.get<frm_ChoseDir>().show(); }
+void ProgramWindows::show_folder_window() { forms_.get<frm_ChoseDir>().show_in_mode(); }
 
 void ProgramWindows::show_drift_correction() { forms_.get<frm_drift>().show(); }
 

@@ -1,7 +1,7 @@
 #include "rejection/frm3_matrix.h"
 
 #include "common/program_documents.h"
-#include "core/base/number_text.h"
+#include "core/base/deviation_factor.h"
 #include "core/base/ui.h"
 #include "core/calc/selection_stats.h"
 #include "core/rejection/grubbs_levels.h"
@@ -122,7 +122,7 @@ void frm3_Matrix::Form_Load() {
     // The shorter window cuts the profile panel off whole.
     Picture1.set_visible(processing);
     txtSD.set_text(s.setSD_IS.text());
-    if (read_number(txtSD.text()) > 0.0) sd_factor_in_force_ = txtSD.text();
+    if (rejection_factor(txtSD.text())) sd_factor_in_force_ = txtSD.text();
     cmdNext.set_caption(s.Create_STM_File == 1   ? "Save STM file"
                         : s.Create_BLK_File == 1 ? "Save BLK file"
                                                  : "Next Step");

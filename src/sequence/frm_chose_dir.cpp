@@ -61,8 +61,13 @@ frm_ChoseDir::frm_ChoseDir(Program& program)
     cmdClose2.on_click = [this] { cmdClose2_Click(); };
 }
 
-void frm_ChoseDir::Form_Activate() {
+void frm_ChoseDir::Form_Load() { lay_out_for_mode(); }
+
+// A click on the open window, or the activation coming back to it, keeps
+// its layout and a batch list shown.
+void frm_ChoseDir::show_in_mode() {
     if (laid_out_for_ != store().Method) lay_out_for_mode();
+    show();
 }
 
 std::array<Control*, 6> frm_ChoseDir::folder_controls() {

@@ -58,8 +58,7 @@ void frm2_UP::show_sequence_file(SequenceLoad outcome) {
     // The window stays the active one, so its activation does not run: the
     // new file's slice count and isotope columns set their controls here.
     held_ = HeldDrawing{true, false, false};
-    show_interval_labels();
-    set_hg_controls();
+    show_file_columns();
     apply_standards_done_rule(s);
     show_batch_panel(*this, s);
     held_.active = false;

@@ -37,6 +37,7 @@
 #include <QStyleOptionTitleBar>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,25 @@ private:
     std::vector<std::string> lines_;
     int count_ = 0;
 };
+
+// The lines of a word-wrapped label as Qt lays its text out in the label's
+// room, each with the blanks it ends in, its word joiners left out.
+inline QStringList wrapped_lines(const QLabel& label) {
+    const QString text = label.text();
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int room = label.contentsRect().width() - 2 * label.margin() - std::max(label.indent(), 0);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+    }
+    layout.endLayout();
+    return lines;
+}
 
 namespace layout_detail {
 
@@ -193,6 +213,12 @@ inline void label_faults(const QLabel& label, const std::string& where, LayoutFa
     const int room = label.contentsRect().width() - 2 * label.margin() - std::max(label.indent(), 0);
     if (label.wordWrap()) {
         if (label.heightForWidth(label.width()) > label.height()) faults.add(where + " wraps beyond its height");
+        // Lines break between words, not after a hyphen or a slash inside one.
+        const QStringList lines = wrapped_lines(label);
+        for (qsizetype k = 0; k + 1 < lines.size(); ++k) {
+            if (!lines[k].isEmpty() && !lines[k].back().isSpace())
+                faults.add(where + ": a line ends inside a word: \"" + lines[k].toStdString() + "\"");
+        }
     } else if (label.sizeHint().width() > label.width() || label.sizeHint().height() > label.height()) {
         faults.add(where + " is cut: needs " + std::to_string(label.sizeHint().width()) + "x" +
                    std::to_string(label.sizeHint().height()));

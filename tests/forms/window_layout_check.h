@@ -139,8 +139,11 @@ namespace layout_detail {
 
 inline constexpr int kUnbounded = 1 << 20;  // pixels
 
+// The text as a user reads it: without the word joiners (U+2060, drawn as
+// nothing) that keep a wrapped caption's words whole.
 inline std::string text_of(const QWidget& w) {
-    if (const auto* label = qobject_cast<const QLabel*>(&w)) return label->text().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        return QString(label->text()).remove(QChar(0x2060)).toStdString();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) return button->text().toStdString();
     if (const auto* combo = qobject_cast<const QComboBox*>(&w)) return combo->currentText().toStdString();
     return {};

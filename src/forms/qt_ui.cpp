@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -113,6 +114,14 @@ std::string QtUi::clipboard_text() { return QGuiApplication::clipboard()->text()
 void QtUi::open_document(const std::string& path_or_url) {
     const QString target = QString::fromStdString(path_or_url);
     QDesktopServices::openUrl(is_web_address(target) ? QUrl(target) : QUrl::fromLocalFile(target));
+}
+
+void QtUi::show_busy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 }  // namespace tarvik

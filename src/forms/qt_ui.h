@@ -1,7 +1,7 @@
 #pragma once
 // The desktop services of the program through Qt: message boxes, open and
-// save dialogs, the clipboard, and the desktop's viewer for documents and
-// web addresses.
+// save dialogs, the clipboard, the desktop's viewer for documents and web
+// addresses, and the busy pointer.
 
 #include <functional>
 
@@ -23,6 +23,7 @@ public:
     void clipboard_set_text(const std::string& text) override;
     std::string clipboard_text() override;
     void open_document(const std::string& path_or_url) override;
+    void show_busy(bool busy) override;
 
 private:
     QWidget* owner() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/number_text.h"
+#include "core/base/text_lines.h"
 
 namespace tarvik {
 
@@ -23,6 +24,7 @@ std::optional<FieldFault> damage(std::string reason) { return FieldFault{0, std:
 std::optional<FieldFault> bare_field_fault(std::string_view raw, const std::optional<double>& number) {
     const std::string shown = "the unquoted value " + shown_field(raw);
     if (raw.find('\0') != std::string_view::npos) return damage(shown + " holds a NUL character");
+    if (raw.find(kUtf8ByteOrderMark) != std::string_view::npos) return damage(shown + " holds a byte-order mark");
     if (number && !std::isfinite(*number)) return damage(shown + " is beyond the range of numbers");
     if (!number && is_not_finite_word(raw)) return damage(shown + " is not a number that can be stored");
     if (raw.find('"') != std::string_view::npos) return FieldFault{0, shown + " holds a double quote", false};

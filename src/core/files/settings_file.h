@@ -22,7 +22,9 @@ inline constexpr double kDefaultUniformDwell = 0.02;
 // (a NUL character, text after a closing quote) and no bare value that a
 // rewrite could not keep. A UTF-8 byte-order mark before the first line is
 // no part of it. A file that does not fit changes nothing and is reported
-// with a line naming the file, the line and what belongs there.
+// with a line naming the file, the line and what belongs there; one that
+// cannot be opened for another reason than its absence (a symbolic link
+// loop, permission) with a line giving that reason.
 
 // Reads a Setting File; then the setRatioShow values become numbers and
 // the internal-standard slots, Blank_From_Data, Dwell_From_File, Lin_Scale

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace tarvik::testing {
@@ -27,6 +29,33 @@ inline pid_t start_as_other_user(mode_t mask, const std::function<bool()>& work)
         ::_exit(became ? (work() ? 0 : 1) : 2);
     }
     return child;
+}
+
+// Runs `work` in a child process as kOtherUser under `mask` and returns the
+// text it gives; nothing when the child could not become that user or did
+// not end normally.
+inline std::optional<std::string> text_as_other_user(mode_t mask, const std::function<std::string()>& work) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) return std::nullopt;
+    const pid_t child = start_as_other_user(mask, [&] {
+        ::close(pipe_ends[0]);
+        const std::string text = work();
+        for (std::size_t written = 0; written < text.size();) {
+            const ssize_t n = ::write(pipe_ends[1], text.data() + written, text.size() - written);
+            if (n <= 0) return false;
+            written += static_cast<std::size_t>(n);
+        }
+        return true;
+    });
+    ::close(pipe_ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_ends[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return text;
 }
 
 // The exit status of a child process once it has ended; -1 when it did not end normally.

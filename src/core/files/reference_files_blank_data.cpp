@@ -89,20 +89,26 @@ bool Blank_From_Data_File(DataStore& store, Ui& ui, const std::string& path) {
         return false;
     }
     const int n = blank->rows;
-    store.Blk_Iso = blank->names;
-    store.Blk_Count = blank->count;
-    store.Blk_Rows = n;
-    store.Blk_Val = {};
-    store.Blk_Err = {};
+    RefArray<double> means{}, deviations{};
     for (int i = 1; i <= blank->count; ++i) {
         double sum = 0.0;
         for (int t = 1; t <= n; ++t) sum += blank->data(t, i);
         const double mean = sum / n;
         double squares = 0.0;
         for (int t = 1; t <= n; ++t) squares += (blank->data(t, i) - mean) * (blank->data(t, i) - mean);
-        store.Blk_Val[i] = mean;
-        store.Blk_Err[i] = *sample_sd(squares, n);
+        means[i] = mean;
+        deviations[i] = *sample_sd(squares, n);
+        // Numbers so large that their sum or squares leave the range of numbers give no blank.
+        if (!std::isfinite(means[i]) || !std::isfinite(deviations[i])) {
+            report_load_failure(ui, path);
+            return false;
+        }
     }
+    store.Blk_Iso = blank->names;
+    store.Blk_Count = blank->count;
+    store.Blk_Rows = n;
+    store.Blk_Val = means;
+    store.Blk_Err = deviations;
     store.Blk_Data = std::move(blank->data);
     store.Blk_File_Path = path;
     return true;

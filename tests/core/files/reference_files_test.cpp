@@ -294,6 +294,8 @@ TEST_F(RefFiles, BlankFromADataFileFailuresKeepTheBlank) {
         {"101 isotopes", wide + "\r\n1\r\n\r\n2\r\n"},
         {"6001 used lines", long_file},
         {"a number too large for a double", "t\r\nT,A\r\n1,4\r\nx\r\n2,1e400\r\n"},
+        {"a deviation too large for a double", "t\r\nT,A\r\n1,1e300\r\nx\r\n2,-1e300\r\n"},
+        {"a mean too large for a double", "t\r\nT,A\r\n1,1.7e308\r\nx\r\n2,1.7e308\r\n"},
     };
     for (const BadFile& b : bad) {
         SCOPED_TRACE(b.what);
@@ -309,7 +311,7 @@ TEST_F(RefFiles, BlankFromADataFileFailuresKeepTheBlank) {
 TEST_F(RefFiles, SaveRoundsToThreeDecimalsAndNeverWritesZero) {
     const std::vector<std::pair<double, const char*>> cases = {
         {0.00049, "0.001"}, {0.00025, "0.001"}, {0.0625, "0.063"}, {-0.0625, "-0.062"}, {12.3456, "12.346"},
-        {0.0, "0.001"},     {1500.0, "1500"},
+        {0.0, "0.001"},     {1500.0, "1500"},   {1e306, "1E+306"},  {-1.5e306, "-1.5E+306"},
     };
     store.Num_Iso = static_cast<int>(cases.size());
     for (std::size_t k = 0; k < cases.size(); ++k) {

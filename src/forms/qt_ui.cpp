@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -118,9 +117,9 @@ void QtUi::open_document(const std::string& path_or_url) {
 
 void QtUi::show_busy(bool busy) {
     if (busy) {
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        if (!busy_) busy_.emplace();
     } else {
-        QApplication::restoreOverrideCursor();
+        busy_.reset();
     }
 }
 

@@ -4,8 +4,10 @@
 // addresses, and the busy pointer.
 
 #include <functional>
+#include <optional>
 
 #include "core/base/ui.h"
+#include "forms/busy_pointer.h"
 
 class QWidget;
 
@@ -30,6 +32,7 @@ private:
     std::string file_dialog(const FileDialogRequest& request, bool save);
 
     std::function<QWidget*()> owner_;
+    std::optional<BusyPointer> busy_;
 };
 
 }  // namespace tarvik

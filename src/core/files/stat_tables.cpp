@@ -47,41 +47,36 @@ void report_table_failure(Ui& ui, const char* name, const std::string& fault) {
     show_warning(ui, text, kProgramTitle);
 }
 
-}  // namespace
-
-bool Load_Grubbs_Table(DataStore& store, Ui& ui, const std::string& path) {
+// Reads the table at `path` into the columns, record k into element
+// k - 1 + `first_element`.
+template <std::size_t Size, std::size_t N>
+bool load_table(StatTables& tables, Ui& ui, const std::string& path, const char* name, int rows, int first_element,
+                const std::array<std::array<OptDouble, Size> StatTables::*, N>& columns) {
     std::string fault;
-    const bool whole = read_table<5>(
-        path, 98,
-        [&store](int row, const std::array<double, 5>& v) {
-            const auto n = static_cast<std::size_t>(row + 3);
-            store.Grubbs_10[n] = v[0];
-            store.Grubbs_7_5[n] = v[1];
-            store.Grubbs_5[n] = v[2];
-            store.Grubbs_2_5[n] = v[3];
-            store.Grubbs_1[n] = v[4];
+    const bool whole = read_table<N>(
+        path, rows,
+        [&](int row, const std::array<double, N>& values) {
+            for (std::size_t k = 0; k < N; ++k)
+                (tables.*columns[k])[static_cast<std::size_t>(row + first_element)] = values[k];
         },
         fault);
-    if (!whole) report_table_failure(ui, kGrubbsTableName, fault);
+    if (!whole) report_table_failure(ui, name, fault);
     return whole;
 }
 
+}  // namespace
+
+bool Load_Grubbs_Table(DataStore& store, Ui& ui, const std::string& path) {
+    // Record k holds the row for n = k + 2 at 10, 7.5, 5, 2.5 and 1 %.
+    return load_table(store, ui, path, kGrubbsTableName, 98, 3,
+                      std::array{&StatTables::Grubbs_10, &StatTables::Grubbs_7_5, &StatTables::Grubbs_5,
+                                 &StatTables::Grubbs_2_5, &StatTables::Grubbs_1});
+}
+
 bool Load_Student_Table(DataStore& store, Ui& ui, const std::string& path) {
-    std::string fault;
-    const bool whole = read_table<6>(
-        path, 101,
-        [&store](int row, const std::array<double, 6>& v) {
-            const auto i = static_cast<std::size_t>(row + 1);
-            store.Student_T1[i] = v[0];
-            store.Student_T2[i] = v[1];
-            store.Student_T3[i] = v[2];
-            store.Student_T4[i] = v[3];
-            store.Student_T5[i] = v[4];
-            store.Student_T6[i] = v[5];
-        },
-        fault);
-    if (!whole) report_table_failure(ui, kStudentTableName, fault);
-    return whole;
+    return load_table(store, ui, path, kStudentTableName, 101, 1,
+                      std::array{&StatTables::Student_T1, &StatTables::Student_T2, &StatTables::Student_T3,
+                                 &StatTables::Student_T4, &StatTables::Student_T5, &StatTables::Student_T6});
 }
 
 }  // namespace tarvik

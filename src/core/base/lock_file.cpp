@@ -58,7 +58,9 @@ int system_open(const char* path, int flags, mode_t mode) { return ::open(path, 
 
 LockFileOpening open_lock_file(const fs::path& path, mode_t mode, const OpenCall& open) {
     // Not blocking: a named pipe of that name must not hold the program up.
-    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK;
+    // Not following a symbolic link: one that leads nowhere would be found
+    // and missed again for ever.
+    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
     for (;;) {
         const int made = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, mode);
         if (made >= 0) return {made, true, 0};
@@ -81,7 +83,10 @@ FileLock::FileLock(fs::path path, mode_t mode, const LockWait& wait, std::error_
     for (;;) {
         const LockFileOpening opened = open_lock_file(path_, mode);
         if (opened.fd < 0) {
-            error = {opened.error, std::generic_category()};
+            std::error_code ec;
+            error = opened.error == ELOOP && fs::is_symlink(fs::symlink_status(path_, ec))
+                        ? std::error_code(FileFault::LockNotRegular)
+                        : std::error_code(opened.error, std::generic_category());
             return;
         }
         struct stat locked {};

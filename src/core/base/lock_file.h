@@ -28,7 +28,7 @@ struct LockFileOpening {
 // folder needs (flock(2), NFS), making it when missing. Only where writing
 // is refused for want of permission (another user's 0644 lock file) is
 // it opened for reading, which a lock on a local folder makes do with.
-// Never waits for a named pipe.
+// Never waits for a named pipe, and never follows a symbolic link (ELOOP).
 LockFileOpening open_lock_file(const std::filesystem::path& path, mode_t mode, const OpenCall& open = system_open);
 
 // How long a lock that another program holds is waited for: giving up

@@ -124,12 +124,16 @@ TEST_F(FileLinesRead, AFileChangedWhileItIsReadIsReadAgain) {
          {"c,3", "d,4"}, {}},
         {"cut short",
          [&](int reading) {
-             if (reading == 1) ASSERT_EQ(::truncate(file.c_str(), 5), 0);
+             if (reading == 1) {
+                 ASSERT_EQ(::truncate(file.c_str(), 5), 0);
+             }
          },
          {"a,1"}, {}},
         {"replaced by another file",
          [&](int reading) {
-             if (reading == 1) ASSERT_TRUE(write_file_atomically(file, second + "e,5\r\n"));
+             if (reading == 1) {
+                 ASSERT_TRUE(write_file_atomically(file, second + "e,5\r\n"));
+             }
          },
          {"c,3", "d,4", "e,5"}, {}},
         {"rewritten at every reading",
@@ -150,7 +154,9 @@ TEST_F(FileLinesRead, AFileChangedWhileItIsReadIsReadAgain) {
         });
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(lines, c.lines);
-        if (c.readings != 0) EXPECT_EQ(readings, c.readings);
+        if (c.readings != 0) {
+            EXPECT_EQ(readings, c.readings);
+        }
     }
 }
 

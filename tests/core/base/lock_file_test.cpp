@@ -20,7 +20,8 @@ struct Answer {
 // a lock on a network folder needs it opened for writing, so reading is
 // tried only where writing is refused for want of permission. Each open
 // says what it asks ("make" creates the file, "write" and "read" open it),
-// never waits for a named pipe, and the system's answers come from the table.
+// never waits for a named pipe nor follows a symbolic link, and the
+// system's answers come from the table.
 TEST(LockFileOpening, WritingFirstAndReadingOnlyWherePermissionIsWanting) {
     struct Case {
         const char* what;
@@ -34,6 +35,7 @@ TEST(LockFileOpening, WritingFirstAndReadingOnlyWherePermissionIsWanting) {
         {"another user's 0644 lock file", {{-1, EEXIST}, {-1, EACCES}, {9}}, "make write read", {9, false, 0}},
         {"another user's 0600 lock file", {{-1, EEXIST}, {-1, EACCES}, {-1, EACCES}}, "make write read",
          {-1, false, EACCES}},
+        {"a symbolic link in its place", {{-1, EEXIST}, {-1, ELOOP}}, "make write", {-1, false, ELOOP}},
         {"a read-only disk", {{-1, EEXIST}, {-1, EROFS}}, "make write", {-1, false, EROFS}},
         {"writing refused otherwise", {{-1, EEXIST}, {-1, EPERM}}, "make write", {-1, false, EPERM}},
         {"a folder this user may not write", {{-1, EACCES}}, "make", {-1, false, EACCES}},
@@ -48,6 +50,7 @@ TEST(LockFileOpening, WritingFirstAndReadingOnlyWherePermissionIsWanting) {
         std::size_t next = 0;
         std::string asked;
         bool waits = false;
+        bool follows = false;
         const OpenCall open = [&](const char* path, int flags, mode_t mode) {
             EXPECT_STREQ(path, "/lab/data/.0_quick-results.lock");
             asked += asked.empty() ? "" : " ";
@@ -57,6 +60,7 @@ TEST(LockFileOpening, WritingFirstAndReadingOnlyWherePermissionIsWanting) {
                 asked += (flags & O_ACCMODE) == O_RDWR ? "write" : (flags & O_ACCMODE) == O_RDONLY ? "read" : "?";
             }
             waits |= (flags & O_NONBLOCK) == 0;
+            follows |= (flags & O_NOFOLLOW) == 0;
             if (next == c.answers.size()) {
                 ADD_FAILURE() << "asked once too often";
                 errno = EIO;
@@ -69,6 +73,7 @@ TEST(LockFileOpening, WritingFirstAndReadingOnlyWherePermissionIsWanting) {
         const LockFileOpening opening = open_lock_file("/lab/data/.0_quick-results.lock", 0664, open);
         EXPECT_EQ(asked, c.asked);
         EXPECT_FALSE(waits);
+        EXPECT_FALSE(follows);
         EXPECT_EQ(opening.fd, c.opening.fd);
         EXPECT_EQ(opening.made, c.opening.made);
         EXPECT_EQ(opening.error, c.opening.error);

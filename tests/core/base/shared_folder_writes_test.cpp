@@ -112,8 +112,8 @@ class SharedFolderWrites : public testing::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        if (::geteuid() != 0) TARVIK_SKIP_UNLESS_CI("playing a second user needs root");
-        fs::permissions(folder_, fs::perms::all);
+        if (const std::string unavailable = testing::open_to_other_user(folder_); !unavailable.empty())
+            TARVIK_SKIP_UNLESS_CI(unavailable);
     }
 
     // A folder of root's with `mode` (0777 or the sticky 01777).
@@ -199,11 +199,12 @@ TEST_F(SharedFolderWrites, AnotherUsersFileIsRefusedOrWrittenWhereItStands) {
     }
 }
 
-// A named pipe in place of the lock file is refused at once, and a lock that
-// another program keeps is waited for with the busy pointer, then given up
-// naming the file; nothing is written.
+// A named pipe or a symbolic link that leads nowhere in place of the lock
+// file is refused at once, and a lock that another program keeps is waited
+// for with the busy pointer, then given up naming the file; nothing is
+// written.
 TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsTheAppend) {
-    enum class Lock { Pipe, Held };
+    enum class Lock { Pipe, LinkToNothing, Held };
     struct Case {
         const char* what;
         Lock lock;
@@ -216,6 +217,8 @@ TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsThe
         {"a pipe, root", Lock::Pipe, Writer::QuickResults, kRoot, kQuickFailure},
         {"a pipe, another user", Lock::Pipe, Writer::QuickResults, kOther, kQuickFailure},
         {"a pipe before the summary, another user", Lock::Pipe, Writer::Summary, kOther, summary_failure},
+        {"a link to nothing, root", Lock::LinkToNothing, Writer::QuickResults, kRoot, kQuickFailure},
+        {"a link to nothing, another user", Lock::LinkToNothing, Writer::QuickResults, kOther, kQuickFailure},
         {"held, root", Lock::Held, Writer::QuickResults, kRoot, kQuickFailure},
         {"held, another user", Lock::Held, Writer::QuickResults, kOther, kQuickFailure},
         {"held before the summary, another user", Lock::Held, Writer::Summary, kOther, summary_failure},
@@ -231,6 +234,8 @@ TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsThe
         int held = -1;
         if (c.lock == Lock::Pipe) {
             ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0);
+        } else if (c.lock == Lock::LinkToNothing) {
+            fs::create_symlink("nothing", lock);
         } else {
             held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             ASSERT_GE(held, 0);
@@ -241,13 +246,16 @@ TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsThe
 
         const std::string first_line = c.writer == Writer::Summary ? c.message + file.string() : c.message;
         const std::string expected =
-            c.lock == Lock::Pipe
+            c.lock != Lock::Held
                 ? first_line + "\r\r" + file.string() + ": its lock file " + lock.string() + " is no regular file.\n"
                 : first_line + "\r\r" + file.string() +
                       ": another program holds the file.\n(busy pointer shown)\n(busy pointer hidden)\n";
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(read_file(file), old);
-        EXPECT_EQ(fs::status(lock).type(), c.lock == Lock::Pipe ? fs::file_type::fifo : fs::file_type::regular);
+        const fs::file_type lock_type = c.lock == Lock::Pipe            ? fs::file_type::fifo
+                                        : c.lock == Lock::LinkToNothing ? fs::file_type::symlink
+                                                                        : fs::file_type::regular;
+        EXPECT_EQ(fs::symlink_status(lock).type(), lock_type);
     }
 }
 

@@ -365,7 +365,8 @@ std::string loads_take_one_version(const std::string& file, const std::vector<st
 // it. No load takes a table that mixes two versions, as this user and as
 // another one.
 TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesTheTableOfOneVersionOrSaysItChanges) {
-    if (::geteuid() != 0) TARVIK_SKIP_UNLESS_CI("a writer the system never holds up and a second user need root");
+    if (const std::string unavailable = testing::open_to_other_user(folder_); !unavailable.empty())
+        TARVIK_SKIP_UNLESS_CI(unavailable);
     const std::string first = testing::numbered_export(400, 20), second = digits_raised(first);
     ASSERT_EQ(first.size(), second.size());
     set_csv_layout(1, 2, 2);
@@ -374,7 +375,6 @@ TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesTheTableOfOneVersionOrSaysItCh
         ASSERT_TRUE(Load_Data_File(store, ui, windows, write("version.csv", version)));
         tables.push_back(table_taken(store));
     }
-    std::filesystem::permissions(folder_, std::filesystem::perms::all);
     for (const testing::Rewrite how : {testing::Rewrite::SameSize, testing::Rewrite::Replaced}) {
         SCOPED_TRACE(how == testing::Rewrite::SameSize ? "rewritten in place with the same size" : "replaced");
         const std::string file = write("being-written.csv", first);
@@ -382,7 +382,7 @@ TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesTheTableOfOneVersionOrSaysItCh
                                                std::filesystem::perms::group_read |
                                                std::filesystem::perms::others_read);
         const testing::RewrittenInPlace rewriter(file, {first, second}, how, true);
-        ASSERT_TRUE(rewriter.never_held_up());
+        if (!rewriter.never_held_up()) TARVIK_SKIP_UNLESS_CI("the system gives the rewriting thread no real-time priority");
         EXPECT_EQ(loads_take_one_version(file, tables[0], tables[1]), "");
         EXPECT_EQ(testing::text_as_other_user(022, [&] { return loads_take_one_version(file, tables[0], tables[1]); }),
                   std::optional<std::string>(""));

@@ -3,7 +3,6 @@
 // refusal names the file and the reason, and the store keeps what it held.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,8 +25,8 @@ namespace fs = std::filesystem;
 using RefusalsForEveryUser = testing::TempFolderTest;
 
 TEST_F(RefusalsForEveryUser, DamagedAndUnreadableFilesAreRefusedWithTheirReason) {
-    if (::geteuid() != 0) TARVIK_SKIP_UNLESS_CI("playing a second user needs root");
-    fs::permissions(folder_, fs::perms::all);
+    if (const std::string unavailable = testing::open_to_other_user(folder_); !unavailable.empty())
+        TARVIK_SKIP_UNLESS_CI(unavailable);
     std::string grubbs = "header\r\n\"1.1\"5,1,2,3,4,5\r\n";
     ASSERT_TRUE(write_file_atomically(path("grubbs.dat"), grubbs));
     ASSERT_TRUE(write_file_atomically(path("two-marks.stm"), "\xEF\xBB\xBF\xEF\xBB\xBF\"Mg25\",5,1\r\n"));

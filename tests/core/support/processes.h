@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ inline constexpr uid_t kOtherUser = 65534;
 inline pid_t start_as_other_user(mode_t mask, const std::function<bool()>& work) {
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool became = ::setgroups(0, nullptr) == 0 && ::setgid(kOtherUser) == 0 && ::setuid(kOtherUser) == 0;
+        // Real, effective and saved ids alike, so that the child cannot become root again.
+        const bool became = ::setgroups(0, nullptr) == 0 && ::setresgid(kOtherUser, kOtherUser, kOtherUser) == 0 &&
+                            ::setresuid(kOtherUser, kOtherUser, kOtherUser) == 0 && ::geteuid() == kOtherUser;
         ::umask(mask);
         ::_exit(became ? (work() ? 0 : 1) : 2);
     }
@@ -63,6 +66,22 @@ inline int exit_status(pid_t child) {
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
+}
+
+// Opens `folder` to every user and tells why kOtherUser cannot work in it:
+// playing that user needs root, and the system's temporary folder may lie
+// where that user cannot go. Empty where it can.
+inline std::string open_to_other_user(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return "playing a second user needs root";
+    std::error_code ec;
+    std::filesystem::permissions(folder, std::filesystem::perms::all, ec);
+    const pid_t child =
+        start_as_other_user(022, [&] { return ::access(folder.c_str(), R_OK | W_OK | X_OK) == 0; });
+    switch (exit_status(child)) {
+        case 0: return "";
+        case 1: return "user " + std::to_string(kOtherUser) + " cannot reach " + folder.string();
+        default: return "a process cannot become user " + std::to_string(kOtherUser);
+    }
 }
 
 // Runs `work(p)` in `count` child processes p = 0 .. count - 1 at the same

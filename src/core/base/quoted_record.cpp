@@ -46,10 +46,9 @@ std::optional<FieldFault> quoted_field_fault(std::string_view text, std::string_
 bool RecordReader::at_line_end() const { return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n'); }
 
 void RecordReader::skip_line_end() {
-    const std::size_t before = pos_;
-    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    if (pos_ != before) ++line_;
+    if (!at_line_end()) return;
+    pos_ += split_line(std::string_view(text_).substr(pos_)).next;
+    ++line_;
 }
 
 std::string_view RecordReader::skip_past_separator() {
@@ -95,9 +94,9 @@ std::optional<Value> RecordReader::next_field() {
 std::optional<std::string> RecordReader::next_line() {
     if (at_end()) return std::nullopt;
     item_line_ = line_;
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && !at_line_end()) ++pos_;
-    std::string line = text_.substr(start, pos_ - start);
+    const LineSplit split = split_line(std::string_view(text_).substr(pos_));
+    std::string line = text_.substr(pos_, split.length);
+    pos_ += split.length;
     skip_line_end();
     return line;
 }

@@ -72,7 +72,7 @@ TEST_F(RefusalsForEveryUser, DamagedAndUnreadableFilesAreRefusedWithTheirReason)
         path("bare.blk") + please + "Record 1 (line 1), field 1: the unquoted value Mg25\" holds a double quote.\n" +
         load + path("loop.csv") + please + "The file cannot be read: too many symbolic links.\n" + load +
         path("mode.set") + hint +
-        "Line 1 of mode.set: it is empty; expected a whole number from 0 to 3 and the key \"Method\".\n" + load +
+        "Line 1 of mode.set: it is empty; expected a whole number and the key \"Method\".\n" + load +
         path("loop.set") + hint + "The file cannot be read: too many symbolic links.\nkept";
     EXPECT_EQ(refusals(), expected);
     EXPECT_EQ(testing::text_as_other_user(022, refusals), std::optional<std::string>(expected));

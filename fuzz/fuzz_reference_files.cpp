@@ -7,7 +7,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -102,6 +104,19 @@ void expect_same_table(Reader reader, const DataStore& read, const DataStore& ag
             if (again.Blk_Data(row, i) != read.Blk_Data(row, i)) std::abort();
 }
 
+// A text as a support file keeps it: a quote as ', a line break as a blank.
+std::string as_written(std::string text) {
+    for (char& c : text) c = c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
+    return text;
+}
+
+// `read` is `value` rounded to three decimals as a file of 15 significant
+// digits keeps it, and never 0 (0.001 in place of 0).
+bool rounded_to_three_decimals(double read, double value) {
+    if (read == 0.0 || !std::isfinite(read)) return false;
+    return std::fabs(read - value) <= 0.0015 + 1e-14 * std::fabs(value);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -117,16 +132,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!load(reader, *again, ui, fuzz::as_file(text, "written"))) std::abort();
         expect_same_table(reader, *store, *again);
     }
-    // The blank as a new reference file, then read back.
-    store->Num_Iso = store->Blk_Count;
-    for (int i = 1; i <= store->Blk_Count; ++i) {
+    // The blank as a new reference file, then read back: the same names as
+    // the writer keeps texts, and each value and error to three decimals,
+    // never 0.
+    const int n = store->Blk_Count;
+    store->Num_Iso = n;
+    for (int i = 1; i <= n; ++i) {
         store->Iso_Name[i] = store->Blk_Iso[i];
         store->Acc_Mean_Cps[i] = ResultCell::number(store->Blk_Val[i]);
         store->Acc_SE_Cps[i] = ResultCell::number(store->Blk_Err[i]);
     }
     const std::string written = fuzz::as_file("", "written.blk");
-    Save_Ref_File(*store, ui, written);
-    Load_Blank_File(*store, ui, written);
+    std::filesystem::remove(written);
+    if (!Save_Ref_File(*store, ui, written) || !Load_Blank_File(*again, ui, written) || again->Blk_Count != n)
+        std::abort();
+    for (int i = 1; i <= n; ++i) {
+        if (again->Blk_Iso[i] != as_written(store->Iso_Name[i])) std::abort();
+        if (!rounded_to_three_decimals(again->Blk_Val[i], store->Blk_Val[i])) std::abort();
+        if (!rounded_to_three_decimals(again->Blk_Err[i], store->Blk_Err[i])) std::abort();
+    }
     store->Num_Iso = 0;
     return 0;
 }

@@ -18,7 +18,7 @@
 #include "core/base/number_text.h"
 #include "core/base/ui.h"
 #include "core/store/store_measurement.h"
-#include "core/store/value.h"
+#include "core/base/value.h"
 
 namespace tarvik::fuzz {
 
@@ -38,6 +38,7 @@ public:
     void clipboard_set_text(const std::string& text) override { clipboard_ = text; }
     std::string clipboard_text() override { return clipboard_; }
     void open_document(const std::string&) override {}
+    void show_busy(bool) override {}
 
 private:
     std::string clipboard_;

@@ -115,4 +115,12 @@ void QtUi::open_document(const std::string& path_or_url) {
     QDesktopServices::openUrl(is_web_address(target) ? QUrl(target) : QUrl::fromLocalFile(target));
 }
 
+void QtUi::show_busy(bool busy) {
+    if (busy) {
+        if (!busy_) busy_.emplace();
+    } else {
+        busy_.reset();
+    }
+}
+
 }  // namespace tarvik

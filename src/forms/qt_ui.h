@@ -1,11 +1,13 @@
 #pragma once
 // The desktop services of the program through Qt: message boxes, open and
-// save dialogs, the clipboard, and the desktop's viewer for documents and
-// web addresses.
+// save dialogs, the clipboard, the desktop's viewer for documents and web
+// addresses, and the busy pointer.
 
 #include <functional>
+#include <optional>
 
 #include "core/base/ui.h"
+#include "forms/busy_pointer.h"
 
 class QWidget;
 
@@ -23,12 +25,14 @@ public:
     void clipboard_set_text(const std::string& text) override;
     std::string clipboard_text() override;
     void open_document(const std::string& path_or_url) override;
+    void show_busy(bool busy) override;
 
 private:
     QWidget* owner() const;
     std::string file_dialog(const FileDialogRequest& request, bool save);
 
     std::function<QWidget*()> owner_;
+    std::optional<BusyPointer> busy_;
 };
 
 }  // namespace tarvik

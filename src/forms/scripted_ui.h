@@ -35,6 +35,9 @@ public:
     // The desktop's clock until a time is set.
     LocalTime local_time() override { return time_.value_or(read_local_clock()); }
     void set_local_time(const LocalTime& time) { time_ = time; }
+    void show_busy(bool busy) override { busy_shown_.push_back(busy); }
+    std::optional<std::chrono::milliseconds> lock_wait_limit() override { return lock_wait_limit_; }
+    void set_lock_wait_limit(std::chrono::milliseconds limit) { lock_wait_limit_ = limit; }
 
     // Runs as each message box is shown, for tests that look at the program's state meanwhile.
     std::function<void(const MessageRequest&)> on_message;
@@ -44,6 +47,8 @@ public:
     std::vector<std::string> message_texts() const;
     const std::vector<FileDialogRequest>& dialogs() const { return dialogs_; }
     const std::vector<std::string>& opened_documents() const { return opened_; }
+    // Each showing (true) and hiding (false) of the busy pointer, in order.
+    const std::vector<bool>& busy_shown() const { return busy_shown_; }
     bool answers_used_up() const { return answers_.empty() && paths_.empty(); }
 
 private:
@@ -56,6 +61,8 @@ private:
     std::vector<std::string> opened_;
     std::string clipboard_;
     std::optional<LocalTime> time_;
+    std::vector<bool> busy_shown_;
+    std::optional<std::chrono::milliseconds> lock_wait_limit_;
 };
 
 // The answer of a box's default button.

@@ -1,6 +1,7 @@
 #include "forms/qt_ui.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -106,6 +107,20 @@ TEST_F(QtUiTest, ClipboardKeepsText) {
     EXPECT_EQ(qt_ui.clipboard_text(), "Pb206\tPb207\r1\t2\r");
     qt_ui.clipboard_clear();
     EXPECT_EQ(qt_ui.clipboard_text(), "");
+}
+
+// The busy pointer of a write that waits for a file stands over the whole
+// program until the wait ends; shown twice, it still goes with one hiding.
+TEST_F(QtUiTest, BusyPointerStandsUntilTheWaitEnds) {
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    qt_ui.show_busy(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    qt_ui.show_busy(true);
+    qt_ui.show_busy(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    qt_ui.show_busy(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

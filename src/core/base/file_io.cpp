@@ -1,15 +1,18 @@
 #include "core/base/file_io.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 
-#include "core/base/file_bytes.h"
+#include "core/base/file_faults.h"
+#include "core/base/regular_file.h"
+#include "core/base/text_lines.h"
 
 namespace tarvik {
 
@@ -36,11 +39,19 @@ fs::path written_file(fs::path path, std::error_code& error) {
     return {};
 }
 
+fs::path folder_of(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+
+// The file a write replaces, if there is one.
+std::optional<struct stat> replaced_file(const fs::path& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old;
+    return std::nullopt;
+}
+
 // The permissions of the file to write: those of the file it replaces, or
 // those of a new file under the process's umask.
-mode_t mode_for(const fs::path& target) {
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+mode_t mode_for(const std::optional<struct stat>& old) {
+    if (old) return old->st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -59,111 +70,34 @@ bool write_all(int fd, std::string_view content) {
     return true;
 }
 
-std::string reason_text(const std::error_code& error) {
-    if (error.category() == std::generic_category() || error.category() == std::system_category()) {
-        switch (error.value()) {
-            case ENOSPC: return "the disk is full";
-            case EDQUOT: return "the disk quota is used up";
-            case EACCES:
-            case EPERM: return "permission denied";
-            case EROFS: return "the disk is read-only";
-            case EFBIG: return "the file would be larger than the file-size limit allows";
-            case ENOENT:
-            case ENOTDIR: return "no such folder";
-            case ENAMETOOLONG: return "the name is too long";
-            case EISDIR: return "a folder of that name is in the way";
-            case ELOOP: return "too many symbolic links";
-            default: break;
-        }
-    }
-    return error.message();
+// The rename needs only the folder's permission: a file that this user may
+// not write is refused before it is replaced.
+bool refuse_read_only(const fs::path& target, std::error_code& error) {
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return false;
+    error = FileFault::ReadOnlyTarget;
+    return true;
 }
 
-// The lock file opened for flock, which works on a file opened for reading
-// as on one opened for writing. A lock file made here gets the target's
-// permissions whatever the umask, so that every user who may write the
-// target may open it; one made by another user is opened for reading.
-int open_lock_file(const fs::path& path, mode_t mode) {
-    for (;;) {
-        const int made = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (made >= 0) {
-            ::fchmod(made, mode);
-            return made;
-        }
-        if (errno != EEXIST) return -1;
-        const int found = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (found >= 0 || errno != ENOENT) return found;
-        // Removed by its holder meanwhile: made anew.
-    }
+// A sticky folder (mode 1777) lets only its owner and the file's replace a file.
+bool refused_by_sticky_folder(const fs::path& target) {
+    struct stat folder {}, file {};
+    return ::stat(folder_of(target).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+           ::stat(target.c_str(), &file) == 0 && file.st_uid != ::geteuid();
 }
 
-// An exclusive flock on a lock file, held while the object lives. The file
-// is made when missing and removed when the lock ends; a lock won on a file
-// that another holder has removed meanwhile is tried again on the new one.
-class FileLock {
-public:
-    FileLock(fs::path path, mode_t mode) : path_(std::move(path)) {
-        for (;;) {
-            fd_ = open_lock_file(path_, mode);
-            if (fd_ < 0) return;
-            int result = 0;
-            do {
-                result = ::flock(fd_, LOCK_EX);
-            } while (result != 0 && errno == EINTR);
-            struct stat locked {}, named {};
-            if (result == 0 && ::fstat(fd_, &locked) == 0 && ::stat(path_.c_str(), &named) == 0 &&
-                locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)
-                return;
-            const int failure = result != 0 ? errno : 0;
-            ::close(fd_);
-            fd_ = -1;
-            if (failure != 0) {
-                errno = failure;
-                return;
-            }
-        }
-    }
-    ~FileLock() {
-        if (fd_ < 0) return;
-        ::unlink(path_.c_str());
-        ::close(fd_);
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    bool held() const { return fd_ >= 0; }
-
-private:
-    fs::path path_;
-    int fd_ = -1;
-};
-
-}  // namespace
-
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-    const std::optional<FileBytes> file = FileBytes::read(path);
-    if (!file) return std::nullopt;
-    return std::string(file->bytes());
-}
-
-std::optional<std::string> read_text_file(const std::filesystem::path& path) {
-    const std::optional<FileBytes> file = FileBytes::read(path);
-    if (!file) return std::nullopt;
-    return std::string(file->text());
-}
-
-bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error) {
-    error.clear();
-    const fs::path target = written_file(path, error);
-    if (error) return false;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ".tarvik-XXXXXX").string();
-    const mode_t mode = mode_for(target);
+// The target replaced by a temporary file of the same folder.
+bool replace_file(const fs::path& target, std::string_view content, std::error_code& error) {
+    std::string temp = (folder_of(target) / ".tarvik-XXXXXX").string();
+    const std::optional<struct stat> old = replaced_file(target);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         error = last_system_error();
         return false;
     }
-    bool ok = write_all(fd, content) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
+    // A shared file stays its owner's where this user may give it (root);
+    // before the permissions, which a change of owner may clear.
+    if (old && ::fchown(fd, old->st_uid, old->st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+    bool ok = write_all(fd, content) && ::fsync(fd) == 0 && ::fchmod(fd, mode_for(old)) == 0;
     if (!ok) error = last_system_error();
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -172,9 +106,79 @@ bool write_file_atomically(const fs::path& path, std::string_view content, std::
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = last_system_error();
+        if (error.value() == EPERM && refused_by_sticky_folder(target)) error = FileFault::StickyFolder;
     }
     if (!ok) std::remove(temp.c_str());
     return ok;
+}
+
+// `added` written at the end of the file where it stands; on a failure the
+// file is cut back to its old end, so that no part of a line stays.
+bool append_in_place(const fs::path& target, std::string_view added, std::error_code& error) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = last_system_error();
+        return false;
+    }
+    struct stat old {};
+    bool ok = ::fstat(fd, &old) == 0 && write_all(fd, added) && ::fsync(fd) == 0;
+    if (!ok) {
+        error = last_system_error();
+        (void)::ftruncate(fd, old.st_size);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = last_system_error();
+    }
+    return ok;
+}
+
+}  // namespace
+
+std::optional<std::string> read_file(const fs::path& path, std::error_code& error) {
+    error.clear();
+    const int fd = open_regular_file(path, error);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        try {
+            std::string read(static_cast<std::size_t>(info.st_size), '\0');
+            if (const std::optional<std::size_t> size = read_into(fd, read.data(), read.size())) {
+                read.resize(*size);
+                bytes = std::move(read);
+            }
+        } catch (const std::bad_alloc&) {
+            // Larger than the memory the system gives: a file the program cannot read.
+        } catch (const std::length_error&) {
+        }
+    }
+    ::close(fd);
+    if (!bytes) error = FileFault::Unreadable;
+    return bytes;
+}
+
+std::optional<std::string> read_file(const fs::path& path) {
+    std::error_code error;
+    return read_file(path, error);
+}
+
+std::optional<std::string> read_text_file(const fs::path& path, std::error_code& error) {
+    std::optional<std::string> text = read_file(path, error);
+    if (text) text->erase(0, text->size() - without_byte_order_mark(*text).size());
+    return text;
+}
+
+std::optional<std::string> read_text_file(const fs::path& path) {
+    std::error_code error;
+    return read_text_file(path, error);
+}
+
+bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error) {
+    error.clear();
+    const fs::path target = written_file(path, error);
+    if (error || refuse_read_only(target, error)) return false;
+    return replace_file(target, content, error);
 }
 
 bool write_file_atomically(const fs::path& path, std::string_view content) {
@@ -182,29 +186,27 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
     return write_file_atomically(path, content, error);
 }
 
-bool append_file_atomically(const fs::path& path, const AppendedLines& lines, std::error_code& error) {
+bool append_file_atomically(const fs::path& path, const AppendedLines& lines, std::error_code& error,
+                            const LockWait& wait) {
     error.clear();
     const fs::path target = written_file(path, error);
-    if (error) return false;
-    const FileLock lock(target.parent_path() / ("." + target.filename().string() + ".lock"), mode_for(target));
-    if (!lock.held()) {
-        error = last_system_error();
-        return false;
-    }
-    std::string whole;
+    if (error || refuse_read_only(target, error)) return false;
+    const FileLock lock(lock_file_of(target), mode_for(replaced_file(target)), wait, error);
+    if (!lock.held()) return false;
+    std::string old;
     const bool new_file = !file_exists(target);
     if (!new_file) {
-        errno = 0;
-        const std::optional<std::string> old = read_file(target);
-        if (!old) {
-            error = last_system_error();
-            return false;
-        }
-        whole = *old;
+        std::optional<std::string> read = read_file(target, error);
+        if (!read) return false;
+        old = std::move(*read);
     }
-    if (!whole.empty() && whole.back() != '\n' && whole.back() != '\r') whole += "\r\n";
-    whole += lines(new_file);
-    return write_file_atomically(target, whole, error);
+    std::string added = !old.empty() && old.back() != '\n' && old.back() != '\r' ? "\r\n" : "";
+    added += lines(new_file);
+    if (replace_file(target, old + added, error)) return true;
+    // Another user's file in a sticky folder: written where it stands.
+    if (error != FileFault::StickyFolder) return false;
+    error.clear();
+    return append_in_place(target, added, error);
 }
 
 bool append_file_atomically(const fs::path& path, std::string_view content) {
@@ -212,13 +214,26 @@ bool append_file_atomically(const fs::path& path, std::string_view content) {
     return append_file_atomically(path, [content](bool) { return std::string(content); }, error);
 }
 
-bool file_exists(const std::filesystem::path& path) {
+LockWait lock_wait_of(Ui& ui) {
+    LockWait wait;
+    if (const std::optional<std::chrono::milliseconds> limit = ui.lock_wait_limit()) wait.give_up_after = *limit;
+    wait.show_busy = [&ui](bool busy) { ui.show_busy(busy); };
+    return wait;
+}
+
+bool file_exists(const fs::path& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    return fs::is_regular_file(path, ec);
 }
 
 std::string with_write_failure(std::string_view message, const fs::path& path, const std::error_code& error) {
-    return std::string(message) + "\r\r" + path.string() + ": " + reason_text(error) + ".";
+    std::string reason = fault_reason(error);
+    if (error == FileFault::LockNotRegular) {
+        std::error_code unresolved;
+        const fs::path target = written_file(path, unresolved);
+        reason = "its lock file " + lock_file_of(unresolved ? path : target).string() + " is no regular file";
+    }
+    return std::string(message) + "\r\r" + path.string() + ": " + reason + ".";
 }
 
 void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }

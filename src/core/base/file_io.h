@@ -9,20 +9,27 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/base/lock_file.h"
+#include "core/base/ui.h"
+
 namespace tarvik {
 
-// The bytes of a file, or nothing when it cannot be read.
+// The bytes of a file, or nothing (with the reason in `error`) when it cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path, std::error_code& error);
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
 // The text of a support file as the readers take it: a UTF-8 byte-order
 // mark at its start is left out.
+std::optional<std::string> read_text_file(const std::filesystem::path& path, std::error_code& error);
 std::optional<std::string> read_text_file(const std::filesystem::path& path);
 
 // Replaces the file with `content`; false (and the old file untouched) on
-// failure, with the system's reason in `error`. A symbolic link keeps
-// pointing at its target, which is replaced, and a replaced file keeps its
-// permissions. The temporary file has a short name of its own, so that a
-// target of any legal name length can be written.
+// failure, with the reason in `error`. A file that this user may not write
+// is refused before anything is written. A symbolic link keeps pointing at
+// its target, which is replaced, and a replaced file keeps its permissions,
+// and its owner where the user may give it (root). The temporary file has a
+// short name of its own, so that a target of any legal name length can be
+// written.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content, std::error_code& error);
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
@@ -33,15 +40,22 @@ using AppendedLines = std::function<std::string(bool new_file)>;
 // whole-file replace, under an exclusive lock on a hidden lock file beside
 // the target (removed again): programs appending at the same time lose no
 // line, and only one of them finds the file new. Every user who may write
-// the target may take the lock, also where another user made its file. An
-// old file that does not end with a line end gets CR LF first.
-bool append_file_atomically(const std::filesystem::path& path, const AppendedLines& lines, std::error_code& error);
+// the target may take the lock, also where another user made its file; a
+// lock that another program keeps is waited for as `wait` says. Where a
+// sticky folder lets only the owner replace the file, it is written where
+// it stands. An old file that does not end with a line end gets CR LF first.
+bool append_file_atomically(const std::filesystem::path& path, const AppendedLines& lines, std::error_code& error,
+                            const LockWait& wait = {});
 bool append_file_atomically(const std::filesystem::path& path, std::string_view content);
+
+// The wait for a lock as the desktop shows it: its busy pointer and, for
+// tests, its limit.
+LockWait lock_wait_of(Ui& ui);
 
 bool file_exists(const std::filesystem::path& path);
 
 // A write failure message: `message`, then on a line of its own the file
-// and the system's reason ("the disk is full", "permission denied", ...).
+// and the reason ("the disk is full", "permission denied", ...).
 std::string with_write_failure(std::string_view message, const std::filesystem::path& path,
                                const std::error_code& error);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/number_text.h"
+#include "core/base/text_lines.h"
 
 namespace tarvik {
 
@@ -23,6 +24,7 @@ std::optional<FieldFault> damage(std::string reason) { return FieldFault{0, std:
 std::optional<FieldFault> bare_field_fault(std::string_view raw, const std::optional<double>& number) {
     const std::string shown = "the unquoted value " + shown_field(raw);
     if (raw.find('\0') != std::string_view::npos) return damage(shown + " holds a NUL character");
+    if (raw.find(kUtf8ByteOrderMark) != std::string_view::npos) return damage(shown + " holds a byte-order mark");
     if (number && !std::isfinite(*number)) return damage(shown + " is beyond the range of numbers");
     if (!number && is_not_finite_word(raw)) return damage(shown + " is not a number that can be stored");
     if (raw.find('"') != std::string_view::npos) return FieldFault{0, shown + " holds a double quote", false};
@@ -44,10 +46,9 @@ std::optional<FieldFault> quoted_field_fault(std::string_view text, std::string_
 bool RecordReader::at_line_end() const { return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n'); }
 
 void RecordReader::skip_line_end() {
-    const std::size_t before = pos_;
-    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    if (pos_ != before) ++line_;
+    if (!at_line_end()) return;
+    pos_ += split_line(std::string_view(text_).substr(pos_)).next;
+    ++line_;
 }
 
 std::string_view RecordReader::skip_past_separator() {
@@ -93,9 +94,9 @@ std::optional<Value> RecordReader::next_field() {
 std::optional<std::string> RecordReader::next_line() {
     if (at_end()) return std::nullopt;
     item_line_ = line_;
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && !at_line_end()) ++pos_;
-    std::string line = text_.substr(start, pos_ - start);
+    const LineSplit split = split_line(std::string_view(text_).substr(pos_));
+    std::string line = text_.substr(pos_, split.length);
+    pos_ += split.length;
     skip_line_end();
     return line;
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/store/value.h"
+#include "core/base/value.h"
 
 namespace tarvik {
 
@@ -31,9 +31,11 @@ public:
 
     // Why a field cannot be taken as it stands. Damaged: the value read is
     // not what the file holds (a NUL character, text after the closing
-    // quote, a bare number beyond the range of a double, a bare inf or
-    // nan). Otherwise a rewrite could not keep it: a bare text holding a
-    // double quote. `field` counts from 0 within a record.
+    // quote, a bare number beyond the range of a double, a bare inf or nan,
+    // a bare text holding a byte-order mark, which belongs before a file's
+    // text and not inside it). Otherwise a rewrite could not keep it: a
+    // bare text holding a double quote. `field` counts from 0 within a
+    // record.
     struct FieldFault {
         std::size_t field = 0;
         std::string reason;

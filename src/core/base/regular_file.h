@@ -5,16 +5,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-#include <string_view>
+#include <system_error>
 
 namespace tarvik {
 
-// Some editors put it in front of a text.
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-// The file opened for reading, or -1 when it is no regular file or cannot
-// be opened. A named pipe is refused at once rather than waited for.
-int open_regular_file(const std::filesystem::path& path);
+// The file opened for reading, or -1 with the reason in `error` when it
+// cannot be opened or is no regular file. A named pipe is refused at once
+// rather than waited for.
+int open_regular_file(const std::filesystem::path& path, std::error_code& error);
 
 // Fills `buffer` from the file: the number of bytes read, fewer when the
 // file ends sooner; nothing on a read error.

@@ -1,9 +1,12 @@
 #pragma once
 // What the core asks of the desktop: message boxes, file dialogs, the
-// clipboard, the desktop's default viewer and the clock. Plain C++ so that the
-// calculations and readers stay free of the window toolkit; the window layer
-// supplies a Qt implementation and a scripted one for tests.
+// clipboard, the desktop's default viewer, the busy pointer and the clock.
+// Plain C++ so that the calculations and readers stay free of the window
+// toolkit; the window layer supplies a Qt implementation and a scripted one
+// for tests.
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "core/base/local_time.h"
@@ -48,6 +51,12 @@ public:
 
     // The clock that dates reports and exports; tests set their own.
     virtual LocalTime local_time() { return read_local_clock(); }
+
+    // The busy pointer over the whole program while `busy`.
+    virtual void show_busy(bool busy) = 0;
+    // How long a write waits for a file that another program holds, where
+    // tests shorten it; nothing: the program's own wait.
+    virtual std::optional<std::chrono::milliseconds> lock_wait_limit() { return std::nullopt; }
 };
 
 // The program's title, shown where a message box has none of its own.

@@ -6,6 +6,7 @@
 
 #include "core/files/data_import.h"
 #include "core/files/data_import_lines.h"
+#include "core/base/text_lines.h"
 #include "core/base/number_text.h"
 #include "core/calc/post_load.h"
 

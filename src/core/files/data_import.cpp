@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "core/files/data_import_reasons.h"
 #include "core/files/data_import_table.h"
+#include "core/base/file_faults.h"
 #include "core/base/file_lines.h"
 #include "core/calc/isotope_recognition.h"
 #include "core/files/load_messages.h"
@@ -37,11 +36,10 @@ TableLayout layout_of(char separator, bool empty_line_is_slice, const Value& iso
 
 // Why the file gave no table; empty when it did.
 std::string read_table(DataStore& store, const std::string& path, const TableLayout& layout) {
-    std::optional<FileLines> lines = FileLines::open(path);
-    std::error_code ec;
-    if (!lines) return std::filesystem::exists(path, ec) ? "The file cannot be read." : "The file does not exist.";
-    const TableResult result = read_data_table(*lines, layout, store);
-    if (lines->failed()) return "The file cannot be read.";
+    TableResult result;
+    const std::error_code error =
+        read_file_lines(path, [&](FileLines& lines) { result = read_data_table(lines, layout, store); });
+    if (error) return read_failure_text(error);
     return table_failure_reason(result, store.Method);
 }
 

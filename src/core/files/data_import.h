@@ -5,13 +5,13 @@
 // A reader returns true when the whole file held a table; it then has set
 // Data_File_Path and Data_File and run the post-load processing. A file that
 // gives no isotope name, no time slice or a number a double cannot hold is
-// no table. The file is read as it stands while it is read: one that another
-// program shortens or rewrites meanwhile gives the table of what was read,
-// or a failure. A UTF-8 byte-order mark at its start is no part of it. On
-// false the reader has shown its message, which names the path and the
-// reason, and the measurement is in the no-data state of
-// Clear_Loaded_Data: callers stop. The path is taken by value: callers may
-// pass the store's own Data_File_Path, which that state empties.
+// no table. A file that another program rewrites meanwhile is read again,
+// so that the table is that of one version of the file, or the load fails
+// ("The file changes while it is read."). A UTF-8 byte-order mark at its
+// start is no part of it. On false the reader has shown its message, which
+// names the path and the reason, and the measurement is in the no-data
+// state of Clear_Loaded_Data: callers stop. The path is taken by value:
+// callers may pass the store's own Data_File_Path, which that state empties.
 
 #include <string>
 

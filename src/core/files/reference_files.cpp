@@ -3,11 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/files/data_import_lines.h"
+#include "core/base/file_faults.h"
 #include "core/base/file_io.h"
-#include "core/files/load_messages.h"
 #include "core/base/paths.h"
-#include "core/base/quoted_record.h"
+#include "core/files/data_import_lines.h"
+#include "core/files/load_messages.h"
+#include "core/files/support_fields.h"
 
 namespace tarvik {
 
@@ -20,45 +21,47 @@ struct RefRecords {
 
 // The header and the records of a file, or nothing when it cannot be read,
 // ends inside the header or a record, holds more than `max_records` or a
-// damaged field (a NUL character, text after a closing quote, a number
-// beyond the range of numbers), whose record, line and field `reason` then
-// names. Records count from 1, the header being the first where there is
-// one. Blank lines at the end hold no record.
+// field that cannot be taken as it stands (SupportFields), or when it cannot
+// be opened for a reason other than its absence; `reason` then says why.
+// Records count from 1, the header being the first where there is one.
+// Blank lines at the end hold no record.
 std::optional<RefRecords> read_records(const std::string& path, int header_fields, int record_fields,
                                        int max_records, std::string& reason) {
-    const std::optional<std::string> text = read_text_file(path);
-    if (!text) return std::nullopt;
-    RecordReader reader{std::string(without_trailing_blank_lines(*text))};
-    int record = 0;
-    // The next field of the record; nothing at the end of the file or at a damaged field.
-    auto next = [&](int field) -> std::optional<Value> {
-        std::optional<Value> value = reader.next_field();
-        const std::optional<RecordReader::FieldFault>& fault = reader.field_fault();
-        if (!value || !fault || !fault->damaged) return value;
-        reason = "Record " + std::to_string(record) + " (line " + std::to_string(reader.line()) + "), field " +
-                 std::to_string(field) + ": " + fault->reason + ".";
+    std::error_code error;
+    const std::optional<std::string> text = read_text_file(path, error);
+    if (!text) {
+        reason = open_failure_reason(error);
         return std::nullopt;
-    };
+    }
+    SupportFields fields{std::string(without_trailing_blank_lines(*text))};
+    int record = 0;
     RefRecords file;
     if (header_fields > 0) ++record;
     for (int f = 1; f <= header_fields; ++f) {
-        std::optional<Value> field = next(f);
-        if (!field) return std::nullopt;
+        std::optional<Value> field = fields.next(record, f);
+        if (!field) {
+            reason = fields.fault();
+            return std::nullopt;
+        }
         file.header.push_back(std::move(*field));
     }
     for (;;) {
         ++record;
-        std::optional<Value> first = next(1);
+        std::optional<Value> first = fields.next(record, 1);
         if (!first) break;
         if (static_cast<int>(file.records.size()) == max_records) return std::nullopt;
-        std::vector<Value> fields{std::move(*first)};
+        std::vector<Value> values{std::move(*first)};
         for (int f = 2; f <= record_fields; ++f) {
-            std::optional<Value> field = next(f);
-            if (!field) return std::nullopt;
-            fields.push_back(std::move(*field));
+            std::optional<Value> field = fields.next(record, f);
+            if (!field) {
+                reason = fields.fault();
+                return std::nullopt;
+            }
+            values.push_back(std::move(*field));
         }
-        file.records.push_back(std::move(fields));
+        file.records.push_back(std::move(values));
     }
+    reason = fields.fault();
     if (!reason.empty()) return std::nullopt;
     return file;
 }

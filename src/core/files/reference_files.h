@@ -8,10 +8,12 @@
 // Stm_File_Path, Blk_File_Path) to `path` and returns true; the name shown
 // in Step 1 (Dwe_File ...) is the caller's to set. On failure (file
 // unreadable, ending inside the header or a record, too many records, a
-// damaged field: a NUL character, text after a closing quote, a number
-// beyond the range of numbers) it shows its message, for a damaged field
-// with a line naming the record, and the store keeps the table, name and
-// path it had. A UTF-8 byte-order mark at the start is no part of the file.
+// field that cannot be taken as it stands: a NUL character, text after a
+// closing quote, a number beyond the range of numbers, a bare text holding
+// a byte-order mark or a double quote) it shows its message, with a line
+// naming the record of such a field or why the file could not be opened,
+// and the store keeps the table, name and path it had. A UTF-8 byte-order
+// mark at the start is no part of the file.
 
 #include <string>
 

@@ -1,12 +1,14 @@
 #include "core/files/reference_files_blank_data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
+#include "core/base/file_faults.h"
+#include "core/base/file_lines.h"
 #include "core/files/data_import_lines.h"
-#include "core/base/file_io.h"
 #include "core/files/load_messages.h"
 #include "core/base/number_text.h"
 #include "core/base/stats_helpers.h"
@@ -30,62 +32,83 @@ struct BlankMeasurement {
     int rows = 0;
 };
 
-std::optional<BlankMeasurement> read_blank_measurement(std::string_view text) {
-    // A NUL would cut a number short, as in a data file: binary data or UTF-16 text.
-    if (text.find('\0') != std::string_view::npos) return std::nullopt;
-    LineCursor cursor(text);
+// Reads the lines into `blank`; false when they hold no blank. Every second
+// line from line 3 on is used; a used line beyond a limit (more than 101
+// fields, a number too large for a double, more than 6000 used lines) is
+// a failure unless it turns out to be footer, as no line after it holds a
+// number.
+bool read_blank_measurement(FileLines& lines, BlankMeasurement& blank) {
     std::string_view line;
-    if (!cursor.next(line) || !cursor.next(line)) return std::nullopt;
-    BlankMeasurement blank;
+    if (!lines.next(line) || !lines.next(line)) return false;
     // Field k of a line is column k - 1: column 0 is the first, non-isotope one.
     const int headings = for_each_field(line, ',', [&](int k, std::string_view name) {
         if (k <= kMaxFields) blank.names[static_cast<std::size_t>(k - 1)] = std::string(name);
     });
-    if (headings > kMaxFields) return std::nullopt;
+    if (headings > kMaxFields) return false;
     blank.count = headings - 1;
 
-    std::vector<std::string_view> lines;
-    while (cursor.next(line)) lines.push_back(line);
-    while (!lines.empty() && !holds_number(lines.back())) lines.pop_back();
-
-    for (std::size_t k = 0; k < lines.size(); k += 2) {
-        if (++blank.rows > kMaxSlices) return std::nullopt;
-        bool too_large = false;
-        const int fields = for_each_field(lines[k], ',', [&](int f, std::string_view field) {
-            const double value = read_leading_number(field, NumberSyntax::Extended).value_or(0.0);
-            too_large |= std::isinf(value);
-            if (f <= kMaxFields) blank.data(blank.rows, f - 1) = value;
-        });
-        if (fields > kMaxFields || too_large) return std::nullopt;
+    long long lines_after_names = 0;
+    long long last_with_number = 0;    // counted from 1 after the names; 0: none
+    long long first_over_a_limit = 0;  // likewise
+    while (lines.next(line)) {
+        const long long at = ++lines_after_names;
+        bool has_number = false;
+        if (at % 2 == 0) {
+            has_number = holds_number(line);
+        } else {
+            const int row = static_cast<int>(std::min<long long>((at + 1) / 2, kMaxSlices + 1));
+            bool too_large = false;
+            const int fields = for_each_field(line, ',', [&](int f, std::string_view field) {
+                const std::optional<double> number = read_leading_number(field, NumberSyntax::Extended);
+                has_number |= number.has_value();
+                too_large |= number && std::isinf(*number);
+                if (f <= kMaxFields && row <= kMaxSlices) blank.data(row, f - 1) = number.value_or(0.0);
+            });
+            if (first_over_a_limit == 0 && (fields > kMaxFields || too_large || row > kMaxSlices))
+                first_over_a_limit = at;
+        }
+        if (has_number) last_with_number = at;
     }
-    if (blank.rows < 2) return std::nullopt;
-    return blank;
+    if (lines.holds_nul()) return false;  // binary data or UTF-16 text, as in a data file
+    if (first_over_a_limit != 0 && first_over_a_limit <= last_with_number) return false;
+    blank.rows = static_cast<int>((last_with_number + 1) / 2);
+    return blank.rows >= 2;
 }
 
 }  // namespace
 
 bool Blank_From_Data_File(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_text_file(path);
-    std::optional<BlankMeasurement> blank = text ? read_blank_measurement(*text) : std::nullopt;
-    if (!blank) {
-        report_load_failure(ui, path);
+    auto blank = std::make_unique<BlankMeasurement>();
+    bool read = false;
+    const std::error_code error = read_file_lines(path, [&](FileLines& lines) {
+        *blank = BlankMeasurement{};
+        read = read_blank_measurement(lines, *blank);
+    });
+    if (error || !read) {
+        report_load_failure(ui, path, error ? read_failure_text(error) : std::string());
         return false;
     }
     const int n = blank->rows;
-    store.Blk_Iso = blank->names;
-    store.Blk_Count = blank->count;
-    store.Blk_Rows = n;
-    store.Blk_Val = {};
-    store.Blk_Err = {};
+    RefArray<double> means{}, deviations{};
     for (int i = 1; i <= blank->count; ++i) {
         double sum = 0.0;
         for (int t = 1; t <= n; ++t) sum += blank->data(t, i);
         const double mean = sum / n;
         double squares = 0.0;
         for (int t = 1; t <= n; ++t) squares += (blank->data(t, i) - mean) * (blank->data(t, i) - mean);
-        store.Blk_Val[i] = mean;
-        store.Blk_Err[i] = *sample_sd(squares, n);
+        means[i] = mean;
+        deviations[i] = *sample_sd(squares, n);
+        // Numbers so large that their sum or squares leave the range of numbers give no blank.
+        if (!std::isfinite(means[i]) || !std::isfinite(deviations[i])) {
+            report_load_failure(ui, path);
+            return false;
+        }
     }
+    store.Blk_Iso = blank->names;
+    store.Blk_Count = blank->count;
+    store.Blk_Rows = n;
+    store.Blk_Val = means;
+    store.Blk_Err = deviations;
     store.Blk_Data = std::move(blank->data);
     store.Blk_File_Path = path;
     return true;

@@ -16,7 +16,8 @@ namespace tarvik {
 // after the last one that holds a number are footer, not data. False, with
 // the blank file's message and the former blank kept, when the file cannot
 // be read, has fewer than two lines, a line of more than 101 fields, a used
-// number too large for a double, more than 6000 used lines or fewer than two.
+// number too large for a double, a mean or standard deviation too large for
+// one, more than 6000 used lines or fewer than two.
 bool Blank_From_Data_File(DataStore& store, Ui& ui, const std::string& path);
 
 }  // namespace tarvik

@@ -13,6 +13,8 @@ namespace {
 // no later division by the standard's cps or the blank fails.
 double rounded_reference_value(const ResultCell& cell) {
     const double value = cell.has_value() ? cell.value() : 0.0;
+    // A value so large that a thousand times it leaves the range of numbers has no decimals to round.
+    if (!std::isfinite(value * 1000.0)) return value;
     const double rounded = std::floor(value * 1000.0 + 0.5) / 1000.0;
     return rounded == 0.0 ? 0.001 : rounded;
 }

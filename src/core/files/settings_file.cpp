@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/store/data_store.h"
+#include "core/base/file_faults.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
@@ -126,9 +127,10 @@ void report_settings_load_failure(Ui& ui, const std::string& shown_path, const s
 }
 
 bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_text_file(path);
+    std::error_code error;
+    const std::optional<std::string> text = read_text_file(path, error);
     if (!text) {
-        report_settings_load_failure(ui, path);
+        report_settings_load_failure(ui, path, open_failure_reason(error));
         return false;
     }
     auto read = std::make_unique<Settings>(store);
@@ -147,9 +149,10 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
 }
 
 bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_text_file(path);
+    std::error_code error;
+    const std::optional<std::string> text = read_text_file(path, error);
     if (!text) {
-        report_defaults_load_failure(ui, path);
+        report_defaults_load_failure(ui, path, open_failure_reason(error));
         return false;
     }
     auto read = std::make_unique<Settings>(store);

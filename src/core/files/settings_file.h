@@ -26,7 +26,9 @@ inline constexpr double kDefaultUniformDwell = 0.02;
 // setting is taken as it stands: where it is used, a value other than those
 // the dialogs write does what the program defines for it. A UTF-8 byte-order mark before the first line is
 // no part of it. A file that does not fit changes nothing and is reported
-// with a line naming the file, the line and what belongs there.
+// with a line naming the file, the line and what belongs there; one that
+// cannot be opened for another reason than its absence (a symbolic link
+// loop, permission) with a line giving that reason.
 
 // Reads a Setting File; then the setRatioShow values become numbers and
 // the internal-standard slots, Blank_From_Data, Dwell_From_File, Lin_Scale

@@ -308,7 +308,7 @@ std::string line_fault(const SettingsLine& line, const std::vector<Value>& recor
             (!value.is_text() || without_blanks(value.text()) != without_blanks(cell.fixed.text())))
             return "it holds \"" + shown_field(value.text()) + "\" in place of the key";
         if (cell.kind == SettingsCell::Kind::Mode && !stored_mode(value))
-            return "it holds the mode " + shown_field(value.text());
+            return value.is_empty() ? "it is empty" : "it holds the mode " + shown_field(value.text());
         if (cell.range && !value.is_empty() && !cell.range->holds(value, read_before))
             return "it holds " + shown_field(value.text());
     }

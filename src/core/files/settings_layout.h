@@ -15,7 +15,7 @@
 
 #include "core/base/quoted_record.h"
 #include "core/store/store_settings.h"
-#include "core/store/value.h"
+#include "core/base/value.h"
 
 namespace tarvik {
 

@@ -15,8 +15,10 @@ class Ui;
 inline constexpr const char* kGrubbsTableName = "grubbs.dat";
 inline constexpr const char* kStudentTableName = "student.dat";
 
-// Each reads the table file at `path`. A missing or short file is reported;
-// the whole rows read before the failure keep their values.
+// Each reads the table file at `path`. A missing or short file is reported,
+// and so is a field that cannot be taken as it stands (a NUL character, text
+// after a closing quote ...), naming its record; the whole rows read before
+// the failure keep their values.
 bool Load_Grubbs_Table(DataStore& store, Ui& ui, const std::string& path);
 bool Load_Student_Table(DataStore& store, Ui& ui, const std::string& path);
 

@@ -3,7 +3,7 @@
 
 #include "core/store/store_sequence.h"
 #include "core/store/store_types.h"
-#include "core/store/value.h"
+#include "core/base/value.h"
 
 namespace tarvik {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/store/store_settings.h"
-#include "core/store/value.h"
+#include "core/base/value.h"
 
 namespace tarvik {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/store/store_types.h"
-#include "core/store/value.h"
+#include "core/base/value.h"
 #include "core/store/fixed_zeroed_array.h"
 #include "core/store/lazy_array.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/store/store_types.h"
-#include "core/store/value.h"
+#include "core/base/value.h"
 
 namespace tarvik {
 

@@ -135,8 +135,8 @@ TEST_F(AtomicWrite, TwoProcessesAppendingAtOnceLoseNoLine) {
 // line after the first's. A lock file the second makes under the umask 077
 // takes the permissions of the target, so that the first may take it too.
 TEST_F(AtomicWrite, EveryUserWhoMayWriteTheTargetTakesTheLock) {
-    if (::geteuid() != 0) TARVIK_SKIP_UNLESS_CI("playing a second user needs root");
-    fs::permissions(folder_, fs::perms::all);
+    if (const std::string unavailable = testing::open_to_other_user(folder_); !unavailable.empty())
+        TARVIK_SKIP_UNLESS_CI(unavailable);
     const fs::path target = folder_ / "0_quick-results";
     const fs::path lock = folder_ / ".0_quick-results.lock";
     ASSERT_TRUE(write_file_atomically(target, "head\r\n"));

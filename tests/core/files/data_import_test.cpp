@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/files/data_import.h"
 #include "core/support/import_test_support.h"
+#include "core/support/processes.h"
 #include "core/support/rewritten_in_place.h"
 #include "core/support/skip_unless_ci.h"
 
@@ -169,7 +172,7 @@ std::string utf16(const std::string& text) {
 // The three header lines of the kit's exports; the names follow on line 4.
 const std::string kHead = "D:\\Data\\run.d\r\nIntensity Vs Time,CPS\r\nAcquired : test\r\n";
 
-enum class Made { File, Nothing, Folder };
+enum class Made { File, Nothing, Folder, LinkLoop };
 
 struct FailureCase {
     const char* what;
@@ -234,6 +237,8 @@ TEST_F(DataTables, AFileWithoutAUsableTableFailsNamingItsPathAndReason) {
          "A number too large to store on line 5, column 2."},
         {"a file that is not there", "gone.csv", 4, 5, 2, "", "The file does not exist.", Made::Nothing},
         {"a folder", "folder.csv", 4, 5, 2, "", "The file cannot be read.", Made::Folder},
+        {"a symbolic link that leads to itself", "loop.csv", 4, 5, 2, "",
+         "The file cannot be read: too many symbolic links.", Made::LinkLoop},
         {"an ending no reader takes", "run.dat", 4, 5, 2, kHead + "Time [Sec],Pb206\r\n0.5,100\r\n",
          "Only data files ending in .csv, .txt or .xl can be loaded."},
     };
@@ -251,6 +256,7 @@ TEST_F(DataTables, AFileWithoutAUsableTableFailsNamingItsPathAndReason) {
             set_all_layouts(c.iso_line, c.dat_line, c.first_col);
             const std::string path = c.made == Made::File ? write(c.name, c.content) : this->path(c.name);
             if (c.made == Made::Folder) std::filesystem::create_directories(path);
+            if (c.made == Made::LinkLoop && !std::filesystem::is_symlink(path)) std::filesystem::create_symlink(c.name, path);
             ui = ScriptedUi();
             const int settings_shown = windows.settings_shown;
             EXPECT_FALSE(Load_Data_File(store, ui, windows, path));
@@ -300,6 +306,86 @@ TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesATableOfWhatWasReadOrAMessage)
                 << load_ui.message_texts()[0];
             EXPECT_EQ(store.Num_Iso, 0);
         }
+    }
+}
+
+// The export with every digit from 1 to 8 one higher: another version of
+// the same size, with other names and other values in every slice.
+std::string digits_raised(std::string text) {
+    for (char& c : text)
+        if (c >= '1' && c <= '8') ++c;
+    return text;
+}
+
+// What a load took: the names and the values of every slice.
+std::vector<std::string> table_taken(const DataStore& store) {
+    std::vector<std::string> table;
+    for (int i = 1; i <= store.Num_Iso; ++i) table.push_back(store.Iso_Name[i]);
+    for (int t = 1; t <= store.Num_Slices; ++t) {
+        std::string slice;
+        for (int i = 1; i <= store.Num_Iso; ++i) slice += std::to_string(store.Raw_Counts(t, i)) + ",";
+        table.push_back(slice);
+    }
+    return table;
+}
+
+// Loads the file again and again while another program rewrites it with
+// either of two versions: each load takes the table of one version whole,
+// or fails saying that the file changes while it is read. Empty when that
+// held and the change was met at least once; else what went wrong.
+std::string loads_take_one_version(const std::string& file, const std::vector<std::string>& one,
+                                   const std::vector<std::string>& other) {
+    auto store = std::make_unique<DataStore>();
+    store->setCSVisoLINE = 1;
+    store->setCSVdatLINE = 2;
+    store->setCSVfirstCOL = 2;
+    store->setCPS_IS = 1;
+    testing::RecordingWindows windows;
+    const std::string changes = "Error occurred while trying to load file: " + file +
+                                " , please retry or check the file.\r\rThe file changes while it is read.";
+    int changes_met = 0;
+    for (int load = 0; load < 12; ++load) {
+        ScriptedUi ui;
+        if (Load_Data_File(*store, ui, windows, file)) {
+            const std::vector<std::string> taken = table_taken(*store);
+            if (taken != one && taken != other)
+                return "load " + std::to_string(load) + " took a table of " + std::to_string(store->Num_Slices) +
+                       " slices that is neither version";
+        } else if (ui.message_texts() == std::vector<std::string>{changes}) {
+            ++changes_met;
+        } else {
+            return "load " + std::to_string(load) + " said " + ::testing::PrintToString(ui.message_texts());
+        }
+    }
+    return changes_met > 0 ? "" : "no load met the change";
+}
+
+// Another program rewrites the export while it loads: over itself with the
+// same size in pieces of 4 KiB, never cut, or by a new file renamed over
+// it. No load takes a table that mixes two versions, as this user and as
+// another one.
+TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesTheTableOfOneVersionOrSaysItChanges) {
+    if (const std::string unavailable = testing::open_to_other_user(folder_); !unavailable.empty())
+        TARVIK_SKIP_UNLESS_CI(unavailable);
+    const std::string first = testing::numbered_export(400, 20), second = digits_raised(first);
+    ASSERT_EQ(first.size(), second.size());
+    set_csv_layout(1, 2, 2);
+    std::vector<std::vector<std::string>> tables;
+    for (const std::string& version : {first, second}) {
+        ASSERT_TRUE(Load_Data_File(store, ui, windows, write("version.csv", version)));
+        tables.push_back(table_taken(store));
+    }
+    for (const testing::Rewrite how : {testing::Rewrite::SameSize, testing::Rewrite::Replaced}) {
+        SCOPED_TRACE(how == testing::Rewrite::SameSize ? "rewritten in place with the same size" : "replaced");
+        const std::string file = write("being-written.csv", first);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+        const testing::RewrittenInPlace rewriter(file, {first, second}, how, true);
+        if (!rewriter.never_held_up()) TARVIK_SKIP_UNLESS_CI("the system gives the rewriting thread no real-time priority");
+        EXPECT_EQ(loads_take_one_version(file, tables[0], tables[1]), "");
+        EXPECT_EQ(testing::text_as_other_user(022, [&] { return loads_take_one_version(file, tables[0], tables[1]); }),
+                  std::optional<std::string>(""));
     }
 }
 

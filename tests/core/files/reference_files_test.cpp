@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +90,13 @@ TEST_F(RefFiles, FailedReadKeepsTheTableNameAndPath) {
         EXPECT_EQ(store.setDWEfile_IS, Value(good));
     }
     EXPECT_FALSE(Load_Dwell_File(store, ui, (folder_ / "missing.dwe").string()));
+    EXPECT_EQ(ui.message_texts().back(), dwell_message((folder_ / "missing.dwe").string()));
+    EXPECT_EQ(store.Dwe_File_Path, good);
+    // A file that cannot be opened for another reason than its absence says why.
+    const std::string loop = (folder_ / "loop.dwe").string();
+    std::filesystem::create_symlink("loop.dwe", loop);
+    EXPECT_FALSE(Load_Dwell_File(store, ui, loop));
+    EXPECT_EQ(ui.message_texts().back(), dwell_message(loop) + "\r\rThe file cannot be read: too many symbolic links.");
     EXPECT_EQ(store.Dwe_File_Path, good);
     EXPECT_TRUE(Load_Dwell_File(store, ui, write("full.dwe", "\"T\",\"\"\r\n" + records(100, 1))));
     EXPECT_EQ(store.Dwe_Count, 100);
@@ -151,9 +159,10 @@ TEST_F(RefFiles, MissingFieldShiftsTheRecordsAndTheEndMustCompleteOne) {
 
 // A field the reader would take altered: a NUL cuts a number short, text
 // after a closing quote would be lost, a number beyond the range of numbers
-// would read 0. Such a file is refused naming its record, line and field,
-// and the table, name and path stay. A UTF-8 byte-order mark at the start
-// is no part of the file.
+// would read 0, a byte-order mark or a quote would become part of a name.
+// Such a file is refused naming its record, line and field, and the table,
+// name and path stay. A UTF-8 byte-order mark at the start is no part of
+// the file.
 TEST_F(RefFiles, DamagedFieldsAreRefusedNamingTheRecordAndAByteOrderMarkIsSkipped) {
     enum class Kind { Dwell, Composition, Measurement, Blank };
     auto load = [this](Kind kind, const std::string& path) {
@@ -203,6 +212,16 @@ TEST_F(RefFiles, DamagedFieldsAreRefusedNamingTheRecordAndAByteOrderMarkIsSkippe
          "Record 2 (line 2), field 2: the unquoted value 1e400 is beyond the range of numbers."},
         {"two-lines.stm", Kind::Measurement, nul("\"Li7\",5\r\n1@\r\n"),
          "Record 1 (line 2), field 3: the unquoted value 1? holds a NUL character."},
+        {"two-marks.stm", Kind::Measurement, "\xEF\xBB\xBF\xEF\xBB\xBF\"Mg25\",5,1\r\n",
+         "Record 1 (line 1), field 1: the unquoted value \xEF\xBB\xBF\"Mg25\" holds a byte-order mark."},
+        {"two-marks.blk", Kind::Blank, "\xEF\xBB\xBF\xEF\xBB\xBFMg25,5,1\r\n",
+         "Record 1 (line 1), field 1: the unquoted value \xEF\xBB\xBFMg25 holds a byte-order mark."},
+        {"mark-inside.blk", Kind::Blank, "\"Li7\",5,1\r\nMg\xEF\xBB\xBF" "25,5,1\r\n",
+         "Record 2 (line 2), field 1: the unquoted value Mg\xEF\xBB\xBF" "25 holds a byte-order mark."},
+        {"bare-quote.stm", Kind::Measurement, "\"Li7\",5,1\r\nMg25\",5,1\r\n",
+         "Record 2 (line 2), field 1: the unquoted value Mg25\" holds a double quote."},
+        {"bare-quote.blk", Kind::Blank, "Mg25\",5,1\r\n",
+         "Record 1 (line 1), field 1: the unquoted value Mg25\" holds a double quote."},
         {"mark.stm", Kind::Measurement, "\xEF\xBB\xBF\"Li7\",5,1\r\n", ""},
         {"mark.blk", Kind::Blank, "\xEF\xBB\xBF\"Li7\",5,1\r\n", ""},
         {"mark.stc", Kind::Composition, "\xEF\xBB\xBF" + stc_head + "\"Li7\",468,24\r\n", ""},
@@ -275,6 +294,8 @@ TEST_F(RefFiles, BlankFromADataFileFailuresKeepTheBlank) {
         {"101 isotopes", wide + "\r\n1\r\n\r\n2\r\n"},
         {"6001 used lines", long_file},
         {"a number too large for a double", "t\r\nT,A\r\n1,4\r\nx\r\n2,1e400\r\n"},
+        {"a deviation too large for a double", "t\r\nT,A\r\n1,1e300\r\nx\r\n2,-1e300\r\n"},
+        {"a mean too large for a double", "t\r\nT,A\r\n1,1.7e308\r\nx\r\n2,1.7e308\r\n"},
     };
     for (const BadFile& b : bad) {
         SCOPED_TRACE(b.what);
@@ -290,7 +311,7 @@ TEST_F(RefFiles, BlankFromADataFileFailuresKeepTheBlank) {
 TEST_F(RefFiles, SaveRoundsToThreeDecimalsAndNeverWritesZero) {
     const std::vector<std::pair<double, const char*>> cases = {
         {0.00049, "0.001"}, {0.00025, "0.001"}, {0.0625, "0.063"}, {-0.0625, "-0.062"}, {12.3456, "12.346"},
-        {0.0, "0.001"},     {1500.0, "1500"},
+        {0.0, "0.001"},     {1500.0, "1500"},   {1e306, "1E+306"},  {-1.5e306, "-1.5E+306"},
     };
     store.Num_Iso = static_cast<int>(cases.size());
     for (std::size_t k = 0; k < cases.size(); ++k) {

@@ -608,6 +608,25 @@ TEST_F(SettingsFiles, MissingSettingFileIsReported) {
     expect_load_failure(ui_, "Error occurred while trying to load file: " + path("absent.set") + kSettingsHint);
 }
 
+// A file that cannot be opened for another reason than its absence, such as
+// a symbolic link that leads to itself, is refused with that reason.
+TEST_F(SettingsFiles, AFileThatCannotBeOpenedIsRefusedWithTheReason) {
+    ASSERT_TRUE(Load_Settings_IS(*store_, ui_, kKitSettings));
+    ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, kKitDefaults));
+    const auto before = std::make_unique<Settings>(*store_);
+    for (const char* name : {"loop.set", "loop.def"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_symlink(name, path(name));
+        ScriptedUi ui;
+        const bool defaults = std::string_view(name).ends_with(".def");
+        EXPECT_FALSE(defaults ? Load_Defaults_UP(*store_, ui, path(name)) : Load_Settings_IS(*store_, ui, path(name)));
+        expect_load_failure(ui, "Error occurred while trying to load file: " + path(name) +
+                                    (defaults ? "" : kSettingsHint) +
+                                    "\r\rThe file cannot be read: too many symbolic links.");
+        EXPECT_TRUE(settings_of(*store_) == *before);
+    }
+}
+
 TEST_F(SettingsFiles, BrokenDefaultFilesChangeNothing) {
     const std::vector<std::string> kit = crlf_lines(read_text(kKitDefaults));
     auto lines_text = [&kit](std::size_t first, std::size_t last) {
@@ -817,6 +836,11 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
          "Line 1 of utf16.set: it holds the mode \xFF\xFE" "0?" + expected_mode},
         {"mode.set", replaced(kit_settings, "0,\"Method\"", "\"x\",\"Method\""),
          "Line 1 of mode.set: it holds the mode x" + expected_mode},
+        {"empty-mode.set", replaced(kit_settings, "0,\"Method\"", ",\"Method\""),
+         "Line 1 of empty-mode.set: it is empty" + expected_mode},
+        {"marked.set", with_value(kit_settings, "setIntSta", "\xEF\xBB\xBF" "Ca43"),
+         "Line 31 of marked.set: the unquoted value \xEF\xBB\xBF" "Ca43 holds a byte-order mark; expected a value "
+         "and the key \"setIntSta\"."},
         {"ratio.set", replaced(kit_settings, ",\"setRatBLK(1)\"", ",\"setRatBLK(2)\""),
          "Line 78 of ratio.set: it holds \"setRatBLK(2)\" in place of the key; expected a value and the key "
          "\"setRatBLK(1)\"."},

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
@@ -103,6 +105,77 @@ TEST_F(ShortTables, RowsBeforeTheEndKeepTheirValuesAndKeysAreNotChecked) {
               "directory where the EXE file is placed.");
     EXPECT_EQ(ui.messages()[0].request.icon, MsgIcon::Exclamation);
     EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
+}
+
+// A field that the reader would take altered (G10(3) read as 1 or 1.1) is
+// refused as in the other support files, naming its record, line and
+// field; the rows before it keep what the file gave them, and the rows from
+// it on what they held before.
+TEST_F(ShortTables, DamagedFieldsAreRefusedNamingTheRecord) {
+    struct Case {
+        const char* table;
+        int record;      // from 1
+        int field;       // from 1: the key
+        std::string damaged;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"grubbs.dat", 1, 2, std::string("1\0.1", 4),
+         "Record 1 (line 2), field 2: the unquoted value 1?.1 holds a NUL character."},
+        {"grubbs.dat", 1, 2, "\"1.1\"5",
+         "Record 1 (line 2), field 2: the text \"1.1\" is followed by 5 after its closing quote."},
+        {"grubbs.dat", 40, 6, "2.8\"", "Record 40 (line 41), field 6: the unquoted value 2.8\" holds a double quote."},
+        {"student.dat", 2, 3, "\"1.1\"5",
+         "Record 2 (line 3), field 3: the text \"1.1\" is followed by 5 after its closing quote."},
+        {"student.dat", 1, 1, "\xEF\xBB\xBF" "1",
+         "Record 1 (line 2), field 1: the unquoted value \xEF\xBB\xBF" "1 holds a byte-order mark."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.damaged);
+        const bool grubbs = std::string_view(c.table) == "grubbs.dat";
+        // Records of the key and the values 9.1, 9.2, ...
+        std::string text = "header\r\n";
+        for (int record = 1; record <= (grubbs ? 98 : 101); ++record) {
+            for (int field = 1; field <= (grubbs ? 6 : 7); ++field) {
+                text += field > 1 ? "," : "";
+                text += record == c.record && field == c.field ? c.damaged
+                        : field == 1                          ? std::to_string(record)
+                                                              : "9." + std::to_string(field - 1);
+            }
+            text += "\r\n";
+        }
+        ASSERT_TRUE(write_file_atomically(path(c.table), text));
+        auto store = std::make_unique<DataStore>();
+        ScriptedUi ui;
+        ASSERT_TRUE(Load_Grubbs_Table(*store, ui, kGrubbs));
+        ASSERT_TRUE(Load_Student_Table(*store, ui, kStudent));
+        const auto before = std::make_unique<DataStore>();
+        ASSERT_TRUE(Load_Grubbs_Table(*before, ui, kGrubbs));
+        ASSERT_TRUE(Load_Student_Table(*before, ui, kStudent));
+
+        EXPECT_FALSE(grubbs ? Load_Grubbs_Table(*store, ui, path(c.table)) : Load_Student_Table(*store, ui, path(c.table)));
+        EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"Error occurred while trying to load file: '" +
+                                                               std::string(c.table) +
+                                                               "'\r\rThis statistical table must be in the directory "
+                                                               "where the EXE file is placed.\r\r" + c.reason});
+        // The first and the last value of a record's row: n = r + 2 in grubbs.dat, i = r in student.dat.
+        auto first = [grubbs](const DataStore& s, int record) {
+            return grubbs ? s.Grubbs_10[static_cast<std::size_t>(record + 2)]
+                          : s.Student_T1[static_cast<std::size_t>(record)];
+        };
+        auto last = [grubbs](const DataStore& s, int record) {
+            return grubbs ? s.Grubbs_1[static_cast<std::size_t>(record + 2)]
+                          : s.Student_T6[static_cast<std::size_t>(record)];
+        };
+        for (int record = 1; record < c.record; ++record) {
+            EXPECT_EQ(first(*store, record), 9.1) << record;
+            EXPECT_EQ(last(*store, record), grubbs ? 9.5 : 9.6) << record;
+        }
+        for (int record = c.record; record <= 98; ++record) {
+            EXPECT_EQ(first(*store, record), first(*before, record)) << record;
+            EXPECT_EQ(last(*store, record), last(*before, record)) << record;
+        }
+    }
 }
 
 TEST_F(ShortTables, MissingStudentTableIsReported) {

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace tarvik::testing {
@@ -22,11 +25,40 @@ inline constexpr uid_t kOtherUser = 65534;
 inline pid_t start_as_other_user(mode_t mask, const std::function<bool()>& work) {
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool became = ::setgroups(0, nullptr) == 0 && ::setgid(kOtherUser) == 0 && ::setuid(kOtherUser) == 0;
+        // Real, effective and saved ids alike, so that the child cannot become root again.
+        const bool became = ::setgroups(0, nullptr) == 0 && ::setresgid(kOtherUser, kOtherUser, kOtherUser) == 0 &&
+                            ::setresuid(kOtherUser, kOtherUser, kOtherUser) == 0 && ::geteuid() == kOtherUser;
         ::umask(mask);
         ::_exit(became ? (work() ? 0 : 1) : 2);
     }
     return child;
+}
+
+// Runs `work` in a child process as kOtherUser under `mask` and returns the
+// text it gives; nothing when the child could not become that user or did
+// not end normally.
+inline std::optional<std::string> text_as_other_user(mode_t mask, const std::function<std::string()>& work) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) return std::nullopt;
+    const pid_t child = start_as_other_user(mask, [&] {
+        ::close(pipe_ends[0]);
+        const std::string text = work();
+        for (std::size_t written = 0; written < text.size();) {
+            const ssize_t n = ::write(pipe_ends[1], text.data() + written, text.size() - written);
+            if (n <= 0) return false;
+            written += static_cast<std::size_t>(n);
+        }
+        return true;
+    });
+    ::close(pipe_ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_ends[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return text;
 }
 
 // The exit status of a child process once it has ended; -1 when it did not end normally.
@@ -34,6 +66,22 @@ inline int exit_status(pid_t child) {
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
+}
+
+// Opens `folder` to every user and tells why kOtherUser cannot work in it:
+// playing that user needs root, and the system's temporary folder may lie
+// where that user cannot go. Empty where it can.
+inline std::string open_to_other_user(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return "playing a second user needs root";
+    std::error_code ec;
+    std::filesystem::permissions(folder, std::filesystem::perms::all, ec);
+    const pid_t child =
+        start_as_other_user(022, [&] { return ::access(folder.c_str(), R_OK | W_OK | X_OK) == 0; });
+    switch (exit_status(child)) {
+        case 0: return "";
+        case 1: return "user " + std::to_string(kOtherUser) + " cannot reach " + folder.string();
+        default: return "a process cannot become user " + std::to_string(kOtherUser);
+    }
 }
 
 // Runs `work(p)` in `count` child processes p = 0 .. count - 1 at the same

@@ -1,15 +1,20 @@
 #pragma once
-// A data file that another program rewrites in place while the program
-// loads it, as instrument software and copy tools do in a lab's data folder.
+// A data file that another program rewrites while the program loads it,
+// as instrument software and copy tools do in a lab's data folder.
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace tarvik::testing {
 
@@ -28,12 +33,31 @@ inline std::string numbered_export(int slices, int isotopes) {
     return text;
 }
 
-// Rewrites the file again and again while the object lives: cut short,
-// emptied, then written anew piece by piece.
+// How the file is rewritten, each time in pieces of 4 KiB.
+enum class Rewrite {
+    CutShortFirst,  // cut short, emptied, then written anew
+    SameSize,       // written over where it stands, never cut (versions of one size)
+    Replaced,       // a new file written beside it and renamed over it
+};
+
+// Rewrites the file with each version in turn, again and again, while the
+// object lives. A writer that is `never_held_up` runs at a real-time
+// priority, which needs root, so that a busy system does not stop it midway
+// through a version (a file left half rewritten for long is a file of its
+// own), and pauses after each whole version.
 class RewrittenInPlace {
 public:
+    RewrittenInPlace(std::string path, std::vector<std::string> versions, Rewrite how = Rewrite::CutShortFirst,
+                     bool never_held_up = false)
+        : path_(std::move(path)),
+          versions_(std::move(versions)),
+          how_(how),
+          never_held_up_(never_held_up),
+          thread_([this] { run(); }) {
+        while (never_held_up_ && !started_) std::this_thread::yield();
+    }
     RewrittenInPlace(std::string path, std::string content)
-        : path_(std::move(path)), content_(std::move(content)), thread_([this] { run(); }) {}
+        : RewrittenInPlace(std::move(path), std::vector<std::string>{std::move(content)}) {}
     ~RewrittenInPlace() {
         stop_ = true;
         thread_.join();
@@ -41,21 +65,42 @@ public:
     RewrittenInPlace(const RewrittenInPlace&) = delete;
     RewrittenInPlace& operator=(const RewrittenInPlace&) = delete;
 
+    // Whether a writer that is never to be held up got its priority.
+    bool never_held_up() const { return urgent_; }
+
 private:
     void run() {
-        constexpr std::size_t kPiece = 4096;
-        while (!stop_) {
-            const int fd = ::open(path_.c_str(), O_WRONLY);
+        if (never_held_up_) {
+            sched_param priority{};
+            priority.sched_priority = 1;
+            urgent_ = ::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &priority) == 0;
+            started_ = true;
+        }
+        const std::string temp = path_ + ".new";
+        for (std::size_t turn = 0; !stop_; ++turn) {
+            const std::string& content = versions_[turn % versions_.size()];
+            const std::string& written = how_ == Rewrite::Replaced ? temp : path_;
+            const int fd = ::open(written.c_str(), how_ == Rewrite::Replaced ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY,
+                                  0666);
             if (fd < 0) return;
-            bool ok = ::ftruncate(fd, static_cast<off_t>(content_.size() / 3)) == 0 && ::ftruncate(fd, 0) == 0;
-            for (std::size_t at = 0; ok && at < content_.size(); at += kPiece)
-                ok = ::pwrite(fd, content_.data() + at, std::min(kPiece, content_.size() - at),
+            bool ok = how_ != Rewrite::CutShortFirst ||
+                      (::ftruncate(fd, static_cast<off_t>(content.size() / 3)) == 0 && ::ftruncate(fd, 0) == 0);
+            for (std::size_t at = 0; ok && at < content.size(); at += kPiece)
+                ok = ::pwrite(fd, content.data() + at, std::min(kPiece, content.size() - at),
                               static_cast<off_t>(at)) > 0;
             ::close(fd);
+            if (how_ == Rewrite::Replaced) std::rename(temp.c_str(), path_.c_str());
+            if (never_held_up_) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
 
-    std::string path_, content_;
+    static constexpr std::size_t kPiece = 4096;
+    std::string path_;
+    std::vector<std::string> versions_;
+    Rewrite how_;
+    bool never_held_up_;
+    std::atomic<bool> started_{false};
+    std::atomic<bool> urgent_{false};
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

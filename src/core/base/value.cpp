@@ -1,4 +1,4 @@
-#include "core/store/value.h"
+#include "core/base/value.h"
 
 #include "core/base/number_text.h"
 

@@ -1,0 +1,71 @@
+#include "core/base/file_faults.h"
+
+#include <cerrno>
+
+namespace tarvik {
+
+namespace {
+
+class FileFaultCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int value) const override {
+        switch (static_cast<FileFault>(value)) {
+            case FileFault::Unreadable: return "the file cannot be read";
+            case FileFault::ChangesWhileRead: return "the file changes while it is read";
+            case FileFault::ReadOnlyTarget: return "the file is read-only for this user";
+            case FileFault::StickyFolder: return "the folder is sticky and the file belongs to another user";
+            case FileFault::LockNotRegular: return "its lock file is no regular file";
+            case FileFault::LockHeld: return "another program holds the file";
+        }
+        return "unknown fault";
+    }
+};
+
+bool is_system_error(const std::error_code& error) {
+    return error.category() == std::generic_category() || error.category() == std::system_category();
+}
+
+bool is_missing(const std::error_code& error) {
+    return is_system_error(error) && (error.value() == ENOENT || error.value() == ENOTDIR);
+}
+
+}  // namespace
+
+std::error_code make_error_code(FileFault fault) {
+    static const FileFaultCategory category;
+    return {static_cast<int>(fault), category};
+}
+
+std::string fault_reason(const std::error_code& error) {
+    if (is_system_error(error)) {
+        switch (error.value()) {
+            case ENOSPC: return "the disk is full";
+            case EDQUOT: return "the disk quota is used up";
+            case EACCES:
+            case EPERM: return "permission denied";
+            case EROFS: return "the disk is read-only";
+            case EFBIG: return "the file would be larger than the file-size limit allows";
+            case ENOENT:
+            case ENOTDIR: return "no such folder";
+            case ENAMETOOLONG: return "the name is too long";
+            case EISDIR: return "a folder of that name is in the way";
+            case ELOOP: return "too many symbolic links";
+            default: break;
+        }
+    }
+    return error.message();
+}
+
+std::string read_failure_text(const std::error_code& error) {
+    if (is_missing(error)) return "The file does not exist.";
+    if (error == FileFault::Unreadable) return "The file cannot be read.";
+    if (error == FileFault::ChangesWhileRead) return "The file changes while it is read.";
+    return "The file cannot be read: " + fault_reason(error) + ".";
+}
+
+std::string open_failure_reason(const std::error_code& error) {
+    return is_missing(error) ? std::string() : read_failure_text(error);
+}
+
+}  // namespace tarvik

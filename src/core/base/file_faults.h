@@ -1,0 +1,37 @@
+#pragma once
+// Why a file could not be read or written, as the messages say it: the
+// system's reasons and the program's own refusals in one kind of error code.
+
+#include <string>
+#include <system_error>
+
+namespace tarvik {
+
+// What the program itself refuses or meets, besides the system's errors.
+enum class FileFault {
+    Unreadable = 1,    // no regular file, or a read failed midway
+    ChangesWhileRead,  // another program kept rewriting it
+    ReadOnlyTarget,    // the user may not write the file
+    StickyFolder,      // the folder lets only the owner replace the file
+    LockNotRegular,    // the lock file beside it is no regular file
+    LockHeld,          // another program kept its lock
+};
+
+std::error_code make_error_code(FileFault fault);
+
+// The reason as a message continues it: "the disk is full", "permission
+// denied", "another program holds the file".
+std::string fault_reason(const std::error_code& error);
+
+// Why a file could not be read, as a sentence: "The file does not exist.",
+// "The file cannot be read: too many symbolic links."
+std::string read_failure_text(const std::error_code& error);
+
+// The reason a reader adds to the message of a file it could not open, where
+// there is more to say than that the file is missing: empty for a missing file.
+std::string open_failure_reason(const std::error_code& error);
+
+}  // namespace tarvik
+
+template <>
+struct std::is_error_code_enum<tarvik::FileFault> : std::true_type {};

@@ -1,0 +1,61 @@
+#pragma once
+// An exclusive lock on a hidden lock file beside a file that several
+// programs append to, possibly on a network folder.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+namespace tarvik {
+
+// The lock file of a target: ".0_quick-results.lock" beside "0_quick-results".
+std::filesystem::path lock_file_of(const std::filesystem::path& target);
+
+// The system's open(2), or a stand-in that tests give.
+using OpenCall = std::function<int(const char* path, int flags, mode_t mode)>;
+int system_open(const char* path, int flags, mode_t mode);
+
+struct LockFileOpening {
+    int fd = -1;
+    bool made = false;  // created by this call: its permissions are still to be set
+    int error = 0;      // errno where fd is -1
+};
+
+// Opens the lock file for writing, as an exclusive lock on a network
+// folder needs (flock(2), NFS), making it when missing. Only where writing
+// is refused for want of permission (another user's 0644 lock file) is
+// it opened for reading, which a lock on a local folder makes do with.
+// Never waits for a named pipe, and never follows a symbolic link (ELOOP).
+LockFileOpening open_lock_file(const std::filesystem::path& path, mode_t mode, const OpenCall& open = system_open);
+
+// How long a lock that another program holds is waited for: giving up
+// after `give_up_after`, with the busy pointer shown after a tenth of it.
+struct LockWait {
+    std::chrono::milliseconds give_up_after{std::chrono::seconds(30)};
+    std::function<void(bool busy)> show_busy;  // nothing is shown where empty
+};
+
+// An exclusive flock on a lock file, held while the object lives. The file
+// is made when missing, with `mode` whatever the umask, so that every user
+// who may write the target may take it too, and removed when the lock
+// ends; a lock won on a file that another holder has removed meanwhile is
+// tried again on the new one. Not held, with the reason in `error`, when
+// the file cannot be opened, is no regular file or stays locked by another
+// program past the wait.
+class FileLock {
+public:
+    FileLock(std::filesystem::path path, mode_t mode, const LockWait& wait, std::error_code& error);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
+}  // namespace tarvik

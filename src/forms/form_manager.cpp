@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/form_window.h"
+#include "forms/strip_painting_style.h"
 
 namespace tarvik {
 
@@ -23,7 +24,9 @@ private:
 }  // namespace
 
 FormManager::FormManager(DataStore& store, Ui& ui, std::function<void()> quit)
-    : program_{store, ui, *this}, quit_(std::move(quit)) {}
+    : program_{store, ui, *this}, quit_(std::move(quit)) {
+    use_strip_painting_style();
+}
 
 FormManager::~FormManager() {
     // The forms go without their unload handlers, as at the end of the program.

@@ -1,11 +1,13 @@
 #pragma once
-// The program's widget style: the platform's own, except that scroll bars
-// are painted strip by strip (see raster_strips.h), each strip through a
-// clip of its own rectangle. The styles draw a scroll bar's groove with a
-// gradient, a fill of a span per row, and its edges in translucent colours:
-// through a clip of one rectangle Qt writes such lines straight into the
-// pixels, else it blends them a span per pixel, several hundred spans for
-// the edge of a wide bar.
+// The program's widget style: the platform's own, except that in Fusion,
+// Qt's own style on Linux desktops, a scroll bar is painted strip by strip
+// (see raster_strips.h), each strip into an image of its own that is then
+// copied to the bar. Fusion fills a scroll bar with a gradient, a span per
+// row, and draws its edges in translucent colours, which Qt blends a span
+// per pixel where a window's region clips them: the edges of a tall or wide
+// bar went to the thread pool. In an image of its own a strip has at most 64
+// rows, and Qt writes its lines straight into the pixels. A clip of the strip
+// on the window's painter would not do: the style sets clips of its own.
 
 #include <QProxyStyle>
 
@@ -17,6 +19,9 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+
+private:
+    bool drawn_alike_in_strips() const;
 };
 
 // Makes the application's style paint in strips, once; the style it had

@@ -2,11 +2,12 @@
 // draws the same pixels: scroll bars as their style draws them, a canvas
 // under other controls as its drawing stands.
 
-#include <QApplication>
 #include <QImage>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <string>
 
 #include "forms/picture_box.h"
@@ -26,11 +27,8 @@ QImage rendered(QWidget& widget, const QRegion& region) {
     return image;
 }
 
+// In every style Qt offers here, as each would be the platform's.
 TEST_F(StripPainting, ScrollBarsAreDrawnAsTheirStyleDrawsThem) {
-    use_strip_painting_style();
-    auto* strips = dynamic_cast<StripPaintingStyle*>(QApplication::style());
-    ASSERT_NE(strips, nullptr);
-    QStyle* own_style = strips->baseStyle();
     struct Bar {
         Qt::Orientation orientation;
         QSize size;
@@ -38,29 +36,37 @@ TEST_F(StripPainting, ScrollBarsAreDrawnAsTheirStyleDrawsThem) {
         bool enabled;
     };
     const Bar bars[] = {
-        {Qt::Vertical, {17, 421}, 0, true},   {Qt::Vertical, {17, 421}, 57, true},
-        {Qt::Vertical, {14, 60}, 100, true},  {Qt::Vertical, {17, 300}, 30, false},
-        {Qt::Horizontal, {873, 14}, 3, true}, {Qt::Horizontal, {1200, 17}, 100, true},
-        {Qt::Horizontal, {97, 97}, 50, true},
+        {Qt::Vertical, {11, 417}, 40, true},     {Qt::Vertical, {17, 421}, 0, true},
+        {Qt::Vertical, {17, 421}, 57, true},     {Qt::Vertical, {14, 60}, 100, true},
+        {Qt::Vertical, {17, 300}, 30, false},    {Qt::Horizontal, {873, 14}, 3, true},
+        {Qt::Horizontal, {1200, 17}, 100, true}, {Qt::Horizontal, {97, 97}, 50, true},
     };
-    for (const Bar& b : bars) {
-        const std::string what = std::string(b.orientation == Qt::Vertical ? "vertical " : "horizontal ") +
-                                 std::to_string(b.size.width()) + " x " + std::to_string(b.size.height()) + " at " +
-                                 std::to_string(b.value) + (b.enabled ? "" : ", disabled");
-        QScrollBar drawn_whole(b.orientation), drawn_in_strips(b.orientation);
-        drawn_whole.setStyle(own_style);
-        for (QScrollBar* bar : {&drawn_whole, &drawn_in_strips}) {
-            bar->setRange(0, 100);
-            bar->setPageStep(10);
-            bar->setValue(b.value);
-            bar->setEnabled(b.enabled);
-            bar->resize(b.size);
+    const QStringList styles = QStyleFactory::keys();
+    ASSERT_FALSE(styles.isEmpty());
+    for (const QString& name : styles) {
+        const std::unique_ptr<QStyle> own_style(QStyleFactory::create(name));
+        StripPaintingStyle strips(QStyleFactory::create(name));
+        for (const Bar& b : bars) {
+            const std::string what = name.toStdString() + ", " +
+                                     (b.orientation == Qt::Vertical ? "vertical " : "horizontal ") +
+                                     std::to_string(b.size.width()) + " x " + std::to_string(b.size.height()) + " at " +
+                                     std::to_string(b.value) + (b.enabled ? "" : ", disabled");
+            QScrollBar drawn_whole(b.orientation), drawn_in_strips(b.orientation);
+            drawn_whole.setStyle(own_style.get());
+            drawn_in_strips.setStyle(&strips);
+            for (QScrollBar* bar : {&drawn_whole, &drawn_in_strips}) {
+                bar->setRange(0, 100);
+                bar->setPageStep(10);
+                bar->setValue(b.value);
+                bar->setEnabled(b.enabled);
+                bar->resize(b.size);
+            }
+            // Whole, and with a control lying over a corner, as a zoom bar lies over a plot.
+            const QRegion whole(QRect(QPoint(), b.size));
+            const QRegion under_a_control = whole - QRect(b.size.width() / 2, b.size.height() / 3, 200, 40);
+            for (const QRegion& region : {whole, under_a_control})
+                EXPECT_TRUE(rendered(drawn_in_strips, region) == rendered(drawn_whole, region)) << what;
         }
-        // Whole, and with a control lying over a corner, as a zoom bar lies over a plot.
-        const QRegion whole(QRect(QPoint(), b.size));
-        const QRegion under_a_control = whole - QRect(b.size.width() / 2, b.size.height() / 3, 200, 40);
-        for (const QRegion& region : {whole, under_a_control})
-            EXPECT_EQ(rendered(drawn_in_strips, region), rendered(drawn_whole, region)) << what;
     }
 }
 

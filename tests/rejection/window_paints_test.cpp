@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "forms/strip_painting_style.h"
 #include "output/frm4_output.h"
 #include "output/frm5_preview.h"
 #include "qt_pool_tasks.h"
@@ -16,7 +22,27 @@
 namespace tarvik {
 namespace {
 
-using WindowPaints = testing::StartKitRoad;
+// The windows drawn in Fusion, Qt's own style on Linux desktops, which the
+// headless platform may not choose; the style in force comes back after.
+class WindowPaints : public testing::StartKitRoad {
+protected:
+    WindowPaints() : style_in_force_(base_style_name()) { paint_in("Fusion"); }
+    ~WindowPaints() override { paint_in(style_in_force_); }
+
+private:
+    static QString base_style_name() {
+        const QStyle* style = QApplication::style();
+        if (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
+        return style->name();
+    }
+    static void paint_in(const QString& style) {
+        const QPointer<QStyle> replaced = QApplication::style();
+        QApplication::setStyle(new StripPaintingStyle(QStyleFactory::create(style)));
+        delete replaced;  // unless Qt deleted it
+    }
+
+    QString style_in_force_;
+};
 
 struct Paint {
     std::string what;
@@ -52,12 +78,19 @@ TEST_F(WindowPaints, HandNoWorkToQtsThreadPool) {
              step2_plots_painted();
          }},
     };
-    const auto expect_no_pool_task = [&](const Paint& paint) {
-        const long before = testing::qt_pool_tasks_started();
-        paint.run();
-        EXPECT_EQ(testing::qt_pool_tasks_started() - before, 0) << paint.what;
+    // Counted the second time round, as a user meets them: the first
+    // painting of a control in a state of its own (a button enabled, a
+    // window in a new style) fills the style's pixmap cache once, and that
+    // may use the pool.
+    const auto expect_no_pool_task = [&](const std::vector<Paint>& paints) {
+        for (const Paint& paint : paints) paint.run();
+        for (const Paint& paint : paints) {
+            const long before = testing::qt_pool_tasks_started();
+            paint.run();
+            EXPECT_EQ(testing::qt_pool_tasks_started() - before, 0) << paint.what;
+        }
     };
-    for (const Paint& paint : step2_paints) expect_no_pool_task(paint);
+    expect_no_pool_task(step2_paints);
 
     frm3_Matrix& step3 = this->step3();
     const std::vector<Paint> step3_paints = {
@@ -73,21 +106,17 @@ TEST_F(WindowPaints, HandNoWorkToQtsThreadPool) {
          }},
         {"Step 3's grid painted", [&] { step3.MSHFlexGrid1.widget()->repaint(); }},
     };
-    for (const Paint& paint : step3_paints) expect_no_pool_task(paint);
+    expect_no_pool_task(step3_paints);
 
-    // Step 4's preview, shown once before: its buttons' first painting fills
-    // the style's pixmap cache, which may use the pool.
     step3.cmdNext.click();
     settle();
     frm4_Output& step4 = forms.get<frm4_Output>();
-    step4.cmdPreview.click();
-    settle();
-    forms.get<frm5_Preview>().unload();
-    settle();
-    expect_no_pool_task({"Step 4's preview shown", [&] {
-                             step4.cmdPreview.click();
-                             settle();
-                         }});
+    expect_no_pool_task({{"Step 4's preview shown", [&] {
+                              step4.cmdPreview.click();
+                              settle();
+                              forms.get<frm5_Preview>().unload();
+                              settle();
+                          }}});
 }
 
 }  // namespace

@@ -24,9 +24,7 @@ private:
 }  // namespace
 
 FormManager::FormManager(DataStore& store, Ui& ui, Navigator& navigator, std::function<void()> quit)
-    : program_{store, ui, *this, navigator}, quit_(std::move(quit)) {
-    use_strip_painting_style();
-}
+    : program_{store, ui, *this, navigator}, quit_(std::move(quit)) {}
 
 FormManager::~FormManager() {
     // The forms go without their unload handlers, as at the end of the program.
@@ -47,6 +45,10 @@ bool FormManager::holds(const Form& form) const {
 }
 
 void FormManager::load(std::type_index type, std::unique_ptr<Form> form) {
+    // Set with the first form, not with the manager: a manager may be made
+    // before the application, which then has no style to wrap, and Qt would
+    // give the proxy a fallback style instead of the platform's own.
+    use_strip_painting_style();
     Form& loaded = *form;
     forms_.emplace(type, std::move(form));
     loaded.Form_Load();

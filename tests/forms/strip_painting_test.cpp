@@ -2,6 +2,7 @@
 // draws the same pixels: scroll bars as their style draws them, a canvas
 // under other controls as its drawing stands.
 
+#include <QApplication>
 #include <QImage>
 #include <QRegion>
 #include <QScrollBar>
@@ -68,6 +69,19 @@ TEST_F(StripPainting, ScrollBarsAreDrawnAsTheirStyleDrawsThem) {
                 EXPECT_TRUE(rendered(drawn_in_strips, region) == rendered(drawn_whole, region)) << what;
         }
     }
+}
+
+// The fixture makes its manager before the application; the windows still
+// take the platform's own style, Fusion on the headless platform, and a
+// scroll bar is painted in strips there. Run alone, as ctest runs it.
+TEST_F(StripPainting, TheWindowsKeepThePlatformsStyle) {
+    struct Plain : Form {
+        explicit Plain(Program& p) : Form(p) {}
+    };
+    forms.get<Plain>();
+    const auto* strips = dynamic_cast<const StripPaintingStyle*>(QApplication::style());
+    ASSERT_NE(strips, nullptr);
+    EXPECT_EQ(strips->baseStyle()->name().toStdString(), "fusion");
 }
 
 struct OverlaidPlot : Form {

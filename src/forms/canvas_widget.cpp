@@ -1,11 +1,13 @@
 #include "forms/canvas_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 
 #include "core/base/vector_state.h"
 #include "forms/polyline_painter.h"
 #include "forms/qt_colour.h"
+#include "forms/raster_strips.h"
 #include "forms/twips.h"
 
 namespace tarvik {
@@ -130,7 +132,7 @@ void CanvasWidget::render_new_commands() {
     for (; rendered_ < commands_.size(); ++rendered_) paint_command(painter, target, commands_[rendered_], font());
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
     if (width() <= 0 || height() <= 0) return;
     // A canvas with nothing on it, such as a panel of controls, is painted
     // without a backing image: a window's first showing then allocates none.
@@ -138,10 +140,23 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     if (!plain) render_new_commands();
     QPainter painter(this);
     if (plain) painter.fillRect(rect(), to_qcolor(background_));
-    else painter.drawImage(QPoint(0, 0), backing_);
+    else copy_backing(painter, event->region());
     if (border_) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// Only what is to be repainted, rectangle by rectangle in strips: where
+// controls lie over the canvas its region is no rectangle, and the whole
+// image drawn through it went to Qt's thread pool.
+void CanvasWidget::copy_backing(QPainter& painter, const QRegion& region) const {
+    const qreal ratio = backing_.devicePixelRatio();
+    for (const QRect& area : region) {
+        for_each_strip(area, [&](const QRect& strip) {
+            painter.drawImage(strip.topLeft(), backing_,
+                              QRectF(QPointF(strip.topLeft()) * ratio, QSizeF(strip.size()) * ratio));
+        });
     }
 }
 

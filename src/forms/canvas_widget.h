@@ -4,11 +4,14 @@
 // is drawn once and repainting the window costs one copy.
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
 
 #include "core/base/colours.h"
 #include "forms/draw_command.h"
+
+class QPainter;
 
 namespace tarvik {
 
@@ -35,6 +38,7 @@ protected:
 private:
     void restart_rendering();
     void render_new_commands();
+    void copy_backing(QPainter& painter, const QRegion& region) const;
 
     std::vector<DrawCommand> commands_;
     std::vector<Polyline> spare_polylines_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/form_window.h"
+#include "forms/strip_painting_style.h"
 
 namespace tarvik {
 
@@ -44,6 +45,10 @@ bool FormManager::holds(const Form& form) const {
 }
 
 void FormManager::load(std::type_index type, std::unique_ptr<Form> form) {
+    // Set with the first form, not with the manager: a manager may be made
+    // before the application, which then has no style to wrap, and Qt would
+    // give the proxy a fallback style instead of the platform's own.
+    use_strip_painting_style();
     Form& loaded = *form;
     forms_.emplace(type, std::move(form));
     loaded.Form_Load();

@@ -136,12 +136,12 @@ void parallel_blocks(std::size_t count, std::size_t block, const Work& work) {
     HelperPool::instance().run(count, block, work);
 }
 
-void parallel_columns(int columns, std::size_t cells, const std::function<void(unsigned worker, int column)>& work) {
-    // Below some 400 000 cells waking the helpers costs more than they save.
-    constexpr std::size_t kThreadedFrom = 400'000;
+void parallel_columns(int columns, std::size_t cells, CellTime cell_time,
+                      const std::function<void(unsigned worker, int column)>& work) {
     if (columns <= 0) return;
     const auto count = static_cast<std::size_t>(columns);
-    const std::size_t block = count * cells < kThreadedFrom ? count : 2;
+    const bool threaded = cell_time * static_cast<double>(count * cells) >= kThreadedFrom;
+    const std::size_t block = threaded ? 2 : count;
     parallel_blocks(count, block, [&](unsigned worker, std::size_t first, std::size_t end) {
         for (std::size_t k = first; k < end; ++k) work(worker, static_cast<int>(k) + 1);
     });

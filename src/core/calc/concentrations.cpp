@@ -90,6 +90,12 @@ void accepted_cps(DataStore& store, const SliceRange& sel) {
     }
 }
 
+// One core's time per selected cell of a column's concentrations, its
+// median taken afresh: 9.7-11.2 ns at 6000 x 100, 11-13.5 ns at 2400 x 100,
+// 13-15 ns at 600 x 100 (thread CPU time, median of 41 chains, three runs,
+// Release, 8-core AMD EPYC).
+constexpr CellTime kConcentrationsCellTime{12.0};
+
 // How a column's ratio to its internal standard becomes ppm.
 struct Calibration {
     int is = 0;              // column of the internal standard
@@ -349,7 +355,7 @@ bool Calc_Concentrations(DataStore& store, Ui& ui) {
     }
     const IsoArray<StandardColumn> standards = standard_columns(store, *sel, cal);
     // Each column on its own, on all cores.
-    parallel_columns(store.Num_Iso, static_cast<std::size_t>(sel->count()),
+    parallel_columns(store.Num_Iso, static_cast<std::size_t>(sel->count()), kConcentrationsCellTime,
                      [&](unsigned, int i) { ColumnConcentrations(store, *sel, cal, standards).compute(i); });
     store.Num_Iso_Calc = computed;
     // The first internal standard shows the given error of its concentration.

@@ -21,9 +21,17 @@ OptDouble blank_to_subtract(const DataStore& store, int i) {
     return std::nullopt;
 }
 
+// One core's time per cell, a subtraction: 0.19-0.22 ns (6000 x 100 cells
+// in 114-130 us; thread CPU time, median of 41 chains, three runs, Release,
+// 8-core AMD EPYC). The largest table stays under the helpers' threshold,
+// and two threads stream no faster through its memory (138-150 us on two
+// cores, 104-132 us on eight, wall time).
+constexpr CellTime kBlankCorrectionCellTime{0.2};
+
 void blank_correct(DataStore& store) {
     const SliceRange all{1, store.Num_Slices};
-    parallel_columns(store.Num_Iso, static_cast<std::size_t>(std::max(all.count(), 0)), [&](unsigned, int i) {
+    const auto cells = static_cast<std::size_t>(std::max(all.count(), 0));
+    parallel_columns(store.Num_Iso, cells, kBlankCorrectionCellTime, [&](unsigned, int i) {
         const OptDouble subtract = blank_to_subtract(store, i);
         if (!subtract) return;
         const auto counts = cells_of(std::as_const(store.Counts), i, all);
@@ -47,6 +55,11 @@ struct Extremes {
         if (v > max) max = v, max_slice = t;
     }
 };
+
+// One core's time per selected cell of the statistics (a ratio, two sums,
+// the extremes): 3.4-3.7 ns at 6000 x 100, 3.3-3.5 ns at 600 x 100
+// (Calc_Aver_Conc less the blank correction; measured as the correction's).
+constexpr CellTime kStatisticsCellTime{3.5};
 
 // One column's statistics of the selection in one pass: those of its
 // signal, and those of its ratios to the internal standard when `ratios`
@@ -128,7 +141,7 @@ bool Calc_Aver_Conc(DataStore& store, Ui& ui) {
     const bool ratios = store.Process_Data_File == 1 && !creates_reference_file(store);
     // Each column on its own, on all cores once every standard is corrected.
     const auto slices = static_cast<std::size_t>(sel->count());
-    parallel_columns(store.Num_Iso, slices,
+    parallel_columns(store.Num_Iso, slices, kStatisticsCellTime,
                      [&](unsigned, int i) { column_statistics(store, *sel, i, ratios, thread_scratch(0, slices)); });
     if (!ratios) no_ratio_statistics(store);
     return true;

@@ -34,19 +34,23 @@ TEST(ParallelBlocks, EveryIndexOnceInBlocksOfTheAskedSize) {
     }
 }
 
-// Columns 1..n each once; a table too small for threads stays on the
-// calling thread.
+// Columns 1..n each once; a job that would keep one core busy for less than
+// the helpers' threshold stays on the calling thread.
 TEST(ParallelColumns, EveryColumnOnceAndSmallTablesOnTheCallingThread) {
     struct Case {
         int columns;
         std::size_t cells;
+        CellTime cell_time;
         bool calling_thread_only;
     };
-    const Case cases[] = {{0, 6000, true}, {3, 6000, true}, {100, 10, true}, {100, 6000, false}};
+    // 100 x 6000 cells: 0.24 ms at 0.4 ns a cell, 0.3 ms at 0.5 ns.
+    const Case cases[] = {{0, 6000, CellTime{10.0}, true},   {3, 6000, CellTime{10.0}, true},
+                          {100, 10, CellTime{10.0}, true},   {100, 6000, CellTime{0.4}, true},
+                          {100, 6000, CellTime{0.5}, false}, {100, 6000, CellTime{10.0}, false}};
     for (const Case& c : cases) {
         std::vector<std::atomic<int>> visits(static_cast<std::size_t>(c.columns) + 1);
         std::atomic<int> helped{0};
-        parallel_columns(c.columns, c.cells, [&](unsigned worker, int column) {
+        parallel_columns(c.columns, c.cells, c.cell_time, [&](unsigned worker, int column) {
             if (worker != 0) ++helped;
             ++visits[static_cast<std::size_t>(column)];
         });
@@ -64,23 +68,31 @@ TEST(ParallelColumns, EveryColumnOnceAndSmallTablesOnTheCallingThread) {
 // the work is shared however the threads are scheduled; on one core the
 // calling thread works alone.
 TEST(ParallelColumns, ALargeTableIsWorkedByEveryThread) {
-    constexpr int kColumns = 1000;
+    struct Case {
+        int columns;
+        CellTime cell_time;
+    };
+    // 1000 x 6000 cells at 10 ns; 100 x 6000 at 0.5 ns, just past the threshold.
+    const Case cases[] = {{1000, CellTime{10.0}}, {100, CellTime{0.5}}};
     constexpr std::size_t kCells = 6000;
-    // The columns go out in blocks of at least two.
-    const int threads_wanted = static_cast<int>(std::min(parallel_workers(), unsigned{kColumns / 2}));
-    std::vector<std::atomic<int>> visits(kColumns + 1);
-    std::vector<std::atomic<bool>> worked(parallel_workers());
-    std::atomic<int> threads{0};
-    parallel_columns(kColumns, kCells, [&](unsigned worker, int column) {
-        ++visits[static_cast<std::size_t>(column)];
-        if (worker >= worked.size() || worked[worker].exchange(true)) return;
-        ++threads;
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (threads.load() < threads_wanted && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
-    });
-    EXPECT_EQ(visits[0].load(), 0);
-    for (int i = 1; i <= kColumns; ++i) ASSERT_EQ(visits[static_cast<std::size_t>(i)].load(), 1) << "column " << i;
-    EXPECT_EQ(threads.load(), threads_wanted) << "threads that worked a column of " << parallel_workers();
+    for (const Case& c : cases) {
+        // The columns go out in blocks of at least two.
+        const int threads_wanted = static_cast<int>(std::min(parallel_workers(), static_cast<unsigned>(c.columns / 2)));
+        std::vector<std::atomic<int>> visits(static_cast<std::size_t>(c.columns) + 1);
+        std::vector<std::atomic<bool>> worked(parallel_workers());
+        std::atomic<int> threads{0};
+        parallel_columns(c.columns, kCells, c.cell_time, [&](unsigned worker, int column) {
+            ++visits[static_cast<std::size_t>(column)];
+            if (worker >= worked.size() || worked[worker].exchange(true)) return;
+            ++threads;
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (threads.load() < threads_wanted && std::chrono::steady_clock::now() < give_up)
+                std::this_thread::yield();
+        });
+        EXPECT_EQ(visits[0].load(), 0);
+        for (int i = 1; i <= c.columns; ++i) ASSERT_EQ(visits[static_cast<std::size_t>(i)].load(), 1) << "column " << i;
+        EXPECT_EQ(threads.load(), threads_wanted) << c.columns << " columns: threads of " << parallel_workers();
+    }
 }
 
 }  // namespace

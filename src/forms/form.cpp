@@ -13,20 +13,12 @@ namespace {
 // What a minimised window reports as its size, in pixels.
 constexpr int kIconWidth = 160;
 constexpr int kIconHeight = 28;
-
-// The frame around the window in pixels. The platform knows it once the
-// window exists natively (asking for its id creates it), so a size set
-// before the first showing counts the frame too.
-QSize frame_size(FormWindow& window) {
-    window.winId();
-    return window.frameGeometry().size() - window.size();
-}
 }  // namespace
 
-// A desktop may report the frame only some time after the window is shown,
-// so the same outer size counted again would come out smaller by the frame
-// than the first time. Asked for again while the window still has what the
-// first request gave it, the size stays.
+// A desktop reports its frame only once it shows the window, and until then
+// a usual frame is counted, so the same outer size counted again could come
+// out other than the first time. Asked for again while the window still has
+// what the first request gave it, the size stays.
 int Form::inner_size(OuterSize& last, int asked, int frame, int current) {
     if (last.asked == asked && last.inner == current) return current;
     last = {asked, asked - frame};
@@ -56,12 +48,12 @@ double Form::top() const { return to_twips(window_->outer_frame().y()); }
 
 double Form::width() const {
     if (window_state() == WindowState::Minimized) return to_twips(kIconWidth);
-    return to_twips(window_->frameGeometry().width());
+    return to_twips(window_->outer_frame().width());
 }
 
 double Form::height() const {
     if (window_state() == WindowState::Minimized) return to_twips(kIconHeight);
-    return to_twips(window_->frameGeometry().height());
+    return to_twips(window_->outer_frame().height());
 }
 
 void Form::set_left(double twips) { window_->move_frame({to_pixels(twips), window_->outer_frame().y()}); }
@@ -69,12 +61,12 @@ void Form::set_left(double twips) { window_->move_frame({to_pixels(twips), windo
 void Form::set_top(double twips) { window_->move_frame({window_->outer_frame().x(), to_pixels(twips)}); }
 
 void Form::set_width(double twips) {
-    const int inner = inner_size(width_asked_, to_pixels(twips), frame_size(*window_).width(), window_->width());
+    const int inner = inner_size(width_asked_, to_pixels(twips), window_->decoration().width(), window_->width());
     window_->resize_inner({inner, window_->asked_inner().height()});
 }
 
 void Form::set_height(double twips) {
-    const int inner = inner_size(height_asked_, to_pixels(twips), frame_size(*window_).height(), window_->height());
+    const int inner = inner_size(height_asked_, to_pixels(twips), window_->decoration().height(), window_->height());
     window_->resize_inner({window_->asked_inner().width(), inner});
 }
 

@@ -20,9 +20,8 @@ namespace tarvik {
 
 namespace {
 // What a desktop adds to a window whose frame it has not reported yet: a
-// title bar of the usual height, and a border on either side.
-constexpr int kTitleBarPixels = 30;
-constexpr int kSideBordersPixels = 8;
+// title bar of the usual height, and a border on every side.
+constexpr QMargins kUsualFrame(4, 26, 4, 4);
 
 // Headless platforms show windows without a frame.
 bool platform_draws_frames() {
@@ -72,27 +71,39 @@ int FormWindow::missing_title_bar() const {
     return std::max(0, title - (geometry().top() - frameGeometry().top()));
 }
 
-// What the desktop adds: its frame, at least the usual title bar and borders
-// while it has reported none; a headless platform's frame and the title bar
-// it leaves out.
+// The frame the platform reports: none on a window manager that has not
+// framed the window yet, which is counted with the usual frame then; on a
+// headless platform, with the title bar it leaves out.
+QMargins FormWindow::frame_margins() const {
+    // The platform knows its frame once the window exists natively.
+    winId();
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins reported(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                            frame.bottom() - inner.bottom());
+    if (!platform_draws_frames()) return reported + QMargins(0, missing_title_bar(), 0, 0);
+    return frame_reported_ ? reported : kUsualFrame;
+}
+
 QSize FormWindow::decoration() const {
-    const QSize frame = frameGeometry().size() - size();
-    if (!platform_draws_frames()) return frame + QSize(0, missing_title_bar());
-    return frame.expandedTo({kSideBordersPixels, kTitleBarPixels});
+    const QMargins frame = frame_margins();
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
-QRect FormWindow::outer_frame() const {
-    return {frameGeometry().topLeft() - QPoint(0, missing_title_bar()), size() + decoration()};
-}
+QRect FormWindow::outer_frame() const { return geometry().marginsAdded(frame_margins()); }
 
-// Once the window exists natively, a plain move places its client where the
-// desktop has not yet reported the frame; the frame is placed as the frame.
+// The client is placed where the frame leaves it: a window manager places a
+// window at the position asked for its client (Qt asks for static gravity),
+// whatever it frames it with.
 void FormWindow::move_frame(QPoint top_left) {
-    const QPoint frame = top_left + QPoint(0, missing_title_bar());
-    if (QWindow* native = windowHandle())
-        native->setFramePosition(frame);
-    else
-        move(frame);
+    const QMargins frame = frame_margins();
+    setGeometry(QRect(top_left + QPoint(frame.left(), frame.top()), size()));
+}
+
+void FormWindow::fit_to_reported_frame() {
+    // A maximised or minimised window is the desktop's to place.
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
+    resize_inner(asked_inner());
 }
 
 void FormWindow::follow_window_size() {
@@ -115,11 +126,13 @@ QSize FormWindow::asked_inner() const {
 }
 
 void FormWindow::place_on_screen() {
+    // With the native window comes the frame a headless platform reports: the
+    // size asked for is fitted again with it. A window manager reports its
+    // frame once it shows the window.
+    winId();
+    if (platform_draws_frames()) windowHandle()->installEventFilter(this);
     // A maximised or minimised window is the desktop's to place.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-    // With the native window comes the frame a headless platform reports: the
-    // size asked for is fitted again with it.
-    winId();
     resize_inner(asked_inner());
     move_frame(centred_on(screen()->availableGeometry(), size() + decoration()));
 }
@@ -147,6 +160,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !frame_reported_ &&
+        windowHandle()->isExposed()) {
+        frame_reported_ = true;
+        QMetaObject::invokeMethod(this, [this] { fit_to_reported_frame(); }, Qt::QueuedConnection);
+    }
     if (watched == client_ && event->type() == QEvent::MouseButtonDblClick && form_) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Double clicks that controls pass on to their container are not the form's.

@@ -6,8 +6,10 @@
 // A window stays on its screen's free area with its frame and title bar: it
 // opens in the middle of it, and a size asked for that the area cannot hold
 // gives the whole area, the client keeping the asked size and scrolling where
-// it needs to. A headless platform draws no frame; the title bar a desktop
-// would draw is kept free above the client all the same.
+// it needs to. The frame is the one the window manager reports once it has
+// framed the window; until then a usual frame is counted, and the window is
+// fitted again to the frame reported. A headless platform draws no frame;
+// the title bar a desktop would draw is kept free above the client all the same.
 
 #include <QWidget>
 
@@ -39,6 +41,8 @@ public:
     void place_on_screen();
     // The frame, title bar included, on the screen.
     QRect outer_frame() const;
+    // What the frame and title bar add to the window's size.
+    QSize decoration() const;
     // Moves the frame, title bar included, to `top_left`.
     void move_frame(QPoint top_left);
     // The client follows the window's size: its form lays its controls out to it.
@@ -54,10 +58,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QSize decoration() const;
+    // The frame and title bar around the client, side by side.
+    QMargins frame_margins() const;
     int missing_title_bar() const;
+    // The window manager has shown the window framed: its frame is known now.
+    void fit_to_reported_frame();
 
     Form* form_;
+    bool frame_reported_ = false;
     QScrollArea* scroll_;
     CanvasWidget* client_;
     QMenuBar* menu_bar_ = nullptr;

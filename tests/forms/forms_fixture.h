@@ -26,17 +26,19 @@ namespace tarvik::testing {
 // own static objects need it to. Headless, on a desktop of one 1920 x 1080
 // screen (the platform's own headless screen is smaller than the windows,
 // which would shrink them to fit it), or of the screen that
-// TARVIK_TEST_DESKTOP names, "laptop": 1366 x 768. Its fonts are DejaVu
-// alone, through the build's fontconfig file, so that every host with DejaVu
-// measures the same text whatever else it has; a fontconfig file named in
-// the environment is used instead.
+// TARVIK_TEST_DESKTOP names, "laptop": 1366 x 768; "window-manager": the X
+// display in DISPLAY, which a test starts with a window manager on it. Its
+// fonts are DejaVu alone, through the build's fontconfig file, so that every
+// host with DejaVu measures the same text whatever else it has; a fontconfig
+// file named in the environment is used instead.
 inline QApplication& qt_application() {
     setenv("FONTCONFIG_FILE", TARVIK_TEST_FONTS_CONF, 0);
     static char name[] = "tests_forms";
     static char option[] = "-platform";
-    static std::string platform = std::string("offscreen:configfile=" TARVIK_SOURCE_DIR "/tests/offscreen-") +
-                                  (std::getenv("TARVIK_TEST_DESKTOP") ? std::getenv("TARVIK_TEST_DESKTOP") : "desktop") +
-                                  ".json";
+    static const std::string desktop = std::getenv("TARVIK_TEST_DESKTOP") ? std::getenv("TARVIK_TEST_DESKTOP") : "desktop";
+    static std::string platform = desktop == "window-manager"
+                                      ? std::string("xcb")
+                                      : "offscreen:configfile=" TARVIK_SOURCE_DIR "/tests/offscreen-" + desktop + ".json";
     static int argc = 3;
     static char* argv[] = {name, option, platform.data(), nullptr};
     static QApplication* app = new QApplication(argc, argv);

@@ -2,7 +2,8 @@
 // title bar, on the desktop's 1920 x 1080 screen and on a laptop's 1366 x
 // 768: the frame's top and left inside the area, and no part of it past the
 // area's edges. The headless platform draws no frame; the style's title bar
-// stands above the client.
+// stands above the client. The frames a real window manager draws are
+// checked in window_manager/framed_windows_test.cpp.
 
 #include <QPainter>
 #include <QScreen>

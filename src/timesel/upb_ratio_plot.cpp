@@ -118,7 +118,7 @@ void draw_regression_marks(frm2_UP& window, Canvas& plot, const DataStore& store
 
 void mark_start_of_ablation(frm2_UP& window, const DataStore& store) {
     window.lblBeam_St.set_caption(" signal ON:  " + std::to_string(store.Beam_Start) + " ");
-    const double x = slice_x(store.Beam_Start, window.pict1.width(), store.Num_Slices);
+    const double x = slice_x(store.Beam_Start, window.pict1.scale_width(), store.Num_Slices);
     window.lblBeam_St.set_visible(true);
     window.lblBeam_St.set_left(x);
     keep_within_plot(window.lblBeam_St, window.pict1);
@@ -130,7 +130,7 @@ void mark_start_of_ablation(frm2_UP& window, const DataStore& store) {
 void draw_upb_ratio_plot(frm2_UP& window, DataStore& store, Ui& ui) {
     Canvas& plot = window.pict2.canvas();
     plot.cls();
-    const RatioPlotFrame frame{window.pict2.width(), window.pict2.height(), std::max(store.Num_Slices, 1),
+    const RatioPlotFrame frame{window.pict2.scale_width(), window.pict2.height(), std::max(store.Num_Slices, 1),
                                store.Ratio_Zoom};
     const bool fresh = store.Fresh_Load != 0;
     const bool marked = intervals_marked(store);
@@ -156,7 +156,7 @@ void draw_upb_ratio_plot(frm2_UP& window, DataStore& store, Ui& ui) {
 
 void draw_upb_outlier_tick(PictureBox& plot, int num_slices, int slice, RatioSeries series) {
     if (num_slices < 1) return;
-    const double x = slice_x(slice, plot.width(), num_slices);
+    const double x = slice_x(slice, plot.scale_width(), num_slices);
     Canvas& canvas = plot.canvas();
     canvas.set_draw_width(kWideLine);
     canvas.line(x, 0, x, kOutlierTickLength, colour_of(ratio_plot_style(series)));

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
@@ -34,9 +35,30 @@ void Label::set_elide_middle(bool elide) {
     show_caption();
 }
 
+namespace {
+
+// A wrapped caption breaks its lines at blanks only: a word joiner (U+2060,
+// drawn as nothing) at each place inside a word where the text layout could
+// also break, after a hyphen or a slash.
+QString joined_within_words(const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QString joined;
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+        if (text[at - 1].isSpace()) continue;
+        joined += text.mid(from, at - from);
+        joined += QChar(0x2060);
+        from = at;
+    }
+    return joined + text.mid(from);
+}
+
+}  // namespace
+
 void Label::show_caption() {
     QLabel& l = label();
-    const QString whole = QString::fromStdString(caption_);
+    QString whole = QString::fromStdString(caption_);
+    if (l.wordWrap()) whole = joined_within_words(whole);
     l.setText(whole);
     if (!elide_middle_ || fits_its_text()) return;
     qsizetype lead = 0, trail = 0;
@@ -78,6 +100,7 @@ void Label::set_alignment(TextAlignment alignment) {
 void Label::set_auto_size(bool auto_size) {
     auto_size_ = auto_size;
     label().setWordWrap(!auto_size && !elide_middle_);
+    show_caption();
     if (auto_size) fit_to_text();
 }
 

@@ -15,4 +15,7 @@ namespace tarvik {
 // too short." and changes nothing. True when the blank was computed.
 bool Calc_Blank(DataStore& store, Ui& ui);
 
+// Both blank bounds set, two slices or more apart: a blank Calc_Blank computes.
+bool blank_long_enough(const DataStore& store);
+
 }  // namespace tarvik

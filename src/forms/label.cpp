@@ -68,7 +68,8 @@ void Label::show_caption() {
     const QFontMetrics metrics = l.fontMetrics();
     // The elision counts the characters' advances, the laid-out line may end
     // a pixel further: the room narrows until the label holds what it shows.
-    int room = l.contentsRect().width() - 2 * l.margin() - metrics.horizontalAdvance(whole.left(lead) + whole.right(trail));
+    int room =
+        l.contentsRect().width() - 2 * l.margin() - metrics.horizontalAdvance(whole.left(lead) + whole.right(trail));
     for (; room > 0; --room) {
         l.setText(whole.left(lead) + metrics.elidedText(name, Qt::ElideMiddle, room) + whole.right(trail));
         if (fits_its_text()) return;
@@ -79,7 +80,8 @@ void Label::show_caption() {
 void Label::fit_to_caption_within(double right) {
     label().setText(QString::fromStdString(caption_));
     const QSize whole = label().sizeHint();
-    set_geometry({left(), top(), std::max(0.0, std::min(to_twips(whole.width()), right - left())), to_twips(whole.height())});
+    set_geometry(
+        {left(), top(), std::max(0.0, std::min(to_twips(whole.width()), right - left())), to_twips(whole.height())});
     show_caption();
 }
 

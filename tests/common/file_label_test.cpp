@@ -7,10 +7,10 @@
 
 #include <QLabel>
 
+#include "forms/forms_fixture.h"
 #include "forms/host_fonts.h"
 #include "forms/label.h"
 #include "forms/window_layout_check.h"
-#include "forms/forms_fixture.h"
 
 namespace tarvik {
 namespace {

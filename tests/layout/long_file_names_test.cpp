@@ -69,7 +69,8 @@ TEST_F(LongFileNameLayout, TheTraceRoadShowsTheStartAndTheEndOfTheName) {
     look_at(step1, "long-name-step1");
 
     frm2_Time& step2 = open_in_step2(path);
-    expect_file_label(step2.lblmicsoda, kLongTraceName, path, "  agilent_cps_2015_NIS…19th_of_may_2015.csv  ", "Step 2");
+    expect_file_label(step2.lblmicsoda, kLongTraceName, path, "  agilent_cps_2015_NIS…19th_of_may_2015.csv  ",
+                      "Step 2");
     mark_by_presses(step2, 5, 40, 65, 130);
     look_at(step2, "long-name-step2", testing::trace_step2_rules(step2));
 
@@ -88,14 +89,22 @@ TEST_F(LongFileNameLayout, TheTraceRoadShowsTheStartAndTheEndOfTheName) {
     settle();
     ASSERT_TRUE(forms.is_loaded<frm4_Output>());
     frm4_Output& step4 = forms.get<frm4_Output>();
-    expect_file_label(step4.lblKiVagy, kLongTraceName, path, "  agilent_cps_2015_NIST610_spot9_run_with_long_name_as_…_keeps_it_for_the_session_of_the_19th_of_may_2015.csv  ", "Step 4");
+    expect_file_label(
+        step4.lblKiVagy, kLongTraceName, path,
+        "  agilent_cps_2015_NIST610_spot9_run_with_long_name_as_…_keeps_it_for_the_session_of_the_19th_of_may_2015.csv "
+        " ",
+        "Step 4");
     EXPECT_LE(step4.lblKiVagy.left() + step4.lblKiVagy.width(), step4.scale_width() - step4.Label1.left());
     look_at(step4, "long-name-step4");
 
     step4.cmdPreview.click();
     settle();
     frm5_Preview& preview = forms.get<frm5_Preview>();
-    expect_file_label(preview.lblKiVagy, kLongTraceName, path, "  agilent_cps_2015_NIST610_spot9_run_with_long_name_as_the_laboratory_keeps_it_for_the_session_of_the_19th_of_may_2015.csv  ", "the report preview");
+    expect_file_label(preview.lblKiVagy, kLongTraceName, path,
+                      "  "
+                      "agilent_cps_2015_NIST610_spot9_run_with_long_name_as_the_laboratory_keeps_it_for_the_session_of_"
+                      "the_19th_of_may_2015.csv  ",
+                      "the report preview");
     save_picture(preview, "long-name-preview");
 }
 
@@ -106,7 +115,8 @@ TEST_F(LongFileNameUPbLayout, TheUPbWindowShowsTheStartAndTheEndOfTheName) {
     const std::string path = long_named_copy(folder_ / "data", "agilent_cps_2015_91500_spot9.csv", kLongUPbName);
     if (path.empty()) TARVIK_SKIP_UNLESS_CI("no real exports at " TARVIK_REALDATA_DIR);
     frm2_UP& w = open_upb(path);
-    expect_file_label(w.lblmicsoda, kLongUPbName, path, "  agilent_cps_2015_9150…ineteenth_of_may_.csv  ", "U-Pb Step 2");
+    expect_file_label(w.lblmicsoda, kLongUPbName, path, "  agilent_cps_2015_9150…ineteenth_of_may_.csv  ",
+                      "U-Pb Step 2");
     mark_by_presses(w, 5, 45, 60, 140);
     look_at(w, "long-name-upb-step2", testing::upb_step2_rules(w));
 }

@@ -23,10 +23,10 @@ using testing::press;
 constexpr int kWindowPixels[] = {640, 1000, 1360};
 
 struct PlotFile {
-    const char* file;         // in the start kit when `kit`, else a real export
+    const char* file;  // in the start kit when `kit`, else a real export
     bool kit;
-    const char* last_slice;   // the file's slice count, as the bound shows it
-    const char* standard;     // first internal standard on the trace road
+    const char* last_slice;  // the file's slice count, as the bound shows it
+    const char* standard;    // first internal standard on the trace road
 };
 
 // Presses at the first and the last pixel column of `plot` mark the

@@ -30,7 +30,28 @@ struct RealExport {
     enum class Widens { Nothing, Ratios, Counts } widens = Widens::Nothing;
 };
 
-class UPbResultsTable : public testing::UPbWindowTest, public ::testing::WithParamInterface<RealExport> {};
+class UPbResultsTable : public testing::UPbWindowTest, public ::testing::WithParamInterface<RealExport> {
+protected:
+    // The Element export marked with its blank after the signal, shown as
+    // the first of a batch of three.
+    frm2_UP& element_export_in_a_batch(const std::filesystem::path& path) {
+        const std::string opened = (folder_ / "data" / "element_fin2_2021_91500_spot02.csv").string();
+        std::filesystem::copy_file(path, opened);
+        frm2_UP& w = open_upb(opened, [&] {
+            store->setCSVisoLINE = 8;
+            store->setCSVdatLINE = 9;
+        });
+        mark(w, 390, 399, 100, 389);
+        store->Seq_Run = true;
+        store->Master_State = 1;
+        store->Seq_Index = 1;
+        store->Num_Files = 3;
+        store->Num_Std = 2;
+        store->Master_Name = "2021-zircons.msf";
+        reactivate(w);
+        return w;
+    }
+};
 
 TEST_P(UPbResultsTable, EveryValueOnOneLineInItsColumn) {
     const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / GetParam().file;
@@ -72,22 +93,10 @@ TEST_P(UPbResultsTable, EveryValueOnOneLineInItsColumn) {
 // In a batch the results panel ends at the batch panel, short of the
 // widest columns: a scroll bar along its foot brings the last into sight.
 TEST_F(UPbResultsTable, ColumnsTheWindowCannotHoldAreReachedByTheScrollBar) {
-    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
+    const std::filesystem::path path =
+        std::filesystem::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
     if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
-    const std::string opened = (folder_ / "data" / "element_fin2_2021_91500_spot02.csv").string();
-    std::filesystem::copy_file(path, opened);
-    frm2_UP& w = open_upb(opened, [&] {
-        store->setCSVisoLINE = 8;
-        store->setCSVdatLINE = 9;
-    });
-    mark(w, 390, 399, 100, 389);
-    store->Seq_Run = true;
-    store->Master_State = 1;
-    store->Seq_Index = 1;
-    store->Num_Files = 3;
-    store->Num_Std = 2;
-    store->Master_Name = "2021-zircons.msf";
-    reactivate(w);
+    frm2_UP& w = element_export_in_a_batch(path);
     ASSERT_TRUE(w.pictSeq.visible());
     EXPECT_LE(w.pictResults.left() + w.pictResults.width(), w.pictSeq.left());
     ASSERT_TRUE(w.HScrollResults.visible());
@@ -125,23 +134,10 @@ QRect handle_of(const ScrollBar& bar) {
 // ends at the right one. A window wide enough for the panel takes the bar
 // away, and the columns are back where they started.
 TEST_F(UPbResultsTable, TheScrollBarsHandleAndTheTextsMoveTogether) {
-    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
+    const std::filesystem::path path =
+        std::filesystem::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
     if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
-    const std::string opened = (folder_ / "data" / "element_fin2_2021_91500_spot02.csv").string();
-    std::filesystem::copy_file(path, opened);
-    frm2_UP& w = open_upb(opened, [&] {
-        store->setCSVisoLINE = 8;
-        store->setCSVdatLINE = 9;
-    });
-    mark(w, 390, 399, 100, 389);
-    reactivate(w);
-    store->Seq_Run = true;
-    store->Master_State = 1;
-    store->Seq_Index = 1;
-    store->Num_Files = 3;
-    store->Num_Std = 2;
-    store->Master_Name = "2021-zircons.msf";
-    reactivate(w);
+    frm2_UP& w = element_export_in_a_batch(path);
     ScrollBar& bar = w.HScrollResults;
     ASSERT_TRUE(bar.visible());
     ASSERT_GT(bar.max(), 1);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
 
 #include "forms/text_width.h"
@@ -55,22 +56,36 @@ QString joined_within_words(const QString& text) {
 }  // namespace
 
 void Label::show_caption() {
-    QString text = QString::fromStdString(caption_);
-    if (label().wordWrap()) text = joined_within_words(text);
-    if (elide_middle_) {
-        const QLabel& l = label();
-        qsizetype lead = 0, trail = 0;
-        while (lead < text.size() && text[lead] == ' ') ++lead;
-        while (trail < text.size() - lead && text[text.size() - 1 - trail] == ' ') ++trail;
-        const QString blanks = text.left(lead) + text.right(trail);
-        const QFontMetrics metrics = l.fontMetrics();
-        // A pixel to spare, as the laid-out line may reach into the next.
-        const int room = l.contentsRect().width() - 2 * l.margin() - metrics.horizontalAdvance(blanks) - 1;
-        text = text.left(lead) + metrics.elidedText(text.mid(lead, text.size() - lead - trail), Qt::ElideMiddle, room) +
-               text.right(trail);
+    QLabel& l = label();
+    QString whole = QString::fromStdString(caption_);
+    if (l.wordWrap()) whole = joined_within_words(whole);
+    l.setText(whole);
+    if (!elide_middle_ || fits_its_text()) return;
+    qsizetype lead = 0, trail = 0;
+    while (lead < whole.size() && whole[lead] == ' ') ++lead;
+    while (trail < whole.size() - lead && whole[whole.size() - 1 - trail] == ' ') ++trail;
+    const QString name = whole.mid(lead, whole.size() - lead - trail);
+    const QFontMetrics metrics = l.fontMetrics();
+    // The elision counts the characters' advances, the laid-out line may end
+    // a pixel further: the room narrows until the label holds what it shows.
+    int room =
+        l.contentsRect().width() - 2 * l.margin() - metrics.horizontalAdvance(whole.left(lead) + whole.right(trail));
+    for (; room > 0; --room) {
+        l.setText(whole.left(lead) + metrics.elidedText(name, Qt::ElideMiddle, room) + whole.right(trail));
+        if (fits_its_text()) return;
     }
-    label().setText(text);
+    l.setText(whole.left(lead) + whole.right(trail));
 }
+
+void Label::fit_to_caption_within(double right) {
+    label().setText(QString::fromStdString(caption_));
+    const QSize whole = label().sizeHint();
+    set_geometry(
+        {left(), top(), std::max(0.0, std::min(to_twips(whole.width()), right - left())), to_twips(whole.height())});
+    show_caption();
+}
+
+bool Label::fits_its_text() const { return label().sizeHint().width() <= label().width(); }
 
 bool Label::handle_event(QWidget* source, QEvent& event) {
     if (elide_middle_ && source == widget() && event.type() == QEvent::Resize) show_caption();
@@ -86,7 +101,7 @@ void Label::set_alignment(TextAlignment alignment) {
 
 void Label::set_auto_size(bool auto_size) {
     auto_size_ = auto_size;
-    label().setWordWrap(!auto_size);
+    label().setWordWrap(!auto_size && !elide_middle_);
     show_caption();
     if (auto_size) fit_to_text();
 }

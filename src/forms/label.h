@@ -22,6 +22,9 @@ public:
     // A name on one line: where it does not fit, its start and its end with
     // "…" between them, the blanks around it kept; the caption keeps it whole.
     void set_elide_middle(bool elide);
+    // As wide as the whole caption on one line, ending at `right` at most (in
+    // its container's twips), and as high as the line.
+    void fit_to_caption_within(double right);
     // The width the caption takes on one line, border included, in twips.
     double text_width() const;
     // The gap kept between this label's text and a neighbour's: a blank of its font, in twips.
@@ -41,6 +44,8 @@ private:
     QLabel& label() const;
     void fit_to_text();
     void show_caption();
+    // The text shown stands whole on one line within the label.
+    bool fits_its_text() const;
 
     std::string caption_;
     bool auto_size_ = false;

@@ -1,5 +1,6 @@
 #include "output/frm4_output.h"
 
+#include "common/file_label.h"
 #include "common/navigator.h"
 #include "common/program_documents.h"
 #include "core/output/report_file.h"
@@ -23,7 +24,6 @@ frm4_Output::frm4_Output(Program& program) : Form(program) {
     set_caption("TARVIK  -  Step 4: Output results");
     set_client_size(8790, 7230);
     set_font_size(kOutputFontSize);
-    lblKiVagy.set_auto_size(true);
 
     add_box(1, {120, 360, 8535, 2775});
     add_heading(0, "Full output", {360, 480, 7935, 375});
@@ -80,7 +80,10 @@ void frm4_Output::wire_events() {
     hlp4.on(&MenuItem::on_click, [this](int index) { hlp4_Click(index); });
 }
 
-void frm4_Output::Form_Load() { lblKiVagy.set_caption("  " + store().Data_File + "  "); }
+// The name ends at the window's edge, as far from it as "File:" stands from the other.
+void frm4_Output::Form_Load() {
+    show_file_name(lblKiVagy, store().Data_File, store().Data_File_Path, scale_width() - Label1.left());
+}
 
 void frm4_Output::Comp_Output(std::size_t at_least) {
     set_mouse_pointer(MousePointer::Hourglass);

@@ -1,5 +1,6 @@
 #include "output/frm5_preview.h"
 
+#include "common/file_label.h"
 #include "core/output/report_preview.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
@@ -11,7 +12,6 @@ frm5_Preview::frm5_Preview(Program& program) : Form(program) {
     set_caption("* * *  TARVIK  -  Export of processed Laser-ICP-MS data");
     set_client_size(13545, 8535);
     set_font_size(kOutputFontSize);
-    lblKiVagy.set_auto_size(true);
     cmdClose.on_click = [this] { cmdClose_Click(); };
 }
 
@@ -19,7 +19,8 @@ void frm5_Preview::Form_Load() {
     const DataStore& s = store();
     FlexGrid& grid = MSHFlexGrid1;
     grid.clear();
-    lblKiVagy.set_caption("  " + s.Data_File + "  ");
+    // The name ends a blank short of the Back button.
+    show_file_name(lblKiVagy, s.Data_File, s.Data_File_Path, cmdClose.left() - lblKiVagy.text_gap());
     const PreviewSize size = preview_grid_size(s);
     grid.set_rows(size.rows);
     grid.set_cols(size.cols);

@@ -44,7 +44,8 @@ public:
     }
 
 private:
-    double width() const { return c_.pict1.width(); }
+    // A press on pict2 is read against pict1, which the layout makes as wide.
+    double width() const { return c_.pict1.scale_width(); }
 
     void move_beam_start() {
         const int slice = click_slice(s_.Mouse_X, width(), s_.Num_Slices);

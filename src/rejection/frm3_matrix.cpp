@@ -1,5 +1,6 @@
 #include "rejection/frm3_matrix.h"
 
+#include "common/file_label.h"
 #include "common/program_documents.h"
 #include "core/base/deviation_factor.h"
 #include "core/base/ui.h"
@@ -43,7 +44,7 @@ frm3_Matrix::frm3_Matrix(Program& program) : Form(program) {
         bold->set_font_size(kFontSize);
         bold->set_font_bold(true);
     }
-    for (Label* sized : {&lblmicsoda, &lblTimePoints, &lblIsotopes}) sized->set_auto_size(true);
+    for (Label* sized : {&lblTimePoints, &lblIsotopes}) sized->set_auto_size(true);
     cmdCancel.set_visible(false);
     cmdReset.set_enabled(false);
     optCPS.set_value(true);
@@ -127,7 +128,8 @@ void frm3_Matrix::Form_Load() {
                         : s.Create_BLK_File == 1 ? "Save BLK file"
                                                  : "Next Step");
     s.Matrix_Mode = "cps";
-    lblmicsoda.set_caption("  " + s.Data_File + "  ");
+    // The name ends a blank short of the heading beside it.
+    show_file_name(lblmicsoda, s.Data_File, s.Data_File_Path, lblRizsa(7).left() - lblmicsoda.text_gap());
     lblTimePoints.set_caption("  " + std::to_string(s.Sel_Count) + "  ");
     lblIsotopes.set_caption("  " + std::to_string(s.Num_Iso) + "  ");
 

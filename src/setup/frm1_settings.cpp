@@ -167,7 +167,7 @@ void frm1_Settings::activate_upb_panel() {
     }
     show_only(pict_UT);
     cmdOK1.set_enabled(true);
-    lblUP.set_caption(framed_file_name(s.Data_File));
+    show_file_name(lblUP, s.Data_File, s.Data_File_Path);
     show_defaults_file();
     if (s.Data_File.empty()) cmdOK1.set_enabled(false);
     if (!s.Hg_Choice_Done) {
@@ -183,7 +183,7 @@ void frm1_Settings::activate_drom_panel() {
     const DataStore& s = store();
     show_only(pict_DROM);
     set_height(5500);
-    lblDROM.set_caption(framed_file_name(s.Data_File));
+    show_file_name(lblDROM, s.Data_File, s.Data_File_Path);
     Command9.set_enabled(s.UPb_Check_Passed && !s.Data_File.empty());
 }
 

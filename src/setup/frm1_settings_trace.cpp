@@ -21,11 +21,9 @@ namespace {
 
 using Reader = bool (*)(DataStore&, Ui&, const std::string&);
 
-// A file label shows the file's name (the reference files that start-up
-// reads are named by their whole path); the tool tip shows the whole path.
-void show_file_name(Label& label, const std::string& name, const std::string& path) {
-    label.set_caption(framed_file_name(name_after_last_separator(name)));
-    label.set_tool_tip_text(path.empty() ? name : path);
+// The reference files that start-up reads are named by their whole path.
+void show_stored_file(Label& label, const std::string& name, const std::string& path) {
+    show_file_name(label, name_after_last_separator(name), path.empty() ? name : path);
 }
 
 // A blank is read by the file's ending: a blank file, or a measured blank
@@ -96,11 +94,11 @@ void frm1_Settings::connect_trace_panel() {
 // of blank and dwell times of the run; the processing type starts as designed.
 void frm1_Settings::load_trace_panel() {
     DataStore& s = store();
-    show_file_name(lblCSV, s.Data_File, s.Data_File_Path);
-    show_file_name(lblSTC, s.Stc_File, s.Stc_File_Path);
-    show_file_name(lblSTM, s.Stm_File, s.Stm_File_Path);
-    show_file_name(lblBLK, s.Blk_File, s.Blk_File_Path);
-    show_file_name(lblDWE, s.Dwe_File, s.Dwe_File_Path);
+    show_stored_file(lblCSV, s.Data_File, s.Data_File_Path);
+    show_stored_file(lblSTC, s.Stc_File, s.Stc_File_Path);
+    show_stored_file(lblSTM, s.Stm_File, s.Stm_File_Path);
+    show_stored_file(lblBLK, s.Blk_File, s.Blk_File_Path);
+    show_stored_file(lblDWE, s.Dwe_File, s.Dwe_File_Path);
     txtDwell.set_text(general_number_text(s.Uniform_Dwell * 1000.0));
     if (s.Sel_Ready) Selection_Ready();
 
@@ -131,7 +129,7 @@ void frm1_Settings::activate_trace_panel() {
 }
 
 void frm1_Settings::show_data_file_in_trace_panel() {
-    show_file_name(lblCSV, store().Data_File, store().Data_File_Path);
+    show_stored_file(lblCSV, store().Data_File, store().Data_File_Path);
     fill_internal_standard_lists();
 }
 
@@ -196,7 +194,7 @@ void frm1_Settings::load_reference_file(ReferenceFile file) {
         Match_Dwell_Times(s);
         Rederive_Cps(s, ui());
     }
-    show_file_name(this->*row.label, s.*row.name, s.*row.path);
+    show_stored_file(this->*row.label, s.*row.name, s.*row.path);
 }
 
 void frm1_Settings::show_file_information(const std::string& what, const std::string& file,

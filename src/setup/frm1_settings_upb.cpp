@@ -54,7 +54,7 @@ void frm1_Settings::choose_File() {
             break;
     }
     const DataStore& s = store();
-    lblUP.set_caption(framed_file_name(s.Data_File));
+    show_file_name(lblUP, s.Data_File, s.Data_File_Path);
     if (s.Method == 1 || s.Method == 3) {
         go_on_with_upb_data(program(), *this);
     } else if (s.Method == 0) {
@@ -72,9 +72,7 @@ bool frm1_Settings::load_data_file(const std::string& path) {
 // After a failed load no data are left: no file name stands and Step 2
 // cannot be reached until a file has been loaded.
 void frm1_Settings::show_failed_load() {
-    const std::string name = framed_file_name(store().Data_File);
-    lblUP.set_caption(name);
-    lblDROM.set_caption(name);
+    for (Label* name : {&lblUP, &lblDROM}) show_file_name(*name, store().Data_File, store().Data_File_Path);
     cmdOK1.set_enabled(false);
     Command9.set_enabled(false);
     if (store().Method == 0) show_data_file_in_trace_panel();
@@ -145,7 +143,7 @@ void frm1_Settings::cmdOpenMaster_Click() {
     s.Data_File_Path = *data_path;
     s.Data_File = name;
     if (!load_data_file(*data_path)) return;
-    lblUP.set_caption(framed_file_name(s.Data_File));
+    show_file_name(lblUP, s.Data_File, s.Data_File_Path);
     s.Method = 1;
     go_on_with_upb_data(program(), *this);
 }
@@ -178,8 +176,7 @@ void frm1_Settings::cmdChooseSET_Click() {
 
 // The defaults in force come from the file named; a settings file brings none.
 void frm1_Settings::show_defaults_file() {
-    const std::string& name = store().Defaults_File;
-    lblUPset.set_caption(name.empty() ? kNoDefaultsFile : framed_file_name(name));
+    show_defaults_file_name(lblUPset, store().Defaults_File);
 }
 
 void frm1_Settings::cmdOK1_Click() {

@@ -212,7 +212,7 @@ void frm2_Time::Form_Activate() {
     lblUpp.set_top(pict1.top() + pict1.height() + 100);
     caption_bound_labels(*this, s);
     lblMeasTot.set_caption(std::to_string(s.Num_Slices));
-    lblmicsoda.set_caption(framed_file_name(s.Data_File));
+    show_file_name(lblmicsoda, s.Data_File, s.Data_File_Path);
     lblRizsa(21).set_visible(false);
     lblDefa.set_visible(false);
     if (window_state() == WindowState::Normal) set_height(8400);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/file_label.h"
 #include "core/calc/calc_inputs.h"
 #include "core/exports/slot_names.h"
 #include "core/files/settings_file.h"
@@ -21,8 +22,6 @@
 namespace tarvik {
 
 namespace {
-
-std::string framed(const std::string& name) { return "  " + name + "  "; }
 
 // The numeric value of a bound: 0 while it is unset.
 int bound_value(const OptInt& bound) { return bound.value_or(0); }
@@ -69,8 +68,8 @@ void frm2_UP::Form_Activate() {
     show_file_columns();  // 4 to 7, 11, 12, 16, 19, 20 and 26: the loaded file
 
     // 8. Name boxes.
-    lblmicsoda.set_caption(framed(s.Data_File));
-    lblDefa.set_caption(s.Defaults_File.empty() ? kNoDefaultsFile : framed(s.Defaults_File));
+    show_file_name(lblmicsoda, s.Data_File, s.Data_File_Path);
+    show_defaults_file_name(lblDefa, s.Defaults_File);
 
     // 9. Legend panel.
     picUP_elems.set_left(120);

@@ -1,5 +1,6 @@
 #include "timesel/upb_batch_panel.h"
 
+#include "common/file_label.h"
 #include "core/calc/calc_inputs.h"
 #include "core/sequence/batch_panel.h"
 #include "core/store/data_store.h"
@@ -25,8 +26,8 @@ void show_batch_panel(frm2_UP& window, const DataStore& store, bool file_ready) 
     window.pictSeq.set_width(kSequencePanelWidth);
     window.lblRizsa(30).set_visible(true);
     window.lblDir.set_visible(true);
-    window.lblmicsoda.set_caption(panel.file_caption);
-    window.lblDir.set_caption(panel.master_caption);
+    show_file_caption(window.lblmicsoda, panel.file_caption, store.Data_File_Path);
+    show_file_caption(window.lblDir, panel.master_caption, store.Master_File);
     window.lblPos.set_caption(panel.position);
     window.lblStdFiNum.set_caption(panel.standards);
     window.lblSamFiNum.set_caption(panel.samples);

@@ -314,5 +314,52 @@ TEST_F(Step2Next, AFormerSelectionBeyondTheSlicesOfTheNextFileIsNotDrawn) {
     save_picture(w, "trace-step2-temora-after-kit");
 }
 
+// The boundary: the kit's signal ending at slice 122, the last of the
+// session's export opened next, is drawn there as the former selection;
+// ending at 123 it is not.
+struct FormerEnd {
+    int former_end;
+    const char* shown;  // the caption of the former selection, empty when none is drawn
+};
+
+class FormerSelectionBoundary : public Step2Next, public ::testing::WithParamInterface<FormerEnd> {};
+
+TEST_P(FormerSelectionBoundary, DrawnUpToTheNextFilesLastSlice) {
+    const std::filesystem::path shorter = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_counts_2014_Temora_spot6.csv";
+    if (!std::filesystem::exists(shorter)) TARVIK_SKIP_UNLESS_CI("no real data at " + shorter.string());
+    const FormerEnd& c = GetParam();
+    frm2_Time& kit = through_step1(start(0));
+    ASSERT_EQ(store->Num_Slices, 270);
+    mark_by_presses(kit, 1, 84, 100, c.former_end);
+    ASSERT_EQ(kit.lblUpp.caption(), std::to_string(c.former_end));
+    ui.queue_answer(MsgAnswer::No);  // the kit's noisy blank is not tested
+    next(kit);
+    forms.get<frm3_Matrix>().cmdBack.click();
+    settle();
+    forms.get<frm2_Time>().cmdBack.click();
+    settle();
+    frm1_Settings& step1 = forms.get<frm1_Settings>();
+    if (step1.cmdBack.visible()) step1.cmdBack.click();
+
+    frm2_Time& w = open_in_step2(shorter.string());
+    ASSERT_EQ(store->Num_Slices, 122);
+    const bool drawn = *c.shown != '\0';
+    EXPECT_EQ(w.lblFormer2.visible(), drawn);
+    if (drawn) {
+        EXPECT_EQ(w.lblFormer2.caption(), c.shown);
+        // From slice 100 to the plot's last pixel column.
+        EXPECT_EQ(w.pictFormer.left(), w.pict1.left() + 100 * w.pict1.scale_width() / 122);
+        EXPECT_EQ(w.pictFormer.left() + w.pictFormer.width(), w.pict1.left() + w.pict1.scale_width());
+    } else {
+        EXPECT_EQ(w.pictFormer.width(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FormerSelectionBoundary,
+                         ::testing::Values(FormerEnd{122, "100 - 122"}, FormerEnd{123, ""}),
+                         [](const ::testing::TestParamInfo<FormerEnd>& info) {
+                             return "SignalTo" + std::to_string(info.param.former_end);
+                         });
+
 }  // namespace
 }  // namespace tarvik

@@ -6,11 +6,15 @@
 // and the seven-digit count rates of a 2023 NIST 612.
 
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <filesystem>
 #include <string>
 
 #include "core/support/skip_unless_ci.h"
 #include "forms/window_layout_check.h"
+#include "plot_press.h"
 #include "upb_window_fixture.h"
 
 namespace tarvik {
@@ -26,7 +30,28 @@ struct RealExport {
     enum class Widens { Nothing, Ratios, Counts } widens = Widens::Nothing;
 };
 
-class UPbResultsTable : public testing::UPbWindowTest, public ::testing::WithParamInterface<RealExport> {};
+class UPbResultsTable : public testing::UPbWindowTest, public ::testing::WithParamInterface<RealExport> {
+protected:
+    // The Element export marked with its blank after the signal, shown as
+    // the first of a batch of three.
+    frm2_UP& element_export_in_a_batch(const std::filesystem::path& path) {
+        const std::string opened = (folder_ / "data" / "element_fin2_2021_91500_spot02.csv").string();
+        std::filesystem::copy_file(path, opened);
+        frm2_UP& w = open_upb(opened, [&] {
+            store->setCSVisoLINE = 8;
+            store->setCSVdatLINE = 9;
+        });
+        mark(w, 390, 399, 100, 389);
+        store->Seq_Run = true;
+        store->Master_State = 1;
+        store->Seq_Index = 1;
+        store->Num_Files = 3;
+        store->Num_Std = 2;
+        store->Master_Name = "2021-zircons.msf";
+        reactivate(w);
+        return w;
+    }
+};
 
 TEST_P(UPbResultsTable, EveryValueOnOneLineInItsColumn) {
     const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / GetParam().file;
@@ -68,22 +93,10 @@ TEST_P(UPbResultsTable, EveryValueOnOneLineInItsColumn) {
 // In a batch the results panel ends at the batch panel, short of the
 // widest columns: a scroll bar along its foot brings the last into sight.
 TEST_F(UPbResultsTable, ColumnsTheWindowCannotHoldAreReachedByTheScrollBar) {
-    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
+    const std::filesystem::path path =
+        std::filesystem::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
     if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
-    const std::string opened = (folder_ / "data" / "element_fin2_2021_91500_spot02.csv").string();
-    std::filesystem::copy_file(path, opened);
-    frm2_UP& w = open_upb(opened, [&] {
-        store->setCSVisoLINE = 8;
-        store->setCSVdatLINE = 9;
-    });
-    mark(w, 390, 399, 100, 389);
-    store->Seq_Run = true;
-    store->Master_State = 1;
-    store->Seq_Index = 1;
-    store->Num_Files = 3;
-    store->Num_Std = 2;
-    store->Master_Name = "2021-zircons.msf";
-    reactivate(w);
+    frm2_UP& w = element_export_in_a_batch(path);
     ASSERT_TRUE(w.pictSeq.visible());
     EXPECT_LE(w.pictResults.left() + w.pictResults.width(), w.pictSeq.left());
     ASSERT_TRUE(w.HScrollResults.visible());
@@ -96,6 +109,63 @@ TEST_F(UPbResultsTable, ColumnsTheWindowCannotHoldAreReachedByTheScrollBar) {
     const testing::LayoutFaults faults = testing::panel_faults(*w.pictResults.widget(), "pictResults");
     EXPECT_EQ(faults.count(), 0) << faults.report();
     save_picture(w, "upb-results-scrolled-in-a-batch");
+}
+
+// Where the bar's handle lies, in the bar's pixels.
+QRect handle_of(const ScrollBar& bar) {
+    const auto& b = static_cast<const QScrollBar&>(*bar.widget());
+    QStyleOptionSlider option;
+    option.initFrom(&b);
+    option.orientation = b.orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = b.minimum();
+    option.maximum = b.maximum();
+    option.sliderPosition = b.sliderPosition();
+    option.sliderValue = b.value();
+    option.singleStep = b.singleStep();
+    option.pageStep = b.pageStep();
+    option.upsideDown = b.invertedAppearance() != (b.layoutDirection() == Qt::RightToLeft);
+    return b.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &b);
+}
+
+// The batch layout of the Element export: the arrow at the bar's right end
+// moves the handle right and the texts left, a column's width at a time,
+// until the r column stands whole; the handle starts at the left end and
+// ends at the right one. A window wide enough for the panel takes the bar
+// away, and the columns are back where they started.
+TEST_F(UPbResultsTable, TheScrollBarsHandleAndTheTextsMoveTogether) {
+    const std::filesystem::path path =
+        std::filesystem::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
+    frm2_UP& w = element_export_in_a_batch(path);
+    ScrollBar& bar = w.HScrollResults;
+    ASSERT_TRUE(bar.visible());
+    ASSERT_GT(bar.max(), 1);
+    const int bar_pixels = bar.widget()->width();
+    const QRect first = handle_of(bar);
+    EXPECT_LT(first.right(), bar_pixels / 2);
+    const double r_start = w.lblLR1r.left(), mean_start = w.lbl6_8.left();
+    EXPECT_GT(r_start + w.lblLR1r.text_width(), w.pictResults.width());
+    int handle_left = first.x();
+    for (int pressed = 1; pressed <= bar.max(); ++pressed) {
+        SCOPED_TRACE(pressed);
+        testing::press(bar, 15.0 * (bar_pixels - 3));  // the right arrow
+        EXPECT_EQ(bar.value(), pressed);
+        EXPECT_GT(handle_of(bar).x(), handle_left);
+        handle_left = handle_of(bar).x();
+        EXPECT_EQ(w.lblLR1r.left(), r_start - 120 * pressed);
+    }
+    // At the right end as far from the arrow as it started from the left one.
+    EXPECT_EQ(handle_of(bar).right(), bar_pixels - 1 - first.x());
+    EXPECT_LE(w.lblLR1r.left() + w.lblLR1r.text_width(), w.pictResults.width());
+    save_picture(w, "upb-results-scroll-bar-right");
+
+    store->Resize_State = ResizeState::NotMaximized;  // past the window's first two size notices
+    w.set_width(w.width() + 120 * bar.max() + 600);
+    settle();
+    EXPECT_FALSE(bar.visible());
+    EXPECT_EQ(w.lblLR1r.left(), r_start);
+    EXPECT_EQ(w.lbl6_8.left(), mean_start);
 }
 
 const RealExport kExports[] = {

@@ -208,26 +208,18 @@ TEST_F(AverConcFromStep2, CalculatesThenShowsOrShowsNothingWhenACalculationFails
 class AverConcOnRealExports : public testing::Step2Road {};
 
 TEST_F(AverConcOnRealExports, TheTwentySixIsotopesOfAZirconAfterTheTenOfAnother) {
-    const std::filesystem::path folder(TARVIK_REALDATA_DIR);
-    const std::filesystem::path first = folder / "agilent_cps_2015_91500_spot9.csv";
-    const std::filesystem::path next = folder / "agilent_counts_2014_Temora_spot6.csv";
-    if (!std::filesystem::exists(first)) TARVIK_SKIP_UNLESS_CI("no real data at " + first.string());
-    start(0);
-    frm2_Time& w = open_in_step2(first.string());
-    mark_by_presses(w, 5, 40, 65, 130);
-    w.cmdShowConc.click();
-    settle();
+    if (!std::filesystem::exists(session_91500())) TARVIK_SKIP_UNLESS_CI("no real data at " + session_91500());
+    frm2_Time& w = preview_91500();
     frm_AverConc& look = forms.get<frm_AverConc>();
     EXPECT_EQ(shown_lines(look), 10);
     save_picture(look, "aver-conc-91500-10");
 
     w.cmdBack.click();
     settle();
-    frm2_Time& temora = open_in_step2(next.string());
+    frm2_Time& temora = open_in_step2(realdata("agilent_counts_2014_Temora_spot6.csv"));
     ASSERT_EQ(store->Num_Iso, 26);
     mark_by_presses(temora, 5, 40, 55, 115);
-    temora.cmdShowConc.click();
-    settle();
+    preview(temora);
     EXPECT_EQ(shown_lines(look), 26);
     EXPECT_EQ(look.scale_height(), 6375);
     EXPECT_EQ(look.lbl(26).geometry().top, 120);

@@ -161,15 +161,8 @@ TEST_F(Step2ResultRequests, AFailedCalculationShowsItsMessageAndNoResults) {
 // Brought to the front, the window lists the names with empty numbers,
 // since its numbers are the 91500's, until the next Preview shows GJ-1's.
 TEST_F(Step2ResultRequests, AfterANewLoadTheWindowShowsTheNamesWithEmptyNumbers) {
-    const std::filesystem::path folder(TARVIK_REALDATA_DIR);
-    const std::filesystem::path first = folder / "agilent_cps_2015_91500_spot9.csv";
-    const std::filesystem::path next = folder / "agilent_cps_2015_GJ1_spot9.csv";
-    if (!std::filesystem::exists(first)) TARVIK_SKIP_UNLESS_CI("no real data at " + first.string());
-    start(0);
-    frm2_Time& w = open_in_step2(first.string());
-    mark_by_presses(w, 5, 40, 65, 130);
-    w.cmdShowConc.click();
-    settle();
+    if (!std::filesystem::exists(session_91500())) TARVIK_SKIP_UNLESS_CI("no real data at " + session_91500());
+    frm2_Time& w = preview_91500();
     frm_AverConc& look = forms.get<frm_AverConc>();
     EXPECT_EQ(lines(look), (std::vector<std::string>{
                                " Si29  71500.0  \u00B1  1000.0 ppm",
@@ -186,7 +179,7 @@ TEST_F(Step2ResultRequests, AfterANewLoadTheWindowShowsTheNamesWithEmptyNumbers)
 
     w.cmdBack.click();
     settle();
-    frm2_Time& again = open_in_step2(next.string());
+    frm2_Time& again = open_in_step2(realdata("agilent_cps_2015_GJ1_spot9.csv"));
     ASSERT_EQ(store->Sel_Start, 65);
     ASSERT_EQ(store->Blank_End, 40);
     look.show();
@@ -204,10 +197,7 @@ TEST_F(Step2ResultRequests, AfterANewLoadTheWindowShowsTheNamesWithEmptyNumbers)
                                " U238           \u00B1        ppm",
                            }));
 
-    again.show();
-    settle();
-    again.cmdShowConc.click();
-    settle();
+    preview(again);
     EXPECT_EQ(lines(look), (std::vector<std::string>{
                                " Si29  71500.0  \u00B1  1000.0 ppm",
                                " Zr91      ---  \u00B1    --- ppm",
@@ -251,9 +241,7 @@ TEST_F(Step2ResultRequests, AfterTheSignalMovesTheWindowShowsTheNamesWithEmptyNu
         " Sn118          \u00B1        ppm",
     };
 
-    w.cmdShowConc.click();
-    settle();
-    frm_AverConc& look = forms.get<frm_AverConc>();
+    frm_AverConc& look = preview(w);
     const std::vector<std::string> first = lines(look);
     EXPECT_EQ(first, (std::vector<std::string>{
         " Li7     292.1  \u00B1   11.3 ppm",
@@ -290,10 +278,7 @@ TEST_F(Step2ResultRequests, AfterTheSignalMovesTheWindowShowsTheNamesWithEmptyNu
     testing::expect_whole_layout(look, "the names after the move");
     save_picture(look, "aver-conc-2021-NIST610-moved-to-250");
 
-    w.show();
-    settle();
-    w.cmdShowConc.click();
-    settle();
+    preview(w);
     EXPECT_EQ(lines(look), (std::vector<std::string>{
         " Li7     286.1  \u00B1   12.7 ppm",
         " Be9       ---  \u00B1    --- ppm",

@@ -72,8 +72,6 @@ protected:
         for (int i = 1; i <= store->Num_Iso; ++i) lines.push_back(look.lbl(i).caption());
         return lines;
     }
-
-    static std::string realdata(const char* name) { return (fs::path(TARVIK_REALDATA_DIR) / name).string(); }
 };
 
 // The road: the kit's example has Ca43 in column 6, the kit's zircon

@@ -10,6 +10,7 @@
 #include "bench_application.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
 
@@ -25,7 +26,8 @@ void BM_CanvasSignalPlot(benchmark::State& state) {
     bench_application();
     auto store = std::make_unique<DataStore>();
     ScriptedUi ui;
-    FormManager forms(*store, ui, [] {});
+    ProgramWindows windows(*store, ui, [] {});
+    FormManager& forms = windows.forms();
     PlotWindow& window = forms.get<PlotWindow>();
     window.show();
     // The window is shown on the screen once its events have run; before, a

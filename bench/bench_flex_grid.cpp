@@ -14,6 +14,7 @@
 #include "core/store/data_store.h"
 #include "forms/flex_grid.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 
 namespace tarvik {
@@ -28,7 +29,8 @@ void BM_FlexGridFillAndColour(benchmark::State& state) {
     bench_application();
     auto store = std::make_unique<DataStore>();
     ScriptedUi ui;
-    FormManager forms(*store, ui, [] {});
+    ProgramWindows windows(*store, ui, [] {});
+    FormManager& forms = windows.forms();
     GridWindow& window = forms.get<GridWindow>();
     window.show();
     FlexGrid& grid = window.grid;

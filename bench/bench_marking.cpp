@@ -12,6 +12,7 @@
 #include "bench_measurement.h"
 #include "bench_upb_measurement.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "timesel/frm2_time.h"
 #include "timesel/frm2_up.h"
@@ -22,7 +23,8 @@ namespace {
 struct MarkedWindow {
     std::unique_ptr<DataStore> store = largest_measurement();
     ScriptedUi ui;
-    FormManager forms{*store, ui, [] {}};
+    ProgramWindows windows{*store, ui, [] {}};
+    FormManager& forms = windows.forms();
     frm2_Time* window = nullptr;
 
     MarkedWindow() {
@@ -75,7 +77,8 @@ void BM_UPbSignalPlot(benchmark::State& state) {
     bench_application();
     auto store = largest_upb_measurement(501, kMaxSlices);
     ScriptedUi ui;
-    FormManager forms(*store, ui, [] {});
+    ProgramWindows windows(*store, ui, [] {});
+    FormManager& forms = windows.forms();
     frm2_UP& window = forms.get<frm2_UP>();
     window.show();
     QCoreApplication::processEvents();

@@ -20,6 +20,7 @@
 #include "core/output/report.h"
 #include "core/output/report_file.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "output/frm4_output.h"
 #include "output/frm5_preview.h"
@@ -80,7 +81,8 @@ void BM_PreviewFill(benchmark::State& state) {
     auto store = largest_results(static_cast<int>(state.range(0)));
     Comp_Output(*store, {2011, 10, 7, 9, 5, 30});
     ScriptedUi ui;
-    FormManager forms(*store, ui, [] {});
+    ProgramWindows windows(*store, ui, [] {});
+    FormManager& forms = windows.forms();
     for (auto _ : state) {
         forms.get<frm5_Preview>().show();
         QCoreApplication::processEvents();
@@ -101,7 +103,8 @@ void BM_ShowResultsClick(benchmark::State& state) {
     const bool built_before = state.range(0) == 1;
     auto store = largest_results(0);
     ScriptedUi ui;
-    FormManager forms(*store, ui, [] {});
+    ProgramWindows windows(*store, ui, [] {});
+    FormManager& forms = windows.forms();
     const auto step4 = [&]() -> frm4_Output& {
         frm4_Output& w = forms.get<frm4_Output>();
         w.show();

@@ -18,6 +18,7 @@
 #include "core/base/paths.h"
 #include "core/files/stat_tables.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "output/frm4_output.h"
 #include "rejection/frm3_matrix.h"
@@ -48,7 +49,7 @@ std::unique_ptr<DataStore> largest_selection(int slices) {
 }
 
 struct Step3 {
-    explicit Step3(int slices = kMaxSlices) : store(largest_selection(slices)), forms(*store, ui, [] {}) {
+    explicit Step3(int slices = kMaxSlices) : store(largest_selection(slices)), windows(*store, ui, [] {}) {
         bench_application();
     }
 
@@ -61,7 +62,8 @@ struct Step3 {
 
     std::unique_ptr<DataStore> store;
     ScriptedUi ui;
-    FormManager forms;
+    ProgramWindows windows;
+    FormManager& forms = windows.forms();
 };
 
 void BM_MatrixLoad(benchmark::State& state) {

@@ -24,6 +24,7 @@
 #include "core/store/data_store.h"
 #include "core/upb/stats_origin.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"
@@ -143,7 +144,8 @@ void BM_DriftWindowPlotOf500Rows(benchmark::State& state) {
     const BenchFolder folder;
     auto store = full_batch(folder.file("0-bench.msf"));
     ScriptedUi ui;
-    FormManager forms{*store, ui, [] {}};
+    ProgramWindows windows{*store, ui, [] {}};
+    FormManager& forms = windows.forms();
     frm_drift& window = forms.get<frm_drift>();
     window.show();
     for (auto _ : state) window.Command1.click();
@@ -176,7 +178,8 @@ BENCHMARK(BM_ReOrder1000Names)->Unit(benchmark::kMillisecond);
 void fill_file_list(benchmark::State& state, DataStore& store) {
     bench_application();
     ScriptedUi ui;
-    FormManager forms(store, ui, [] {});
+    ProgramWindows windows(store, ui, [] {});
+    FormManager& forms = windows.forms();
     frm_FileList& window = forms.get<frm_FileList>();
     window.show();
     QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "bench_application.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "settings/frm_set_drom.h"
 #include "settings/frm_set_is.h"
@@ -34,7 +35,8 @@ void BM_OpenDialog(benchmark::State& state) {
     bench_application();
     auto store = store_with_100_isotopes();
     ScriptedUi ui;
-    FormManager forms(*store, ui, [] {});
+    ProgramWindows windows(*store, ui, [] {});
+    FormManager& forms = windows.forms();
     for (auto _ : state) {
         forms.get<Dialog>().show();
         QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "bench_application.h"
 #include "bench_measurement.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "timesel/frm2_time.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 class Step2Bench {
 public:
-    Step2Bench() : store_(largest_measurement()), forms_(*store_, ui_, [] {}) {
+    Step2Bench() : store_(largest_measurement()), windows_(*store_, ui_, [] {}) {
         show_in_step2(*store_);
         window_.show();
         // The window is shown on the screen once its events have run.
@@ -41,7 +42,8 @@ public:
 private:
     std::unique_ptr<DataStore> store_;
     ScriptedUi ui_;
-    FormManager forms_;
+    ProgramWindows windows_;
+    FormManager& forms_ = windows_.forms();
     frm2_Time& window_ = forms_.get<frm2_Time>();
 };
 

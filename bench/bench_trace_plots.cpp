@@ -10,6 +10,7 @@
 #include "bench_application.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "timesel/frm2_time.h"
 
@@ -51,7 +52,8 @@ void BM_TracePlotsRedraw(benchmark::State& state) {
     fill_measurement(*store);
     store->Lin_Scale = state.range(0) == 1;
     ScriptedUi ui;
-    FormManager forms(*store, ui, [] {});
+    ProgramWindows windows(*store, ui, [] {});
+    FormManager& forms = windows.forms();
     frm2_Time& window = forms.get<frm2_Time>();
     window.show();
     // The window is shown on the screen once its events have run; before, a

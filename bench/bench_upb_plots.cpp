@@ -11,6 +11,7 @@
 #include "bench_upb_measurement.h"
 #include "core/calc/upb_file_check.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "timesel/frm2_up.h"
 
@@ -32,7 +33,8 @@ struct RatioPlotBench {
     QApplication& application = bench_application();
     std::unique_ptr<DataStore> store = largest_upb_measurement(501, kMaxSlices);
     ScriptedUi ui;
-    FormManager forms{*store, ui, [] {}};
+    ProgramWindows windows{*store, ui, [] {}};
+    FormManager& forms = windows.forms();
     frm2_UP& window = forms.get<frm2_UP>();
 };
 

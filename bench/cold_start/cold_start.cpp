@@ -29,9 +29,10 @@
 #include "core/upb/concentration_look.h"
 #include "core/upb/refinement.h"
 #include "forms/form_manager.h"
+#include "navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "rejection/frm3_matrix.h"
-#include "setup/running_program.h"
+#include "navigation/running_program.h"
 #include "timesel/frm2_time.h"
 
 namespace {
@@ -72,7 +73,8 @@ void redraw_trace_plots(int argc, char* argv[]) {
     for (int i = 1; i <= tarvik::kMaxShownIso; ++i) store->Iso_Show[static_cast<std::size_t>(i)] = true;
     store->Lin_Scale = false;
     tarvik::ScriptedUi ui;
-    tarvik::FormManager forms(*store, ui, [] {});
+    tarvik::ProgramWindows windows(*store, ui, [] {});
+    tarvik::FormManager& forms = windows.forms();
     tarvik::frm2_Time& window = forms.get<tarvik::frm2_Time>();
     window.show();
     QCoreApplication::processEvents();
@@ -111,7 +113,8 @@ int step3_first_opening(int argc, char* argv[]) {
     store->Prog_Dir = TARVIK_PROGRAM_DIR;
     tarvik::show_in_step2(*store);
     tarvik::ScriptedUi ui;
-    tarvik::FormManager forms(*store, ui, [] {});
+    tarvik::ProgramWindows windows(*store, ui, [] {});
+    tarvik::FormManager& forms = windows.forms();
     tarvik::frm2_Time& step2 = forms.get<tarvik::frm2_Time>();
     step2.show();
     QCoreApplication::processEvents();

@@ -5,11 +5,7 @@
 #include "core/files/reference_files.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
-#include "setup/frm1_settings.h"
-#include "setup/frm_hg_isot.h"
-#include "setup/frm_missing_upb.h"
-#include "common/program_windows.h"
-#include "timesel/frm2_up.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -31,7 +27,7 @@ DataFileChoice choose_and_load_data_file(Program& program) {
     s.Data_File_Path = s.Dlg_File;
     Name_Of_Path(s);
     s.Data_File = s.Dlg_File;
-    ProgramWindows windows(program.forms);
+    Navigator& windows = program.navigator;
     return Load_Data_File(s, program.ui, windows, s.Data_File_Path) ? DataFileChoice::Loaded
                                                                      : DataFileChoice::LoadFailed;
 }
@@ -49,7 +45,7 @@ void Browse_Data_File(Program& program, Form& upb_window) {
         case DataFileChoice::Cancelled:
             return;
         case DataFileChoice::LoadFailed:
-            program.forms.get<frm1_Settings>().show();
+            program.navigator.show_settings_window();
             upb_window.unload();
             return;
         case DataFileChoice::Loaded:
@@ -62,17 +58,17 @@ void show_window_for_upb_check(FormManager& forms, Form& leaving, UPbFileCheck c
     switch (check) {
         case UPbFileCheck::MissingIsotopes:
             leaving.unload();
-            forms.get<frm_Missing_UPb>().show();
+            forms.program().navigator.show_missing_upb_isotopes();
             return;
         case UPbFileCheck::ChooseHgIsotope:
-            forms.get<frm_Hg_isot>().show();
+            forms.program().navigator.show_hg_isotope_choice();
             leaving.unload();
             return;
         case UPbFileCheck::Ready:
             forms.program().store.Hg_Choice_Done = true;
             // Unloaded first: a U-Pb window that reloads itself is created anew.
             leaving.unload();
-            forms.get<frm2_UP>().show();
+            forms.program().navigator.show_upb_time_selection();
             return;
     }
 }

@@ -22,8 +22,8 @@ private:
 
 }  // namespace
 
-FormManager::FormManager(DataStore& store, Ui& ui, std::function<void()> quit)
-    : program_{store, ui, *this}, quit_(std::move(quit)) {}
+FormManager::FormManager(DataStore& store, Ui& ui, Navigator& navigator, std::function<void()> quit)
+    : program_{store, ui, *this, navigator}, quit_(std::move(quit)) {}
 
 FormManager::~FormManager() {
     // The forms go without their unload handlers, as at the end of the program.

@@ -22,8 +22,9 @@ namespace tarvik {
 
 class FormManager : public QObject {
 public:
-    // quit ends the application's event loop; tests pass a recorder.
-    FormManager(DataStore& store, Ui& ui, std::function<void()> quit);
+    // The navigator opens windows of other steps for the forms; quit ends
+    // the application's event loop, where tests pass a recorder.
+    FormManager(DataStore& store, Ui& ui, Navigator& navigator, std::function<void()> quit);
     ~FormManager() override;
 
     Program& program() { return program_; }

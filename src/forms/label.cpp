@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 #include "forms/text_width.h"
@@ -33,8 +34,29 @@ void Label::set_elide_middle(bool elide) {
     show_caption();
 }
 
+namespace {
+
+// A wrapped caption breaks its lines at blanks only: a word joiner (U+2060,
+// drawn as nothing) at each place inside a word where the text layout could
+// also break, after a hyphen or a slash.
+QString joined_within_words(const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QString joined;
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+        if (text[at - 1].isSpace()) continue;
+        joined += text.mid(from, at - from);
+        joined += QChar(0x2060);
+        from = at;
+    }
+    return joined + text.mid(from);
+}
+
+}  // namespace
+
 void Label::show_caption() {
     QString text = QString::fromStdString(caption_);
+    if (label().wordWrap()) text = joined_within_words(text);
     if (elide_middle_) {
         const QLabel& l = label();
         qsizetype lead = 0, trail = 0;
@@ -65,6 +87,7 @@ void Label::set_alignment(TextAlignment alignment) {
 void Label::set_auto_size(bool auto_size) {
     auto_size_ = auto_size;
     label().setWordWrap(!auto_size);
+    show_caption();
     if (auto_size) fit_to_text();
 }
 

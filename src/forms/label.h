@@ -1,5 +1,6 @@
 #pragma once
-// A label: a caption that wraps within its width, or sizes itself to its text.
+// A label: a caption that wraps within its width, at blanks only, or sizes
+// itself to its text.
 
 #include "forms/control.h"
 

@@ -1,5 +1,6 @@
 #include "output/frm4_output.h"
 
+#include "common/navigator.h"
 #include "common/program_documents.h"
 #include "core/output/report_file.h"
 #include "core/output/report_preview.h"
@@ -7,10 +8,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "output/frm5_preview.h"
-#include "output/quick_results_button.h"
-#include "rejection/frm3_matrix.h"
-#include "setup/frm1_settings.h"
-#include "timesel/frm2_time.h"
+#include "common/quick_results_button.h"
 
 namespace tarvik {
 
@@ -110,23 +108,22 @@ void frm4_Output::cmdPreview_Click() {
 void frm4_Output::cmdAppQuick_Click() { Quick_Results_Click(program(), QuickResultsFrom::Step4); }
 
 void frm4_Output::cmdBackRej_Click() {
-    forms().get<frm3_Matrix>().show();
+    navigator().show_rejection_matrix();
     unload();
 }
 
-template <class Target>
-void frm4_Output::start_again() {
+void frm4_Output::start_again(void (Navigator::*show_next)()) {
     Reset_Rejection(store());
-    forms().get<Target>().show();
-    if (forms().is_loaded<frm3_Matrix>()) forms().get<frm3_Matrix>().unload();
+    (navigator().*show_next)();
+    navigator().close_rejection_matrix();
     unload();
 }
 
-void frm4_Output::cmdNewSel_Click() { start_again<frm2_Time>(); }
+void frm4_Output::cmdNewSel_Click() { start_again(&Navigator::show_trace_time_selection); }
 
 void frm4_Output::cmdNewIS_Click() {
     store().Sel_Ready = true;
-    start_again<frm1_Settings>();
+    start_again(&Navigator::show_settings_window);
 }
 
 void frm4_Output::cmdNewST_Click() {
@@ -136,7 +133,7 @@ void frm4_Output::cmdNewST_Click() {
     s.Stc_File_Path.clear();
     s.Stm_File.clear();
     s.Stm_File_Path.clear();
-    start_again<frm1_Settings>();
+    start_again(&Navigator::show_settings_window);
 }
 
 void frm4_Output::cmdClose_Click() {
@@ -144,7 +141,7 @@ void frm4_Output::cmdClose_Click() {
     s.Sel_Ready = false;
     s.Data_File.clear();
     s.Data_File_Path.clear();
-    start_again<frm1_Settings>();
+    start_again(&Navigator::show_settings_window);
 }
 
 void frm4_Output::cmdExit_Click() { forms().end_program(); }
@@ -156,7 +153,7 @@ void frm4_Output::hlp4_Click(int index) {
 
 void frm4_Output::Form_QueryUnload(UnloadMode mode) {
     // The frame's close box: back to the hidden rejection matrix.
-    if (mode == UnloadMode::UserClose && forms().is_loaded<frm3_Matrix>()) forms().get<frm3_Matrix>().show();
+    if (mode == UnloadMode::UserClose) navigator().return_to_rejection_matrix();
 }
 
 }  // namespace tarvik

@@ -75,8 +75,7 @@ private:
     void wire_events();
     // Leaves Step 4 for Step 2 or Step 1 with every slice accepted again;
     // Step 3 is unloaded.
-    template <class Target>
-    void start_again();
+    void start_again(void (Navigator::*show_next)());
 
     ReportBuilder report_;
 };

@@ -103,8 +103,11 @@ void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_
     place_in_strip(upp, x_of(upp), strip, {&low});
 }
 
-void keep_within_plot(Label& label, const Control& plot) {
-    label.set_left(std::max(0.0, std::min(label.left(), plot.width() - label.width())));
+void place_between_lines(Label& label, double preferred_left, const Control& plot,
+                         std::initializer_list<double> lines) {
+    std::vector<Span> taken;
+    for (double x : lines) taken.push_back({x, x});
+    label.set_left(place_clear_of(preferred_left, label.width(), {0, plot.width()}, taken));
 }
 
 Span bound_label_strip(const Control& plot, const Label& lblLow) {

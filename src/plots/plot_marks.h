@@ -59,9 +59,10 @@ void set_up_decade_labels(const std::array<Label*, 7>& labels);
 // it then takes the nearest free place of the strip under the plot.
 void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices);
 
-// A label inside a plot stays whole: where its text would pass the plot's
-// right edge it moves left.
-void keep_within_plot(Label& label, const Control& plot);
+// A label inside a plot, whole, at the place nearest to `preferred_left`
+// that none of the plot's vertical lines at `lines` crosses; a line may
+// touch its ends, where its caption's blanks keep the text off the line.
+void place_between_lines(Label& label, double preferred_left, const Control& plot, std::initializer_list<double> lines);
 
 // The strip under the signal plot that the labels of the signal bounds
 // share with their neighbours: from a bound label's width left of the plot

@@ -1,7 +1,7 @@
 #include "rejection/frm3_matrix.h"
 
 #include "common/program_documents.h"
-#include "core/base/number_text.h"
+#include "core/base/deviation_factor.h"
 #include "core/base/ui.h"
 #include "core/calc/selection_stats.h"
 #include "core/rejection/grubbs_levels.h"
@@ -122,7 +122,7 @@ void frm3_Matrix::Form_Load() {
     // The shorter window cuts the profile panel off whole.
     Picture1.set_visible(processing);
     txtSD.set_text(s.setSD_IS.text());
-    if (read_number(txtSD.text()) > 0.0) sd_factor_in_force_ = txtSD.text();
+    if (rejection_factor(txtSD.text())) sd_factor_in_force_ = txtSD.text();
     cmdNext.set_caption(s.Create_STM_File == 1   ? "Save STM file"
                         : s.Create_BLK_File == 1 ? "Save BLK file"
                                                  : "Next Step");
@@ -140,12 +140,11 @@ void frm3_Matrix::Form_Load() {
 
     Calc_Aver_Conc(s, ui());
     fill_grid();
-    switch (s.setDataTable.whole()) {
-        case 1: optCpsSD.set_value(true); break;
-        case 2: optIIS.set_value(true); break;
-        case 3: optIisSD.set_value(true); break;
-        default: break;
-    }
+    // Any other view setting keeps the CPS view.
+    const double view = s.setDataTable.num();
+    if (view == 1.0) optCpsSD.set_value(true);
+    if (view == 2.0) optIIS.set_value(true);
+    if (view == 3.0) optIisSD.set_value(true);
     if (tests) apply_default_tests();
     loading_ = false;
 }
@@ -203,13 +202,13 @@ void frm3_Matrix::green_standard_rows(int first_col) {
 
 void frm3_Matrix::apply_default_tests() {
     const DataStore& s = store();
-    if (s.setShowMinMax.whole() == 1) chkShowMinMax.set_value(1);
-    if (s.setRejMinMax.whole() == 1) chkMinMax.set_value(1);
-    if (s.setShowGrubbs.whole() == 1 && s.Sel_Count <= 100) chkShowGrubbs.set_value(1);
-    if (s.setRejGrubbs.whole() == 1 && s.Sel_Count <= 99) apply_default_grubbs();
-    if (s.setShowSD.whole() == 1) chkShowStDev.set_value(1);
+    if (s.setShowMinMax.num() == 1.0) chkShowMinMax.set_value(1);
+    if (s.setRejMinMax.num() == 1.0) chkMinMax.set_value(1);
+    if (s.setShowGrubbs.num() == 1.0 && s.Sel_Count <= 100) chkShowGrubbs.set_value(1);
+    if (s.setRejGrubbs.num() == 1.0 && s.Sel_Count <= 99) apply_default_grubbs();
+    if (s.setShowSD.num() == 1.0) chkShowStDev.set_value(1);
     // A factor that is not positive is refused by the tick itself.
-    if (s.setRejSD.whole() == 1) chkStDev.set_value(1);
+    if (s.setRejSD.num() == 1.0) chkStDev.set_value(1);
 }
 
 // The tick rejects at the listed level, a second pass at 5 %: the looser of

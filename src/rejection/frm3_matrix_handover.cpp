@@ -3,6 +3,7 @@
 // concentrations and goes on to Step 4, or writes a new standard measurement
 // or blank file and returns to Step 1. Back returns to Step 2.
 
+#include "common/navigator.h"
 #include "core/base/file_io.h"
 #include "core/calc/concentrations.h"
 #include "core/files/reference_files_writer.h"
@@ -10,11 +11,8 @@
 #include "core/rejection/rejection_suffix.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
-#include "output/frm4_output.h"
 #include "rejection/frm3_matrix.h"
 #include "rejection/frm_omit.h"
-#include "setup/frm1_settings.h"
-#include "timesel/frm2_time.h"
 
 namespace tarvik {
 
@@ -40,7 +38,7 @@ void frm3_Matrix::cmdNext_Click() {
     // Results that are not this selection's go nowhere.
     if (!Calc_Concentrations(s, ui())) return;
     if (s.Process_Data_File == 1) {
-        forms().get<frm4_Output>().show();
+        navigator().show_output();
         hide();
         return;
     }
@@ -71,7 +69,7 @@ void frm3_Matrix::save_reference_file() {
     s.Data_File.clear();
     s.Data_File_Path.clear();
     Reset_Rejection(s);
-    forms().get<frm1_Settings>().show();
+    navigator().show_settings_window();
     unload();
 }
 
@@ -81,7 +79,7 @@ void frm3_Matrix::cmdBack_Click() {
     ++s.Back_Count;
     // Step 2's results count every selected slice.
     Reset_Rejection(s);
-    forms().get<frm2_Time>().show();
+    navigator().show_trace_time_selection();
     unload();
 }
 

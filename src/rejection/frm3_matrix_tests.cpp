@@ -4,6 +4,9 @@
 // unticking a rejection withdraws the others, and one Show test at a time
 // marks the grid.
 
+#include <optional>
+
+#include "core/base/deviation_factor.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
 #include "core/base/ui.h"
@@ -65,8 +68,8 @@ void frm3_Matrix::chkShowMinMax_Click() {
 void frm3_Matrix::chkStDev_Click() {
     cmdReset.set_enabled(true);
     if (chkStDev.value() == 1) {
-        const double factor = read_number(txtSD.text());
-        if (!(factor > 0.0)) {
+        const std::optional<double> factor = rejection_factor(txtSD.text());
+        if (!factor) {
             show_warning(ui(), kFactorMessage);
             txtSD.set_text(sd_factor_in_force_);
             // While loading, the window is not shown yet to take the focus.
@@ -74,10 +77,10 @@ void frm3_Matrix::chkStDev_Click() {
             chkStDev.set_value(0);
             return;
         }
-        txtSD.set_text(general_number_text(factor));
+        txtSD.set_text(general_number_text(*factor));
         sd_factor_in_force_ = txtSD.text();
         txtSD.set_enabled(false);
-        sd_reject(values(), cells_, factor);
+        sd_reject(values(), cells_, *factor);
         chkShowMinMax.set_enabled(false);
         chkShowStDev.set_enabled(false);
         chkShowGrubbs.set_enabled(false);

@@ -10,7 +10,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "sequence/batch_windows.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -61,8 +61,13 @@ frm_ChoseDir::frm_ChoseDir(Program& program)
     cmdClose2.on_click = [this] { cmdClose2_Click(); };
 }
 
-void frm_ChoseDir::Form_Activate() {
+void frm_ChoseDir::Form_Load() { lay_out_for_mode(); }
+
+// A click on the open window, or the activation coming back to it, keeps
+// its layout and a batch list shown.
+void frm_ChoseDir::show_in_mode() {
     if (laid_out_for_ != store().Method) lay_out_for_mode();
+    show();
 }
 
 std::array<Control*, 6> frm_ChoseDir::folder_controls() {
@@ -150,7 +155,7 @@ void frm_ChoseDir::cmdOK_Click() {
 }
 
 void frm_ChoseDir::cmdProc_Click() {
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     go_on_with_batch_file(forms(), *this, Start_Batch(store(), ui(), windows));
 }
 

@@ -2,7 +2,9 @@
 // The folder window. In the trace-element mode it saves the start-kit
 // folder into start_path; in the U-Pb mode it lists a batch folder, marks
 // its standards by name and starts the batch of the folder's master file;
-// any other mode offers both. Each showing takes the mode in force.
+// any other mode offers both. It takes the mode in force when it loads and
+// when Step 1's menu shows it after a change of mode; while it is open a
+// change of mode changes nothing.
 
 #include <array>
 #include <optional>
@@ -43,8 +45,11 @@ public:
     void cmdProc_Click();
     void cmdClose2_Click() { unload(); }
 
+    // Shows the window, laid out anew when the mode changed since its layout.
+    void show_in_mode();
+
 protected:
-    void Form_Activate() override;
+    void Form_Load() override;
 
 private:
     // The folder choice of the mode in force, the batch list of a former

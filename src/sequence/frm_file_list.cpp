@@ -12,7 +12,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "sequence/batch_windows.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -306,7 +306,7 @@ void frm_FileList::open_row(int row) {
     DataStore& s = store();
     s.Seq_Index = row;
     s.Dlg_File = FlexGrid2.text_matrix(row, 0);
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     go_on_with_batch_file(forms(), *this, Load_Sequence_File(s, ui(), windows));
 }
 

@@ -79,8 +79,8 @@ void ControlBindings::offer(const std::string& name, std::vector<ListEntry> entr
 
 std::optional<ControlBindings::Refusal> ControlBindings::refused_box(std::span<const ControlRow> table) const {
     for (const ControlRow& row : table) {
-        if (row.rule != ControlRule::Milliseconds && !row.above_zero) continue;
-        if (auto message = box_refusal(row, text_of(row.control))) return Refusal{&row, std::move(*message)};
+        if (!row.refusal) continue;
+        if (auto message = row.refusal(text_of(row.control))) return Refusal{&row, std::move(*message)};
     }
     return std::nullopt;
 }

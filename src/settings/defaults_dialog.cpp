@@ -4,11 +4,17 @@
 #include <string>
 
 #include "core/base/colours.h"
+#include "core/base/ui.h"
 #include "core/settings/control_tables.h"
 #include "core/store/data_store.h"
+#include "core/upb/refinement.h"
 
 namespace tarvik {
 namespace {
+
+constexpr const char* kRangeTooLong =
+    "Type a smaller range into the box \"\u00b1\" of the selection refinement, please: no time interval is long "
+    "enough for this one.";
 
 constexpr double kRow = 330;       // pitch of option and check rows
 constexpr double kBoxHeight = 315;
@@ -183,12 +189,26 @@ void DefaultsDialog::load_shared_controls() {
     comboMineral.clear();
     for (const char* mineral : kMinerals) comboMineral.add_item(mineral);
     comboMineral.set_list_index(0);
-    bindings.load(table, store());
+    DataStore& s = store();
+    bindings.load(table, s);
+    // The diagrams as U-Pb Step 2 offers them for the loaded data.
+    if (wetherill_offered(s)) return;
+    optConcordia(1).set_value(true);
+    optConcordia(0).set_enabled(false);
+    bindings.offer("comboBzzPlot", refinement_diagram_entries(s), Value(1));
 }
 
 bool DefaultsDialog::take_shared_controls() {
-    if (refuse_boxes()) return false;
+    if (refuse_boxes() || refuse_refinement_range()) return false;
     bindings.take(table, store());
+    return true;
+}
+
+// A range that Step 2's length check refuses for every time interval.
+bool DefaultsDialog::refuse_refinement_range() {
+    if (refinement_range_usable(txtZizzRange.text(), comboBzz.list_index())) return false;
+    show_warning(ui(), kRangeTooLong);
+    txtZizzRange.set_focus();
     return true;
 }
 

@@ -111,6 +111,7 @@ protected:
 
 private:
     void bind_shared_controls();
+    bool refuse_refinement_range();
 };
 
 }  // namespace tarvik

@@ -1,12 +1,11 @@
 #include "settings/frm_set_is.h"
 
+#include "common/navigator.h"
 #include "core/settings/control_tables.h"
 #include "core/settings/trace_option_groups.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "settings/frm_period.h"
-#include "setup/frm1_settings.h"
-#include "timesel/frm2_time.h"
 
 namespace tarvik {
 namespace {
@@ -187,8 +186,8 @@ bool frm_SetIS::take_values() {
 // Back to the window that opened the dialog.
 void frm_SetIS::Form_Unload() {
     std::string& tag = store().Return_Tag;
-    if (tag == "back to start") forms().get<frm1_Settings>().show();
-    if (tag == "back to time") forms().get<frm2_Time>().show();
+    if (tag == "back to start") navigator().show_settings_window();
+    if (tag == "back to time") navigator().show_trace_time_selection();
     tag.clear();
 }
 

@@ -74,19 +74,10 @@ frm_SetUP::frm_SetUP(Program& program)
 
 void frm_SetUP::Form_Load() {
     load_shared_controls();
-    restrict_to_tera_wasserburg();
     set_new_standard_panel(false);
     fill_standard_list();
     show_standard(std::nullopt);
     if (const std::optional<int> preferred = preferred_position(store())) comboStd.set_list_index(*preferred);
-}
-
-void frm_SetUP::restrict_to_tera_wasserburg() {
-    const DataStore& s = store();
-    if (s.Num_Iso == 0 || s.Pos_U235 != 0) return;
-    optConcordia(1).set_value(true);
-    optConcordia(0).set_enabled(false);
-    bindings.offer("comboBzzPlot", {{"Tera-Wasserburg", 1}}, Value(1));
 }
 
 // The record shown is checked and stored as on leaving its boxes.

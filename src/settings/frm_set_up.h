@@ -65,8 +65,6 @@ private:
     bool record_boxes_pass();
     void store_shown_record();
     void set_new_standard_panel(bool open);
-    // With loaded data that lack U235 the diagram is Tera-Wasserburg.
-    void restrict_to_tera_wasserburg();
 
     std::optional<int> shown_standard_;
     bool checking_ = false;

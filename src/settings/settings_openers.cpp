@@ -6,7 +6,6 @@
 #include "settings/frm_set_drom.h"
 #include "settings/frm_set_is.h"
 #include "settings/frm_set_up.h"
-#include "timesel/frm2_time.h"
 
 namespace tarvik {
 
@@ -27,7 +26,6 @@ void show_frm_SetIS_from_step1(FormManager& forms) {
 
 void show_frm_SetIS_from_step2(FormManager& forms) {
     forms.program().store.Return_Tag = "back to time";
-    if (forms.is_loaded<frm2_Time>()) forms.get<frm2_Time>().unload();
     forms.get<frm_SetIS>().show();
 }
 

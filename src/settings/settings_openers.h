@@ -17,8 +17,8 @@ void show_defaults_of_mode(FormManager& forms);
 
 // From Step 1, which stays open and is brought back when the dialog closes.
 void show_frm_SetIS_from_step1(FormManager& forms);
-// From the trace-element Step 2 window, which closes first and is created
-// anew when the dialog closes.
+// From the trace-element Step 2 window, which has closed first and is
+// created anew when the dialog closes.
 void show_frm_SetIS_from_step2(FormManager& forms);
 
 }  // namespace tarvik

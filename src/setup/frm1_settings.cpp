@@ -12,8 +12,7 @@
 #include "core/startup/working_folder.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
-#include "sequence/frm_chose_dir.h"
-#include "settings/settings_openers.h"
+#include "common/navigator.h"
 #include "setup/help_menu.h"
 
 namespace tarvik {
@@ -234,14 +233,14 @@ void frm1_Settings::mnuSettings_Click(int Index) {
             if (store().Method == 0) {
                 cmdModiSet_Click();
             } else if (store().Method == 1) {
-                show_frm_SetUP(forms());
+                navigator().open_upb_defaults();
             }
             break;
         case 2:
-            show_frm_InputForm(forms());
+            navigator().open_import_filter();
             break;
         case 3:
-            forms().get<frm_ChoseDir>().show();
+            navigator().show_folder_window();
             break;
         default:
             break;
@@ -254,10 +253,10 @@ void frm1_Settings::mnuDefault_Click(int Index) {
             cmdChooseSET_Click();
             break;
         case 1:
-            show_frm_SetUP(forms());
+            navigator().open_upb_defaults();
             break;
         case 2:
-            show_frm_InputForm(forms());
+            navigator().open_import_filter();
             break;
         default:
             break;

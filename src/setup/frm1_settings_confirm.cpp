@@ -13,7 +13,7 @@
 #include "forms/form_manager.h"
 #include "setup/frm1_settings.h"
 #include "setup/window_after_matching.h"
-#include "timesel/frm2_time.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -114,7 +114,7 @@ void frm1_Settings::cmdOK_Click() {
     // stop of reference matching may outlive this hand-over.
     Match_Ref_Files(s, ui());
     s.Dwell_Warn_Accepted = false;
-    forms().get<frm2_Time>().show();
+    navigator().show_trace_time_selection();
     unload();
 }
 

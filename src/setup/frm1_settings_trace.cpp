@@ -12,10 +12,8 @@
 #include "core/calc/post_load_cps.h"
 #include "core/files/reference_files.h"
 #include "core/files/reference_files_blank_data.h"
-#include "forms/form_manager.h"
-#include "settings/settings_openers.h"
 #include "setup/frm1_settings.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -208,13 +206,13 @@ void frm1_Settings::show_file_information(const std::string& what, const std::st
 }
 
 void frm1_Settings::cmdModiSet_Click() {
-    show_frm_SetIS_from_step1(forms());
+    navigator().open_internal_standards_from_step1();
 }
 
 void frm1_Settings::cmdPaste_Click() {
     DataStore& s = store();
     s.Data_File = "  ";
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     Paste_Clipboard_Data(s, ui(), windows, windows);
     lblCSV.set_caption(s.Data_File);
     lblCSV.set_tool_tip_text("");

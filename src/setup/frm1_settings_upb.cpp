@@ -14,12 +14,9 @@
 #include "core/sequence/sequence_load.h"
 #include "core/files/settings_file.h"
 #include "forms/form_manager.h"
-#include "sequence/frm_file_list.h"
-#include "settings/settings_openers.h"
 #include "setup/frm1_settings.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 #include "common/upb_data_road.h"
-#include "timesel/frm2_up.h"
 
 namespace tarvik {
 
@@ -33,7 +30,7 @@ void frm1_Settings::connect_upb_panel() {
     };
     cmdPaste1.on_click = [this] { paste_for_upb_road(lblUP); };
     cmdChooseSET.on_click = [this] { cmdChooseSET_Click(); };
-    cmdSet_1.on_click = [this] { show_frm_SetUP(forms()); };
+    cmdSet_1.on_click = [this] { navigator().open_upb_defaults(); };
     cmdOK1.on_click = [this] { cmdOK1_Click(); };
     cmdExitUP.on_click = [this] { forms().end_program(); };
 }
@@ -66,7 +63,7 @@ void frm1_Settings::choose_File() {
 }
 
 bool frm1_Settings::load_data_file(const std::string& path) {
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     if (Load_Data_File(store(), ui(), windows, path)) return true;
     show_failed_load();
     return false;
@@ -91,7 +88,7 @@ void frm1_Settings::paste_for_upb_road(Label& name_label) {
     cmdOK1.set_enabled(false);
     Command9.set_enabled(false);
     name_label.set_caption("  ");
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     if (!Paste_Clipboard_Data(s, ui(), windows, windows)) return;
     name_label.set_caption(s.Data_File);
     if (s.Method == 1 || s.Method == 3) go_on_with_upb_data(program(), *this);
@@ -125,7 +122,7 @@ void frm1_Settings::cmdCreate_Click() {
     choose_processing_by_master_file();
     lblRizsa(27).set_visible(true);
     store().List_Mode = 0;
-    forms().get<frm_FileList>().show();
+    navigator().show_file_list();
 }
 
 void frm1_Settings::cmdOpenMaster_Click() {
@@ -190,7 +187,7 @@ void frm1_Settings::cmdOK1_Click() {
     DataStore& s = store();
     Enter_UPb_Window(s);
     s.Resize_State = ResizeState::Elso;
-    forms().get<frm2_UP>().show();
+    navigator().show_upb_time_selection();
     unload();
 }
 
@@ -199,7 +196,7 @@ void frm1_Settings::Command9_Click() {
     DataStore& s = store();
     s.Method = 3;
     s.Blank_From_Data = 1;
-    forms().get<frm2_UP>().show();
+    navigator().show_upb_time_selection();
     unload();
 }
 

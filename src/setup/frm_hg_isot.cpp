@@ -3,7 +3,7 @@
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
 #include "setup/upb_refusal.h"
-#include "timesel/frm2_up.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -45,7 +45,7 @@ void frm_Hg_isot::take_isotope(int mass, int position) {
     s.Hgused_Mass = mass;
     s.Pos_Hgused = position;
     s.Hg_Choice_Done = true;
-    forms().get<frm2_UP>().show();
+    navigator().show_upb_time_selection();
     unload();
 }
 

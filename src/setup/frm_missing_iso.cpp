@@ -4,7 +4,7 @@
 #include "forms/form_manager.h"
 #include "setup/missing_list_label.h"
 #include "setup/window_after_matching.h"
-#include "timesel/frm2_time.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -26,7 +26,7 @@ frm_MissingIso::frm_MissingIso(Program& program) : WarningDialog(program) {
     for (Label* list : {&lblSTC, &lblSTM, &lblBLK, &lblIS}) make_missing_list_label(*list);
 
     cmdCont.on_click = [this] {
-        forms().get<frm2_Time>().show();
+        navigator().show_trace_time_selection();
         unload();
     };
     cmdBack.on_click = [this] {

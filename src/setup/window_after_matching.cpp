@@ -4,7 +4,7 @@
 #include "setup/frm1_settings.h"
 #include "setup/frm_dwell.h"
 #include "setup/frm_missing_iso.h"
-#include "timesel/frm2_time.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -17,7 +17,7 @@ bool show_window_after_matching(FormManager& forms, WindowAfterMatching next) {
             forms.get<frm_MissingIso>().show();
             return true;
         case WindowAfterMatching::TimeSelection:
-            forms.get<frm2_Time>().show();
+            forms.program().navigator.show_trace_time_selection();
             return true;
         case WindowAfterMatching::StayInStep1:
         case WindowAfterMatching::NoWindow:

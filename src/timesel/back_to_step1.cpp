@@ -2,12 +2,12 @@
 
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
-#include "setup/frm1_settings.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
 void back_to_step1(FormManager& forms, DataStore& store) {
-    forms.get<frm1_Settings>().show();
+    forms.program().navigator.show_settings_window();
     store.YMax_Full1 = store.YMax_Full2 = 0.0;
     store.YMax_Pict1 = store.YMax_Pict2 = 0.0;
     store.YMax_Inp1 = store.YMax_Inp2 = 0.0;

@@ -11,18 +11,17 @@
 #include "forms/narrow_font.h"
 #include "plots/plot_marks.h"
 #include "timesel/trace_plots.h"
-#include "settings/settings_openers.h"
+#include "common/navigator.h"
 #include "core/calc/isotope_recognition.h"
 #include "core/plots/axis_levels.h"
 #include "core/timesel/kept_intervals.h"
 #include "core/timesel/ratio_pairs.h"
 #include "core/timesel/step2_leaving.h"
 #include "core/exports/ratio_curves.h"
-#include "output/frm_aver_conc.h"
-#include "output/quick_results_button.h"
-#include "output/step2_export_buttons.h"
+#include "common/quick_results_button.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/ratio_panel.h"
+#include "timesel/step2_export_buttons.h"
 #include "timesel/step2_layout.h"
 #include "timesel/step2_load.h"
 #include "timesel/step2_next.h"
@@ -110,9 +109,9 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
         unload();
     };
     cmdNext.on_click = [this] { Step2_Next(Form::program(), *this, pict1, pict2); };
-    cmsSettings.on_click = [this] { show_frm_SetIS_from_step2(forms()); };
+    cmsSettings.on_click = [this] { navigator().open_internal_standards_from_step2(); };
     connect_marking_handlers();
-    cmdShowConc.on_click = [this] { Preview_Average_Concentrations(Form::program()); };
+    cmdShowConc.on_click = [this] { navigator().preview_average_concentrations(); };
     pictRightSide.on_dbl_click = [this] { Trace_Result_Request(Form::program()); };
     connect_isotope_and_ratio_panels(*this, program);
     hlp2.on(&MenuItem::on_click, [this](int) { open_introduction(store(), ui()); });

@@ -10,11 +10,11 @@
 #include "forms/form_manager.h"
 #include "forms/narrow_font.h"
 #include "forms/qt_colour.h"
-#include "output/step2_export_buttons.h"
-#include "settings/settings_openers.h"
+#include "common/navigator.h"
 #include "common/upb_data_road.h"
 #include "timesel/back_to_step1.h"
 #include "timesel/frm2_up_view.h"
+#include "timesel/step2_export_buttons.h"
 #include "timesel/step2_layout.h"
 #include "timesel/step2_load.h"
 #include "timesel/step2_next.h"
@@ -261,7 +261,7 @@ void frm2_UP::connect_handlers() {
     chkBzzPrompt.on_click = [this] { chkBzzPrompt_Click(); };
     cmdZizeges.on_click = [this] { cmdZizeges_Click(); };
     cmdAccept.on_click = [this] { cmdAccept_Click(); };
-    cmdSett.on_click = [this] { show_defaults_of_mode(forms()); };
+    cmdSett.on_click = [this] { navigator().open_defaults_of_mode(); };
     hlp2.on(&MenuItem::on_click, [this](int) { open_introduction(store(), ui()); });
     connect_marking_handlers();
     connect_batch_handlers();

@@ -305,12 +305,16 @@ private:
 
     // The activation's steps, grouped.
     void show_plot_controls();
+    void show_file_columns();
     void show_interval_labels();
     void set_hg_controls();
     void set_axis_options();
     void fill_refinement_lists();
+    void fill_refinement_diagrams();
+    bool filling_diagrams_ = false;  // the set-up shows setBzzPlot in Combo7
     void set_bold_column();
     void set_outlier_controls();
+    void show_outlier_markers();
     void set_error_heads();
     void place_maximum_labels();
     void relabel_for_drom();

@@ -9,6 +9,7 @@
 #include "core/files/settings_file.h"
 #include "core/plots/concordia_points.h"
 #include "core/plots/upb_signal_axis.h"
+#include "core/settings/control_tables.h"
 #include "core/store/data_store.h"
 #include "core/upb/average_column.h"
 #include "core/upb/out_liers.h"
@@ -65,7 +66,7 @@ void frm2_UP::Form_Activate() {
         lblBLKtolig.set_visible(false);
     }
 
-    show_interval_labels();  // 4 to 7
+    show_file_columns();  // 4 to 7, 11, 12, 16, 19, 20 and 26: the loaded file
 
     // 8. Name boxes.
     lblmicsoda.set_caption(framed(s.Data_File));
@@ -82,9 +83,7 @@ void frm2_UP::Form_Activate() {
     lblXY.set_visible(true);
     optConcord(second_if_one(s.setConcordia)).set_value(true);
     // Without U235 the diagram is Tera-Wasserburg, whatever the setting.
-    show_concordia_captions(*this, tera_wasserburg(s) || s.Pos_U235 == 0);
-
-    set_hg_controls();  // 11, 12
+    show_concordia_captions(*this, tera_wasserburg(s) || !wetherill_offered(s));
 
     // 13. The U-Pb road never goes on to Step 3.
     pict2.set_visible(true);
@@ -92,7 +91,7 @@ void frm2_UP::Form_Activate() {
 
     set_axis_options();       // 14
     show_plot_controls();     // 15
-    fill_refinement_lists();  // 16
+    fill_refinement_lists();  // 16, the range and the criterion
 
     // 17. U235 computed from U238.
     lbl235C.set_visible(s.set235_Calc.num() == 1.0);
@@ -100,8 +99,7 @@ void frm2_UP::Form_Activate() {
     // 18. Clicks on the plots are markings from now on.
     s.Plot_Drawn = 1;
 
-    set_bold_column();       // 19
-    set_outlier_controls();  // 20
+    set_outlier_controls();  // 20, the factor and "Show"
     set_error_heads();       // 21
     place_maximum_labels();  // 22
 
@@ -115,7 +113,6 @@ void frm2_UP::Form_Activate() {
 
     if (s.Method == 3) relabel_for_drom();  // 25
     show_legend_rows_within_panel();
-    take_full_scale();    // 26
     set_scroll_ranges();  // 27
 
     // 28. Batch panel width, again.
@@ -129,6 +126,17 @@ void frm2_UP::Form_Activate() {
     held_.active = false;
     draw_what_was_held();
     fit_results_panel();  // the heads and the bold column may have changed
+}
+
+// What the loaded file's slices and columns decide, set alike when the
+// window becomes active and when a batch step loads a file into it.
+void frm2_UP::show_file_columns() {
+    show_interval_labels();      // 4 to 7
+    set_hg_controls();           // 11, 12
+    fill_refinement_diagrams();  // 16, the diagrams
+    set_bold_column();           // 19
+    show_outlier_markers();      // 20, the markers
+    take_full_scale();           // 26
 }
 
 void frm2_UP::show_interval_labels() {
@@ -145,7 +153,7 @@ void frm2_UP::show_interval_labels() {
 
     // 6. Without U235 only Tera-Wasserburg.
     optConcord(0).set_enabled(true);
-    if (s.Pos_U235 == 0) {
+    if (!wetherill_offered(s)) {
         optConcord(1).set_value(true);
         optConcord(0).set_enabled(false);
     }
@@ -200,16 +208,22 @@ void frm2_UP::fill_refinement_lists() {
     comboBzz.clear();
     comboBzz.add_items({"%", "data"});
     comboBzz.set_list_index(second_if_one(s.setZizzType));
-    Combo7.clear();
-    if (s.Pos_U235 != 0)
-        Combo7.add_items({"Wetherill", "Tera-Wasserburg"});
-    else
-        Combo7.add_item("Tera-Wasserburg");
-    Combo7.set_list_index(std::min(second_if_one(s.setBzzPlot), Combo7.list_count() - 1));
     Combo8.clear();
     Combo8.add_items({"RMS", "Skewness"});
     Combo8.set_list_index(second_if_one(s.setBzzMethod));
     chkBzzPrompt.set_value(second_if_one(s.setBzz_Prompt));
+}
+
+// The list shows the setting and leaves it: a file without U235 shows its
+// only entry, and the next file with U235 the diagram chosen before.
+void frm2_UP::fill_refinement_diagrams() {
+    const DataStore& s = store();
+    const std::vector<ListEntry> entries = refinement_diagram_entries(s);
+    filling_diagrams_ = true;
+    Combo7.clear();
+    for (const ListEntry& entry : entries) Combo7.add_item(entry.text);
+    Combo7.set_list_index(shown_list_position(s.setBzzPlot, entries).value_or(0));
+    filling_diagrams_ = false;
 }
 
 void frm2_UP::set_bold_column() {
@@ -235,13 +249,19 @@ void frm2_UP::set_bold_column() {
 
 void frm2_UP::set_outlier_controls() {
     DataStore& s = store();
-    txtSD.set_text(s.setOL_SD.text());
-    sd_text_checked_ = txtSD.text();
+    // The box shows the factor the test runs at: a default the test refuses
+    // leaves the one in force.
     adopt_default_outlier_factor(s);
+    txtSD.set_text(outlier_factor_text(s));
+    sd_text_checked_ = txtSD.text();
     chkShowSD.set_value(second_if_one(s.setShowOL));
     for (Control* shown : std::initializer_list<Control*>{&Frame4, &lblReject, &lblOM, &lblAv, &lblTz})
         shown->set_visible(true);
-    // A marker for each series the outlier test covers, when its columns are there.
+}
+
+// A marker for each series the outlier test covers, when its columns are there.
+void frm2_UP::show_outlier_markers() {
+    const DataStore& s = store();
     const bool present[] = {true, s.Pos_U235 != 0, s.Pos_Th232 != 0, s.Pos_Th232 != 0, true};
     const Value* tested[] = {&s.setOL_68, &s.setOL_75, &s.setOL_082, &s.setOL_382, &s.setOL_76};
     for (int k = 0; k < 5; ++k) outlier_markers[k]->set_visible(tested[k]->num() == 1.0 && present[k]);

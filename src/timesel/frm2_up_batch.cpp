@@ -5,12 +5,7 @@
 #include "core/sequence/batch_panel.h"
 #include "core/sequence/master_row.h"
 #include "core/store/data_store.h"
-#include "forms/form_manager.h"
-#include "sequence/frm_drift.h"
-#include "sequence/frm_file_list.h"
-#include "setup/frm_hg_isot.h"
-#include "setup/frm_missing_upb.h"
-#include "common/program_windows.h"
+#include "common/navigator.h"
 #include "timesel/frm2_up.h"
 #include "timesel/upb_batch_panel.h"
 
@@ -27,7 +22,7 @@ void frm2_UP::connect_batch_handlers() {
 }
 
 void frm2_UP::Sequence_next() {
-    ProgramWindows windows(forms());
+    Navigator& windows = navigator();
     show_sequence_file(Load_Sequence_File(store(), ui(), windows));
 }
 
@@ -48,12 +43,12 @@ void frm2_UP::show_sequence_file(SequenceLoad outcome) {
             return;
         case SequenceLoad::MissingIsotopes:
             disable_saves();
-            forms().get<frm_Missing_UPb>().show();
+            navigator().show_missing_upb_isotopes();
             return;
         case SequenceLoad::ChooseHgIsotope:
             // The choice shows this window again, whose activation sets the panel.
             disable_saves();
-            forms().get<frm_Hg_isot>().show();
+            navigator().show_hg_isotope_choice();
             return;
         case SequenceLoad::Ready:
             break;
@@ -63,8 +58,7 @@ void frm2_UP::show_sequence_file(SequenceLoad outcome) {
     // The window stays the active one, so its activation does not run: the
     // new file's slice count and isotope columns set their controls here.
     held_ = HeldDrawing{true, false, false};
-    show_interval_labels();
-    set_hg_controls();
+    show_file_columns();
     apply_standards_done_rule(s);
     show_batch_panel(*this, s);
     held_.active = false;
@@ -100,16 +94,16 @@ void frm2_UP::open_in_phase(StepDirection direction) {
 
 void frm2_UP::cmdOpenSeq_Click() {
     store().List_Mode = 1;
-    forms().get<frm_FileList>().show();
+    navigator().show_file_list();
 }
 
 void frm2_UP::cmdShowTab_Click() {
     store().List_Mode = 2;
-    forms().get<frm_FileList>().show();
+    navigator().show_file_list();
 }
 
-void frm2_UP::cmdInterpolation_Click() { forms().get<frm_drift>().show(); }
+void frm2_UP::cmdInterpolation_Click() { navigator().show_drift_correction(); }
 
-void frm2_UP::cmdPlot_Click() { forms().get<frm_drift>().show(); }
+void frm2_UP::cmdPlot_Click() { navigator().show_drift_correction(); }
 
 }  // namespace tarvik

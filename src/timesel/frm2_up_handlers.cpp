@@ -2,7 +2,10 @@
 // into the controls. They store and label at once; their drawing waits while
 // the activation runs, which draws once at its end.
 
+#include <vector>
+
 #include "core/calc/calc_inputs.h"
+#include "core/settings/control_tables.h"
 #include "core/store/data_store.h"
 #include "timesel/concordia_plot.h"
 #include "timesel/frm2_up.h"
@@ -32,7 +35,14 @@ void frm2_UP::chkShowSD_Click() {
     lblOM.set_visible(shown);
 }
 
-void frm2_UP::Combo7_Click() { store().setBzzPlot = Combo7.list_index(); }
+// The diagram the chosen entry stands for; the set-up's own choice is no user's.
+void frm2_UP::Combo7_Click() {
+    if (filling_diagrams_) return;
+    const std::vector<ListEntry> entries = refinement_diagram_entries(store());
+    const int index = Combo7.list_index();
+    if (index >= 0 && index < static_cast<int>(entries.size()))
+        store().setBzzPlot = entries[static_cast<std::size_t>(index)].code;
+}
 
 void frm2_UP::Combo8_Click() { store().setBzzMethod = Combo8.list_index(); }
 

@@ -8,6 +8,7 @@
 #include "timesel/frm2_up.h"
 #include "timesel/frm2_up_view.h"
 #include "timesel/step2_mouse.h"
+#include "timesel/upb_ratio_plot.h"
 
 namespace tarvik {
 
@@ -38,7 +39,7 @@ void frm2_UP::connect_marking_handlers() {
         plot->on_mouse_up = [this](const MouseEvent&) { release_on_plot(store(), VScroll1, VScroll3); };
     lblBeam_St.on_click = [this] {
         arm_beam_edit(store(), lblBeam_St);
-        keep_within_plot(lblBeam_St, pict1);
+        place_beam_label(*this, store());
     };
     optLi.on_mouse_up = [this](const MouseEvent&) { choose_linear_axis(scale_controls(), store()); };
     optLo.on_mouse_up = [this](const MouseEvent&) { choose_logarithmic_axis(scale_controls(), store()); };

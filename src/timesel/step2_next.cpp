@@ -4,10 +4,9 @@
 #include "core/calc/blank_stats.h"
 #include "core/store/data_store.h"
 #include "core/timesel/step2_leaving.h"
-#include "forms/form_manager.h"
+#include "forms/form.h"
 #include "forms/picture_box.h"
-#include "rejection/frm3_matrix.h"
-#include "setup/frm1_settings.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -38,9 +37,7 @@ void Step2_Next(Program& program, Form& window, PictureBox& pict1, PictureBox& p
             take_blank_as_signal(s);
             pict1.canvas().cls();
             pict2.canvas().cls();
-            frm1_Settings& step1 = program.forms.get<frm1_Settings>();
-            step1.show();
-            step1.optCreatBLK.set_value(true);
+            program.navigator.show_settings_window_for_blank_file();
             window.unload();
             return;
         }
@@ -48,7 +45,7 @@ void Step2_Next(Program& program, Form& window, PictureBox& pict1, PictureBox& p
     }
 
     Store_Former_Selection(s);
-    program.forms.get<frm3_Matrix>().show();
+    program.navigator.show_rejection_matrix();
     window.unload();
 }
 

@@ -2,7 +2,8 @@
 
 #include "core/store/data_store.h"
 #include "core/upb/concentration_look.h"
-#include "output/frm_aver_conc.h"
+#include "forms/program.h"
+#include "common/navigator.h"
 
 namespace tarvik {
 
@@ -13,13 +14,13 @@ void Trace_Result_Request(Program& program) {
         for (int i = 1; i <= s.Num_Iso; ++i) s.Acc_Count[i] = s.Sel_Count;
         return;
     }
-    Preview_Average_Concentrations(program);
+    program.navigator.preview_average_concentrations();
 }
 
 void UPb_Result_Request(Program& program) {
     DataStore& s = program.store;
     if (!s.Sel_Start || !s.Sel_End) return;
-    if (Look_At_Concentrations(s, program.ui)) show_frm_AverConc(program);
+    if (Look_At_Concentrations(s, program.ui)) program.navigator.show_average_concentrations();
 }
 
 }  // namespace tarvik

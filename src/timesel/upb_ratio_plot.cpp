@@ -116,16 +116,24 @@ void draw_regression_marks(frm2_UP& window, Canvas& plot, const DataStore& store
     }
 }
 
+double beam_x(const frm2_UP& window, const DataStore& store) {
+    return slice_x(store.Beam_Start, window.pict1.width(), store.Num_Slices);
+}
+
 void mark_start_of_ablation(frm2_UP& window, const DataStore& store) {
     window.lblBeam_St.set_caption(" signal ON:  " + std::to_string(store.Beam_Start) + " ");
-    const double x = slice_x(store.Beam_Start, window.pict1.width(), store.Num_Slices);
     window.lblBeam_St.set_visible(true);
-    window.lblBeam_St.set_left(x);
-    keep_within_plot(window.lblBeam_St, window.pict1);
+    place_beam_label(window, store);
+    const double x = beam_x(window, store);
     window.pict1.canvas().line(x, 0, x, window.pict1.height(), palette_colour(0));
 }
 
 }  // namespace
+
+void place_beam_label(frm2_UP& window, const DataStore& store) {
+    const double x = beam_x(window, store);
+    place_between_lines(window.lblBeam_St, x, window.pict1, {x, store.Sel_X1, store.Sel_X2, store.Blk_X1, store.Blk_X2});
+}
 
 void draw_upb_ratio_plot(frm2_UP& window, DataStore& store, Ui& ui) {
     Canvas& plot = window.pict2.canvas();

@@ -16,6 +16,10 @@ struct DataStore;
 
 void draw_upb_ratio_plot(frm2_UP& window, DataStore& store, Ui& ui);
 
+// The start-of-ablation label along the top of the signal plot: beside the
+// line of the start, clear of it and of the interval lines.
+void place_beam_label(frm2_UP& window, const DataStore& store);
+
 // The outlier test's mark: a tick 70 twips down from the top edge of the
 // ratio plot above the slice, three pixels wide, in the series' colour.
 void draw_upb_outlier_tick(PictureBox& plot, int num_slices, int slice, RatioSeries series);

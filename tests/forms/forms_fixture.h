@@ -1,6 +1,7 @@
 #pragma once
-// A headless application, a data store, a scripted Ui and a form manager
-// whose end of the program is only recorded.
+// A headless application, a data store, a scripted Ui and the program's
+// windows, built as the program builds them, whose end of the program is
+// only recorded.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 #include "forms/text_box.h"
+#include "navigation/program_windows.h"
 
 namespace tarvik::testing {
 
@@ -24,8 +26,12 @@ namespace tarvik::testing {
 // own static objects need it to. Headless, on a desktop of one 1920 x 1080
 // screen (the platform's own headless screen is smaller than the windows,
 // which would shrink them to fit it), or of the screen that
-// TARVIK_TEST_DESKTOP names, "laptop": 1366 x 768.
+// TARVIK_TEST_DESKTOP names, "laptop": 1366 x 768. Its fonts are DejaVu
+// alone, through the build's fontconfig file, so that every host with DejaVu
+// measures the same text whatever else it has; a fontconfig file named in
+// the environment is used instead.
 inline QApplication& qt_application() {
+    setenv("FONTCONFIG_FILE", TARVIK_TEST_FONTS_CONF, 0);
     static char name[] = "tests_forms";
     static char option[] = "-platform";
     static std::string platform = std::string("offscreen:configfile=" TARVIK_SOURCE_DIR "/tests/offscreen-") +
@@ -87,7 +93,8 @@ protected:
     std::unique_ptr<DataStore> store = std::make_unique<DataStore>();
     ScriptedUi ui;
     bool quit = false;
-    FormManager forms{*store, ui, [this] { quit = true; }};
+    ProgramWindows windows{*store, ui, [this] { quit = true; }};
+    FormManager& forms = windows.forms();
 };
 
 }  // namespace tarvik::testing

@@ -1,9 +1,10 @@
 #pragma once
 // The layout checks measure captions in the fonts the host gives for the
-// families the program asks for. scripts/install-deps installs DejaVu for
-// them; a host that resolves them to other fonts (or has none) measures
-// other text widths, so there a check that measures text does not mean
-// what it means in CI: it skips, and fails where TARVIK_CI is set.
+// families the program asks for. The tests give them DejaVu alone, through a
+// fontconfig file of the build (forms_fixture.h), whatever else the host has;
+// scripts/install-deps installs DejaVu. A host without it measures other
+// text widths, so there a check that measures text does not mean what it
+// means in CI: it skips, and fails where TARVIK_CI is set.
 
 #include <gtest/gtest.h>
 
@@ -42,16 +43,13 @@ inline std::optional<std::string> host_font_difference() {
 }
 
 // For a check that measures text: true where the host has the fonts; else
-// false, the running test marked skipped (failed under TARVIK_CI) once.
+// false, the running test marked skipped (failed under TARVIK_CI) unless it
+// already is, each time it runs (also under --gtest_repeat).
 inline bool host_fonts_measure_text() {
     const std::optional<std::string> difference = host_font_difference();
     if (!difference) return true;
-    static const ::testing::TestInfo* marked = nullptr;
-    const ::testing::TestInfo* running = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (running != marked) {
-        marked = running;
+    if (!::testing::Test::IsSkipped() && !::testing::Test::HasFailure())
         [&difference] { TARVIK_SKIP_UNLESS_CI(*difference); }();
-    }
     return false;
 }
 

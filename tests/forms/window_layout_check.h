@@ -37,6 +37,7 @@
 #include <QStyleOptionTitleBar>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,25 @@ private:
     int count_ = 0;
 };
 
+// The lines of a word-wrapped label as Qt lays its text out in the label's
+// room, each with the blanks it ends in, its word joiners left out.
+inline QStringList wrapped_lines(const QLabel& label) {
+    const QString text = label.text();
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int room = label.contentsRect().width() - 2 * label.margin() - std::max(label.indent(), 0);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+    }
+    layout.endLayout();
+    return lines;
+}
+
 namespace layout_detail {
 
 inline constexpr int kUnbounded = 1 << 20;  // pixels
@@ -140,22 +160,37 @@ inline bool shows_nothing(const QWidget& w) {
     return label && label->text().isEmpty() && label->pixmap().isNull();
 }
 
+// A control whose drawn part is its text, which the fonts place: a label
+// without background, border or picture, a check box or option with its
+// caption.
+inline bool draws_text(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        return !label->autoFillBackground() && label->frameShape() == QFrame::NoFrame && label->pixmap().isNull();
+    return qobject_cast<const QAbstractButton*>(&w) != nullptr && qobject_cast<const QPushButton*>(&w) == nullptr;
+}
+
+// A control whose place or size the fonts may decide: one that draws its
+// text, and a label with a background or border that shows a text, which
+// the windows size to it.
+inline bool placed_by_fonts(const QWidget& w) {
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    return draws_text(w) || (label && !label->text().isEmpty());
+}
+
 // The part of a control that draws something, in its container: a label
 // without background or border its text, a check box or option its
 // indicator and caption; any other control its whole rectangle. Designs
 // give labels and boxes generous rectangles that meet their neighbours'
 // where nothing is drawn.
 inline QRect painted_rect(const QWidget& w) {
+    if (!draws_text(w)) return w.geometry();
     if (const auto* label = qobject_cast<const QLabel*>(&w)) {
-        if (label->autoFillBackground() || label->frameShape() != QFrame::NoFrame || !label->pixmap().isNull())
-            return w.geometry();
         const int m = label->margin();
         const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
         const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         return label->fontMetrics().boundingRect(room, flags, label->text()).intersected(label->rect()).translated(w.pos());
     }
     const auto* box = qobject_cast<const QAbstractButton*>(&w);
-    if (box == nullptr || qobject_cast<const QPushButton*>(&w) != nullptr) return w.geometry();
     const bool radio = qobject_cast<const QRadioButton*>(&w) != nullptr;
     QStyleOptionButton option;
     option.initFrom(box);
@@ -178,6 +213,12 @@ inline void label_faults(const QLabel& label, const std::string& where, LayoutFa
     const int room = label.contentsRect().width() - 2 * label.margin() - std::max(label.indent(), 0);
     if (label.wordWrap()) {
         if (label.heightForWidth(label.width()) > label.height()) faults.add(where + " wraps beyond its height");
+        // Lines break between words, not after a hyphen or a slash inside one.
+        const QStringList lines = wrapped_lines(label);
+        for (qsizetype k = 0; k + 1 < lines.size(); ++k) {
+            if (!lines[k].isEmpty() && !lines[k].back().isSpace())
+                faults.add(where + ": a line ends inside a word: \"" + lines[k].toStdString() + "\"");
+        }
     } else if (label.sizeHint().width() > label.width() || label.sizeHint().height() > label.height()) {
         faults.add(where + " is cut: needs " + std::to_string(label.sizeHint().width()) + "x" +
                    std::to_string(label.sizeHint().height()));
@@ -325,9 +366,9 @@ inline const AllowedOverlap* allowed_overlap(const LayoutRules& rules, const QWi
 
 // What a panel laid over another covers of the controls that one holds.
 inline void laid_over_faults(const QWidget& panel, const QWidget& beneath, const std::string& where,
-                             LayoutFaults& faults) {
+                             bool measure_text, LayoutFaults& faults) {
     for (const QWidget* held : beneath.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (held->isHidden() || shows_nothing(*held)) continue;
+        if (held->isHidden() || shows_nothing(*held) || (!measure_text && placed_by_fonts(*held))) continue;
         if (panel.geometry().intersects(painted_rect(*held).translated(beneath.pos())))
             faults.add(where + " covers " + describe(*held) + " of " + describe(beneath));
     }
@@ -355,10 +396,10 @@ inline void gap_faults(const QWidget& a, const QWidget& b, const QRect& pa, cons
 }
 
 inline void pair_faults(const QWidget& a, const QWidget& b, const std::string& where, const LayoutRules& rules,
-                        LayoutFaults& faults) {
+                        bool measure_text, LayoutFaults& faults) {
     for (const LaidOver& over : rules.laid_over) {
         if ((over.panel == &a && over.beneath == &b) || (over.panel == &b && over.beneath == &a)) {
-            laid_over_faults(*over.panel, *over.beneath, where, faults);
+            laid_over_faults(*over.panel, *over.beneath, where, measure_text, faults);
             return;
         }
     }
@@ -386,12 +427,15 @@ inline QRect room_of(const QWidget& container) {
     return container.rect();
 }
 
-// Every visible control placed in `container`, then every container among them.
+// Every visible control placed in `container`, then every container among
+// them. Without the fonts the checks measure in (`measure_text` false) only
+// what lies where no text decides: the controls that no font places.
 inline void container_faults(const QWidget& container, const std::string& name, const LayoutRules& rules,
-                             LayoutFaults& faults) {
+                             bool measure_text, LayoutFaults& faults) {
     std::vector<const QWidget*> shown;
     for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isHidden() && !shows_nothing(*child)) shown.push_back(child);
+        if (!child->isHidden() && !shows_nothing(*child) && (measure_text || !placed_by_fonts(*child)))
+            shown.push_back(child);
     const QRect room = room_of(container);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QWidget& w = *shown[i];
@@ -402,19 +446,20 @@ inline void container_faults(const QWidget& container, const std::string& name, 
                 faults.add(where + " leaves its container");
             } else {
                 for (const QWidget* held : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (held->isHidden() || shows_nothing(*held)) continue;
+                    if (held->isHidden() || shows_nothing(*held) || (!measure_text && placed_by_fonts(*held))) continue;
                     if (!room.contains(painted_rect(*held).translated(w.pos())))
                         faults.add(where + " holds " + describe(*held) + " past its container's edge");
                 }
             }
         }
-        caption_faults(w, where, faults);
-        for (std::size_t j = i + 1; j < shown.size(); ++j) pair_faults(w, *shown[j], where, rules, faults);
+        if (measure_text) caption_faults(w, where, faults);
+        for (std::size_t j = i + 1; j < shown.size(); ++j) pair_faults(w, *shown[j], where, rules, measure_text, faults);
         if (const auto* grid = qobject_cast<const QTableView*>(&w)) {
-            grid_faults(*grid, where, rules, faults);
+            if (measure_text) grid_faults(*grid, where, rules, faults);
         } else if (std::string(w.metaObject()->className()) == "QWidget" &&
                    !w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
-            container_faults(w, name + " > " + std::to_string(w.x()) + "," + std::to_string(w.y()), rules, faults);
+            container_faults(w, name + " > " + std::to_string(w.x()) + "," + std::to_string(w.y()), rules,
+                             measure_text, faults);
         }
     }
 }
@@ -448,20 +493,28 @@ inline void add_screen_faults(const Form& form, LayoutFaults& faults) {
                    " with its frame, reaches past the free area of " + size(free));
 }
 
+// The whole check where the host has the fonts it measures in; else, the
+// test marked skipped (failed under TARVIK_CI), what the fonts do not
+// decide: the window on its screen and the controls that draw no text.
 inline LayoutFaults layout_faults(const Form& form, const LayoutRules& rules = {}) {
     LayoutFaults faults;
-    if (!host_fonts_measure_text()) return faults;
     add_screen_faults(form, faults);
-    layout_detail::container_faults(*form.client_widget(), "", rules, faults);
+    layout_detail::container_faults(*form.client_widget(), "", rules, host_fonts_measure_text(), faults);
+    return faults;
+}
+
+// What the check finds without the fonts, on any host.
+inline LayoutFaults placement_faults(const Form& form, const LayoutRules& rules = {}) {
+    LayoutFaults faults;
+    add_screen_faults(form, faults);
+    layout_detail::container_faults(*form.client_widget(), "", rules, false, faults);
     return faults;
 }
 
 // The same for one container of a window (a panel, a frame) and what it holds.
 inline LayoutFaults panel_faults(const QWidget& panel, const std::string& name, const LayoutRules& rules = {}) {
     LayoutFaults faults;
-    if (!host_fonts_measure_text()) return faults;
-    if (!host_fonts_measure_text()) return faults;
-    layout_detail::container_faults(panel, name, rules, faults);
+    layout_detail::container_faults(panel, name, rules, host_fonts_measure_text(), faults);
     return faults;
 }
 

@@ -111,6 +111,44 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutCheck, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+using PlacementCheck = testing::FormsTest;
+
+// What no font decides is checked on every host: a control over another
+// that draws no text, a control outside its window, a window the screen
+// cannot hold. Cut, wrapped and crowded texts are left to the hosts with the
+// fonts the check measures in.
+TEST_F(PlacementCheck, FindsWhatNoFontDecidesAndLeavesTheTexts) {
+    const Case cases[] = {
+        {"Tidy", [](TidyForm&) {}, ""},
+        {"ButtonOverTheGrid", [](TidyForm& w) { w.ok.set_top(1200); }, "QPushButton \"OK\" at 140,80 60x25 lies over QTableView"},
+        {"OutsideItsWindow", [](TidyForm& w) { w.ok.set_left(5500); }, "QPushButton \"OK\" at 367,8 60x25 leaves its container"},
+        {"TallerThanTheScreen",
+         [](TidyForm& w) {
+             w.show();
+             w.window_widget()->resize(400, 1100);
+         },
+         "does not fit the free area"},
+        {"CutLabel", [](TidyForm& w) { w.caption.set_caption("Selected time slices and their blank:"); }, ""},
+        {"TextsRunTogether", [](TidyForm& w) { w.value.set_left(w.caption.left()); }, ""},
+        {"NumberWiderThanItsCell", [](TidyForm& w) { w.model.setItem(1, 1, new QStandardItem("7056301.8")); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TidyForm& w = forms.get<TidyForm>();
+        c.spoil(w);
+        w.show();
+        settle();
+        const testing::LayoutFaults faults = testing::placement_faults(w, {.grid_points = 7});
+        if (c.fault[0] == '\0') {
+            EXPECT_EQ(faults.count(), 0) << faults.report();
+        } else {
+            EXPECT_NE(faults.report().find(c.fault), std::string::npos) << faults.report();
+        }
+        w.unload();
+        settle();
+    }
+}
+
 struct PanelPastTheEdgeForm : Form {
     explicit PanelPastTheEdgeForm(Program& p) : Form(p) { set_client_size(6000, 4000); }
     PictureBox panel{*this, {4500, 600, 1800, 2000}};

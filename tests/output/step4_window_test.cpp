@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QStringList>
+#include <algorithm>
+
 #include "core/base/file_io.h"
 #include "core/output/quick_results.h"
 #include "core/output/report.h"
@@ -11,7 +15,7 @@
 #include "core/support/temp_folder_test.h"
 #include "output/frm4_output.h"
 #include "output/frm5_preview.h"
-#include "output/quick_results_button.h"
+#include "common/quick_results_button.h"
 #include "rejection/matrix_window_fixture.h"
 #include "setup/frm1_settings.h"
 #include "timesel/frm2_time.h"
@@ -90,6 +94,18 @@ TEST_F(Step4Window, ControlsAndCaptionsWhereTheDesignPutsThem) {
     EXPECT_EQ(w.hlp4(4).caption(), "Equations (pdf)");
     EXPECT_EQ(w.hlp4(5).caption(), "Exported results (pdf)");
     save_picture(w, "step4-output");
+}
+
+// The notes wrap between words: each token of the rejection note stands
+// whole on one line. The whole window is checked and saved for a look.
+TEST_F(Step4Window, TheNotesWrapBetweenWords) {
+    frm4_Output& w = open_on_fixed_results();
+    const QStringList lines = testing::wrapped_lines(static_cast<const QLabel&>(*w.lblRizsa(5).widget()));
+    for (const char* token : {"'-M',", "'-G',", "'-X'", "'-S'", "min.-maX."}) {
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(token); }))
+            << token << " is cut in " << lines.join("|").toStdString();
+    }
+    look_at(w, "step4-output-notes");
 }
 
 TEST_F(Step4Window, CopyPutsTheReportOnTheClipboardAsItIs) {

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "output/frm4_output.h"
+#include "settings/frm_set_is.h"
 #include "start_kit_road_fixture.h"
 
 namespace tarvik {
@@ -88,6 +92,53 @@ TEST_F(MatrixStartKit, PicturesOfASampleRunWithMarksAndAProfileAndOfABlankFileRu
     settle();
     EXPECT_LT(blank.scale_height(), blank.Picture1.top());
     save_picture(blank, "step3-blank-file-run");
+}
+
+// The factor of the s.d. rejection typed into Step 3's box (and the box
+// ticked) and into the internal-standard settings' box (and Apply): both
+// refuse the same texts, and what both take is the same factor.
+TEST_F(MatrixStartKit, StepThreeAndTheSettingsTakeTheSameRejectionFactors) {
+    through_steps_1_and_2();
+    step2_results();
+    frm3_Matrix& w = step3();
+    const std::string step3_refusal = "The entered S. D. valaue is not a positive number!";
+    const std::string settings_refusal = "Type a number above 0 into the box \"Reject if deviation  >\", please.";
+    struct Case {
+        const char* typed;
+        std::optional<double> taken;  // none: refused
+        const char* shown;            // Step 3's box once the factor is applied
+    };
+    const Case cases[] = {{"0", std::nullopt, ""},   {"-1", std::nullopt, ""}, {"x", std::nullopt, ""},
+                          {"", std::nullopt, ""},    {"0.5", 0.5, "0.5"},      {"2,5", 2.0, "2"},
+                          {"2.5 s.d.", 2.5, "2.5"}, {"4", 4.0, "4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui = ScriptedUi{};
+        w.txtSD.set_text(c.typed);
+        w.chkStDev.set_value(1);
+        EXPECT_EQ(ui.message_texts(), c.taken ? std::vector<std::string>{} : std::vector<std::string>{step3_refusal});
+        EXPECT_EQ(w.chkStDev.value(), c.taken ? 1 : 0);
+        if (c.taken) {
+            EXPECT_EQ(w.txtSD.text(), c.shown);
+            w.chkStDev.set_value(0);
+        }
+
+        ui = ScriptedUi{};
+        store->setSD_IS = Value(3.0);
+        store->Return_Tag.clear();
+        frm_SetIS& settings = forms.get<frm_SetIS>();
+        settings.show();
+        settle();
+        settings.txtSD.set_text(c.typed);
+        settings.cmdApply.click();
+        settle();
+        EXPECT_EQ(ui.message_texts(),
+                  c.taken ? std::vector<std::string>{} : std::vector<std::string>{settings_refusal});
+        EXPECT_EQ(forms.is_loaded<frm_SetIS>(), !c.taken);
+        EXPECT_EQ(store->setSD_IS, Value(c.taken.value_or(3.0)));
+        if (forms.is_loaded<frm_SetIS>()) settings.cmdCancel.click();
+        settle();
+    }
 }
 
 }  // namespace

@@ -293,11 +293,11 @@ TEST_F(ChoseDirWindow, StepOnesMenuStartsABatchInTheUPbMode) {
     }
 }
 
-// A directory window opened in the trace-element mode and shown again after
-// a settings or defaults file changed the mode has the new mode's layout,
-// whatever "OK" had listed before: the batch view in mode 1, both views in
-// mode 3.
-TEST_F(ChoseDirWindow, EachShowingHasTheLayoutOfTheModeInForce) {
+// A directory window opened in the trace-element mode takes the mode in
+// force when Step 1's menu shows it again after a settings or defaults file
+// changed the mode. While it is open, a change of mode changes nothing: a
+// click on the window keeps its layout and the batch list it shows.
+TEST_F(ChoseDirWindow, AShowingByTheMenuTakesTheModeInForceAndAClickKeepsTheBatchList) {
     frm1_Settings& step1 = start(0);
     const fs::path folder = batch_folder("Run6", {{"a.csv", "x"}});
     const auto read_from_menu = [&](MenuItem& item, const char* file) {
@@ -311,17 +311,17 @@ TEST_F(ChoseDirWindow, EachShowingHasTheLayoutOfTheModeInForce) {
         const char* what;
         std::function<void(frm_ChoseDir&)> reach;  // how the user changes the mode and comes back
         int method;
-        bool start_kit, batch;
+        bool start_kit, batch, listed;
     };
     const Case cases[] = {
-        {"opened in mode 0", [&](frm_ChoseDir&) {}, 0, true, false},
+        {"opened in mode 0", [&](frm_ChoseDir&) {}, 0, true, false, false},
         {"the kit's U-Pb settings, then the menu item again",
          [&](frm_ChoseDir&) {
              read_from_menu(step1.mnuSettingsItem(0), "Tarvik-UPb.set");
              step1.mnuSettingsItem(3).click();
              settle();
          },
-         1, false, true},
+         1, false, true, false},
         {"a batch listed, the kit's DROM defaults, then a click on the window",
          [&](frm_ChoseDir& w) {
              ASSERT_TRUE(w.Dir1.set_path(folder.string()));
@@ -331,7 +331,14 @@ TEST_F(ChoseDirWindow, EachShowingHasTheLayoutOfTheModeInForce) {
              w.show();
              settle();
          },
-         3, true, true},
+         3, false, false, true},
+        {"the kit's U-Pb defaults, then the menu item again",
+         [&](frm_ChoseDir&) {
+             read_from_menu(step1.mnuDefaultItem(0), "Tarvik-default-UPb.def");
+             step1.mnuSettingsItem(3).click();
+             settle();
+         },
+         1, false, false, true},
     };
     step1.mnuSettingsItem(3).click();
     settle();
@@ -345,11 +352,14 @@ TEST_F(ChoseDirWindow, EachShowingHasTheLayoutOfTheModeInForce) {
         EXPECT_EQ(w.lblRizsa(1).visible(), c.start_kit);
         EXPECT_EQ(w.cmdOK.visible(), c.batch);
         EXPECT_EQ(w.lblRizsa(0).visible(), c.batch);
-        EXPECT_TRUE(w.Dir1.visible());
-        EXPECT_TRUE(w.cmdClose.visible());
-        EXPECT_FALSE(w.FlexGrid2.visible());
-        EXPECT_FALSE(w.pictHead.visible());
-        look_at(w, std::string("frm_ChoseDir-shown-in-mode-") + std::to_string(c.method));
+        EXPECT_EQ(w.Dir1.visible(), !c.listed);
+        EXPECT_EQ(w.cmdClose.visible(), !c.listed);
+        EXPECT_EQ(w.FlexGrid2.visible(), c.listed);
+        EXPECT_EQ(w.pictHead.visible(), c.listed);
+        if (c.listed) {
+            EXPECT_EQ(w.FlexGrid2.text_matrix(1, 1), "a.csv");
+        }
+        look_at(w, std::string("frm_ChoseDir-shown-in-mode-") + std::to_string(c.method) + (c.listed ? "-listed" : ""));
     }
     EXPECT_TRUE(messages().empty()) << messages().front();
 }

@@ -74,7 +74,7 @@ TEST_F(SetIS, CancelFromStepTwoCreatesTheStepTwoWindowAnewAndTheCloseBoxReturnsL
     start_with_settings();
     forms.get<frm2_Time>().show();
     settle();
-    show_frm_SetIS_from_step2(forms);
+    windows.open_internal_standards_from_step2();
     settle();
     EXPECT_FALSE(forms.is_loaded<frm2_Time>());
     EXPECT_EQ(store->Return_Tag, "back to time");

@@ -94,8 +94,10 @@ std::vector<RefusedInput<Dialog>> zero_and_letters(const std::vector<ControlRow>
 TEST_F(RefusedInputs, TheUPbDefaultsTakeNoFactorOrRatioThatIsNotANumberAboveZero) {
     start_with_defaults(1);
     using Input = RefusedInput<frm_SetUP>;
-    const std::string sd = above_zero("Test / reject if deviation >");
+    // The factor as U-Pb Step 2 takes it: 1 or more.
+    const std::string sd = "Type a number of 1 or more into the box \"Test / reject if deviation >\", please.";
     const std::vector<Input> inputs = {
+        {&frm_SetUP::txtOL_SD, "0.5", sd},
         {&frm_SetUP::txtOL_SD, "-2", sd},
         {&frm_SetUP::txtOL_SD, "x", sd},
         {&frm_SetUP::txtOL_SD, "", sd},

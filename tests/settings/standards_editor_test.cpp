@@ -2,9 +2,11 @@
 // stored on leaving a box, standards added at once, the preferred standard
 // taken by Apply.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "core/files/settings_file.h"
 #include "core/support/startup_fixtures.h"
 #include "settings/frm_set_up.h"
 #include "settings/settings_fixture.h"
@@ -153,6 +155,39 @@ TEST_F(StandardsEditor, NamesAreChosenNeverTyped) {
     QApplication::sendEvent(w.comboStd.widget(), &key);
     EXPECT_EQ(messages(), std::vector<std::string>{"You can not type directly here. The names of standards are not variable."});
     EXPECT_EQ(w.comboStd.text(), "GJ-1");
+}
+
+// The frame keeps the preferred standard one of the list (or none), so that
+// Save As never meets the writer's refusal of a standard off the list: each
+// choice it leaves is saved in a file that loads again with that choice.
+TEST_F(StandardsEditor, EveryPreferenceTheFrameLeavesIsSavedInAFileThatLoads) {
+    const std::string path = (folder_ / "data" / "preferred.def").string();
+    const auto save_and_reload = [&](frm_SetUP& w, const Value& preferred) {
+        SCOPED_TRACE(preferred.text());
+        std::filesystem::remove(path);
+        ui.queue_path(path);
+        w.cmdSaveAs.click();
+        settle();
+        EXPECT_EQ(store->setPrefSTD, preferred);
+        auto again = std::make_unique<DataStore>();
+        EXPECT_TRUE(Load_Defaults_UP(*again, ui, path));
+        EXPECT_EQ(again->setPrefSTD, preferred);
+    };
+    for (const char* name : {"91500", "GJ-1", "Plesovice", "Temora-2"}) {
+        frm_SetUP& w = open();
+        choose(w.comboStd, name);
+        save_and_reload(w, Value(w.comboStd.list_index()));
+    }
+    frm_SetUP& added = open();
+    added.cmdNewSTD.click();
+    added.txtNewSTD.set_text("Mud Tank");
+    added.cmdOKnewSTD.click();
+    save_and_reload(added, Value(4));
+
+    store->setNumSTD = Value(0);
+    store->setPrefSTD = Value(-1);
+    save_and_reload(open(), Value(-1));
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(StandardsEditor, AnEmptyTableOrAPreferenceOffTheListShowsEmptyBoxesAndEditsNothing) {

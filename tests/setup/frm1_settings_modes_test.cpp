@@ -344,7 +344,8 @@ TEST_F(Step1Modes, ExitButtonsAndTheFileMenuEndTheProgram) {
         SCOPED_TRACE(c.what);
         start_up(c.method);
         bool ended = false;
-        FormManager program{*store, ui, [&ended] { ended = true; }};
+        ProgramWindows windows_of_run{*store, ui, [&ended] { ended = true; }};
+        FormManager& program = windows_of_run.forms();
         frm1_Settings& step1 = program.get<frm1_Settings>();
         step1.show();
         program.get<frm_SetUP>().show();  // a window beside Step 1 closes as well

@@ -135,6 +135,14 @@ protected:
 
     frm1_Settings& step1() { return forms.get<frm1_Settings>(); }
 
+    // The kit's settings or defaults file `name` with `value` in front of
+    // `key` on the line that holds it.
+    void set_in_kit_file(const char* name, const std::string& key, const std::string& value) {
+        std::string text = read_file(kit() / name).value_or("");
+        replace_line_start(text, ",\"" + key + "\"", value);
+        EXPECT_TRUE(write_file_atomically(kit() / name, text));
+    }
+
     TempFolder temp_;
     const std::filesystem::path folder_ = temp_.path();
 

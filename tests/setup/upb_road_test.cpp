@@ -12,7 +12,6 @@
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
 #include "setup/frm_paste.h"
-#include "common/program_windows.h"
 #include "step1_fixture.h"
 #include "timesel/frm2_up.h"
 
@@ -326,7 +325,6 @@ TEST_F(UPbRoad, LoadingIntoAnOpenStepTwoResetsIt) {
     frm2_UP& step2 = forms.get<frm2_UP>();
     step2.cmdCopy.set_enabled(true);
     step2.pict1.canvas().line(0, 0, 100, 100);
-    ProgramWindows windows(forms);
     windows.reset_upb_window();
     EXPECT_TRUE(step2.pict1.canvas().commands().empty());
     EXPECT_FALSE(step2.cmdCopy.enabled());

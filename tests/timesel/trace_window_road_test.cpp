@@ -357,5 +357,26 @@ TEST_F(TraceWindowRoad, EveryRoadIntoStepTwoDrawsAKeptIntervalAtItsOwnScaleFirst
     }
 }
 
+// The kit's example with a blank of one slice marked in the data: opening
+// the file again keeps the intervals and tells once that the blank is too
+// short, not once for the load and again for the window.
+TEST_F(TraceWindowRoad, AKeptBlankOfOneSliceIsToldOnceWhenTheFileOpensAgain) {
+    frm1_Settings& step1 = start(0);
+    step1.optBfromData.set_value(true);
+    frm2_Time& w = open_in_step2(kit_file("example-1.csv"), "Ca43");
+    mark_by_presses(w, 20, 20, 100, 260);
+    ASSERT_EQ(store->Blank_Start, 20);
+    ASSERT_EQ(store->Blank_End, 20);
+    w.cmdBack.click();
+    settle();
+
+    ui = ScriptedUi{};
+    frm2_Time& again = open_in_step2(kit_file("example-1.csv"), "Ca43");
+    EXPECT_TRUE(again.visible());
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"The selected blank interval is too short."});
+    EXPECT_EQ(again.lblBLKtolig.caption(), "20 - 20");
+    EXPECT_EQ(again.lblLow.caption(), "100");
+}
+
 }  // namespace
 }  // namespace tarvik

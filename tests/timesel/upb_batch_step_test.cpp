@@ -2,10 +2,12 @@
 // the window shows the new file's results, computed anew over the kept
 // intervals, or none; never a value or a colour of the file before.
 
+#include <QComboBox>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/file_io.h"
 #include "core/files/settings_file.h"
@@ -154,6 +156,58 @@ TEST_F(UPbBatchStep, TheNextFileShowsItsOwnResultsOrNone) {
         forms.get<frm2_UP>().unload();
         settle();
     }
+}
+
+// The kit's zircon (with U235) and the shared 91500 export (without) in one
+// batch: each step sets up what the new file's columns decide, as opening
+// the file does: the refinement's diagrams, the "X-Y plot" options and the
+// outlier marker of 207/235. The diagram the user chose stays chosen.
+TEST_F(UPbBatchStep, EachStepSetsUpWhatTheNewFilesColumnsDecide) {
+    const fs::path exports = TARVIK_REALDATA_DIR;
+    const std::string export_91500 = testing::kRealBatchExports[0];
+    if (!fs::exists(exports / export_91500)) TARVIK_SKIP_UNLESS_CI("no real exports at " TARVIK_REALDATA_DIR);
+    const fs::path folder = folder_ / "u235";
+    fs::create_directories(folder);
+    fs::copy_file(zircon(), folder / "zircon-1065Ma.csv");
+    fs::copy_file(exports / export_91500, folder / export_91500);
+    const fs::path master = folder / "0-u235.msf";
+    write_file_atomically(master, testing::new_master_file_text(
+                                      {{"zircon-1065Ma.csv", "Std", "91500"}, {export_91500, "Std", "91500"}}));
+    frm2_UP& w = open_batch(master);
+    const auto expect_diagrams = [&w](const std::vector<std::string>& offered, const std::string& chosen) {
+        std::vector<std::string> entries;
+        for (int k = 0; k < w.Combo7.list_count(); ++k) entries.push_back(w.Combo7.list(k));
+        EXPECT_EQ(entries, offered);
+        EXPECT_EQ(w.Combo7.text(), chosen);
+        const bool wetherill = offered.front() == "Wetherill";
+        EXPECT_EQ(w.optConcord(0).enabled(), wetherill);
+        if (!wetherill) {
+            EXPECT_TRUE(w.optConcord(1).value());
+        }
+        EXPECT_EQ(w.Shape2.visible(), wetherill);  // the kit's defaults test 207/235
+    };
+    const auto step = [&](CommandButton& button, const std::string& file) {
+        button.click();
+        settle();
+        ASSERT_EQ(store->Data_File, file);
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    };
+    ASSERT_EQ(store->Data_File, "zircon-1065Ma.csv");
+    expect_diagrams({"Wetherill", "Tera-Wasserburg"}, "Wetherill");
+
+    step(w.cmdOpenNext, export_91500);
+    expect_diagrams({"Tera-Wasserburg"}, "Tera-Wasserburg");
+    save_picture(w, "upb-step2-batch-step-to-91500-without-u235");
+    step(w.cmdOpenPrev, "zircon-1065Ma.csv");
+    expect_diagrams({"Wetherill", "Tera-Wasserburg"}, "Wetherill");
+
+    // The user picks the only entry on the file without U235: Tera-Wasserburg
+    // it is, also for the file with U235 after it.
+    step(w.cmdOpenNext, export_91500);
+    emit static_cast<QComboBox*>(w.Combo7.widget())->activated(0);
+    EXPECT_EQ(store->setBzzPlot, Value(1));
+    step(w.cmdOpenPrev, "zircon-1065Ma.csv");
+    expect_diagrams({"Wetherill", "Tera-Wasserburg"}, "Tera-Wasserburg");
 }
 
 }  // namespace

@@ -144,5 +144,35 @@ TEST_F(UPbMarking, TheRealExportOf91500MarkedByPresses) {
     save_picture(w, "upb-step2-91500-marked-by-presses");
 }
 
+// The start of ablation of 91500 lies at slice 52. With the signal interval
+// starting two slices after it, the label " signal ON:  52 " and the prompt
+// that a press on it shows stand clear of every line of the signal plot:
+// the start's own, the interval bounds and the blank bounds.
+TEST_F(UPbMarking, TheStartOfAblationLabelStandsClearOfThePlotsLines) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    frm2_UP& w = open_upb(path.string());
+    mark_by_presses(w, 5, 45, 54, 140);
+    ASSERT_EQ(store->Beam_Start, 52);
+    const double beam_x = 52 * w.pict1.width() / store->Num_Slices;
+    const auto expect_clear = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const double left = w.lblBeam_St.left(), right = left + w.lblBeam_St.width();
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, w.pict1.width());
+        for (const double x : {beam_x, store->Sel_X1, store->Sel_X2, store->Blk_X1, store->Blk_X2})
+            EXPECT_FALSE(left < x && x < right) << "a line at " << x << " crosses " << left << " - " << right;
+    };
+    EXPECT_TRUE(w.lblBeam_St.visible());
+    EXPECT_EQ(w.lblBeam_St.caption(), " signal ON:  52 ");
+    expect_clear("the start of ablation");
+    save_picture(w, "upb-step2-91500-signal-on-near-the-selection");
+
+    press(w.lblBeam_St, 30);
+    EXPECT_EQ(w.lblBeam_St.caption(), kBeamEditPrompt);
+    expect_clear("the prompt");
+    EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+}
+
 }  // namespace
 }  // namespace tarvik

@@ -18,7 +18,6 @@
 #include "core/upb/out_liers.h"
 #include "core/upb/refinement.h"
 #include "core/upb/stats_origin.h"
-#include "common/program_windows.h"
 #include "upb_window_fixture.h"
 
 namespace tarvik {
@@ -261,7 +260,6 @@ TEST_F(UPbOutlierControls, ANewFileEndsTheRejectionAlsoWhenItKeepsTheIntervals) 
     w.cmdReject.click();
     store->Outlier_Flag[10] = 1;  // a flag left outside the interval
     store->setFormer_Sel = 1;
-    ProgramWindows windows(forms);
     ASSERT_TRUE(Load_Data_CSV(*store, ui, windows, zircon()));
     ASSERT_EQ(store->Sel_Start, 50);
     expect_rejection_state(w, false);

@@ -22,7 +22,6 @@
 #include "forms/host_fonts.h"
 #include "settings/frm_set_drom.h"
 #include "settings/frm_set_up.h"
-#include "common/program_windows.h"
 #include "timesel/frm2_up_view.h"
 #include "plot_press.h"
 #include "upb_window_fixture.h"
@@ -285,7 +284,6 @@ TEST_F(UPbRefinementWindow, ALoadDuringAPendingResultClearsItAndTheNewFileFillsI
 
     // The same file again in the open window, its intervals kept, as a batch step loads it.
     store->setFormer_Sel = 1;
-    ProgramWindows windows(forms);
     ASSERT_TRUE(Load_Data_File(*store, ui, windows, zircon()));
     EXPECT_FALSE(store->Zizz_Pending);
     EXPECT_EQ(store->Zizz_Start, 0);

@@ -9,11 +9,11 @@ namespace tarvik {
 
 bool Calc_Blank(const DataStore& data, BlankValues& blank, Ui& ui) {
     if (data.Method == 0 && data.Blank_From_Data != 1) return false;
-    const auto range = blank_range(data);
-    if (!range || range->count() < 2) {
+    if (!blank_long_enough(data)) {
         show_warning(ui, "The selected blank interval is too short.");
         return false;
     }
+    const auto range = blank_range(data);
     const int num_iso = data.Num_Iso;
     const int n = range->count();
 
@@ -35,6 +35,11 @@ bool Calc_Blank(const DataStore& data, BlankValues& blank, Ui& ui) {
     }
     blank.Noisy_Blank_Count = noisy;
     return true;
+}
+
+bool blank_long_enough(const DataStore& store) {
+    const auto range = blank_range(store);
+    return range && range->count() >= 2;
 }
 
 }  // namespace tarvik

@@ -18,4 +18,7 @@ bool Calc_Blank(const DataStore& data, BlankValues& blank, Ui& ui);
 // The store's own blank.
 inline bool Calc_Blank(DataStore& store, Ui& ui) { return Calc_Blank(store, store, ui); }
 
+// Both blank bounds set, two slices or more apart: a blank Calc_Blank computes.
+bool blank_long_enough(const DataStore& store);
+
 }  // namespace tarvik

@@ -39,28 +39,25 @@ double mass_of(const std::string& name) {
 
 // The internal standard (1-based) that normalises column i, or none.
 std::optional<int> chosen_standard(const DataStore& store, int i, int used, const InternalStandards& standards) {
-    switch (store.setPeriod.whole()) {
-        case 0: {
-            const double mass = mass_of(store.Iso_Name[i]);
-            int chosen = 1;
-            if (used > 1 && mass >= store.setMas2.num()) chosen = 2;
-            if (used == 3 && mass >= store.setMass3.num()) chosen = 3;
-            return chosen;
-        }
-        case 1: {
-            std::optional<int> chosen;
-            for (int cell = 1; cell <= kPeriodicCells; ++cell) {
-                if (store.setPeriodEle[cell].text() != store.Iso_Elem[i]) continue;
-                const std::string assigned = store.setPeriodIS[cell].text();
-                if (assigned.empty()) continue;
-                for (int k = 1; k <= used; ++k)
-                    if (assigned == *standards[k - 1].name) chosen = k;
-            }
-            return chosen;
-        }
-        default:
-            return std::nullopt;
+    // By mass boundaries (0) or by the periodic table (1); any other value assigns none.
+    const double period = store.setPeriod.num();
+    if (period == 0.0) {
+        const double mass = mass_of(store.Iso_Name[i]);
+        int chosen = 1;
+        if (used > 1 && mass >= store.setMas2.num()) chosen = 2;
+        if (used == 3 && mass >= store.setMass3.num()) chosen = 3;
+        return chosen;
     }
+    if (period != 1.0) return std::nullopt;
+    std::optional<int> chosen;
+    for (int cell = 1; cell <= kPeriodicCells; ++cell) {
+        if (store.setPeriodEle[cell].text() != store.Iso_Elem[i]) continue;
+        const std::string assigned = store.setPeriodIS[cell].text();
+        if (assigned.empty()) continue;
+        for (int k = 1; k <= used; ++k)
+            if (assigned == *standards[k - 1].name) chosen = k;
+    }
+    return chosen;
 }
 
 void assign_internal_standards(const DataStore& store, const InternalStandards& standards, IsoRef& columns) {

@@ -54,7 +54,9 @@ void append_to_summary(DataStore& store, Ui& ui) {
 std::optional<ResultsLayout> results_layout(const DataStore& store) {
     if (store.Method == 3) return ResultsLayout::AllDataDrom;
     if (store.Method != 1) return std::nullopt;
-    return store.setPasteDat.num() == 0.0 ? ResultsLayout::MajorData : ResultsLayout::AllDataUPb;
+    if (store.setPasteDat.num() == 0.0) return ResultsLayout::MajorData;
+    if (store.setPasteDat.num() == 1.0) return ResultsLayout::AllDataUPb;
+    return std::nullopt;
 }
 
 bool Build_Results_Text(DataStore& store, const LocalTime& today, const OutlierControls& outliers) {

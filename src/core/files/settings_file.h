@@ -15,12 +15,16 @@ inline constexpr double kDefaultUniformDwell = 0.02;
 
 // Both readers take a file only when every line fits the layout: each
 // line one record with the number of fields of its place and, on a keyed
-// line, the key of its place; the mode a whole number from 0 to 3, every
-// count, index and option number within its range or empty (never
-// assigned), the number of standards a whole number from 0 to 30 (empty for
-// none), the preferred standard one of them or -1 (none), no damaged field
-// (a NUL character, text after a closing quote) and no bare value that a
-// rewrite could not keep. A UTF-8 byte-order mark before the first line is
+// line, the key of its place; the mode a whole number (modes without a road
+// of their own open none), each value of a line with a range within it or
+// empty (never assigned): the number of internal standards, the choices the
+// U-Pb window selects by position, the error multiplier and the lowest
+// masses of internal standards 2 and 3; the number of standards a whole
+// number from 0 to 30 (empty for none), the preferred standard one of them
+// or -1 (none); no damaged field (a NUL character, text after a closing
+// quote) and no bare value that a rewrite could not keep. Every other
+// setting is taken as it stands: where it is used, a value other than those
+// the dialogs write does what the program defines for it. A UTF-8 byte-order mark before the first line is
 // no part of it. A file that does not fit changes nothing and is reported
 // with a line naming the file, the line and what belongs there.
 

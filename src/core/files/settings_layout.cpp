@@ -1,6 +1,7 @@
 #include "core/files/settings_layout.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -47,22 +48,46 @@ SettingsCell setting(ValueArray<N> Settings::*array, int index) {
 
 SettingsLine keyed(Value Settings::*member, const char* name) { return {setting(member), key(name)}; }
 
-// A keyed line of a count, an index or an option number.
-SettingsLine ranged(Value Settings::*member, const char* name, WholeRange range) {
+// A keyed line whose value must lie within `range`.
+SettingsLine ranged(Value Settings::*member, const char* name, SettingsRange range) {
     SettingsLine line = keyed(member, name);
-    line.front().range = range;
+    line.front().range = std::move(range);
     return line;
 }
 
-constexpr WholeRange kSwitch{0, 1};
+SettingsRange whole_numbers(WholeRange range) {
+    return {[range](const Value& value, const Settings&) { return in_range(value, range); }, range_text(range)};
+}
+
+// The choices of two entries that the U-Pb Step 2 window selects by their
+// position, in a list or an option group of two.
+SettingsRange two_entries() { return whole_numbers({0, 1}); }
+
+constexpr double kLowestMass = 6.0, kHighestMass = 300.0;
+
+// The lowest mass of an internal standard: a number from `lowest` up to
+// the highest mass evaluated.
+SettingsRange masses_from(double (*lowest)(const Settings& read_before), std::string text) {
+    return {[lowest](const Value& value, const Settings& read_before) {
+                if (!value.is_number() && !is_number_text(value.text())) return false;
+                return value.num() >= lowest(read_before) && value.num() <= kHighestMass;
+            },
+            std::move(text)};
+}
+
+// Internal standard 2 from 6 amu up, standard 3 from standard 2's mass up.
+SettingsRange second_standard_masses() {
+    return masses_from([](const Settings&) { return kLowestMass; }, "a number from 6 to 300");
+}
+SettingsRange third_standard_masses() {
+    return masses_from([](const Settings& s) { return s.setMas2.is_empty() ? kLowestMass : s.setMas2.num(); },
+                       "a number not below that of line 37 and at most 300");
+}
 
 // An indexed key such as "ratioName(3)" for element 3.
 template <std::size_t N>
-SettingsLine indexed(ValueArray<N> Settings::*array, int index, const std::string& key_stem,
-                     std::optional<WholeRange> range = std::nullopt) {
-    SettingsLine line{setting(array, index), key(key_stem + "(" + std::to_string(index) + ")")};
-    line.front().range = range;
-    return line;
+SettingsLine indexed(ValueArray<N> Settings::*array, int index, const std::string& key_stem) {
+    return {setting(array, index), key(key_stem + "(" + std::to_string(index) + ")")};
 }
 
 SettingsLine comment(const char* text) { return {fixed(""), fixed(text)}; }
@@ -95,47 +120,47 @@ std::vector<SettingsLine> make_setting_file_lines() {
     add_mode_and_layouts(lines);
     lines.push_back(comment("==== ==== ==== Int. Std. ==== ==== ===="));
     lines.push_back(keyed(&Settings::setSTDabbr_IS, "setSTDabbr_IS"));
-    lines.push_back(ranged(&Settings::setCPS_IS, "setCPS_IS", kSwitch));
-    lines.push_back(ranged(&Settings::setBLK_IS, "setBLK_IS", kSwitch));
+    lines.push_back(keyed(&Settings::setCPS_IS, "setCPS_IS"));
+    lines.push_back(keyed(&Settings::setBLK_IS, "setBLK_IS"));
     lines.push_back(keyed(&Settings::setSTCfile_IS, "setSTCfile_IS"));
     lines.push_back(keyed(&Settings::setSTMfile_IS, "setSTMfile_IS"));
-    lines.push_back(ranged(&Settings::setFormer_Sel_IS, "setFormer_Sel_IS", kSwitch));
-    lines.push_back(ranged(&Settings::setDwellFromFile_IS, "setDwellFromFile_IS", kSwitch));
+    lines.push_back(keyed(&Settings::setFormer_Sel_IS, "setFormer_Sel_IS"));
+    lines.push_back(keyed(&Settings::setDwellFromFile_IS, "setDwellFromFile_IS"));
     lines.push_back(keyed(&Settings::setDWEfile_IS, "setDWEfile_IS"));
     lines.push_back(keyed(&Settings::setIS_Dwell, "setIS_Dwell"));
-    lines.push_back(ranged(&Settings::setISnum, "setISnum", {1, 3}));
+    lines.push_back(ranged(&Settings::setISnum, "setISnum", whole_numbers({1, 3})));
     lines.push_back(keyed(&Settings::setIntSta, "setIntSta"));
     lines.push_back(keyed(&Settings::setCcIntSta, "setCcIntSta"));
     lines.push_back(keyed(&Settings::setErIntSta, "setErIntSta"));
     lines.push_back(keyed(&Settings::setIntSta2, "setIntSta2"));
     lines.push_back(keyed(&Settings::setCcIntSta2, "setCcIntSta2"));
     lines.push_back(keyed(&Settings::setErIntSta2, "setErIntSta2"));
-    lines.push_back(keyed(&Settings::setMas2, "setMas2"));
+    lines.push_back(ranged(&Settings::setMas2, "setMas2", second_standard_masses()));
     lines.push_back(keyed(&Settings::setIntSta3, "setIntSta3"));
     lines.push_back(keyed(&Settings::setCcIntSta3, "setCcIntSta3"));
     lines.push_back(keyed(&Settings::setErIntSta3, "setErIntSta3"));
-    lines.push_back(keyed(&Settings::setMass3, "setMass3"));
-    lines.push_back(ranged(&Settings::setPeriod, "setPeriod", kSwitch));
-    lines.push_back(ranged(&Settings::setLinearIS, "setLinearIS", kSwitch));
+    lines.push_back(ranged(&Settings::setMass3, "setMass3", third_standard_masses()));
+    lines.push_back(keyed(&Settings::setPeriod, "setPeriod"));
+    lines.push_back(keyed(&Settings::setLinearIS, "setLinearIS"));
     lines.push_back(keyed(&Settings::setLinearRatiosIS, "setLinearRatiosIS"));
-    lines.push_back(ranged(&Settings::setRatio_ppmIS, "setRatio_ppmIS", {0, 2}));
-    lines.push_back(ranged(&Settings::setShow_linesIS, "setShow_linesIS", kSwitch));
+    lines.push_back(keyed(&Settings::setRatio_ppmIS, "setRatio_ppmIS"));
+    lines.push_back(keyed(&Settings::setShow_linesIS, "setShow_linesIS"));
     lines.push_back(keyed(&Settings::setAllCurve, "setAllCurve---NOT USED"));
-    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatioShow, i, "setRatioShow", kSwitch));
-    lines.push_back(ranged(&Settings::setShowMinMax, "setShowMinMax", kSwitch));
-    lines.push_back(ranged(&Settings::setRejMinMax, "setRejMinMax", kSwitch));
-    lines.push_back(ranged(&Settings::setShowGrubbs, "setShowGrubbs", kSwitch));
-    lines.push_back(ranged(&Settings::setRejGrubbs, "setRejGrubbs", kSwitch));
-    lines.push_back(ranged(&Settings::setShowSD, "setShowSD", kSwitch));
-    lines.push_back(ranged(&Settings::setRejSD, "setRejSD", kSwitch));
+    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatioShow, i, "setRatioShow"));
+    lines.push_back(keyed(&Settings::setShowMinMax, "setShowMinMax"));
+    lines.push_back(keyed(&Settings::setRejMinMax, "setRejMinMax"));
+    lines.push_back(keyed(&Settings::setShowGrubbs, "setShowGrubbs"));
+    lines.push_back(keyed(&Settings::setRejGrubbs, "setRejGrubbs"));
+    lines.push_back(keyed(&Settings::setShowSD, "setShowSD"));
+    lines.push_back(keyed(&Settings::setRejSD, "setRejSD"));
     lines.push_back(keyed(&Settings::setSD_IS, "setSD_IS"));
-    lines.push_back(ranged(&Settings::setDataTable, "setDataTable", {0, 3}));
-    lines.push_back(ranged(&Settings::setMean_IS, "setMean_IS", kSwitch));
-    lines.push_back(ranged(&Settings::setOneLine_IS, "setOneLine_IS", kSwitch));
-    lines.push_back(ranged(&Settings::setTableFormat, "setTableFormat", kSwitch));
+    lines.push_back(keyed(&Settings::setDataTable, "setDataTable"));
+    lines.push_back(keyed(&Settings::setMean_IS, "setMean_IS"));
+    lines.push_back(keyed(&Settings::setOneLine_IS, "setOneLine_IS"));
+    lines.push_back(keyed(&Settings::setTableFormat, "setTableFormat"));
     for (int i = 0; i <= 11; ++i) lines.push_back(indexed(&Settings::ratioName, i, "ratioName"));
-    lines.push_back(ranged(&Settings::setTestBlank, "setTestBlank", kSwitch));
-    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatBLK, i, "setRatBLK", WholeRange{0, 3}));
+    lines.push_back(keyed(&Settings::setTestBlank, "setTestBlank"));
+    for (int i = 1; i <= 6; ++i) lines.push_back(indexed(&Settings::setRatBLK, i, "setRatBLK"));
     for (int i = 0; i < 3; ++i) lines.push_back({fixed(0), key("reserve")});
     for (int i = 1; i <= kPeriodicCells; ++i)
         lines.push_back({setting(&Settings::setPeriodEle, i), setting(&Settings::setPeriodIS, i)});
@@ -171,7 +196,7 @@ std::vector<SettingsLine> default_file_lines(int n_standards) {
     lines.push_back(comment("This file contains personal defaults for TarvAGE data reduction program."));
     lines.push_back(comment("Tis file must be in the directory that is specified in file: 'start_path_TarvAGE'."));
     add_mode_and_layouts(lines);
-    lines.push_back(ranged(&Settings::setSerialNo1, "setSerialNo1", {0, 2}));
+    lines.push_back(keyed(&Settings::setSerialNo1, "setSerialNo1"));
     lines.push_back(keyed(&Settings::setSerialNo2, "setSerialNo2"));
     lines.push_back(keyed(&Settings::setSerialNo3, "setSerialNo3"));
     for (int i = 0; i <= 7; ++i) lines.push_back(indexed(&Settings::setMineral, i, "setMineral"));
@@ -192,44 +217,44 @@ std::vector<SettingsLine> default_file_lines(int n_standards) {
     lines.push_back(keyed(&Settings::dwePb207, "dwePb207"));
     lines.push_back(keyed(&Settings::dwePb206, "dwePb206"));
     lines.push_back(keyed(&Settings::dwePb204, "dwePb204"));
-    lines.push_back(ranged(&Settings::setLinear, "setLinear", kSwitch));
-    lines.push_back(ranged(&Settings::setLinearRatios, "setLinearRatios", kSwitch));
-    lines.push_back(ranged(&Settings::set_68, "set_68 ", kSwitch));
-    lines.push_back(ranged(&Settings::set_75, "set_75 ", kSwitch));
-    lines.push_back(ranged(&Settings::set_082, "set_082 ", kSwitch));
-    lines.push_back(ranged(&Settings::set_382, "set_382 ", kSwitch));
-    lines.push_back(ranged(&Settings::set_76, "set_76 ", kSwitch));
-    lines.push_back(ranged(&Settings::setLinReg, "setLinReg ", kSwitch));
-    lines.push_back(ranged(&Settings::setConcordia, "setConcordia", kSwitch));
-    lines.push_back(ranged(&Settings::setFormer_Sel, "setFormer_Sel", kSwitch));
-    lines.push_back(ranged(&Settings::setBzz_Prompt, "setBzz_Prompt", kSwitch));
+    lines.push_back(keyed(&Settings::setLinear, "setLinear"));
+    lines.push_back(keyed(&Settings::setLinearRatios, "setLinearRatios"));
+    lines.push_back(keyed(&Settings::set_68, "set_68 "));
+    lines.push_back(keyed(&Settings::set_75, "set_75 "));
+    lines.push_back(keyed(&Settings::set_082, "set_082 "));
+    lines.push_back(keyed(&Settings::set_382, "set_382 "));
+    lines.push_back(keyed(&Settings::set_76, "set_76 "));
+    lines.push_back(keyed(&Settings::setLinReg, "setLinReg "));
+    lines.push_back(ranged(&Settings::setConcordia, "setConcordia", two_entries()));
+    lines.push_back(keyed(&Settings::setFormer_Sel, "setFormer_Sel"));
+    lines.push_back(keyed(&Settings::setBzz_Prompt, "setBzz_Prompt"));
     lines.push_back(keyed(&Settings::setZizzRange, "setZizzRange"));
-    lines.push_back(ranged(&Settings::setZizzType, "setZizzType", kSwitch));
-    lines.push_back(ranged(&Settings::setBzzPlot, "setBzzPlot", kSwitch));
-    lines.push_back(ranged(&Settings::setBzzMethod, "setBzzMethod", kSwitch));
-    lines.push_back(ranged(&Settings::setShowOL, "setShowOL", kSwitch));
-    lines.push_back(ranged(&Settings::setOL_68, "setOL_68", kSwitch));
-    lines.push_back(ranged(&Settings::setOL_75, "setOL_75", kSwitch));
-    lines.push_back(ranged(&Settings::setOL_082, "setOL_082", kSwitch));
-    lines.push_back(ranged(&Settings::setOL_382, "setOL_382", kSwitch));
-    lines.push_back(ranged(&Settings::setOL_76, "setOL_76", kSwitch));
-    lines.push_back(ranged(&Settings::setRej_Man, "setRej_Man", kSwitch));
+    lines.push_back(ranged(&Settings::setZizzType, "setZizzType", two_entries()));
+    lines.push_back(ranged(&Settings::setBzzPlot, "setBzzPlot", two_entries()));
+    lines.push_back(ranged(&Settings::setBzzMethod, "setBzzMethod", two_entries()));
+    lines.push_back(keyed(&Settings::setShowOL, "setShowOL"));
+    lines.push_back(keyed(&Settings::setOL_68, "setOL_68"));
+    lines.push_back(keyed(&Settings::setOL_75, "setOL_75"));
+    lines.push_back(keyed(&Settings::setOL_082, "setOL_082"));
+    lines.push_back(keyed(&Settings::setOL_382, "setOL_382"));
+    lines.push_back(keyed(&Settings::setOL_76, "setOL_76"));
+    lines.push_back(keyed(&Settings::setRej_Man, "setRej_Man"));
     lines.push_back(keyed(&Settings::setOL_SD, "setOL_SD"));
-    lines.push_back(ranged(&Settings::setHg_corr, "setHg_corr", kSwitch));
-    lines.push_back(ranged(&Settings::setComm_Pb, "setComm_Pb", kSwitch));
-    lines.push_back(ranged(&Settings::set235_Calc, "set235_Calc", kSwitch));
+    lines.push_back(keyed(&Settings::setHg_corr, "setHg_corr"));
+    lines.push_back(keyed(&Settings::setComm_Pb, "setComm_Pb"));
+    lines.push_back(keyed(&Settings::set235_Calc, "set235_Calc"));
     lines.push_back(keyed(&Settings::setNumSTD, "setNumSTD"));
     lines.push_back(keyed(&Settings::setPrefSTD, "setPrefSTD"));
     for (int i = 1; i <= n_standards; ++i) lines.push_back(standard_line(kStandardFields, i));
     for (int i = 1; i <= n_standards; ++i) lines.push_back(standard_line(kStandardErrorFields, i));
-    lines.push_back(ranged(&Settings::setAver, "setAver", kSwitch));
-    lines.push_back(ranged(&Settings::setMean_UP, "setMean_UP", kSwitch));
-    lines.push_back(ranged(&Settings::setTzero, "setTzero", {0, 2}));
+    lines.push_back(keyed(&Settings::setAver, "setAver"));
+    lines.push_back(keyed(&Settings::setMean_UP, "setMean_UP"));
+    lines.push_back(keyed(&Settings::setTzero, "setTzero"));
     lines.push_back(keyed(&Settings::setDelay, "setDelay"));
-    lines.push_back(ranged(&Settings::setPbAver, "setPbAver", kSwitch));
-    lines.push_back(ranged(&Settings::setErr_times, "setErr_times", {1, 3}));
-    lines.push_back(ranged(&Settings::setErr, "setErr ", {0, 3}));
-    lines.push_back(ranged(&Settings::setPasteDat, "setPasteDat", kSwitch));
+    lines.push_back(keyed(&Settings::setPbAver, "setPbAver"));
+    lines.push_back(ranged(&Settings::setErr_times, "setErr_times", whole_numbers({1, 3})));
+    lines.push_back(keyed(&Settings::setErr, "setErr "));
+    lines.push_back(keyed(&Settings::setPasteDat, "setPasteDat"));
     lines.push_back(keyed(&Settings::setComments, "setComments "));
     return lines;
 }
@@ -250,15 +275,19 @@ std::string expected_line_text(const SettingsLine& line) {
     const SettingsCell& last = line.back();
     if (last.kind != SettingsCell::Kind::Key) return std::to_string(line.size()) + " values";
     const SettingsCell& value = line.front();
-    const std::optional<WholeRange> range = value.kind == SettingsCell::Kind::Mode ? kModes : value.range;
-    return (range ? range_text(*range) : std::string("a value")) + " and the key \"" + last.fixed.text() + "\"";
+    const std::string allowed = value.kind == SettingsCell::Kind::Mode ? "a whole number"
+                                : value.range                          ? value.range->text
+                                                                       : "a value";
+    return allowed + " and the key \"" + last.fixed.text() + "\"";
 }
 
 namespace {
 
-// The mode: one of the modes, never empty.
+// The mode: a whole number, never empty. Modes other than 0, 1, 2 and 3
+// open no road of their own.
 std::optional<int> stored_mode(const Value& value) {
-    if (value.is_empty() || !in_range(value, kModes)) return std::nullopt;
+    constexpr WholeRange kWholeModes{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    if (value.is_empty() || !in_range(value, kWholeModes)) return std::nullopt;
     return static_cast<int>(value.num());
 }
 
@@ -270,7 +299,7 @@ std::string_view without_blanks(std::string_view text) {
 
 // Why a record read does not fit its line of the table; empty when it fits.
 std::string line_fault(const SettingsLine& line, const std::vector<Value>& record,
-                       const std::optional<RecordReader::FieldFault>& fault) {
+                       const std::optional<RecordReader::FieldFault>& fault, const Settings& read_before) {
     if (record.size() != line.size()) return "it holds " + std::to_string(record.size()) + " fields";
     for (std::size_t k = 0; k < line.size(); ++k) {
         const SettingsCell& cell = line[k];
@@ -280,7 +309,8 @@ std::string line_fault(const SettingsLine& line, const std::vector<Value>& recor
             return "it holds \"" + shown_field(value.text()) + "\" in place of the key";
         if (cell.kind == SettingsCell::Kind::Mode && !stored_mode(value))
             return "it holds the mode " + shown_field(value.text());
-        if (cell.range && !in_range(value, *cell.range)) return "it holds " + shown_field(value.text());
+        if (cell.range && !value.is_empty() && !cell.range->holds(value, read_before))
+            return "it holds " + shown_field(value.text());
     }
     if (fault) return fault->reason;
     return {};
@@ -293,7 +323,8 @@ std::optional<SettingsMismatch> read_settings_lines(RecordReader& reader, std::s
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const SettingsLine& line = lines[l];
         const std::optional<std::vector<Value>> record = reader.next_record();
-        const std::string fault = record ? line_fault(line, *record, reader.record_fault()) : "the file ends before it";
+        const std::string fault =
+            record ? line_fault(line, *record, reader.record_fault(), settings) : "the file ends before it";
         if (!fault.empty()) return SettingsMismatch{first_line + l, expected_line_text(line), fault};
         for (std::size_t k = 0; k < line.size(); ++k) {
             const Value& value = (*record)[k];

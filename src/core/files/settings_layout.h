@@ -26,10 +26,6 @@ struct WholeRange {
     int high = 0;
 };
 
-// The program modes: 0 trace elements, 1 U-Pb, 2 "Solution" (which the U-Pb
-// defaults dialog can store), 3 DROM.
-inline constexpr WholeRange kModes{0, 3};
-
 // A value within the range: a whole number in it, as a number or as the
 // text of one, or empty (never assigned).
 bool in_range(const Value& value, WholeRange range);
@@ -37,13 +33,22 @@ bool in_range(const Value& value, WholeRange range);
 // "0 or 1", "a whole number from 1 to 3".
 std::string range_text(WholeRange range);
 
+// The values a line may hold where the program would count or index past a
+// table with others, or where the settings give a range: a test of the value
+// (with the settings of the lines read before it) and its words in a message.
+// An empty value (never assigned) is always taken.
+struct SettingsRange {
+    std::function<bool(const Value&, const Settings& read_before)> holds;
+    std::string text;  // "0 or 1", "a number from 6 to 300"
+};
+
 struct SettingsCell {
     enum class Kind { Fixed, Key, Setting, Mode };
     Kind kind = Kind::Fixed;
     Value fixed;  // Fixed and Key: the value written
     std::function<Value&(Settings&)> field;             // Setting
     std::function<const Value&(const Settings&)> view;  // Setting, for the writer
-    std::optional<WholeRange> range;                    // Setting: the values a file may hold
+    std::optional<SettingsRange> range;                 // Setting: the values a file may hold
 };
 
 using SettingsLine = std::vector<SettingsCell>;
@@ -73,9 +78,9 @@ std::string expected_line_text(const SettingsLine& line);
 // Reads the lines into `settings`, the first of them being line
 // `first_line` of the file. The first line that does not fit: the file
 // ends before it, it holds another number of fields, another key, a mode
-// that is no whole number from 0 to 3, a count, index or option number out
-// of its range, or a value that is damaged or that a rewrite could not
-// keep. What was read so far then stays in `settings`.
+// that is no whole number, a value out of the range of its line, or a value
+// that is damaged or that a rewrite could not keep. What was read so far
+// then stays in `settings`.
 std::optional<SettingsMismatch> read_settings_lines(RecordReader& reader, std::span<const SettingsLine> lines,
                                                     Settings& settings, std::size_t first_line);
 

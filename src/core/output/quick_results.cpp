@@ -37,8 +37,9 @@ std::string standards_text(const DataStore& s) {
 bool ratio_fields(const DataStore& s, int p, std::string& label, std::string& value) {
     const int a = s.Ratio_Pos[static_cast<std::size_t>(2 * p - 2)];
     const int b = s.Ratio_Pos[static_cast<std::size_t>(2 * p - 1)];
-    const long long blank_choice = s.setRatBLK[static_cast<std::size_t>(p)].whole();
-    if (!is_column(s, a) || !is_column(s, b) || blank_choice < 0 || blank_choice > 3) return false;
+    const double blank_choice = s.setRatBLK[static_cast<std::size_t>(p)].num();
+    const bool known = blank_choice == 0.0 || blank_choice == 1.0 || blank_choice == 2.0 || blank_choice == 3.0;
+    if (!is_column(s, a) || !is_column(s, b) || !known) return false;
     const bool raw_a = blank_choice == 1 || blank_choice == 3;
     const bool raw_b = blank_choice == 2 || blank_choice == 3;
     label = s.Iso_Name[a] + (raw_a ? "_NBC" : "") + "/" + s.Iso_Name[b] +
@@ -72,8 +73,9 @@ void Build_Quick_Results(DataStore& s, const LocalTime& now) {
     for (int i = 1; i <= n; ++i) header.field(s.Iso_Name[i] + " cps");
     header.field("").field("Mean ratio of selected analytes (NBC = no blank correction)");
 
-    // Any setMean_IS but 0 writes the means, as column 8 says.
-    const bool medians = s.setMean_IS.whole() == 0;
+    // Any setMean_IS but 0 writes the means, as column 8 says: a line without
+    // them would no longer line up with the header above it.
+    const bool medians = s.setMean_IS.num() == 0.0;
     BuiltText line(s.Export_Line);
     line.field(s.Data_File).field(date_text(now));
     line.field(general_text(s.Sel_Start)).field(general_text(s.Sel_End));
@@ -95,12 +97,15 @@ void Build_Quick_Results(DataStore& s, const LocalTime& now) {
 bool Append_Quick_Results(DataStore& s, Ui& ui) {
     Build_Quick_Results(s, ui.local_time());
     const std::string path = join_path(s.Data_Dir, kQuickResultsFile);
-    const auto lines = [&s](bool new_file) {
+    // An existing file takes the header and the data line (setOneLine_IS 1),
+    // the data line alone (0), or nothing (any other value).
+    const double one_line = s.setOneLine_IS.num();
+    if (one_line != 0.0 && one_line != 1.0 && file_exists(path)) return true;
+    const auto lines = [&s, one_line](bool new_file) {
         std::string text;
         BuiltText file(text, LineEnd::CrLf);
         if (new_file) file.joined_line(s.Export_Title);
-        // Any setOneLine_IS but 1 appends the data line alone.
-        if (new_file || s.setOneLine_IS.whole() == 1) file.joined_line(s.Export_Header);
+        if (new_file || one_line == 1.0) file.joined_line(s.Export_Header);
         file.joined_line(s.Export_Line);
         return text;
     };

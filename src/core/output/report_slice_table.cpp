@@ -26,11 +26,10 @@ int isotope_count(const SliceTableSource& source) { return static_cast<int>(sour
 }  // namespace
 
 ReportTables report_tables(const DataStore& store) {
-    switch (store.setTableFormat.whole()) {
-        case 0: return ReportTables::IsotopeRows;
-        case 1: return ReportTables::SliceRows;
-        default: return ReportTables::None;
-    }
+    const double format = store.setTableFormat.num();
+    if (format == 0.0) return ReportTables::IsotopeRows;
+    if (format == 1.0) return ReportTables::SliceRows;
+    return ReportTables::None;
 }
 
 SliceTableSource slice_table_source(const DataStore& s, const SliceIsoTable<ResultCell>& cells) {

@@ -3,16 +3,11 @@
 namespace tarvik {
 
 ResultPlotMode result_plot_mode(const DataStore& store) {
-    switch (store.setRatio_ppmIS.whole()) {
-        case 0:
-            return ResultPlotMode::StandardRatios;
-        case 1:
-            return ResultPlotMode::Concentrations;
-        case 2:
-            return ResultPlotMode::PairRatios;
-        default:
-            return ResultPlotMode::None;
-    }
+    const double mode = store.setRatio_ppmIS.num();
+    if (mode == 0.0) return ResultPlotMode::StandardRatios;
+    if (mode == 1.0) return ResultPlotMode::Concentrations;
+    if (mode == 2.0) return ResultPlotMode::PairRatios;
+    return ResultPlotMode::None;
 }
 
 std::optional<ConcentrationFactor> concentration_factor(const DataStore& store, int column) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/deviation_factor.h"
 #include "core/base/number_text.h"
 
 namespace tarvik {
@@ -26,6 +27,17 @@ std::optional<int> whole_number(const Value& value) {
     return static_cast<int>(v);
 }
 
+// A Number row that takes what `takes` takes, and refuses the rest asking for `wanted`.
+ControlRow checked_number_row(std::string control, Value Settings::*variable, std::string caption,
+                              bool (*takes)(std::string_view), const char* wanted) {
+    ControlRow r = row(std::move(control), variable, ControlRule::Number);
+    r.refusal = [caption = std::move(caption), takes, wanted](std::string_view text) -> std::optional<std::string> {
+        if (takes(text)) return std::nullopt;
+        return std::string("Type ") + wanted + " into the box \"" + caption + "\", please.";
+    };
+    return r;
+}
+
 }  // namespace
 
 ControlRow text_row(std::string control, Value Settings::*variable) {
@@ -38,15 +50,28 @@ ControlRow number_row(std::string control, Value Settings::*variable) {
 
 ControlRow dwell_row(std::string control, Value Settings::*variable, std::string caption) {
     ControlRow r = row(std::move(control), variable, ControlRule::Milliseconds);
-    r.caption = std::move(caption);
+    r.refusal = [caption = std::move(caption)](std::string_view text) -> std::optional<std::string> {
+        if (dwell_accepted(text)) return std::nullopt;
+        return dwell_refusal(caption);
+    };
     return r;
 }
 
 ControlRow positive_row(std::string control, Value Settings::*variable, std::string caption) {
-    ControlRow r = row(std::move(control), variable, ControlRule::Number);
-    r.caption = std::move(caption);
-    r.above_zero = true;
-    return r;
+    return checked_number_row(std::move(control), variable, std::move(caption), number_above_zero,
+                              "a number above 0");
+}
+
+ControlRow outlier_factor_row(std::string control, Value Settings::*variable, std::string caption) {
+    return checked_number_row(
+        std::move(control), variable, std::move(caption),
+        [](std::string_view text) { return outlier_factor(text).has_value(); }, "a number of 1 or more");
+}
+
+ControlRow rejection_factor_row(std::string control, Value Settings::*variable, std::string caption) {
+    return checked_number_row(
+        std::move(control), variable, std::move(caption),
+        [](std::string_view text) { return rejection_factor(text).has_value(); }, "a number above 0");
 }
 
 ControlRow check_row(std::string control, Value Settings::*variable) {
@@ -89,13 +114,6 @@ bool dwell_accepted(std::string_view text) { return number_above_zero(text); }
 
 std::string dwell_refusal(const std::string& caption) {
     return "Type a number above 0 into the dwell time box \"" + caption + "\", please.";
-}
-
-std::optional<std::string> box_refusal(const ControlRow& row, std::string_view text) {
-    if (row.rule == ControlRule::Milliseconds && !dwell_accepted(text)) return dwell_refusal(row.caption);
-    if (row.rule == ControlRule::Number && row.above_zero && !number_above_zero(text))
-        return "Type a number above 0 into the box \"" + row.caption + "\", please.";
-    return std::nullopt;
 }
 
 int shown_check(const Value& value) { return value.num() != 0.0 ? 1 : 0; }

@@ -18,8 +18,8 @@ namespace tarvik {
 
 enum class ControlRule {
     Text,          // a text box or an editable list: the text
-    Number,        // a text box: plain decimal text; its leading number to 15 digits (a positive row: above 0)
-    Milliseconds,  // a dwell box: seconds shown as ms; only a number above 0 is taken
+    Number,        // a text box: plain decimal text; its leading number to 15 digits
+    Milliseconds,  // a dwell box: seconds shown as ms
     Check,         // a check box: 0 or 1
     Option,        // an option group: the index of the selected option
     List,          // a drop-down list: the value its chosen entry stands for
@@ -37,17 +37,23 @@ struct ControlRow {
     ControlRule rule = ControlRule::Text;
     int options = 0;                 // Option: number of options in the group
     std::vector<ListEntry> entries;  // List: its entries in list order
-    std::string caption;             // Milliseconds and positive rows: the box named when refused
-    bool above_zero = false;         // Number: only a number above 0 is taken
-    bool stored = true;              // false: shown on opening, never taken back
+    // The message that refuses a text of the box, naming the box; none for
+    // a text the box takes. Unset: the box takes every text.
+    std::function<std::optional<std::string>(std::string_view)> refusal;
+    bool stored = true;  // false: shown on opening, never taken back
 };
 
 // Rows of a control table.
 ControlRow text_row(std::string control, Value Settings::*variable);
 ControlRow number_row(std::string control, Value Settings::*variable);
+// A dwell time: only a number above 0 is taken.
 ControlRow dwell_row(std::string control, Value Settings::*variable, std::string caption);
 // A factor or ratio that makes wrong results unless it is a number above 0.
 ControlRow positive_row(std::string control, Value Settings::*variable, std::string caption);
+// The default factor of the U-Pb outlier test: refused where the test refuses it.
+ControlRow outlier_factor_row(std::string control, Value Settings::*variable, std::string caption);
+// The default factor of the matrix's s.d. rejection: refused where the rejection refuses it.
+ControlRow rejection_factor_row(std::string control, Value Settings::*variable, std::string caption);
 ControlRow check_row(std::string control, Value Settings::*variable);
 ControlRow option_row(std::string control, Value Settings::*variable, int options);
 ControlRow list_row(std::string control, Value Settings::*variable, std::vector<ListEntry> entries);
@@ -73,8 +79,6 @@ bool number_above_zero(std::string_view text);
 // A dwell box holds a number above 0.
 bool dwell_accepted(std::string_view text);
 std::string dwell_refusal(const std::string& caption);
-// The message that refuses the text of a row's box, none for a text it takes.
-std::optional<std::string> box_refusal(const ControlRow& row, std::string_view text);
 
 // A check box is ticked for any setting other than 0 or empty.
 int shown_check(const Value& value);

@@ -5,6 +5,8 @@ namespace {
 
 using Rows = std::vector<ControlRow>;
 
+const ListEntry kWetherill{"Wetherill", 0}, kTeraWasserburg{"Tera-Wasserburg", 1};
+
 void append(Rows& to, Rows rows) {
     for (ControlRow& r : rows) to.push_back(std::move(r));
 }
@@ -43,7 +45,7 @@ Rows defaults_display_and_refinement() {
             check_row("chkBzzPrompt_UP", &Settings::setBzz_Prompt),
             number_row("txtZizzRange", &Settings::setZizzRange),
             list_row("comboBzz", &Settings::setZizzType, {{"%", 0}, {"data", 1}}),
-            list_row("comboBzzPlot", &Settings::setBzzPlot, {{"Wetherill", 0}, {"Tera-Wasserburg", 1}}),
+            list_row("comboBzzPlot", &Settings::setBzzPlot, {kWetherill, kTeraWasserburg}),
             list_row("comboBzzMethod", &Settings::setBzzMethod, {{"RMS", 0}, {"Skewness", 1}}),
             option_row("optConcordia", &Settings::setConcordia, 2),
             check_row("chkShowOL", &Settings::setShowOL),
@@ -52,7 +54,7 @@ Rows defaults_display_and_refinement() {
             check_row("chkOL82", &Settings::setOL_082),
             check_row("chkOLUTh", &Settings::setOL_382),
             check_row("chkOLPbPb", &Settings::setOL_76),
-            positive_row("txtOL_SD", &Settings::setOL_SD, "Test / reject if deviation >")};
+            outlier_factor_row("txtOL_SD", &Settings::setOL_SD, "Test / reject if deviation >")};
 }
 
 Rows upb_switches() {
@@ -84,6 +86,13 @@ Rows preferred_ratio_rows(bool stored) {
 }
 
 }  // namespace
+
+bool wetherill_offered(const DataStore& store) { return store.Num_Iso == 0 || store.Pos_U235 != 0; }
+
+std::vector<ListEntry> refinement_diagram_entries(const DataStore& store) {
+    if (wetherill_offered(store)) return {kWetherill, kTeraWasserburg};
+    return {kTeraWasserburg};
+}
 
 std::string ratio_box_name(int index) { return "comboRatio" + std::to_string(index); }
 
@@ -125,7 +134,7 @@ std::vector<ControlRow> trace_control_table() {
     append(rows, preferred_ratio_rows(true));
     append(rows,
            {check_row("chkTestBlank", &Settings::setTestBlank), option_row("optTable", &Settings::setDataTable, 4),
-            positive_row("txtSD", &Settings::setSD_IS, "Reject if deviation  >"),
+            rejection_factor_row("txtSD", &Settings::setSD_IS, "Reject if deviation  >"),
             option_row("optMean", &Settings::setMean_IS, 2), option_row("optOneLine", &Settings::setOneLine_IS, 2),
             option_row("optLinesTables", &Settings::setTableFormat, 2),
             text_row("txtComments", &Settings::setComments_IS)});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/settings/control_rules.h"
+#include "core/store/data_store.h"
 
 namespace tarvik {
 
@@ -20,6 +21,15 @@ std::vector<ControlRow> drom_control_table();
 
 // The internal-standard settings dialog.
 std::vector<ControlRow> trace_control_table();
+
+// "Wetherill" can be chosen where the loaded data hold U235, and before any
+// data are loaded; else the diagrams are Tera-Wasserburg.
+bool wetherill_offered(const DataStore& store);
+
+// The diagrams the selection refinement judges on, as the defaults dialogs
+// and U-Pb Step 2 offer them: "Wetherill" (0) where it is offered, and
+// "Tera-Wasserburg" (1).
+std::vector<ListEntry> refinement_diagram_entries(const DataStore& store);
 
 // Controls of the six preferred ratio rows: the twelve ratio boxes
 // "comboRatio0".."comboRatio11" and the six show boxes "chkRatio1".."chkRatio6".

@@ -20,6 +20,8 @@ bool whole_number_text(std::string_view text) {
 
 std::string standard_ordinal(int k) { return k == 2 ? "second" : "third"; }
 
+bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
 }  // namespace
 
 const std::array<StandardSlot, 3>& standard_slots() {
@@ -58,17 +60,28 @@ std::optional<BoundaryRefusal> boundary_refusal(int count, bool by_mass, std::st
             return BoundaryRefusal{box, "Type the lowest mass of the " + standard_ordinal(box) +
                                             " internal standard as a whole number of amu, please."};
     }
-    if (by_mass && count >= 2) {
-        if (auto message = mass2_refusal(mass2)) return BoundaryRefusal{2, *message};
-    }
-    if (by_mass && count >= 3) {
-        if (auto message = mass3_refusal(mass2, mass3)) return BoundaryRefusal{3, *message};
+    // The rows in use first; a box out of use may stay empty, and one that
+    // holds a mass is tested after the upper limit.
+    const auto leaving_refusal = [&](int box) -> std::optional<BoundaryRefusal> {
+        auto message = box == 2                ? mass2_refusal(mass2)
+                       : is_blank(mass2) ? mass2_refusal(mass3)
+                                         : mass3_refusal(mass2, mass3);
+        if (message) return BoundaryRefusal{box, *message};
+        return std::nullopt;
+    };
+    for (int box = 2; box <= 3; ++box) {
+        if (!(by_mass && count >= box)) continue;
+        if (auto refusal = leaving_refusal(box)) return refusal;
     }
     const std::string invalid = "Invalid value!\r\rSet the mass boundary for the ";
     if (read_number(mass2) > kHighestMass)
         return BoundaryRefusal{2, invalid + "second internal standard less than 300 amu."};
     if (read_number(mass3) > kHighestMass)
         return BoundaryRefusal{3, invalid + "third internal standard less than 300 amu."};
+    for (int box = 2; box <= 3; ++box) {
+        if (is_blank(masses[box - 2])) continue;
+        if (auto refusal = leaving_refusal(box)) return refusal;
+    }
     return std::nullopt;
 }
 

@@ -38,7 +38,9 @@ std::optional<std::string> mass3_refusal(std::string_view mass2, std::string_vie
 
 // Apply and Save As: the boundary boxes in use (by mass only) must hold
 // whole numbers and pass their leaving checks; then both boxes are tested
-// against 300 amu whatever the count and mode.
+// against 300 amu whatever the count and mode; then a box out of use that
+// is not empty must pass its leaving check too (the third, with the second
+// empty, from 6 amu up), so that a settings file holds the masses it reads.
 struct BoundaryRefusal {
     int box;  // 2 or 3: txtMass2 or txtMass3
     std::string message;

@@ -8,7 +8,8 @@ namespace tarvik {
 
 void Refresh_Kept_Intervals(DataStore& store, Ui& ui) {
     if (store.Method != 0) return;
-    if (blank_marked_in_data(store) && store.Blank_Start && store.Blank_End) Calc_Blank(store, ui);
+    // A blank too short to compute was told of by the load that kept it.
+    if (blank_marked_in_data(store) && blank_long_enough(store)) Calc_Blank(store, ui);
     refresh_interval_net_counts(store);
 }
 

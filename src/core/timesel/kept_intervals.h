@@ -10,8 +10,10 @@
 namespace tarvik {
 
 // Before the first drawing, as every later marking leaves them: the blank of
-// a kept blank interval computed from the data again, and the signal
-// interval blank-corrected with the blank in force. Nothing in modes 1 and 3.
+// a kept blank interval computed from the data again (one too short for a
+// blank stays as the load left it, without a second message), and the
+// signal interval blank-corrected with the blank in force. Nothing in modes
+// 1 and 3.
 void Refresh_Kept_Intervals(DataStore& store, Ui& ui);
 
 }  // namespace tarvik

@@ -15,9 +15,10 @@ struct AverageColumns {
     ResultColumn lead_lead;  // row 207/206
 };
 
-// setAver 0: the mean, or with setMean_UP 1 the median, in every row.
+// setAver 0: the mean (setMean_UP 0) or the median (1) in every row.
 // setAver 1: the zero-time value; with setPbAver 1 the 207/206 row keeps the
-// mean (the median with setMean_UP 1). None for another setAver.
+// mean (setMean_UP 0) or the median (1). None where a setting that decides
+// holds another value: the window then leaves its columns as they are.
 std::optional<AverageColumns> average_columns(const DataStore& store);
 
 }  // namespace tarvik

@@ -1,8 +1,10 @@
 #include "core/upb/out_liers.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "core/base/deviation_factor.h"
 #include "core/base/number_text.h"
 #include "core/upb/ratio_series.h"
 #include "core/upb/stats_origin.h"
@@ -10,8 +12,6 @@
 namespace tarvik {
 
 namespace {
-
-constexpr double kLeastFactor = 1.0;
 
 // The distance of a series value from its mean or line in units of its
 // spread exceeds k; none of the needed statistics unset.
@@ -74,12 +74,12 @@ std::string outlier_count_text(const DataStore& store) {
 }
 
 bool accept_outlier_factor(DataStore& store, Ui& ui, std::string_view text) {
-    const double factor = read_number(text);
-    if (!(factor >= kLeastFactor)) {
+    const std::optional<double> factor = outlier_factor(text);
+    if (!factor) {
         show_warning(ui, kOutlierFactorTooLow);
         return false;
     }
-    store.OL_Factor = factor;
+    store.OL_Factor = *factor;
     return true;
 }
 
@@ -88,8 +88,7 @@ std::string outlier_factor_text(const DataStore& store) {
 }
 
 void adopt_default_outlier_factor(DataStore& store) {
-    const double factor = store.setOL_SD.num();
-    if (factor >= kLeastFactor) store.OL_Factor = factor;
+    if (const std::optional<double> factor = outlier_factor(store.setOL_SD.text())) store.OL_Factor = *factor;
 }
 
 bool rejection_allowed(const DataStore& store) {

@@ -29,15 +29,16 @@ void Out_Liers(DataStore& store, UPbView& view);
 // The caption of lblOM: the flagged slices, " / " and the selected slices.
 std::string outlier_count_text(const DataStore& store);
 
-// A factor typed into txtSD: its leading number ("2,5" reads 2, no number 0).
-// Below 1 it is refused with kOutlierFactorTooLow and the factor in force
-// stays; returns whether it was accepted.
+// A factor typed into txtSD, taken as outlier_factor takes it; one it
+// refuses is refused with kOutlierFactorTooLow and the factor in force
+// stays. Returns whether it was accepted.
 bool accept_outlier_factor(DataStore& store, Ui& ui, std::string_view text);
 
 // The factor in force as txtSD shows it after a refusal; empty when none.
 std::string outlier_factor_text(const DataStore& store);
 
-// The set-up puts setOL_SD into txtSD; it is in force when it is at least 1.
+// setOL_SD becomes the factor in force where outlier_factor takes it; else
+// the factor in force stays, and the set-up shows that one in txtSD.
 void adopt_default_outlier_factor(DataStore& store);
 
 // The rejection button acts only while both intervals are marked and the

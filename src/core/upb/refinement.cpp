@@ -236,6 +236,12 @@ std::optional<int> refinement_range(std::string_view range_text, int unit_index,
     return static_cast<int>(std::max(r, -1.0));
 }
 
+bool refinement_range_usable(std::string_view range_text, int unit_index) {
+    for (int sel_count = 1; sel_count <= kMaxSlices; ++sel_count)
+        if (refinement_range(range_text, unit_index, sel_count)) return true;
+    return false;
+}
+
 std::string improvement_text(double res_68, double res_75) {
     return format_number(-(res_68 + res_75) * 100.0 / 2.0, "0") + " %";
 }

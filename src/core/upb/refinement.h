@@ -26,6 +26,10 @@ inline constexpr int kLongestRefinementRange = 50;
 // negative ("data"): then there is no candidate. Not capped here.
 std::optional<int> refinement_range(std::string_view range_text, int unit_index, int sel_count);
 
+// Whether the length check lets some selection (1 to kMaxSlices slices) be
+// searched with this range: the ranges a defaults dialog stores.
+bool refinement_range_usable(std::string_view range_text, int unit_index);
+
 // lblImprove: the mean reduction of the two criteria in percent, negative.
 std::string improvement_text(double res_68, double res_75);
 

@@ -447,6 +447,10 @@ TEST_F(SettingsFiles, EveryLineOfASettingFileGoesToTheFieldOfItsKey) {
     // Of the six outlier options (lines 54-59, one option group) a file
     // keeps the first not 0; each line's own field is the next test's.
     for (std::size_t line = 55; line <= 59; ++line) file.values[line - 1] = {0};
+    // The lowest masses of internal standards 2 and 3 (lines 37 and 41) lie
+    // from 6 to 300 amu, the third not below the second.
+    file.values[36] = {std::string(37, '0') + "85"};
+    file.values[40] = {std::string(41, '0') + "140"};
     ASSERT_TRUE(write_file_atomically(path("numbered.set"), file.text()));
     ASSERT_TRUE(Load_Settings_IS(*store_, ui_, path("numbered.set")));
     file.expect_read_into(*store_);
@@ -729,7 +733,7 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         "it holds \"reserved\" in place of the key; expected a value and the key \"reserve\".";
     const std::string numstd = "4,\"setNumSTD\"";
     const std::string expected_count = "; expected a whole number from 0 to 30 and the key \"setNumSTD\".";
-    const std::string expected_mode = "; expected a whole number from 0 to 3 and the key \"Method\".";
+    const std::string expected_mode = "; expected a whole number and the key \"Method\".";
     const std::string preferred_positions = "a list position from 0 to 3 among the 4 standards, or -1 for none,";
     struct Case {
         const char* name;
@@ -749,7 +753,7 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
          "Line 1 of utf16.def: the unquoted value \xFF\xFE\"?\"? holds a NUL character; expected 2 values."},
         {"crcrlf.def", doubled_cr(kit_defaults), "Line 2 of crcrlf.def: it holds 1 fields; expected 2 values."},
         {"missing.def", replaced(kit_defaults, "1,\"setHg_corr\"", "\"setHg_corr\""),
-         "Line 73 of missing.def: it holds 1 fields; expected 0 or 1 and the key \"setHg_corr\"."},
+         "Line 73 of missing.def: it holds 1 fields; expected a value and the key \"setHg_corr\"."},
         {"letter.def", replaced(kit_defaults, numstd, "x,\"setNumSTD\""),
          "Line 76 of letter.def: it holds x standards" + expected_count},
         {"negative.def", replaced(kit_defaults, numstd, "-1,\"setNumSTD\""),
@@ -761,7 +765,7 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
          "key \"setNumSTD\"."},
         // Four standards follow a count of 0: the key of line 78 is not "setAver".
         {"zero.def", with_value(replaced(kit_defaults, numstd, "0,\"setNumSTD\""), "setPrefSTD", "-1"),
-         "Line 78 of zero.def: it holds 10 fields; expected 0 or 1 and the key \"setAver\"."},
+         "Line 78 of zero.def: it holds 10 fields; expected a value and the key \"setAver\"."},
         {"swapped.def",
          replaced(kit_defaults, "18.7,\"Pb6_4\"\r\n15.628,\"Pb7_4\"", "15.628,\"Pb7_4\"\r\n18.7,\"Pb6_4\""),
          "Line 39 of swapped.def: it holds \"Pb7_4\" in place of the key; expected a value and the key "
@@ -769,25 +773,29 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"quote.def", replaced(kit_defaults, "\"STD\",\"setSTDabbr\"", "S\"TD,\"setSTDabbr\""),
          "Line 33 of quote.def: the unquoted value S\"TD holds a double quote; expected a value and the key "
          "\"setSTDabbr\"."},
-        // Counts, indexes and option numbers beyond what they may hold.
+        // Counts, positions, choices and masses beyond what they may hold.
         out_of_range("isnum-letter.set", 30, "setISnum", "\"x\"", "x", "a whole number from 1 to 3"),
         out_of_range("isnum-zero.set", 30, "setISnum", "0", "0", "a whole number from 1 to 3"),
         out_of_range("isnum-four.set", 30, "setISnum", "4", "4", "a whole number from 1 to 3"),
         out_of_range("isnum-negative.set", 30, "setISnum", "-1", "-1", "a whole number from 1 to 3"),
         out_of_range("isnum-fraction.set", 30, "setISnum", "2.5", "2.5", "a whole number from 1 to 3"),
         out_of_range("isnum-huge.set", 30, "setISnum", "1e300", "1E+300", "a whole number from 1 to 3"),
-        out_of_range("mode-fraction.set", 1, "Method", "2.5", "the mode 2.5", "a whole number from 0 to 3"),
-        out_of_range("mode-seven.set", 1, "Method", "7", "the mode 7", "a whole number from 0 to 3"),
-        out_of_range("mode-seven.def", 3, "Method", "7", "the mode 7", "a whole number from 0 to 3"),
-        out_of_range("ratblk.set", 78, "setRatBLK(1)", "4", "4", "a whole number from 0 to 3"),
-        out_of_range("ratioshow.set", 50, "setRatioShow(3)", "\"0.5\"", "0.5", "0 or 1"),
-        out_of_range("testblank.set", 77, "setTestBlank", "2", "2", "0 or 1"),
-        out_of_range("datatable.set", 61, "setDataTable", "4", "4", "a whole number from 0 to 3"),
-        out_of_range("serial.def", 22, "setSerialNo1", "3", "3", "a whole number from 0 to 2"),
-        out_of_range("hgcorr.def", 73, "setHg_corr", "-1", "-1", "0 or 1"),
-        out_of_range("tzero.def", 88, "setTzero", "3", "3", "a whole number from 0 to 2"),
+        out_of_range("mode-fraction.set", 1, "Method", "2.5", "the mode 2.5", "a whole number"),
+        out_of_range("mode-fraction.def", 3, "Method", "\"0.5\"", "the mode 0.5", "a whole number"),
+        out_of_range("mode-beyond.set", 1, "Method", "3000000000", "the mode 3000000000", "a whole number"),
+        out_of_range("mas2-below.set", 37, "setMas2", "5", "5", "a number from 6 to 300"),
+        out_of_range("mas2-above.set", 37, "setMas2", "301", "301", "a number from 6 to 300"),
+        out_of_range("mas2-letter.set", 37, "setMas2", "\"x\"", "x", "a number from 6 to 300"),
+        out_of_range("mass3-below.set", 41, "setMass3", "84.5", "84.5",
+                     "a number not below that of line 37 and at most 300"),
+        out_of_range("mass3-above.set", 41, "setMass3", "300.5", "300.5",
+                     "a number not below that of line 37 and at most 300"),
+        out_of_range("concordia.def", 58, "setConcordia", "2", "2", "0 or 1"),
+        out_of_range("zizztype.def", 62, "setZizzType", "\"data\"", "data", "0 or 1"),
+        out_of_range("bzzplot.def", 63, "setBzzPlot", "5", "5", "0 or 1"),
+        out_of_range("bzzmethod.def", 64, "setBzzMethod", "-1", "-1", "0 or 1"),
         out_of_range("errtimes.def", 91, "setErr_times", "0", "0", "a whole number from 1 to 3"),
-        out_of_range("err.def", 92, "setErr ", "4", "4", "a whole number from 0 to 3"),
+        out_of_range("errtimes-four.def", 91, "setErr_times", "4", "4", "a whole number from 1 to 3"),
         out_of_range("preferred.def", 77, "setPrefSTD", "4", "4", preferred_positions),
         out_of_range("preferred-fraction.def", 77, "setPrefSTD", "0.5", "0.5", preferred_positions),
         {"preferred-none.def", with_value(with_value(kit_defaults, "setNumSTD", "0"), "setPrefSTD", "0"),
@@ -803,15 +811,15 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
          "Line 31 of quoted.set: the text \"Ca\" is followed by 43\" after its closing quote; expected a value and "
          "the key \"setIntSta\"."},
         {"quoted-key.def", replaced(kit_defaults, "\"setLinear\"", "\"setLinear\"s"),
-         "Line 50 of quoted-key.def: the text \"setLinear\" is followed by s after its closing quote; expected 0 or "
-         "1 and the key \"setLinear\"."},
+         "Line 50 of quoted-key.def: the text \"setLinear\" is followed by s after its closing quote; expected a "
+         "value and the key \"setLinear\"."},
         {"utf16.set", utf16(kit_settings),
          "Line 1 of utf16.set: it holds the mode \xFF\xFE" "0?" + expected_mode},
         {"mode.set", replaced(kit_settings, "0,\"Method\"", "\"x\",\"Method\""),
          "Line 1 of mode.set: it holds the mode x" + expected_mode},
         {"ratio.set", replaced(kit_settings, ",\"setRatBLK(1)\"", ",\"setRatBLK(2)\""),
-         "Line 78 of ratio.set: it holds \"setRatBLK(2)\" in place of the key; expected a whole number from 0 to "
-         "3 and the key \"setRatBLK(1)\"."},
+         "Line 78 of ratio.set: it holds \"setRatBLK(2)\" in place of the key; expected a value and the key "
+         "\"setRatBLK(1)\"."},
         {"periodic.set", replaced(kit_settings, "\"H\",\"\"", "\"H\""),
          "Line 87 of periodic.set: it holds 1 fields; expected 2 values."},
         // A reserve line is read for its key alone: each of the three is checked.
@@ -880,6 +888,100 @@ TEST_F(SettingsFiles, AByteOrderMarkAndValuesWithinTheirRangesLoad) {
         EXPECT_TRUE(settings_of(*read) == settings_of(*expected));
     }
     EXPECT_TRUE(ui_.messages().empty());
+}
+
+// A value other than those the dialogs write loads where the program
+// defines what it does (what it does is the tests' of each use): one row
+// per line without a range. The file is the kit's with that one value.
+TEST_F(SettingsFiles, EveryValueWhoseUseIsDefinedLoadsAsItStands) {
+    const std::string kit_settings = read_text(kKitSettings);
+    const std::string kit_defaults = read_text(kKitDefaults);
+    struct Case {
+        const char* key;
+        const char* written;
+        Field field;
+        Value read;
+    };
+    const auto mode = [](const Settings& s) { return Value(s.Method); };
+    const Case settings_cases[] = {
+        {"Method", "7", mode, 7},
+        {"Method", "-1", mode, -1},
+        {"setCPS_IS", "2", field(&Settings::setCPS_IS), 2},
+        {"setBLK_IS", "-1", field(&Settings::setBLK_IS), -1},
+        {"setFormer_Sel_IS", "2", field(&Settings::setFormer_Sel_IS), 2},
+        {"setDwellFromFile_IS", "\"yes\"", field(&Settings::setDwellFromFile_IS), "yes"},
+        {"setMas2", "6", field(&Settings::setMas2), 6},
+        {"setMass3", "300", field(&Settings::setMass3), 300},
+        {"setPeriod", "2", field(&Settings::setPeriod), 2},
+        {"setLinearIS", "0.5", field(&Settings::setLinearIS), 0.5},
+        {"setRatio_ppmIS", "3", field(&Settings::setRatio_ppmIS), 3},
+        {"setShow_linesIS", "2", field(&Settings::setShow_linesIS), 2},
+        // Read as the number the text begins with, 0 when it begins with none.
+        {"setRatioShow(1)", "\"True\"", field(&Settings::setRatioShow, 1), 0.0},
+        {"setRatioShow(2)", "\"1 (shown)\"", field(&Settings::setRatioShow, 2), 1.0},
+        {"setRatioShow(3)", "0.5", field(&Settings::setRatioShow, 3), 0.5},
+        {"setShowMinMax", "2", field(&Settings::setShowMinMax), 2},
+        {"setDataTable", "4", field(&Settings::setDataTable), 4},
+        {"setMean_IS", "2", field(&Settings::setMean_IS), 2},
+        {"setOneLine_IS", "2", field(&Settings::setOneLine_IS), 2},
+        {"setTableFormat", "2", field(&Settings::setTableFormat), 2},
+        {"setTestBlank", "2", field(&Settings::setTestBlank), 2},
+        {"setRatBLK(1)", "4", field(&Settings::setRatBLK, 1), 4},
+        {"setRatBLK(6)", "-1", field(&Settings::setRatBLK, 6), -1},
+    };
+    // The kit's outlier option is "Show min., max."; of the six, a file keeps the first not 0.
+    const Case outlier_cases[] = {
+        {"setRejMinMax", "2", field(&Settings::setRejMinMax), 2},
+        {"setShowGrubbs", "2", field(&Settings::setShowGrubbs), 2},
+        {"setRejGrubbs", "2", field(&Settings::setRejGrubbs), 2},
+        {"setShowSD", "2", field(&Settings::setShowSD), 2},
+        {"setRejSD", "2", field(&Settings::setRejSD), 2},
+    };
+    const Case defaults_cases[] = {
+        {"Method", "7", mode, 7},
+        {"setSerialNo1", "3", field(&Settings::setSerialNo1), 3},
+        {"setLinear", "2", field(&Settings::setLinear), 2},
+        {"setLinearRatios", "2", field(&Settings::setLinearRatios), 2},
+        {"set_68 ", "2", field(&Settings::set_68), 2},
+        {"set_75 ", "-1", field(&Settings::set_75), -1},
+        {"set_082 ", "2", field(&Settings::set_082), 2},
+        {"set_382 ", "2", field(&Settings::set_382), 2},
+        {"set_76 ", "2", field(&Settings::set_76), 2},
+        {"setLinReg ", "2", field(&Settings::setLinReg), 2},
+        {"setFormer_Sel", "2", field(&Settings::setFormer_Sel), 2},
+        {"setBzz_Prompt", "2", field(&Settings::setBzz_Prompt), 2},
+        {"setShowOL", "2", field(&Settings::setShowOL), 2},
+        {"setOL_68", "2", field(&Settings::setOL_68), 2},
+        {"setOL_75", "2", field(&Settings::setOL_75), 2},
+        {"setOL_082", "2", field(&Settings::setOL_082), 2},
+        {"setOL_382", "2", field(&Settings::setOL_382), 2},
+        {"setOL_76", "2", field(&Settings::setOL_76), 2},
+        {"setRej_Man", "2", field(&Settings::setRej_Man), 2},
+        {"setHg_corr", "-1", field(&Settings::setHg_corr), -1},
+        {"setComm_Pb", "2", field(&Settings::setComm_Pb), 2},
+        {"set235_Calc", "2", field(&Settings::set235_Calc), 2},
+        {"setAver", "2", field(&Settings::setAver), 2},
+        {"setMean_UP", "2", field(&Settings::setMean_UP), 2},
+        {"setTzero", "3", field(&Settings::setTzero), 3},
+        {"setPbAver", "2", field(&Settings::setPbAver), 2},
+        {"setErr ", "5", field(&Settings::setErr), 5},
+        {"setPasteDat", "2", field(&Settings::setPasteDat), 2},
+    };
+    const auto expect_loads = [this](const std::string& name, const std::string& text, const Case& c, bool defaults) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(write_file_atomically(path(name), text));
+        auto store = std::make_unique<DataStore>();
+        EXPECT_TRUE(defaults ? Load_Defaults_UP(*store, ui_, path(name)) : Load_Settings_IS(*store, ui_, path(name)));
+        EXPECT_EQ(c.field(*store), c.read);
+    };
+    for (const Case& c : settings_cases)
+        expect_loads(std::string(c.key) + ".set", with_value(kit_settings, c.key, c.written), c, false);
+    for (const Case& c : outlier_cases)
+        expect_loads(std::string(c.key) + ".set",
+                     with_value(with_value(kit_settings, "setShowMinMax", "0"), c.key, c.written), c, false);
+    for (const Case& c : defaults_cases)
+        expect_loads(std::string(c.key) + ".def", with_value(kit_defaults, c.key, c.written), c, true);
+    EXPECT_TRUE(ui_.messages().empty()) << ui_.messages()[0].request.text;
 }
 
 // What the writers write, the readers read and write alike: also a count

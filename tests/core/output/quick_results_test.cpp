@@ -67,11 +67,15 @@ TEST_F(QuickResults, ANewFileGetsThreeLinesThenTwoOrOneByTheSetting) {
     EXPECT_EQ(file_lines()[3], lines[1]);
     // The same line twice: nothing tells two exports apart.
     EXPECT_EQ(file_lines()[4], lines[2]);
-    for (Value one_line : {Value(0), Value(2), Value()}) {
+    // The data line alone for 0 (an empty setting counts as 0), nothing for any other value.
+    for (const auto& [one_line, added] : {std::pair{Value(0), 1u}, std::pair{Value(), 1u}, std::pair{Value(2), 0u},
+                                          std::pair{Value(0.5), 0u}, std::pair{Value("True"), 1u}}) {
+        SCOPED_TRACE(one_line.text());
         store->setOneLine_IS = one_line;
-        const std::size_t before = file_lines().size();
+        const std::string before = file();
         ASSERT_TRUE(Append_Quick_Results(*store, ui));
-        EXPECT_EQ(file_lines().size(), before + 1);
+        EXPECT_EQ(file_lines().size(), lines_of(before, "\r\n").size() + added);
+        if (added == 0) EXPECT_EQ(file(), before);
     }
     EXPECT_TRUE(ui.messages().empty());
 }
@@ -171,18 +175,21 @@ TEST_F(QuickResults, TwoProgramsAppendingAtOnceKeepEveryLine) {
     }
 }
 
-// A setting far beyond any whole number counts as not set, as an empty one:
-// the pair is written blank-corrected.
-TEST_F(QuickResults, ABlankCorrectionBeyondTheWholeNumbersCountsAsNotSet) {
+// An empty setting counts as 0: the pair is written blank-corrected. A
+// value that is none of the four choices, however far beyond the whole
+// numbers, writes no pair.
+TEST_F(QuickResults, ABlankCorrectionOtherThanTheFourChoicesWritesNoPair) {
     store->Ratio_Pos[0] = 2, store->Ratio_Pos[1] = 1;
     store->setRatBLK[1] = 0;
     const std::vector<std::string> corrected = ratio_fields();
     ASSERT_EQ(corrected.size(), 3u);
     EXPECT_EQ(corrected[0], "Mn55/Ca43:");
-    for (const Value& huge : {Value(1e300), Value("7e77"), Value(-9.3e18), Value()}) {
-        SCOPED_TRACE(huge.text());
-        store->setRatBLK[1] = huge;
-        EXPECT_EQ(ratio_fields(), corrected);
+    store->setRatBLK[1] = Value();
+    EXPECT_EQ(ratio_fields(), corrected);
+    for (const Value& other : {Value(4), Value(2.5), Value(-1), Value(1e300), Value("7e77"), Value(-9.3e18)}) {
+        SCOPED_TRACE(other.text());
+        store->setRatBLK[1] = other;
+        EXPECT_EQ(ratio_fields(), std::vector<std::string>{""});
     }
 }
 

@@ -28,7 +28,9 @@ TEST(InternalStandardRows, LeavingABoundaryBoxChecksItsLowerLimit) {
     EXPECT_EQ(mass3_refusal("120", "119"), "Give bigger value than 120 amu.");
 }
 
-TEST(InternalStandardRows, ApplyRepeatsTheChecksOfTheRowsInUseThenTheUpperLimit) {
+// Apply repeats the leaving checks of the rows in use and of every boundary
+// given, as a settings file holds them, then tests the upper limit.
+TEST(InternalStandardRows, ApplyRepeatsTheLeavingChecksOfEveryBoundaryGivenThenTheUpperLimit) {
     struct Case {
         const char* what;
         int count;
@@ -43,10 +45,12 @@ TEST(InternalStandardRows, ApplyRepeatsTheChecksOfTheRowsInUseThenTheUpperLimit)
         {"all within", 3, true, "85", "140", std::nullopt, ""},
         {"300 passes", 3, true, "300", "300", std::nullopt, ""},
         {"below 6 with two", 2, true, "5", "140", 2, "Give bigger value than 6 amu."},
-        {"below 6 with one", 1, true, "5", "140", std::nullopt, ""},
+        {"below 6 with one", 1, true, "5", "140", 2, "Give bigger value than 6 amu."},
         {"third below second", 3, true, "85", "80", 3, "Give bigger value than 85 amu."},
-        {"third below second with two", 2, true, "85", "80", std::nullopt, ""},
-        {"third below second on the table", 3, false, "85", "80", std::nullopt, ""},
+        {"third below second with two", 2, true, "85", "80", 3, "Give bigger value than 85 amu."},
+        {"third below second on the table", 3, false, "85", "80", 3, "Give bigger value than 85 amu."},
+        {"both empty with one", 1, true, "", " ", std::nullopt, ""},
+        {"third below 6 with the second empty", 1, true, "", "5", 3, "Give bigger value than 6 amu."},
         {"301 with one", 1, true, "85", "301", 3, third.c_str()},
         {"301 on the table", 3, false, "301", "140", 2, second.c_str()},
     };

@@ -1,4 +1,4 @@
-#include "output/step2_export_buttons.h"
+#include "timesel/step2_export_buttons.h"
 
 #include "core/exports/results_text.h"
 #include "core/exports/selected_slices.h"

@@ -1,4 +1,4 @@
-#include "output/quick_results_button.h"
+#include "common/quick_results_button.h"
 
 #include "core/output/quick_results.h"
 #include "core/store/data_store.h"

@@ -7,9 +7,8 @@
 #include <memory>
 
 #include "core/store/data_store.h"
-#include "forms/form_manager.h"
 #include "forms/qt_ui.h"
-#include "common/program_windows.h"
+#include "navigation/program_windows.h"
 
 namespace tarvik {
 
@@ -21,7 +20,6 @@ public:
 private:
     std::unique_ptr<DataStore> store_;
     QtUi ui_;
-    FormManager forms_;
     ProgramWindows windows_;
 };
 

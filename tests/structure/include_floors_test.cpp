@@ -1,0 +1,101 @@
+// The folders of src/ include downwards only, in the order of floors that
+// the README gives.
+
+#include "structure/include_floors.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/support/temp_folder_test.h"
+
+namespace tarvik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// The line `include` put in after the first line of a file.
+void put_in_after_first_line(const fs::path& file, const std::string& include) {
+    std::ifstream in(file);
+    std::string first, rest;
+    std::getline(in, first);
+    std::getline(in, rest, '\0');
+    in.close();
+    write(file, first + "\n" + include + "\n" + rest);
+}
+
+constexpr const char* kSmallReadme =
+    "# A small program\n"
+    "\n"
+    "## Order of floors\n"
+    "\n"
+    "1. `src/app/`: the entry.\n"
+    "2. `src/setup/`, `src/timesel/`: the steps, side by side;\n"
+    "   their windows meet through `src/common/`.\n"
+    "3. `src/common/`: below the steps.\n"
+    "4. `src/core/`: the ground.\n"
+    "\n"
+    "## Set up\n"
+    "\n"
+    "1. `src/extra/`: no floor, for it stands in another section.\n";
+
+TEST(IncludeFloors, TheProgramIncludesOnlyDownwards) {
+    for (const std::string& breach : include_floor_breaches(TARVIK_SOURCE_DIR)) ADD_FAILURE() << breach;
+}
+
+TEST(IncludeFloors, EachIncludeOfASiblingOrOfAHigherFloorIsNamedWithItsFileAndLine) {
+    const TempFolder tree;
+    const fs::path src = tree.path() / "src";
+    write(tree.path() / "README.md", kSmallReadme);
+    write(src / "app/main.cpp", "#include \"setup/a.h\"\n#include \"core/c.h\"\n#include <vector>\n");
+    write(src / "setup/a.h", "#pragma once\n#include \"setup/b.h\"\n#include \"timesel/t.h\"\n#include \"b.h\"\n");
+    write(src / "timesel/t.h", "#pragma once\n#include \"common/x.h\"\n#include <QWidget>\n#include \"gtest/gtest.h\"\n");
+    write(src / "common/x.h", "#pragma once\n// a comment\n  #  include \"timesel/t.h\"\n");
+    write(src / "core/c.h", "#pragma once\n#include \"core/d.h\"\n#include \"common/x.h\"\n");
+    write(src / "extra/e.cpp", "#include \"core/c.h\"\n");
+    write(src / "core/calc/f.cpp", "#include \"extra/e.h\"\n#include \"app/main.h\"\n");
+    write(src / "CMakeLists.txt", "add_library(small \"timesel/t.h\")\n");
+
+    const std::vector<std::string> expected = {
+        "src/common/x.h:3: common/ includes \"timesel/t.h\" from timesel/, on a floor above",
+        "src/core/c.h:3: core/ includes \"common/x.h\" from common/, on a floor above",
+        "src/core/calc/f.cpp:1: extra/ stands on no floor of the README",
+        "src/core/calc/f.cpp:2: core/ includes \"app/main.h\" from app/, on a floor above",
+        "src/extra/e.cpp: extra/ stands on no floor of the README",
+        "src/setup/a.h:3: setup/ includes \"timesel/t.h\" from timesel/, on its own floor",
+    };
+    EXPECT_EQ(include_floor_breaches(tree.path()), expected);
+}
+
+TEST(IncludeFloors, AReadmeWithoutTheOrderPassesNoTree) {
+    const TempFolder tree;
+    write(tree.path() / "README.md", "# A small program\n\n## Layout\n\n1. `src/app/`: the entry.\n");
+    write(tree.path() / "src/app/main.cpp", "int main() {}\n");
+    EXPECT_EQ(include_floor_breaches(tree.path()), std::vector<std::string>{"README.md: no order of floors"});
+}
+
+// The program's own tree, copied, with an include up from the pieces every
+// step shares and one across from a Step 2 window to Step 1.
+TEST(IncludeFloors, UpwardIncludesPutIntoACopyOfTheProgramAreFound) {
+    const TempFolder tree;
+    fs::copy(fs::path(TARVIK_SOURCE_DIR) / "src", tree.path() / "src", fs::copy_options::recursive);
+    fs::copy_file(fs::path(TARVIK_SOURCE_DIR) / "README.md", tree.path() / "README.md");
+    put_in_after_first_line(tree.path() / "src/common/file_label.h", "#include \"timesel/frm2_up.h\"");
+    put_in_after_first_line(tree.path() / "src/timesel/back_to_step1.cpp", "#include \"setup/frm1_settings.h\"");
+
+    const std::vector<std::string> expected = {
+        "src/common/file_label.h:2: common/ includes \"timesel/frm2_up.h\" from timesel/, on a floor above",
+        "src/timesel/back_to_step1.cpp:2: timesel/ includes \"setup/frm1_settings.h\" from setup/, on its own floor",
+    };
+    EXPECT_EQ(include_floor_breaches(tree.path()), expected);
+}
+
+}  // namespace
+}  // namespace tarvik::testing

@@ -9,6 +9,8 @@
 //                                    the same after a redraw of the trace plots, as a user meets it
 //   tarvik_cold_start step3          Step 2 of the largest measurement shown, then its Next until Step 3 is
 //                                    painted: the first opening of Step 3
+//   tarvik_cold_start look           the look at the concentrations of the largest U-Pb measurement, after a
+//                                    run of the trace-element road: its first in the process
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -23,6 +25,8 @@
 #include "bench_measurement.h"
 #include "bench_upb_measurement.h"
 #include "core/base/ui.h"
+#include "core/calc/reference_matching.h"
+#include "core/upb/concentration_look.h"
 #include "core/upb/refinement.h"
 #include "forms/form_manager.h"
 #include "navigation/program_windows.h"
@@ -130,6 +134,38 @@ int step3_first_opening(int argc, char* argv[]) {
     return report(seconds);
 }
 
+// The largest U-Pb measurement as Step 2 leaves it, with the internal
+// standard and the reference values of a trace-element Step 1 that named
+// every column; only the look is timed.
+int first_look() {
+    auto store = tarvik::largest_upb_measurement(501, tarvik::kMaxSlices);
+    tarvik::DataStore& s = *store;
+    s.setISnum = 1;
+    s.setPeriod = 0;
+    s.IS_Name1 = "X111";
+    s.IS_Index1 = 11;
+    s.IS_Conc1 = 71500.0;
+    s.IS_Err1 = 1000.0;
+    s.Process_Data_File = 1;
+    s.Blank_From_Data = 1;
+    s.Stc_Count = s.Stm_Count = tarvik::kMaxIso;
+    for (int i = 1; i <= tarvik::kMaxIso; ++i) {
+        s.Iso_Name[i] = s.Iso_Norm[i] = "X" + std::to_string(100 + i);
+        s.Iso_Elem[i] = "X";
+        s.Stc_Iso[i] = s.Stm_Iso[i] = s.Iso_Name[i];
+        s.Stc_Conc[i] = 400.0 + i, s.Stc_Err[i] = 4.0;
+        s.Stm_Val[i] = 100000.0 + 10.0 * i, s.Stm_Err[i] = 100.0;
+        s.Dwell[i] = 0.01;
+    }
+    tarvik::ScriptedUi ui;
+    tarvik::Match_Ref_Files(s, ui);
+    const Clock::time_point start = Clock::now();
+    const bool shown = tarvik::Look_At_Concentrations(s, ui);
+    const double seconds = seconds_since(start);
+    if (!shown || !ui.messages().empty() || !s.Conc_Mean[50].has_value()) return 1;
+    return report(seconds);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -154,6 +190,9 @@ int main(int argc, char* argv[]) {
         return refine();
     }
     if (mode == "step3") return step3_first_opening(argc, argv);
-    std::fprintf(stderr, "usage: tarvik_cold_start store | load <file> | launch <monotonic ns> | refine | refine-after-redraw | step3\n");
+    if (mode == "look") return first_look();
+    std::fprintf(stderr,
+                 "usage: tarvik_cold_start store | load <file> | launch <monotonic ns> | refine | refine-after-redraw "
+                 "| step3 | look\n");
     return 2;
 }

@@ -5,6 +5,7 @@
 
 #include "core/output/quick_results.h"
 #include "core/store/data_store.h"
+#include "forms/caption_width.h"
 #include "forms/fixed_pitch_font.h"
 #include "forms/form_manager.h"
 
@@ -19,7 +20,7 @@ constexpr double kColumnPitch = 3840, kLineWidth = 3615, kLinePitch = 240, kLine
 
 frm_AverConc::frm_AverConc(Program& program) : Form(program) {
     set_caption("Preview of aver. conc. (\u00B1 1 s.d.)");
-    set_client_size(7950, 6375);
+    set_client_size(kAverageWindowClientWidth, kAverageWindowClientHeight);
     const std::string family = fixed_pitch_family();
     for (int i = 1; i <= kPreviewLines; ++i) {
         const int column = (i - 1) / kLinesPerColumn, row = (i - 1) % kLinesPerColumn;
@@ -44,9 +45,13 @@ void frm_AverConc::Form_Activate() {
     new_results_ = false;
     const bool numbers_current = numbers_for_ == preview_origin(s);
     const int lines = preview_line_count(s);
-    const PreviewSize size = preview_window_size(lines);
+    const AverageWindowSize size = preview_window_size(lines);
+    if (size.designed_client) set_client_size(kAverageWindowClientWidth, kAverageWindowClientHeight);
     if (size.width) set_width(*size.width);
     if (size.height) set_height(*size.height);
+    // The title bar shows the whole caption, also over one column.
+    const double caption_needs = caption_width(caption());
+    if (width() < caption_needs) set_width(caption_needs);
     for (int i = 1; i <= lines; ++i) {
         lbl(i).set_visible(true);
         lbl(i).set_caption(numbers_current ? preview_line(s.Iso_Name[i], s.Conc_Mean[i], s.Conc_SD[i])

@@ -1,13 +1,14 @@
 // The average-concentration window: its lines and columns by the number of
-// isotopes, its size, the padded texts, lines wider than designed, that it
-// only reads the results, and the look from the U-Pb window.
+// isotopes, its size (also after a file of fewer isotopes), the padded
+// texts, lines wider than designed, that it only reads the results, and the
+// look from the U-Pb window.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "core/exports/average_preview.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/upb/stats_origin.h"
 #include "core/output/report.h"
@@ -17,10 +18,29 @@
 #include "output/frm4_output.h"
 #include "output/frm_aver_conc.h"
 #include "rejection/matrix_window_fixture.h"
+#include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
 
 namespace tarvik {
 namespace {
+
+int shown_lines(frm_AverConc& w) {
+    int shown = 0;
+    w.lbl.for_each([&shown](int, Label& line) { shown += line.visible() ? 1 : 0; });
+    return shown;
+}
+
+// Every shown line inside the window and whole. The lines are 255 twips
+// high at a pitch of 240, as designed: their transparent edges meet.
+void expect_lines_whole(frm_AverConc& w) {
+    w.lbl.for_each([&w](int i, Label& line) {
+        if (!line.visible()) return;
+        const TwipRect r = line.geometry();
+        EXPECT_LE(r.left + r.width, w.scale_width()) << i;
+        EXPECT_LE(r.top + r.height, w.scale_height()) << i;
+        testing::expect_caption_whole(line, "line " + std::to_string(i));
+    });
+}
 
 class AverConcWindow : public testing::FormsTest {
 protected:
@@ -39,24 +59,6 @@ protected:
         settle();
         return forms.get<frm_AverConc>();
     }
-
-    static int shown_lines(frm_AverConc& w) {
-        int shown = 0;
-        w.lbl.for_each([&shown](int, Label& line) { shown += line.visible() ? 1 : 0; });
-        return shown;
-    }
-
-    // Every shown line inside the window and whole. The lines are 255 twips
-    // high at a pitch of 240, as designed: their transparent edges meet.
-    static void expect_lines_whole(frm_AverConc& w) {
-        w.lbl.for_each([&w](int i, Label& line) {
-            if (!line.visible()) return;
-            const TwipRect r = line.geometry();
-            EXPECT_LE(r.left + r.width, w.scale_width()) << i;
-            EXPECT_LE(r.top + r.height, w.scale_height()) << i;
-            testing::expect_caption_whole(line, "line " + std::to_string(i));
-        });
-    }
 };
 
 TEST_F(AverConcWindow, TenIsotopesInOneColumn) {
@@ -67,9 +69,10 @@ TEST_F(AverConcWindow, TenIsotopesInOneColumn) {
     store->Conc_Mean[2] = ResultCell::no_column();
     frm_AverConc& w = show();
     EXPECT_EQ(w.caption(), "Preview of aver. conc. (\u00B1 1 s.d.)");
-    // The design's size, which holds these lines in the fonts the checks measure in.
+    // The design's height; wider than the design's 4200, so that the title
+    // bar holds the whole caption in the fonts the checks measure in.
     if (testing::host_fonts_measure_text()) {
-        EXPECT_EQ(w.width(), 4200);
+        EXPECT_EQ(w.width(), 4905);
         EXPECT_EQ(w.height(), 3000);
     }
     EXPECT_EQ(shown_lines(w), 10);
@@ -111,6 +114,38 @@ TEST_F(AverConcWindow, SizeByTheNumberOfLines) {
     EXPECT_EQ(three.lbl(60).caption(), " El60    600.3  \u00B1    7.5 ppm");
     expect_lines_whole(three);
     save_picture(three, "frm_AverConc-60");
+}
+
+// A file of 10 isotopes shrinks the window to one column. The next file's
+// lines all show: from 26 isotopes on the window takes its designed client
+// area, two columns of 25 lines, and above 50 the third column beside them.
+TEST_F(AverConcWindow, AfterTenIsotopesEveryLineOfTheNextFileShows) {
+    // The design gives the client width of two columns, the outer width of three.
+    struct Case {
+        int lines;
+        double width;
+        const char* last_line;
+    };
+    for (const Case c : {Case{26, 7950, " El26    260.3  \u00B1    3.3 ppm"},
+                         Case{45, 7950, " El45    450.3  \u00B1    5.6 ppm"},
+                         Case{50, 7950, " El50    500.3  \u00B1    6.3 ppm"},
+                         Case{60, 11880, " El60    600.3  \u00B1    7.5 ppm"}}) {
+        SCOPED_TRACE(c.lines);
+        isotopes(10);
+        show().hide();
+        settle();
+        isotopes(c.lines);
+        frm_AverConc& w = show();
+        EXPECT_EQ(shown_lines(w), c.lines);
+        EXPECT_EQ(w.scale_height(), 6375);
+        if (testing::host_fonts_measure_text()) EXPECT_EQ(c.lines > 50 ? w.width() : w.scale_width(), c.width);
+        EXPECT_EQ(w.lbl(c.lines).caption(), c.last_line);
+        expect_lines_whole(w);
+        testing::expect_whole_layout(w, std::to_string(c.lines) + " after 10");
+        save_picture(w, "frm_AverConc-" + std::to_string(c.lines) + "-after-10");
+        w.unload();
+        settle();
+    }
 }
 
 TEST_F(AverConcWindow, AtMostSeventyFiveLines) {
@@ -162,9 +197,65 @@ TEST_F(AverConcFromStep2, CalculatesThenShowsOrShowsNothingWhenACalculationFails
     EXPECT_EQ(store->Acc_Count[3], 12);
     frm_AverConc& w = forms.get<frm_AverConc>();
     EXPECT_TRUE(w.visible());
-    EXPECT_EQ(w.lbl(1).caption(), preview_line("Ca43", store->Conc_Mean[1], store->Conc_SD[1]));
+    EXPECT_EQ(w.lbl(1).caption(), " Ca43      ---  \u00B1    --- ppm");
     EXPECT_TRUE(w.lbl(3).visible());
     EXPECT_FALSE(w.lbl(4).visible());
+}
+
+// A session's 91500 export (10 isotopes) previewed, then the Temora zircon
+// of another session (26 isotopes, the widest of the real exports) loaded
+// and previewed in the same window: its two columns show whole.
+class AverConcOnRealExports : public testing::Step2Road {};
+
+TEST_F(AverConcOnRealExports, TheTwentySixIsotopesOfAZirconAfterTheTenOfAnother) {
+    if (!std::filesystem::exists(session_91500())) TARVIK_SKIP_UNLESS_CI("no real data at " + session_91500());
+    frm2_Time& w = preview_91500();
+    frm_AverConc& look = forms.get<frm_AverConc>();
+    EXPECT_EQ(shown_lines(look), 10);
+    save_picture(look, "aver-conc-91500-10");
+
+    w.cmdBack.click();
+    settle();
+    frm2_Time& temora = open_in_step2(realdata("agilent_counts_2014_Temora_spot6.csv"));
+    ASSERT_EQ(store->Num_Iso, 26);
+    mark_by_presses(temora, 5, 40, 55, 115);
+    preview(temora);
+    EXPECT_EQ(shown_lines(look), 26);
+    EXPECT_EQ(look.scale_height(), 6375);
+    EXPECT_EQ(look.lbl(26).geometry().top, 120);
+    std::vector<std::string> shown;
+    for (int i = 1; i <= 26; ++i) shown.push_back(look.lbl(i).caption());
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         " Li7       1.1  \u00B1    5.6 ppm",
+                         " Mg24      ---  \u00B1    --- ppm",
+                         " Al27      4.0  \u00B1    2.0 ppm",
+                         " Si29  71500.0  \u00B1  1000.0 ppm",
+                         " P31       ---  \u00B1    --- ppm",
+                         " Ca43    -81.3  \u00B1  547.1 ppm",
+                         " Ti49      ---  \u00B1    --- ppm",
+                         " Y89    2059.7  \u00B1  148.1 ppm",
+                         " La139     0.1  \u00B1    0.2 ppm",
+                         " Ce140     5.8  \u00B1    1.3 ppm",
+                         " Pr141     ---  \u00B1    --- ppm",
+                         " Nd146    11.1  \u00B1    3.9 ppm",
+                         " Sm147    16.2  \u00B1    3.9 ppm",
+                         " Eu153     4.4  \u00B1    1.3 ppm",
+                         " Gd157    78.0  \u00B1   11.0 ppm",
+                         " Tb159     ---  \u00B1    --- ppm",
+                         " Dy163     ---  \u00B1    --- ppm",
+                         " Ho165     ---  \u00B1    --- ppm",
+                         " Er166     ---  \u00B1    --- ppm",
+                         " Tm169     ---  \u00B1    --- ppm",
+                         " Yb172   717.1  \u00B1   65.6 ppm",
+                         " Lu175     ---  \u00B1    --- ppm",
+                         " Hf177     ---  \u00B1    --- ppm",
+                         " Pb206     ---  \u00B1    --- ppm",
+                         " Th232   327.6  \u00B1   30.1 ppm",
+                         " U238    667.2  \u00B1   58.0 ppm",
+                     }));
+    expect_lines_whole(look);
+    testing::expect_whole_layout(look, "Temora after 91500");
+    save_picture(look, "aver-conc-temora-26-after-91500-10");
 }
 
 // A mean and deviation of seven digits each run past the designed width of
@@ -208,12 +299,20 @@ TEST_F(AverConcFromUPb, ValuesNotComputedShowTheMarker) {
     ASSERT_TRUE(forms.is_loaded<frm_AverConc>());
     frm_AverConc& look = forms.get<frm_AverConc>();
     ASSERT_EQ(store->Num_Iso, 10);
-    for (int i = 1; i <= store->Num_Iso; ++i) {
-        EXPECT_EQ(look.lbl(i).caption(),
-                  preview_line(store->Iso_Name[i], ResultCell::no_column(), ResultCell::no_column()))
-            << i;
-    }
-    EXPECT_EQ(look.lbl(1).caption(), " Si29      ---  \u00B1    --- ppm");
+    std::vector<std::string> lines;
+    for (int i = 1; i <= store->Num_Iso; ++i) lines.push_back(look.lbl(i).caption());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         " Si29      ---  \u00B1    --- ppm",
+                         " Zr91      ---  \u00B1    --- ppm",
+                         " Zr96      ---  \u00B1    --- ppm",
+                         " Hf178     ---  \u00B1    --- ppm",
+                         " Pb204     ---  \u00B1    --- ppm",
+                         " Pb206     ---  \u00B1    --- ppm",
+                         " Pb207     ---  \u00B1    --- ppm",
+                         " Pb208     ---  \u00B1    --- ppm",
+                         " Th232     ---  \u00B1    --- ppm",
+                         " U238      ---  \u00B1    --- ppm",
+                     }));
     EXPECT_TRUE(statistics_current(*store));
     testing::expect_whole_layout(look, "the look from the U-Pb window");
     save_picture(look, "aver-conc-upb-91500");

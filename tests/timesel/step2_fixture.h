@@ -1,11 +1,13 @@
 #pragma once
 // Step 2 of the trace-element road reached as the user reaches it from the
 // start kit: example-1.csv, OK, Ca43 as internal standard, Next; or another
-// export chosen in Step 1, and the intervals marked by presses.
+// export chosen in Step 1, the intervals marked by presses and previewed.
 
+#include <filesystem>
 #include <string>
 
 #include "core/store/data_store.h"
+#include "output/frm_aver_conc.h"
 #include "setup/frm_missing_iso.h"
 #include "setup/trace_fixture.h"
 #include "timesel/frm2_time.h"
@@ -58,6 +60,32 @@ protected:
         press_slice(w, blank_end, Qt::RightButton, Qt::ShiftModifier);
         press_slice(w, sel_start);
         press_slice(w, sel_end, Qt::RightButton);
+    }
+
+    // Step 2 brought to the front and its Preview pressed: the average window.
+    frm_AverConc& preview(frm2_Time& w) {
+        w.show();
+        settle();
+        w.cmdShowConc.click();
+        settle();
+        return forms.get<frm_AverConc>();
+    }
+
+    // A session's export among the real data.
+    static std::string realdata(const char* name) {
+        return (std::filesystem::path(TARVIK_REALDATA_DIR) / name).string();
+    }
+
+    // The 91500 export of a 2015 session (10 isotopes) from Step 1 into
+    // Step 2, its blank 5-40 and its signal 65-130 marked by presses, and
+    // previewed.
+    static std::string session_91500() { return realdata("agilent_cps_2015_91500_spot9.csv"); }
+    frm2_Time& preview_91500() {
+        start(0);
+        frm2_Time& w = open_in_step2(session_91500());
+        mark_by_presses(w, 5, 40, 65, 130);
+        preview(w);
+        return w;
     }
 
     // The intervals the kit's README states for its example: the signal

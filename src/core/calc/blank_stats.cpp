@@ -7,20 +7,20 @@
 
 namespace tarvik {
 
-bool Calc_Blank(DataStore& store, Ui& ui) {
-    if (store.Method == 0 && store.Blank_From_Data != 1) return false;
-    if (!blank_long_enough(store)) {
+bool Calc_Blank(const DataStore& data, BlankValues& blank, Ui& ui) {
+    if (data.Method == 0 && data.Blank_From_Data != 1) return false;
+    if (!blank_long_enough(data)) {
         show_warning(ui, "The selected blank interval is too short.");
         return false;
     }
-    const auto range = blank_range(store);
-    const int num_iso = store.Num_Iso;
+    const auto range = blank_range(data);
+    const int num_iso = data.Num_Iso;
     const int n = range->count();
 
     // Each column's blank slices lie next to each other in the table.
     int noisy = 0;
     for (int i = 1; i <= num_iso; ++i) {
-        const auto counts = cells_of(store.Counts, i, *range);
+        const auto counts = cells_of(data.Counts, i, *range);
         double sum = 0.0;
         for (const double c : counts) sum += c;
         const double mean = zero_stand_in(sum / n, kZeroDeviationStandIn);
@@ -30,10 +30,10 @@ bool Calc_Blank(DataStore& store, Ui& ui) {
         const double sd = zero_stand_in(*sample_sd(sum_sq, n), kZeroDeviationStandIn);
         for (const double c : counts)
             if (std::fabs(mean - c) > 3.0 * sd) ++noisy;
-        store.Blank_Mean[i] = mean;
-        store.Blank_SD[i] = sd;
+        blank.Blank_Mean[i] = mean;
+        blank.Blank_SD[i] = sd;
     }
-    store.Noisy_Blank_Count = noisy;
+    blank.Noisy_Blank_Count = noisy;
     return true;
 }
 

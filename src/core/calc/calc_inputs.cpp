@@ -11,12 +11,6 @@ std::optional<SliceRange> interval_within_data(const OptInt& start, const OptInt
     return range;
 }
 
-int usable_internal_standard(const DataStore& store, int i) {
-    const int is = store.Iso_IS[i];
-    if (is < 1 || is > store.Num_Iso || !store.Blank_Mean[is]) return 0;
-    return is;
-}
-
 void report_result_failure(Ui& ui, const std::string& what_failed) {
     show_warning(ui,
                  what_failed +

@@ -1,7 +1,8 @@
 #pragma once
 // What the calculations of the trace-element and U-Pb roads read alike from
 // the store: the intervals as slice ranges within the data, the processing
-// type, the internal standard of a column; and the message of a failed result.
+// type, whether a column has a blank-corrected signal; and the message of a
+// failed result.
 
 #include <optional>
 #include <span>
@@ -58,13 +59,10 @@ inline bool creates_reference_file(const DataStore& store) {
 
 // Column i has a blank-corrected signal of its own: it has a blank value, or
 // a reference file is being made (which needs none).
-inline bool has_net_signal(const DataStore& store, int i) {
-    return store.Blank_Mean[i].has_value() || creates_reference_file(store);
+inline bool has_net_signal(const DataStore& store, const BlankValues& blank, int i) {
+    return blank.Blank_Mean[i].has_value() || creates_reference_file(store);
 }
-
-// The data column of the internal standard of column i when it is a column
-// of the data with a blank value; 0 otherwise.
-int usable_internal_standard(const DataStore& store, int i);
+inline bool has_net_signal(const DataStore& store, int i) { return has_net_signal(store, store, i); }
 
 // The failure message of a trace-element result: `what_failed`, then the
 // hint shared by all of them.

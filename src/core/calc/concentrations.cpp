@@ -29,10 +29,10 @@ ResultCell finite_or_no_column(double value) {
 // One column of the selection as the results read it; each table's cells of
 // the column lie next to each other.
 struct ColumnCells {
-    ColumnCells(const DataStore& store, int i, const SliceRange& sel)
-        : net(cells_of(store.Net_Counts, i, sel)),
-          raw(cells_of(store.Counts, i, sel)),
-          rejected(cells_of(store.Rej_Matrix, i, sel)) {}
+    ColumnCells(const TraceChain& chain, int i, const SliceRange& sel)
+        : net(cells_of(std::as_const(chain.results.Net_Counts), i, sel)),
+          raw(cells_of(chain.data.Counts, i, sel)),
+          rejected(cells_of(chain.data.Rej_Matrix, i, sel)) {}
     std::span<const double> net, raw;
     std::span<const unsigned char> rejected;  // 1 = rejected in Step 3
     bool accepted(std::size_t k) const { return rejected[k] != 1; }
@@ -49,26 +49,28 @@ struct AcceptedSums {
 };
 
 // Every road: the means of the accepted slices.
-void store_accepted_means(DataStore& store, int i, const AcceptedSums& sums) {
+void store_accepted_means(const TraceChain& chain, int i, const AcceptedSums& sums) {
+    TraceResults& results = chain.results;
     const int n = sums.accepted;
-    if (n == 0 || !has_net_signal(store, i)) {
-        store.Acc_Mean_Cps[i] = store.Acc_Mean_Raw[i] = store.Acc_Mean_IIS[i] = ResultCell::no_column();
+    if (n == 0 || !has_net_signal(chain.data, results, i)) {
+        results.Acc_Mean_Cps[i] = results.Acc_Mean_Raw[i] = results.Acc_Mean_IIS[i] = ResultCell::no_column();
         return;
     }
-    store.Acc_Mean_Cps[i] = ResultCell::number(sums.net / n);
-    store.Acc_Mean_Raw[i] = ResultCell::number(sums.raw / n);
-    if (store.Process_Data_File != 1)
-        store.Acc_Mean_IIS[i] = ResultCell::number(0.0);
+    results.Acc_Mean_Cps[i] = ResultCell::number(sums.net / n);
+    results.Acc_Mean_Raw[i] = ResultCell::number(sums.raw / n);
+    if (chain.data.Process_Data_File != 1)
+        results.Acc_Mean_IIS[i] = ResultCell::number(0.0);
     else
-        store.Acc_Mean_IIS[i] =
+        results.Acc_Mean_IIS[i] =
             sums.ratios > 0 ? finite_or_no_column(sums.ratio / sums.ratios) : ResultCell::no_column();
 }
 
 // Reference-file roads: the accepted means and the spread of the accepted
 // cps, stored with the file.
-void accepted_cps(DataStore& store, const SliceRange& sel) {
-    for (int i = 1; i <= store.Num_Iso; ++i) {
-        const ColumnCells column(store, i, sel);
+void accepted_cps(const TraceChain& chain, const SliceRange& sel) {
+    TraceResults& results = chain.results;
+    for (int i = 1; i <= chain.data.Num_Iso; ++i) {
+        const ColumnCells column(chain, i, sel);
         AcceptedSums sums;
         for (std::size_t k = 0; k < column.net.size(); ++k) {
             if (!column.accepted(k)) continue;
@@ -76,17 +78,17 @@ void accepted_cps(DataStore& store, const SliceRange& sel) {
             sums.net += column.net[k];
             sums.raw += column.raw[k];
         }
-        store_accepted_means(store, i, sums);
+        store_accepted_means(chain, i, sums);
         std::optional<double> sd;
-        if (store.Acc_Mean_Cps[i].has_value()) {
-            const double mean = store.Acc_Mean_Cps[i].value();
+        if (results.Acc_Mean_Cps[i].has_value()) {
+            const double mean = results.Acc_Mean_Cps[i].value();
             double sum_sq = 0.0;
             for (std::size_t k = 0; k < column.net.size(); ++k)
                 if (column.accepted(k)) sum_sq += (column.net[k] - mean) * (column.net[k] - mean);
             sd = sample_sd(sum_sq, sums.accepted);
         }
-        store.Acc_SD_Cps[i] = sd ? ResultCell::number(*sd) : ResultCell::no_column();
-        store.Acc_SE_Cps[i] = sd ? ResultCell::number(*sd / std::sqrt(sums.accepted)) : ResultCell::no_column();
+        results.Acc_SD_Cps[i] = sd ? ResultCell::number(*sd) : ResultCell::no_column();
+        results.Acc_SE_Cps[i] = sd ? ResultCell::number(*sd / std::sqrt(sums.accepted)) : ResultCell::no_column();
     }
 }
 
@@ -105,25 +107,27 @@ struct Calibration {
 
 bool is_positive(const OptDouble& value) { return value && *value > 0.0; }
 
-std::optional<Calibration> calibration_of(const DataStore& store, int i) {
-    const int is = usable_internal_standard(store, i);
-    if (store.Iso_Missing[i] == 1 || is == 0 || store.Iso_Missing[is] == 1 || !store.Blank_Mean[i]) return {};
-    const OptDouble &stc = store.Iso_Stc_Conc[i], &stm = store.Iso_Stm_Val[i];
-    const OptDouble &stc_is = store.Iso_Stc_Conc[is], &stm_is = store.Iso_Stm_Val[is];
+std::optional<Calibration> calibration_of(const TraceChain& chain, int i) {
+    const IsoRef& columns = chain.columns;
+    const int is = usable_internal_standard(chain, i);
+    if (columns.Iso_Missing[i] == 1 || is == 0 || columns.Iso_Missing[is] == 1 || !chain.results.Blank_Mean[i])
+        return {};
+    const OptDouble &stc = columns.Iso_Stc_Conc[i], &stm = columns.Iso_Stm_Val[i];
+    const OptDouble &stc_is = columns.Iso_Stc_Conc[is], &stm_is = columns.Iso_Stm_Val[is];
     if (!stc || !stm || !stc_is || !stm_is || *stm == 0.0 || *stc_is == 0.0) return {};
     Calibration cal;
     cal.is = is;
-    cal.factor = (*stc / *stm) * (store.Iso_IS_Conc[i] * *stm_is) / *stc_is;
+    cal.factor = (*stc / *stm) * (columns.Iso_IS_Conc[i] * *stm_is) / *stc_is;
     if (!std::isfinite(cal.factor)) return {};
 
-    const double c_is = store.Iso_IS_Conc[i];
-    const OptDouble &d = store.Dwell[i], &d_is = store.Dwell[is];
+    const double c_is = columns.Iso_IS_Conc[i];
+    const OptDouble &d = chain.data.Dwell[i], &d_is = chain.data.Dwell[is];
     if (is_positive(d) && is_positive(d_is) && *stc != 0.0 && *stm_is != 0.0 && c_is != 0.0) {
         const double t3 = 1.0 / (*stm * *d);
         const double t4 = 1.0 / (*stm_is * *d_is);
-        const double t5 = std::pow(store.Iso_Stc_Err[i].value_or(0.0) / *stc, 2);
-        const double t6 = std::pow(store.Iso_Stc_Err[is].value_or(0.0) / *stc_is, 2);
-        const double t7 = std::pow(store.Iso_IS_Err[i] / c_is, 2);
+        const double t5 = std::pow(columns.Iso_Stc_Err[i].value_or(0.0) / *stc, 2);
+        const double t6 = std::pow(columns.Iso_Stc_Err[is].value_or(0.0) / *stc_is, 2);
+        const double t7 = std::pow(columns.Iso_IS_Err[i] / c_is, 2);
         cal.column_terms = t3 + t4 + t5 + t6 + t7;
     }
     return cal;
@@ -139,14 +143,14 @@ struct StandardColumn {
 
 using Calibrations = IsoArray<std::optional<Calibration>>;
 
-IsoArray<StandardColumn> standard_columns(const DataStore& store, const SliceRange& sel, const Calibrations& cal) {
+IsoArray<StandardColumn> standard_columns(const TraceChain& chain, const SliceRange& sel, const Calibrations& cal) {
     IsoArray<StandardColumn> standards{};
     IsoArray<bool> used{};
-    for (int i = 1; i <= store.Num_Iso; ++i) {
+    for (int i = 1; i <= chain.data.Num_Iso; ++i) {
         if (!cal[i]) continue;
         const int is = cal[i]->is;
         StandardColumn& standard = standards[is];
-        const auto net = cells_of(store.Net_Counts, is, sel);
+        const auto net = cells_of(std::as_const(chain.results.Net_Counts), is, sel);
         if (!used[is]) {
             used[is] = true;
             double sum = 0.0;
@@ -156,7 +160,7 @@ IsoArray<StandardColumn> standard_columns(const DataStore& store, const SliceRan
         if (cal[i]->column_terms && standard.counting_term.empty()) {
             standard.counting_term.resize(net.size());
             for (std::size_t k = 0; k < net.size(); ++k)
-                standard.counting_term[k] = 1.0 / (net[k] * *store.Dwell[is]);
+                standard.counting_term[k] = 1.0 / (net[k] * *chain.data.Dwell[is]);
         }
     }
     return standards;
@@ -166,9 +170,10 @@ IsoArray<StandardColumn> standard_columns(const DataStore& store, const SliceRan
 // limit and agreement of one column of the processed data file.
 class ColumnConcentrations {
 public:
-    ColumnConcentrations(DataStore& store, const SliceRange& sel, const Calibrations& cal,
+    ColumnConcentrations(const TraceChain& chain, const SliceRange& sel, const Calibrations& cal,
                          const IsoArray<StandardColumn>& standards)
-        : store_(store),
+        : chain_(chain),
+          results_(chain.results),
           sel_(sel),
           cal_(cal),
           standards_(standards),
@@ -177,23 +182,24 @@ public:
           median_work_(thread_scratch(2, static_cast<std::size_t>(sel.count()))) {}
 
     void compute(int i) {
-        const ColumnCells column(store_, i, sel_);
+        const ColumnCells column(chain_, i, sel_);
         const AcceptedSums sums = sum_and_form_slices(i, column);
-        store_accepted_means(store_, i, sums);
+        store_accepted_means(chain_, i, sums);
         mean_and_median(i, column);
         slices_and_spread(i, column);
         detection_limit(i);
         const auto r = sums.agreement.count() > 2 ? sums.agreement.r() : std::nullopt;
-        store_.Conc_R2_IS[i] = r ? ResultCell::number(read_number(format_number(std::copysign(*r * *r, *r), "0.00")))
-                                 : ResultCell::no_column();
+        results_.Conc_R2_IS[i] = r ? ResultCell::number(read_number(format_number(std::copysign(*r * *r, *r), "0.00")))
+                                   : ResultCell::no_column();
     }
 
 private:
     // The accepted sums, and the per-slice concentrations from the same
     // ratios into slice_conc_ (NaN where a slice has none).
     AcceptedSums sum_and_form_slices(int i, const ColumnCells& column) {
-        const int is = usable_internal_standard(store_, i);
-        const auto net_is = is != 0 ? cells_of(store_.Net_Counts, is, sel_) : std::span<const double>{};
+        const int is = usable_internal_standard(chain_, i);
+        const auto net_is =
+            is != 0 ? cells_of(std::as_const(results_.Net_Counts), is, sel_) : std::span<const double>{};
         const double factor = cal_[i] ? cal_[i]->factor : kNoConcentration;
         // The ratio of every slice first, in a loop without branches that
         // the compiler runs two slices at a time.
@@ -225,11 +231,11 @@ private:
     void mean_and_median(int i, const ColumnCells& column) {
         const std::optional<Calibration>& cal = cal_[i];
         if (!cal) {
-            store_.Conc_Mean[i] = store_.Conc_Median[i] = ResultCell::no_column();
+            results_.Conc_Mean[i] = results_.Conc_Median[i] = ResultCell::no_column();
             return;
         }
-        const ResultCell& mean_ratio = store_.Acc_Mean_IIS[i];
-        store_.Conc_Mean[i] =
+        const ResultCell& mean_ratio = results_.Acc_Mean_IIS[i];
+        results_.Conc_Mean[i] =
             mean_ratio.has_value()
                 ? finite_or_no_column(zero_stand_in(mean_ratio.value() * cal->factor, kZeroConcentrationStandIn))
                 : ResultCell::no_column();
@@ -237,39 +243,42 @@ private:
         // without signal on average gives no median.
         const double mean_is_cps = standards_[cal->is].mean_cps;
         const auto median = mean_is_cps > 0.0 ? selection_median(i, column.net) : std::nullopt;
-        store_.Conc_Median[i] =
+        results_.Conc_Median[i] =
             median ? finite_or_no_column(*median / mean_is_cps * cal->factor) : ResultCell::no_column();
     }
 
-    // The median of the column's selected cps, reused while they are the
-    // values it was taken of, bit for bit.
+    // The median of the column's selected cps, kept with the values it was
+    // taken of and reused while they are the same, bit for bit.
     std::optional<double> selection_median(int i, std::span<const double> net) {
-        KeptMedian& kept = store_.Kept_Median[i];
+        KeptMedian& kept = results_.Kept_Median[i];
         if (kept.values.size() == net.size() && std::memcmp(kept.values.data(), net.data(), net.size_bytes()) == 0)
             return kept.median;
-        kept.values.assign(net.begin(), net.end());
         std::copy(net.begin(), net.end(), median_work_.begin());
-        kept.median = median_of(median_work_);
-        return kept.median;
+        const std::optional<double> median = median_of(median_work_);
+        if (!chain_.slice_tables) return median;
+        kept.values.assign(net.begin(), net.end());
+        kept.median = median;
+        return median;
     }
 
     // The per-slice concentrations and their errors; the spread of the
     // concentrations above 0.
     void slices_and_spread(int i, const ColumnCells& column) {
-        const auto conc = cells_of(store_.Conc_Slice, i, sel_);
-        const auto err = cells_of(store_.Conc_Slice_Err, i, sel_);
+        const auto conc = cells_of(results_.Conc_Slice, i, sel_);
+        const auto err = cells_of(results_.Conc_Slice_Err, i, sel_);
         const std::optional<Calibration>& cal = cal_[i];
+        const bool tables = chain_.slice_tables;
         if (!cal) {
-            std::fill(conc.begin(), conc.end(), ResultCell::no_column());
-            std::fill(err.begin(), err.end(), ResultCell::no_column());
-            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
+            if (tables) std::fill(conc.begin(), conc.end(), ResultCell::no_column());
+            if (tables) std::fill(err.begin(), err.end(), ResultCell::no_column());
+            results_.Conc_SD[i] = results_.Conc_SE[i] = results_.Conc_Rel_Err[i] = ResultCell::no_column();
             return;
         }
         // Every slice is computed and the unusable ones are marked after: a
         // loop without branches, which the compiler runs two slices at a time.
         if (cal->column_terms) {
             const std::vector<double>& standard_term = standards_[cal->is].counting_term;
-            const double dwell = *store_.Dwell[i], column_terms = *cal->column_terms;
+            const double dwell = *chain_.data.Dwell[i], column_terms = *cal->column_terms;
             for (std::size_t k = 0; k < slice_conc_.size(); ++k) {
                 const double c = slice_conc_[k];
                 const double own_term = 1.0 / (column.net[k] * dwell);
@@ -279,46 +288,48 @@ private:
         }
         // The cells and the spread of the concentrations above 0 from the
         // mean, in one pass; its sum runs beside the writes.
-        const bool spread = store_.Conc_Mean[i].has_value();
-        const double mean = spread ? store_.Conc_Mean[i].value() : 0.0;
+        const bool spread = results_.Conc_Mean[i].has_value();
+        const double mean = spread ? results_.Conc_Mean[i].value() : 0.0;
         double sum_sq = 0.0;
         int summed = 0;
         for (std::size_t k = 0; k < slice_conc_.size(); ++k) {
             const double c = slice_conc_[k];
-            conc[k] = ResultCell::number(c);
+            if (tables) conc[k] = ResultCell::number(c);
             if (!(c > 0.0)) {
-                err[k] = ResultCell::no_value();
+                if (tables) err[k] = ResultCell::no_value();
                 continue;
             }
-            err[k] = cal->column_terms ? ResultCell::number(slice_err_[k]) : ResultCell::no_column();
+            if (tables) err[k] = cal->column_terms ? ResultCell::number(slice_err_[k]) : ResultCell::no_column();
             sum_sq += (c - mean) * (c - mean);
             ++summed;
         }
         if (!spread) {
-            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
+            results_.Conc_SD[i] = results_.Conc_SE[i] = results_.Conc_Rel_Err[i] = ResultCell::no_column();
             return;
         }
         const auto sd = sample_sd(sum_sq, summed);
         if (!sd) {
-            store_.Conc_SD[i] = store_.Conc_SE[i] = store_.Conc_Rel_Err[i] = ResultCell::no_column();
+            results_.Conc_SD[i] = results_.Conc_SE[i] = results_.Conc_Rel_Err[i] = ResultCell::no_column();
             return;
         }
-        store_.Conc_SD[i] = ResultCell::number(*sd);
-        store_.Conc_SE[i] = ResultCell::number(*sd / std::sqrt(summed));
-        store_.Conc_Rel_Err[i] = finite_or_no_column(std::floor(100.0 * *sd / mean + 0.5));
+        results_.Conc_SD[i] = ResultCell::number(*sd);
+        results_.Conc_SE[i] = ResultCell::number(*sd / std::sqrt(summed));
+        results_.Conc_Rel_Err[i] = finite_or_no_column(std::floor(100.0 * *sd / mean + 0.5));
     }
 
     void detection_limit(int i) {
-        const OptDouble &blank = store_.Blank_Mean[i], &stc = store_.Iso_Stc_Conc[i], &stm = store_.Iso_Stm_Val[i];
-        if (store_.Iso_Missing[i] == 1 || !blank || !stc || !stm || *stm - *blank == 0.0) {
-            store_.Conc_LoD[i] = "---";
+        const IsoRef& columns = chain_.columns;
+        const OptDouble &blank = results_.Blank_Mean[i], &stc = columns.Iso_Stc_Conc[i], &stm = columns.Iso_Stm_Val[i];
+        if (columns.Iso_Missing[i] == 1 || !blank || !stc || !stm || *stm - *blank == 0.0) {
+            results_.Conc_LoD[i] = "---";
             return;
         }
-        const double limit = *stc * (*blank + 3.0 * store_.Blank_SD[i]) / (*stm - *blank);
-        store_.Conc_LoD[i] = std::isfinite(limit) ? detection_limit_text(limit) : "---";
+        const double limit = *stc * (*blank + 3.0 * results_.Blank_SD[i]) / (*stm - *blank);
+        results_.Conc_LoD[i] = std::isfinite(limit) ? detection_limit_text(limit) : "---";
     }
 
-    DataStore& store_;
+    const TraceChain& chain_;
+    TraceResults& results_;
     const SliceRange& sel_;
     const Calibrations& cal_;
     const IsoArray<StandardColumn>& standards_;
@@ -337,30 +348,31 @@ std::string detection_limit_text(double limit) {
     return general_number_text(limit);
 }
 
-bool Calc_Concentrations(DataStore& store, Ui& ui) {
-    const auto sel = statistics_selection(store);
+bool Calc_Concentrations(const TraceChain& chain, Ui& ui) {
+    const DataStore& data = chain.data;
+    const auto sel = statistics_selection(data);
     if (!sel) {
         report_result_failure(ui, "Error occurred while calculating the results.");
         return false;
     }
-    if (store.Process_Data_File != 1) {
-        accepted_cps(store, *sel);
+    if (data.Process_Data_File != 1) {
+        accepted_cps(chain, *sel);
         return true;
     }
     Calibrations cal{};
     int computed = 0;
-    for (int i = 1; i <= store.Num_Iso; ++i) {
-        cal[i] = calibration_of(store, i);
+    for (int i = 1; i <= data.Num_Iso; ++i) {
+        cal[i] = calibration_of(chain, i);
         if (cal[i]) ++computed;
     }
-    const IsoArray<StandardColumn> standards = standard_columns(store, *sel, cal);
+    const IsoArray<StandardColumn> standards = standard_columns(chain, *sel, cal);
     // Each column on its own, on all cores.
-    parallel_columns(store.Num_Iso, static_cast<std::size_t>(sel->count()), kConcentrationsCellTime,
-                     [&](unsigned, int i) { ColumnConcentrations(store, *sel, cal, standards).compute(i); });
-    store.Num_Iso_Calc = computed;
+    parallel_columns(data.Num_Iso, static_cast<std::size_t>(sel->count()), kConcentrationsCellTime,
+                     [&](unsigned, int i) { ColumnConcentrations(chain, *sel, cal, standards).compute(i); });
+    chain.results.Num_Iso_Calc = computed;
     // The first internal standard shows the given error of its concentration.
-    const int is1 = store.IS_Index1;
-    if (is1 >= 1 && is1 <= store.Num_Iso && cal[is1]) store.Conc_SD[is1] = ResultCell::number(store.IS_Err1);
+    const int is1 = chain.first_standard;
+    if (is1 >= 1 && is1 <= data.Num_Iso && cal[is1]) chain.results.Conc_SD[is1] = ResultCell::number(data.IS_Err1);
     return true;
 }
 

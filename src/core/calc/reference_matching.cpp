@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/calc/isotope_recognition.h"
+
 namespace tarvik {
 
 namespace {
@@ -16,6 +18,16 @@ struct InternalStandard {
     double conc;
     double err;
 };
+using InternalStandards = std::array<InternalStandard, 3>;
+
+// The three internal standards of Step 1 at the data columns given.
+InternalStandards standards_at(const DataStore& store, const std::array<int, 3>& index) {
+    return {{
+        {index[0], &store.IS_Name1, store.IS_Conc1, store.IS_Err1},
+        {index[1], &store.IS_Name2, store.IS_Conc2, store.IS_Err2},
+        {index[2], &store.IS_Name3, store.IS_Conc3, store.IS_Err3},
+    }};
+}
 
 // The mass number of a column: all the digits of its name, in their order.
 double mass_of(const std::string& name) {
@@ -26,8 +38,7 @@ double mass_of(const std::string& name) {
 }
 
 // The internal standard (1-based) that normalises column i, or none.
-std::optional<int> chosen_standard(const DataStore& store, int i, int used,
-                                   const std::array<InternalStandard, 3>& standards) {
+std::optional<int> chosen_standard(const DataStore& store, int i, int used, const InternalStandards& standards) {
     // By mass boundaries (0) or by the periodic table (1); any other value assigns none.
     const double period = store.setPeriod.num();
     if (period == 0.0) {
@@ -49,29 +60,24 @@ std::optional<int> chosen_standard(const DataStore& store, int i, int used,
     return chosen;
 }
 
-void assign_internal_standards(DataStore& store) {
-    const std::array<InternalStandard, 3> standards{{
-        {store.IS_Index1, &store.IS_Name1, store.IS_Conc1, store.IS_Err1},
-        {store.IS_Index2, &store.IS_Name2, store.IS_Conc2, store.IS_Err2},
-        {store.IS_Index3, &store.IS_Name3, store.IS_Conc3, store.IS_Err3},
-    }};
+void assign_internal_standards(const DataStore& store, const InternalStandards& standards, IsoRef& columns) {
     const int used = static_cast<int>(std::clamp<long long>(store.setISnum.whole(), 1, 3));
-    store.Missing_In_IS.clear();
+    columns.Missing_In_IS.clear();
     for (int i = 1; i <= store.Num_Iso; ++i) {
-        store.Iso_IS[i] = 0;
-        store.Iso_IS_Conc[i] = 0.0;
-        store.Iso_IS_Err[i] = 0.0;
+        columns.Iso_IS[i] = 0;
+        columns.Iso_IS_Conc[i] = 0.0;
+        columns.Iso_IS_Err[i] = 0.0;
         const auto k = chosen_standard(store, i, used, standards);
         if (k) {
             const InternalStandard& standard = standards[*k - 1];
             if (standard.index >= 1 && standard.index <= store.Num_Iso) {
-                store.Iso_IS[i] = standard.index;
-                store.Iso_IS_Conc[i] = standard.conc;
-                store.Iso_IS_Err[i] = standard.err;
+                columns.Iso_IS[i] = standard.index;
+                columns.Iso_IS_Conc[i] = standard.conc;
+                columns.Iso_IS_Err[i] = standard.err;
             }
         }
-        if (store.Iso_IS[i] == 0 && store.Process_Data_File == 1)
-            store.Missing_In_IS += store.Iso_Name[i] + kListSeparator;
+        if (columns.Iso_IS[i] == 0 && store.Process_Data_File == 1)
+            columns.Missing_In_IS += store.Iso_Name[i] + kListSeparator;
     }
 }
 
@@ -86,32 +92,54 @@ std::optional<int> last_matching_record(const std::array<std::string, N>& names,
     return found;
 }
 
-void align_reference_tables(DataStore& store) {
+void align_reference_tables(const DataStore& store, IsoRef& columns, BlankValues& blank) {
     for (int i = 1; i <= store.Num_Iso; ++i) {
         const std::string& name = store.Iso_Name[i];
         const std::string& norm = store.Iso_Norm[i];
 
-        store.Iso_Stc_Conc[i].reset();
-        store.Iso_Stc_Err[i].reset();
+        columns.Iso_Stc_Conc[i].reset();
+        columns.Iso_Stc_Err[i].reset();
         if (const auto k = last_matching_record(store.Stc_Iso, store.Stc_Count, name, &norm)) {
-            store.Iso_Stc_Conc[i] = store.Stc_Conc[*k];
-            store.Iso_Stc_Err[i] = store.Stc_Err[*k];
+            columns.Iso_Stc_Conc[i] = store.Stc_Conc[*k];
+            columns.Iso_Stc_Err[i] = store.Stc_Err[*k];
         }
 
-        store.Iso_Stm_Val[i].reset();
-        store.Iso_Stm_Err[i].reset();
+        columns.Iso_Stm_Val[i].reset();
+        columns.Iso_Stm_Err[i].reset();
         if (const auto k = last_matching_record(store.Stm_Iso, store.Stm_Count, name, &norm)) {
-            store.Iso_Stm_Val[i] = store.Stm_Val[*k];
-            store.Iso_Stm_Err[i] = store.Stm_Err[*k];
+            columns.Iso_Stm_Val[i] = store.Stm_Val[*k];
+            columns.Iso_Stm_Err[i] = store.Stm_Err[*k];
         }
 
         // The blank file is matched on the heading alone; its SD is only ever overwritten.
-        store.Blank_Mean[i].reset();
+        blank.Blank_Mean[i].reset();
         if (const auto k = last_matching_record(store.Blk_Iso, store.Blk_Count, name, nullptr)) {
-            store.Blank_Mean[i] = store.Blk_Val[*k];
-            store.Blank_SD[i] = store.Blk_Err[*k];
+            blank.Blank_Mean[i] = store.Blk_Val[*k];
+            blank.Blank_SD[i] = store.Blk_Err[*k];
         }
     }
+}
+
+// A reference file that column i needs a value from, whether it lacks the
+// value, and the list of the columns it lacks.
+struct ReferenceGap {
+    bool missing;
+    std::string IsoRef::*list;
+    const char* file;
+};
+
+std::array<ReferenceGap, 3> reference_gaps(const DataStore& store, const IsoRef& columns, const BlankValues& blank,
+                                           int i) {
+    return {{
+        {!columns.Iso_Stc_Conc[i], &IsoRef::Missing_In_Stc, "Standard Composition File"},
+        {!columns.Iso_Stm_Val[i], &IsoRef::Missing_In_Stm, "Standard Measurement File"},
+        {store.Blank_From_Data == 0 && !blank.Blank_Mean[i], &IsoRef::Missing_In_Blk, "Blank File"},
+    }};
+}
+
+// A processed data file needs an internal standard for every column.
+bool lacks_standard(const DataStore& store, const IsoRef& columns, int i) {
+    return store.Process_Data_File == 1 && columns.Iso_IS[i] == 0;
 }
 
 // Lists the columns each reference file lacks; false after reporting a first
@@ -123,31 +151,20 @@ bool check_reference_values(DataStore& store, Ui& ui) {
     store.Missing_In_Dwe.clear();
     for (int i = 1; i <= store.Num_Iso; ++i) {
         store.Iso_Missing[i] = 0;
-        struct Check {
-            bool applies;
-            bool missing;
-            std::string* list;
-            const char* file;
-        };
-        const Check checks[] = {
-            {true, !store.Iso_Stc_Conc[i], &store.Missing_In_Stc, "Standard Composition File"},
-            {true, !store.Iso_Stm_Val[i], &store.Missing_In_Stm, "Standard Measurement File"},
-            {store.Blank_From_Data == 0, !store.Blank_Mean[i], &store.Missing_In_Blk, "Blank File"},
-        };
-        for (const Check& check : checks) {
-            if (!check.applies || !check.missing) continue;
+        for (const ReferenceGap& gap : reference_gaps(store, store, store, i)) {
+            if (!gap.missing) continue;
             // Only a processed data file needs its internal standard in the
             // reference files; making a reference file asks for none.
             if (store.Process_Data_File == 1 && i == store.IS_Index1) {
                 show_warning(ui, "The selected internal standard (" + store.Iso_Name[i] + ") is not present in the " +
-                                     check.file + ".");
+                                     gap.file + ".");
                 store.Dwell_Warn_Accepted = true;
                 return false;
             }
-            *check.list += store.Iso_Name[i] + kListSeparator;
+            store.*gap.list += store.Iso_Name[i] + kListSeparator;
             store.Iso_Missing[i] = 1;
         }
-        if (store.Process_Data_File == 1 && store.Iso_IS[i] == 0) store.Iso_Missing[i] = 1;
+        if (lacks_standard(store, store, i)) store.Iso_Missing[i] = 1;
         if (store.Dwell_From_File == 1 && !store.Dwell[i]) store.Missing_In_Dwe += store.Iso_Name[i] + kListSeparator;
     }
     return true;
@@ -165,14 +182,27 @@ WindowAfterMatching window_after_missing_lists(const DataStore& store) {
 }  // namespace
 
 WindowAfterMatching Match_Ref_Files(DataStore& store, Ui& ui) {
-    assign_internal_standards(store);
+    assign_internal_standards(store, standards_at(store, {store.IS_Index1, store.IS_Index2, store.IS_Index3}), store);
     if (!store.Dwell_Warn_Accepted) {
-        align_reference_tables(store);
+        align_reference_tables(store, store, store);
         if (!check_reference_values(store, ui)) return WindowAfterMatching::StayInStep1;
         if (!store.Missing_In_Dwe.empty() && store.Process_Data_File == 1) return WindowAfterMatching::DwellWarning;
     }
     store.Dwell_Warn_Accepted = false;
     return window_after_missing_lists(store);
+}
+
+int Match_Columns_By_Name(const DataStore& store, IsoRef& columns, BlankValues& blank) {
+    const std::array<int, 3> index{column_named(store, store.IS_Name1), column_named(store, store.IS_Name2),
+                                   column_named(store, store.IS_Name3)};
+    assign_internal_standards(store, standards_at(store, index), columns);
+    align_reference_tables(store, columns, blank);
+    for (int i = 1; i <= store.Num_Iso; ++i) {
+        const auto gaps = reference_gaps(store, columns, blank, i);
+        const bool gap = std::any_of(gaps.begin(), gaps.end(), [](const ReferenceGap& g) { return g.missing; });
+        columns.Iso_Missing[i] = (gap || lacks_standard(store, columns, i)) ? 1 : 0;
+    }
+    return index[0];
 }
 
 }  // namespace tarvik

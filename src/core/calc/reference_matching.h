@@ -32,4 +32,12 @@ enum class WindowAfterMatching {
 // False.
 WindowAfterMatching Match_Ref_Files(DataStore& store, Ui& ui);
 
+// For a look at data that reference matching did not line up: the internal
+// standards of Step 1 found by their names among the loaded columns, and the
+// internal standard, reference values, blank-file values and missing mark
+// of every column, by the same rules but into `columns` and `blank`, with
+// no message. Returns the column of internal standard 1, 0 when the data
+// lack it.
+int Match_Columns_By_Name(const DataStore& store, IsoRef& columns, BlankValues& blank);
+
 }  // namespace tarvik

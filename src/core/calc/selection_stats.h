@@ -2,6 +2,7 @@
 // Statistics of the selected slices of the trace-element road, for the
 // rejection matrix and the concentrations.
 
+#include "core/calc/trace_chain.h"
 #include "core/store/data_store.h"
 #include "core/base/ui.h"
 
@@ -21,7 +22,8 @@ namespace tarvik {
 // An unset selection or one of a single slice shows "Error occurred while
 // calculating the average concentrations." with its hint and changes
 // nothing. True on success.
-bool Calc_Aver_Conc(DataStore& store, Ui& ui);
+bool Calc_Aver_Conc(const TraceChain& chain, Ui& ui);
+inline bool Calc_Aver_Conc(DataStore& store, Ui& ui) { return Calc_Aver_Conc(store_chain(store), ui); }
 
 // Trace road: Net_Counts = Counts - Blank_Mean over the signal interval, for
 // every column with a blank value, once the blank is ready (a blank file and

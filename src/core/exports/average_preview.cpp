@@ -34,10 +34,10 @@ PreviewOrigin preview_origin(const DataStore& store) {
     return {store.Load_Serial, store.Sel_Start, store.Sel_End, store.Blank_Start, store.Blank_End};
 }
 
-PreviewSize preview_window_size(int lines) {
-    if (lines < 26) return {4200.0, 600.0 + 240.0 * lines};
-    if (lines > 50) return {11880.0, std::nullopt};
-    return {};
+AverageWindowSize preview_window_size(int lines) {
+    if (lines < 26) return {false, 4200.0, 600.0 + 240.0 * lines};
+    if (lines > 50) return {true, 11880.0, std::nullopt};
+    return {true, std::nullopt, std::nullopt};
 }
 
 }  // namespace tarvik

@@ -33,12 +33,18 @@ struct PreviewOrigin {
 };
 PreviewOrigin preview_origin(const DataStore& store);
 
-// The outer window size in twips for `lines` lines: below 26 one column
-// 4200 wide and 600 + 240 per line high; above 50 three columns 11880 wide,
-// the height kept; from 26 to 50 the size kept. Unset = kept.
-struct PreviewSize {
-    std::optional<double> width, height;
+// The client area the window is designed with: 25 lines in each of two
+// columns, fully visible.
+inline constexpr double kAverageWindowClientWidth = 7950, kAverageWindowClientHeight = 6375;
+
+// The window's size in twips for `lines` lines. Below 26 one column: the
+// outer window 4200 wide and 600 + 240 per line high. From 26 on the
+// designed client area, whatever a former file left, so that no line is
+// hidden; above 50 the outer width 11880 for the third column.
+struct AverageWindowSize {
+    bool designed_client = false;         // the designed client area first
+    std::optional<double> width, height;  // then these outer sizes; unset = as they are
 };
-PreviewSize preview_window_size(int lines);
+AverageWindowSize preview_window_size(int lines);
 
 }  // namespace tarvik

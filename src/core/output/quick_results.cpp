@@ -5,9 +5,7 @@
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
-#include "core/calc/blank_stats.h"
-#include "core/calc/concentrations.h"
-#include "core/calc/selection_stats.h"
+#include "core/calc/trace_chain.h"
 #include "core/output/built_text.h"
 #include "core/output/text_forms.h"
 
@@ -119,8 +117,7 @@ bool Append_Quick_Results(DataStore& s, Ui& ui) {
 
 bool Recompute_Quick_Results(DataStore& s, Ui& ui) {
     for (int i = 1; i <= s.Num_Iso; ++i) s.Acc_Count[i] = s.Sel_Count;
-    if (s.Blank_From_Data == 1 && !Calc_Blank(s, ui)) return false;
-    return Calc_Aver_Conc(s, ui) && Calc_Concentrations(s, ui);
+    return Run_Trace_Chain(store_chain(s), ui);
 }
 
 }  // namespace tarvik

@@ -18,7 +18,11 @@ struct BlankWindow {
     OptInt Blank_Start, Blank_End;  // unset = the empty text
     int Blank_Count = 0;
     double Blk_X1 = 0.0, Blk_X2 = 0.0;  // twips; 0 = no line
-    IsoArray<OptDouble> Blank_Mean{};   // unset = no blank value for the column
+};
+
+// The blank of every column: from the marked interval or from a blank file.
+struct BlankValues {
+    IsoArray<OptDouble> Blank_Mean{};  // unset = no blank value for the column
     IsoArray<double> Blank_SD{};
     int Noisy_Blank_Count = 0;
 };
@@ -64,6 +68,14 @@ struct ConcResults {
     IsoArray<ResultCell> Conc_R2_IS{};
     int Num_Iso_Calc = 0;
     IsoArray<KeptMedian> Kept_Median{};
+};
+
+// What the trace-element chain writes: the blank, the blank-corrected
+// signal, the statistics of the selection and the concentrations. The store
+// holds one; a look that must leave the store's results as they are holds
+// its own.
+struct TraceResults : BlankValues, SelStats, ConcResults {
+    SliceIsoTable<double> Net_Counts;  // blank-corrected cps
 };
 
 }  // namespace tarvik

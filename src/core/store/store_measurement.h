@@ -27,7 +27,6 @@ struct DataSet {
     // The values as the file or the paste held them; Counts is derived from
     // them again whenever the dwell times change.
     SliceIsoTable<double> Raw_Counts;
-    SliceIsoTable<double> Net_Counts;  // blank-corrected cps
     IsoArray<OptDouble> Dwell{};       // seconds; unset = no dwell time for the column
 };
 

@@ -15,17 +15,21 @@ TEST(AveragePreview, LinesPadTheNumbersToTheirColumns) {
     // Longer texts push the rest of the line to the right.
     EXPECT_EQ(preview_line("Ca43", n(71500), n(123456.78)), " Ca43  71500.0  \u00B1  123456.8 ppm");
     EXPECT_EQ(preview_line("Isotope_long_name", n(1), n(0)), " Isotope_long_name1.0  \u00B1    0.0 ppm");
+    EXPECT_EQ(preview_line_without_numbers("Li7"), " Li7            \u00B1        ppm");
 }
 
 TEST(AveragePreview, WindowSizeByTheNumberOfLines) {
     struct Case {
         int lines;
+        bool designed_client;
         std::optional<double> width, height;
     };
-    const Case cases[] = {{0, 4200, 600},  {10, 4200, 3000},       {25, 4200, 6600},
-                          {26, {}, {}},    {50, {}, {}},           {51, 11880, {}}, {75, 11880, {}}};
+    const Case cases[] = {{0, false, 4200, 600},  {10, false, 4200, 3000}, {25, false, 4200, 6600},
+                          {26, true, {}, {}},     {50, true, {}, {}},      {51, true, 11880, {}},
+                          {75, true, 11880, {}}};
     for (const Case& c : cases) {
-        const PreviewSize size = preview_window_size(c.lines);
+        const AverageWindowSize size = preview_window_size(c.lines);
+        EXPECT_EQ(size.designed_client, c.designed_client) << c.lines;
         EXPECT_EQ(size.width, c.width) << c.lines;
         EXPECT_EQ(size.height, c.height) << c.lines;
     }

@@ -1,7 +1,6 @@
 #include "forms/picture_box.h"
 
 #include <QImage>
-#include <algorithm>
 
 #include "forms/canvas_widget.h"
 
@@ -12,8 +11,6 @@ PictureBox::PictureBox(ParentRef parent, TwipRect geometry)
     set_border(true);
     keep_mouse_events();
 }
-
-double PictureBox::scale_width() const { return to_twips(std::max(to_pixels(width()) - 1, 0)); }
 
 CanvasWidget& PictureBox::surface() const { return static_cast<CanvasWidget&>(*widget()); }
 

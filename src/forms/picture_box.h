@@ -14,10 +14,6 @@ class PictureBox : public Control {
 public:
     PictureBox(ParentRef parent, TwipRect geometry);
 
-    // The width its drawing spans, from its first pixel column to its last,
-    // in twips: a press on the last column lies that far from the left edge.
-    double scale_width() const;
-
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
 

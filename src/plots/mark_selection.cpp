@@ -44,8 +44,7 @@ public:
     }
 
 private:
-    // A press on pict2 is read against pict1, which the layout makes as wide.
-    double width() const { return c_.pict1.scale_width(); }
+    double width() const { return c_.pict1.width(); }
 
     void move_beam_start() {
         const int slice = click_slice(s_.Mouse_X, width(), s_.Num_Slices);

@@ -90,10 +90,10 @@ void set_up_decade_labels(const std::array<Label*, 7>& labels) {
     }
 }
 
-void place_bound_labels(Label& low, Label& upp, const PictureBox& picture, int num_slices) {
+void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices) {
     if (num_slices < 1) return;
     const auto x_of = [&](const Label& label) {
-        return picture.left() + slice_x(read_number(label.caption()), picture.scale_width(), num_slices);
+        return picture.left() + slice_x(read_number(label.caption()), picture.width(), num_slices);
     };
     // As wide as their texts: a box wider than its number would move it for nothing.
     for (Label* label : {&low, &upp})

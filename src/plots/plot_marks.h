@@ -57,7 +57,7 @@ void set_up_decade_labels(const std::array<Label*, 7>& labels);
 // caption holds (0 when none): `low` ends at the start line, `upp` begins at
 // the end line, unless that would take it past the plot's end or onto `low`;
 // it then takes the nearest free place of the strip under the plot.
-void place_bound_labels(Label& low, Label& upp, const PictureBox& picture, int num_slices);
+void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices);
 
 // A label inside a plot, whole, at the place nearest to `preferred_left`
 // that none of the plot's vertical lines at `lines` crosses; a line may

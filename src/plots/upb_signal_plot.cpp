@@ -46,7 +46,7 @@ ValueAxis value_axis(const AxisScale& scale, bool linear, double height) {
 
 void draw_curves(const UPbSignalControls& c, const DataStore& s, const ValueAxis& axis, bool linear) {
     Canvas& plot = c.pict1.canvas();
-    const double width = c.pict1.scale_width();
+    const double width = c.pict1.width();
     const int n = s.Num_Slices;
     if (n < 2) return;
     plot.set_draw_width(1);

@@ -70,7 +70,7 @@ Step2Redraw Step2_Form_Resize(const Step2LayoutControls& w, DataStore& s) {
     const Step2PlotPlaces& plots = *places.plots;
     w.form.follow_window_size();
     place_plots(w, plots);
-    Rescale_Marks(s, w.pict1.scale_width(), plots.trace_road);
+    Rescale_Marks(s, w.pict1.width(), plots.trace_road);
     // The ratio panel and a lower bar that zooms belong to the trace window.
     if (w.pictRatios && plots.trace_road) {
         w.pictRatios->set_left(*plots.ratio_panel_left);

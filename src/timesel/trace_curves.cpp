@@ -71,15 +71,15 @@ public:
         if (p.w.chkIs(k).value() != 1) return;
         const double h1 = p.w.pict1.height();
         if (!s_.Lin_Scale) {
-            signal_.emplace(p.w.pict1.canvas(), p.w.pict1.scale_width(), s_.Num_Slices, style_.tick);
+            signal_.emplace(p.w.pict1.canvas(), p.w.pict1.width(), s_.Num_Slices, style_.tick);
             signal_axis_ = ValueAxis::logarithmic(s_.YMax_Pict1, h1);
         } else if (s_.YMax_Pict1 > 0.001) {
-            signal_.emplace(p.w.pict1.canvas(), p.w.pict1.scale_width(), s_.Num_Slices, style_.tick);
+            signal_.emplace(p.w.pict1.canvas(), p.w.pict1.width(), s_.Num_Slices, style_.tick);
             signal_axis_ = ValueAxis::linear(s_.YMax_Pict1, h1);
         }
         const int is = s_.Iso_IS[k];
         if (ratios_to_standards && is >= 1 && is <= kMaxIso && s_.YMax_Pict2 > 0.0) {
-            result_.emplace(p.w.pict2.canvas(), p.w.pict2.scale_width(), s_.Num_Slices, style_.tick);
+            result_.emplace(p.w.pict2.canvas(), p.w.pict2.width(), s_.Num_Slices, style_.tick);
             result_axis_ = ValueAxis::linear(s_.YMax_Pict2, p.w.pict2.height());
             standard_ = s_.Counts.column(is);
             if (p.mode == ResultPlotMode::Concentrations) factor_ = concentration_factor(s_, k);
@@ -168,7 +168,7 @@ void draw_pair_curves(Plots& p) {
         const auto& numerators = blank_use == 0 || blank_use == 2 ? s.Net_Counts : s.Counts;
         const auto& denominators = blank_use == 0 || blank_use == 1 ? s.Net_Counts : s.Counts;
         const int a = members->numerator, b = members->denominator;
-        Curve curve(p.w.pict2.canvas(), p.w.pict2.scale_width(), s.Num_Slices, TickKind::None);
+        Curve curve(p.w.pict2.canvas(), p.w.pict2.width(), s.Num_Slices, TickKind::None);
         for (int t = 2; t <= s.Num_Slices; ++t) {
             const double d1 = denominators(t - 1, b), d2 = denominators(t, b);
             if (!(d1 > 0.0 && d2 > 0.0)) continue;

@@ -117,7 +117,7 @@ void draw_regression_marks(frm2_UP& window, Canvas& plot, const DataStore& store
 }
 
 double beam_x(const frm2_UP& window, const DataStore& store) {
-    return slice_x(store.Beam_Start, window.pict1.scale_width(), store.Num_Slices);
+    return slice_x(store.Beam_Start, window.pict1.width(), store.Num_Slices);
 }
 
 void mark_start_of_ablation(frm2_UP& window, const DataStore& store) {
@@ -138,7 +138,7 @@ void place_beam_label(frm2_UP& window, const DataStore& store) {
 void draw_upb_ratio_plot(frm2_UP& window, DataStore& store, Ui& ui) {
     Canvas& plot = window.pict2.canvas();
     plot.cls();
-    const RatioPlotFrame frame{window.pict2.scale_width(), window.pict2.height(), std::max(store.Num_Slices, 1),
+    const RatioPlotFrame frame{window.pict2.width(), window.pict2.height(), std::max(store.Num_Slices, 1),
                                store.Ratio_Zoom};
     const bool fresh = store.Fresh_Load != 0;
     const bool marked = intervals_marked(store);
@@ -164,7 +164,7 @@ void draw_upb_ratio_plot(frm2_UP& window, DataStore& store, Ui& ui) {
 
 void draw_upb_outlier_tick(PictureBox& plot, int num_slices, int slice, RatioSeries series) {
     if (num_slices < 1) return;
-    const double x = slice_x(slice, plot.scale_width(), num_slices);
+    const double x = slice_x(slice, plot.width(), num_slices);
     Canvas& canvas = plot.canvas();
     canvas.set_draw_width(kWideLine);
     canvas.line(x, 0, x, kOutlierTickLength, colour_of(ratio_plot_style(series)));

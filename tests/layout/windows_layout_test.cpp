@@ -83,7 +83,7 @@ public:
     // A press on a plot at a slice, as the user makes it.
     void press_at(frm2_Time& w, Control& plot, int slice, Qt::MouseButton button,
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        testing::press(plot, slice * w.pict1.scale_width() / store->Num_Slices, button, modifiers);
+        testing::press(plot, slice * w.pict1.width() / store->Num_Slices, button, modifiers);
     }
 
     // The blank (Shift) and the signal marked by presses on the plots.

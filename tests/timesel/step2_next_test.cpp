@@ -347,9 +347,9 @@ TEST_P(FormerSelectionBoundary, DrawnUpToTheNextFilesLastSlice) {
     EXPECT_EQ(w.lblFormer2.visible(), drawn);
     if (drawn) {
         EXPECT_EQ(w.lblFormer2.caption(), c.shown);
-        // From slice 100 to the plot's last pixel column.
-        EXPECT_EQ(w.pictFormer.left(), w.pict1.left() + 100 * w.pict1.scale_width() / 122);
-        EXPECT_EQ(w.pictFormer.left() + w.pictFormer.width(), w.pict1.left() + w.pict1.scale_width());
+        // From slice 100 to the plot's right edge.
+        EXPECT_EQ(w.pictFormer.left(), w.pict1.left() + 100 * w.pict1.width() / 122);
+        EXPECT_EQ(w.pictFormer.left() + w.pictFormer.width(), w.pict1.left() + w.pict1.width());
     } else {
         EXPECT_EQ(w.pictFormer.width(), 0);
     }

@@ -63,7 +63,7 @@ protected:
         s.Sel_End = sel_end;
         s.Sel_Count = sel_end - sel_start + 1;
         s.Kept_Count = s.Sel_Count;
-        const double width = window.pict1.scale_width();
+        const double width = window.pict1.width();
         s.Blk_X1 = width * blank_start / s.Num_Slices;
         s.Blk_X2 = width * blank_end / s.Num_Slices;
         s.Sel_X1 = width * sel_start / s.Num_Slices;
@@ -76,7 +76,7 @@ protected:
     // A press on a plot at slice `slice`, as the user makes it.
     void press_at(frm2_UP& window, Control& plot, int slice, Qt::MouseButton button,
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        press(plot, slice * window.pict1.scale_width() / store->Num_Slices, button, modifiers);
+        press(plot, slice * window.pict1.width() / store->Num_Slices, button, modifiers);
     }
 
     // Both intervals marked by presses: Shift for the blank, on both plots.

@@ -4,6 +4,7 @@
 
 #include "core/plots/result_ratios.h"
 #include "core/store/data_store.h"
+#include "core/timesel/step2_layout.h"
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/picture_box.h"
@@ -45,6 +46,14 @@ void load_step2_window(const Step2Window& window, DataStore& store) {
         case 3:
             window.form.set_caption("Tarv-AGE  -  Selection of time slices and results on screen");
             window.form.set_height(11300);
+            // Qt tells a window of no change of size before it shows; this
+            // height counts as the first of the two notifications a fresh
+            // window lets pass and the showing as the second, so that the
+            // user's first widening lays the window out.
+            take_size_notification(store.Resize_State,
+                                   {window.form.width(), window.form.height(),
+                                    window.form.window_state() == WindowState::Maximized},
+                                   store.Method);
             break;
         case 0:
             if (store.Process_Data_File != 1) {

@@ -282,8 +282,9 @@ TEST_F(UPbRoad, NextStepGoesOnWithTheLoadedDataAndTheFormerInterval) {
     EXPECT_EQ(store->Former_End, 40);
     EXPECT_EQ(store->Former_X1, 600);
     EXPECT_EQ(store->Former_X2, 2000);
-    // OK starts the layout afresh; the window's showing was its first notification.
-    EXPECT_EQ(store->Resize_State, ResizeState::Masodik);
+    // OK starts the layout afresh; the height the window takes at its load
+    // and its showing were its two notifications.
+    EXPECT_EQ(store->Resize_State, ResizeState::NotMaximized);
     EXPECT_TRUE(ui.dialogs().empty());  // no file is read
 
     // The DROM panel's Next Step goes on with data that passed the check.

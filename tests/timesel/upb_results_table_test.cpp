@@ -30,7 +30,22 @@ struct RealExport {
     enum class Widens { Nothing, Ratios, Counts } widens = Widens::Nothing;
 };
 
-class UPbResultsTable : public testing::UPbWindowTest, public ::testing::WithParamInterface<RealExport> {
+class ResultsPanelTest : public testing::UPbWindowTest {
+protected:
+    // The window shown again as the first file of a batch of three
+    // standards: the batch panel beside the results.
+    void show_as_first_of_a_batch(frm2_UP& w) {
+        store->Seq_Run = true;
+        store->Master_State = 1;
+        store->Seq_Index = 1;
+        store->Num_Files = 3;
+        store->Num_Std = 2;
+        store->Master_Name = "2021-zircons.msf";
+        reactivate(w);
+    }
+};
+
+class UPbResultsTable : public ResultsPanelTest, public ::testing::WithParamInterface<RealExport> {
 protected:
     // The Element export marked with its blank after the signal, shown as
     // the first of a batch of three.
@@ -42,13 +57,7 @@ protected:
             store->setCSVdatLINE = 9;
         });
         mark(w, 390, 399, 100, 389);
-        store->Seq_Run = true;
-        store->Master_State = 1;
-        store->Seq_Index = 1;
-        store->Num_Files = 3;
-        store->Num_Std = 2;
-        store->Master_Name = "2021-zircons.msf";
-        reactivate(w);
+        show_as_first_of_a_batch(w);
         return w;
     }
 };
@@ -185,6 +194,155 @@ INSTANTIATE_TEST_SUITE_P(RealExports, UPbResultsTable, ::testing::ValuesIn(kExpo
                              if (info.param.widens == RealExport::Widens::Counts) name += "_wide_counts";
                              return name;
                          });
+
+// 1366 pixels, the whole width of a laptop's screen.
+constexpr double kLaptopScreenWidth = 20490;
+
+enum class ResultsLayout { Single, Batch };
+
+// The results scroll bar on values too wide for the panel, in the window
+// of one file and in the batch layout, at each desktop's size.
+class UPbResultsBar : public ResultsPanelTest, public ::testing::WithParamInterface<ResultsLayout> {
+protected:
+    // A sector-field export of 91500 whose U238 signal clears its blank by
+    // 0.9 cps only: ratios of tens of millions and more, wider than the panel
+    // holds both beside the right-hand panel and beside the batch panel. The
+    // 206/238 ratio falls in a straight line, so that its r is -1 over any
+    // selection.
+    static std::string wide_values_export() {
+        std::string text =
+            "D:\\Data\\sf.b\\001SMPL.d\r\nIntensity Vs Time,CPS\r\nAcquired      : 3/4/2024 10:02:11 AM\r\n"
+            "Time [Sec],Hg202,Pb204,Pb206,Pb207,Pb208,Th232,U235,U238\r\n";
+        for (int slice = 1; slice <= 120; ++slice) {
+            const bool ablating = slice > 30;
+            const int t = slice - 30;
+            const double counts[] = {900,
+                                     50,
+                                     ablating ? 2.0e7 - 1.0e5 * t : 300,
+                                     ablating ? 1.0e7 - 4.0e4 * t : 200,
+                                     ablating ? 3.0e5 : 100,
+                                     ablating ? 4.0e7 : 100,
+                                     ablating ? 3.0e5 : 100,
+                                     ablating ? 500.9 : 500};
+            text += decimal(slice * 0.25);
+            for (double count : counts) text += "," + decimal(count);
+            text += "\r\n";
+        }
+        return text;
+    }
+    frm2_UP& wide_values_marked_by_presses() {
+        frm2_UP& w = open_upb(data_file("sf_91500_spot4.csv", wide_values_export()));
+        mark_by_presses(w, 3, 25, 40, 115);
+        if (GetParam() == ResultsLayout::Batch) show_as_first_of_a_batch(w);
+        settle();
+        return w;
+    }
+    std::string picture(const std::string& what) const {
+        return std::string("upb-wide-results-") + (GetParam() == ResultsLayout::Batch ? "batch-" : "single-") + what;
+    }
+};
+
+// The handle starts at the left end while the panel shows its left part; the
+// right arrow moves it right and the texts left, a step at a time, up to the
+// right end, where r stands whole; the left arrow brings both back.
+TEST_P(UPbResultsBar, TheHandleAndTheTextsMoveTogetherBothWays) {
+    frm2_UP& w = wide_values_marked_by_presses();
+    ASSERT_EQ(w.lblLR1r.caption(), "-1.000");
+    ScrollBar& bar = w.HScrollResults;
+    ASSERT_TRUE(bar.visible());
+    ASSERT_GE(bar.max(), 2);
+    EXPECT_EQ(bar.value(), 0);
+    const int bar_pixels = bar.widget()->width();
+    const QRect first = handle_of(bar);
+    EXPECT_LT(first.right(), bar_pixels / 2);
+    const double r_start = w.lblLR1r.left();
+    EXPECT_GT(r_start + w.lblLR1r.text_width(), w.pictResults.width());
+    save_picture(w, picture("left"));
+
+    const struct {
+        const char* arrow;
+        double x;  // twips along the bar
+        int step;
+    } arrows[] = {{"right", 15.0 * (bar_pixels - 3), 1}, {"left", 15.0 * 3, -1}};
+    for (const auto& arrow : arrows) {
+        SCOPED_TRACE(arrow.arrow);
+        for (int pressed = 1; pressed <= bar.max(); ++pressed) {
+            SCOPED_TRACE(pressed);
+            const int value = bar.value(), handle_left = handle_of(bar).x();
+            testing::press(bar, arrow.x);
+            EXPECT_EQ(bar.value(), value + arrow.step);
+            EXPECT_EQ(handle_of(bar).x() > handle_left, arrow.step > 0);
+            EXPECT_NE(handle_of(bar).x(), handle_left);
+            EXPECT_EQ(w.lblLR1r.left(), r_start - 120 * bar.value());
+        }
+        if (arrow.step > 0) {
+            EXPECT_EQ(handle_of(bar).right(), bar_pixels - 1 - first.x());
+            EXPECT_GE(w.lblLR1r.left(), 0);
+            EXPECT_LE(w.lblLR1r.left() + w.lblLR1r.text_width(), w.pictResults.width());
+            save_picture(w, picture("right"));
+        }
+    }
+    EXPECT_EQ(handle_of(bar), first);
+    EXPECT_EQ(w.lblLR1r.left(), r_start);
+}
+
+// The user's first widening of a newly opened window, to a laptop screen's
+// width, lays it out: the batch panel keeps to the right edge, the bar goes
+// away and the columns, scrolled a step, are back in their places, r whole
+// beside the batch panel.
+TEST_P(UPbResultsBar, TheFirstWideningTakesTheBarAwayAndTheColumnsBack) {
+    frm2_UP& w = wide_values_marked_by_presses();
+    ScrollBar& bar = w.HScrollResults;
+    ASSERT_TRUE(bar.visible());
+    const double r_start = w.lblLR1r.left(), mean_start = w.lbl6_8.left();
+    testing::press(bar, 15.0 * (bar.widget()->width() - 3));
+    ASSERT_EQ(w.lblLR1r.left(), r_start - 120);
+
+    w.set_width(kLaptopScreenWidth);
+    settle();
+    ASSERT_EQ(w.width(), kLaptopScreenWidth);
+    EXPECT_EQ(w.pictRightSide.left(), kLaptopScreenWidth - 1695 - 60);
+    EXPECT_FALSE(bar.visible());
+    EXPECT_EQ(w.lblLR1r.left(), r_start);
+    EXPECT_EQ(w.lbl6_8.left(), mean_start);
+    EXPECT_EQ(w.lblLR1r.caption(), "-1.000");
+    EXPECT_LE(w.lblLR1r.left() + w.lblLR1r.text_width(), w.pictResults.width());
+    if (GetParam() == ResultsLayout::Batch) {
+        EXPECT_EQ(w.pictSeq.left(), kLaptopScreenWidth - 3735 - 180);
+        EXPECT_LE(w.pictResults.left() + w.pictResults.width(), w.pictSeq.left());
+    }
+    const testing::LayoutFaults faults = testing::panel_faults(*w.pictResults.widget(), "pictResults");
+    EXPECT_EQ(faults.count(), 0) << faults.report();
+    save_picture(w, picture("widened"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, UPbResultsBar, ::testing::Values(ResultsLayout::Single, ResultsLayout::Batch),
+                         [](const ::testing::TestParamInfo<ResultsLayout>& info) {
+                             return std::string(info.param == ResultsLayout::Batch ? "Batch" : "Single");
+                         });
+
+// The shared 91500 export marked by presses in a batch: once the user widens
+// the window to a laptop screen's width, every column stands whole beside
+// the batch panel.
+TEST_F(UPbResultsTable, TheSharedExportInABatchWidenedToTheScreenNeedsNoBar) {
+    const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
+    frm2_UP& w = open_upb(path.string());
+    mark_by_presses(w, 5, 40, 65, 130);
+    show_as_first_of_a_batch(w);
+    w.set_width(kLaptopScreenWidth);
+    settle();
+    ASSERT_EQ(w.width(), kLaptopScreenWidth);
+    EXPECT_EQ(w.pictSeq.left(), kLaptopScreenWidth - 3735 - 180);
+    EXPECT_FALSE(w.HScrollResults.visible());
+    ASSERT_FALSE(w.lblLR1r.caption().empty());
+    EXPECT_LE(w.pictResults.left() + w.pictResults.width(), w.pictSeq.left());
+    for (const Label* last : {&w.lblLR1r, &w.lblLR5r, &w.lblAver(8)})
+        EXPECT_LE(last->left() + last->text_width(), w.pictResults.width()) << last->caption();
+    const testing::LayoutFaults faults = testing::panel_faults(*w.pictResults.widget(), "pictResults");
+    EXPECT_EQ(faults.count(), 0) << faults.report();
+    save_picture(w, "upb-results-91500-batch-widened");
+}
 
 }  // namespace
 }  // namespace tarvik

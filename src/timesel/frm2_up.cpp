@@ -289,8 +289,10 @@ void frm2_UP::Form_Resize() {
                            lblRatios, lblIIS(2), &band, nullptr},
                           store());
     fit_results_panel();
-    // The trace road's redraw belongs to the trace window.
-    if (redraw == Step2Redraw::UPb) draw_UP();
+    // The trace road's redraw belongs to the trace window. The layout of the
+    // first showing leaves the drawing to the activation that follows, which
+    // draws once.
+    if (redraw == Step2Redraw::UPb && activated_) draw_UP();
 }
 
 void frm2_UP::Form_DblClick() { UPb_Result_Request(program()); }

@@ -368,6 +368,7 @@ private:
         bool concordia = false;
     };
     HeldDrawing held_;
+    bool activated_ = false;  // the first activation has drawn
     bool ratio_plot_drawn_ = false;
     bool concordia_drawn_ = false;
     void draw_what_was_held();

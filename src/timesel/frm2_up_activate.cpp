@@ -123,6 +123,7 @@ void frm2_UP::Form_Activate() {
 
     // 29. One drawing.
     held_.active = false;
+    activated_ = true;
     draw_what_was_held();
     fit_results_panel();  // the heads and the bold column may have changed
 }

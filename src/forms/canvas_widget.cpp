@@ -14,33 +14,32 @@ namespace tarvik {
 
 namespace {
 
-QPointF pixel_point(double x_twips, double y_twips) { return {x_twips / kTwipsPerPixel, y_twips / kTwipsPerPixel}; }
-
-QRect pixel_box(const DrawCommand& c) {
-    return QRect(pixel_point(c.x1, c.y1).toPoint(), pixel_point(c.x2, c.y2).toPoint()).normalized();
+QRect pixel_box(const PixelMap& map, const DrawCommand& c) {
+    return QRect(map.point(c.x1, c.y1).toPoint(), map.point(c.x2, c.y2).toPoint()).normalized();
 }
 
-void paint_command(QPainter& painter, const PixelTarget& target, const DrawCommand& c, const QFont& base_font) {
+void paint_command(QPainter& painter, const PixelTarget& target, const PixelMap& map, const DrawCommand& c,
+                   const QFont& base_font) {
     const QColor colour = to_qcolor(c.colour);
     QPen pen(colour, c.width, c.style == LineStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     switch (c.kind) {
         case DrawCommand::Kind::Line:
-            painter.drawLine(pixel_point(c.x1, c.y1), pixel_point(c.x2, c.y2));
+            painter.drawLine(map.point(c.x1, c.y1), map.point(c.x2, c.y2));
             break;
         case DrawCommand::Kind::Polyline:
-            paint_polyline(painter, target, c);
+            paint_polyline(painter, target, map, c);
             break;
         case DrawCommand::Kind::Box:
-            painter.drawRect(pixel_box(c));
+            painter.drawRect(pixel_box(map, c));
             break;
         case DrawCommand::Kind::FilledBox:
-            painter.fillRect(pixel_box(c), colour);
+            painter.fillRect(pixel_box(map, c), colour);
             break;
         case DrawCommand::Kind::Circle: {
             const double r = c.radius / kTwipsPerPixel;
-            painter.drawEllipse(pixel_point(c.x1, c.y1), r, r);
+            painter.drawEllipse(map.point(c.x1, c.y1), r, r);
             break;
         }
         case DrawCommand::Kind::Text: {
@@ -48,7 +47,7 @@ void paint_command(QPainter& painter, const PixelTarget& target, const DrawComma
             if (c.font_size > 0) font.setPointSizeF(c.font_size);
             font.setBold(c.font_bold);
             painter.setFont(font);
-            const QPointF origin = pixel_point(c.x1, c.y1);
+            const QPointF origin = map.point(c.x1, c.y1);
             painter.drawText(QRectF(origin, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
                              QString::fromStdString(c.text));
             break;
@@ -96,7 +95,20 @@ void CanvasWidget::set_picture(const QImage& picture) {
 
 void CanvasWidget::set_border(bool border) {
     border_ = border;
-    update();
+    if (spread_width_) restart_rendering();
+    else update();
+}
+
+void CanvasWidget::spread_width(double twips) {
+    spread_width_ = twips;
+    restart_rendering();
+}
+
+// A spread width runs from the first column inside the border to the last.
+PixelMap CanvasWidget::pixel_map() const {
+    const int first = border_ ? 1 : 0, last = width() - 1 - first;
+    if (!spread_width_ || !(*spread_width_ > 0) || last <= first) return {};
+    return {(last - first) / *spread_width_, static_cast<double>(first), 1.0 / kTwipsPerPixel};
 }
 
 // The backing image is kept for the next rendering: a redraw fills it anew
@@ -127,9 +139,10 @@ void CanvasWidget::render_new_commands() {
     }
     if (rendered_ == commands_.size()) return;
     const PixelTarget target = PixelTarget::of(backing_);
+    const PixelMap map = pixel_map();
     QPainter painter(&backing_);
     clear_upper_vector_state();
-    for (; rendered_ < commands_.size(); ++rendered_) paint_command(painter, target, commands_[rendered_], font());
+    for (; rendered_ < commands_.size(); ++rendered_) paint_command(painter, target, map, commands_[rendered_], font());
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {

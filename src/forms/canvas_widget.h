@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "core/base/colours.h"
 #include "forms/draw_command.h"
+#include "forms/pixel_map.h"
 
 class QPainter;
 
@@ -30,6 +32,9 @@ public:
     // A picture shown under the drawing; a null image removes it.
     void set_picture(const QImage& picture);
     void set_border(bool border);
+    // The drawing's width in twips, spread over the columns it draws on.
+    void spread_width(double twips);
+    PixelMap pixel_map() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +50,7 @@ private:
     Rgb background_;
     QImage picture_;
     bool border_ = false;
+    std::optional<double> spread_width_;
     QImage backing_;
     bool backing_stale_ = true;  // to be filled with the background before rendering
     std::size_t rendered_ = 0;

@@ -51,6 +51,7 @@ void Control::set_geometry(TwipRect geometry) {
     geometry_ = geometry;
     widget_->setGeometry(to_pixels(geometry.left), to_pixels(geometry.top), to_pixels(geometry.width),
                          to_pixels(geometry.height));
+    geometry_changed();
 }
 
 void Control::set_left(double twips) { set_geometry({twips, top(), width(), height()}); }
@@ -129,17 +130,17 @@ void Control::bring_to_front() { widget_->raise(); }
 
 namespace {
 
-MouseEvent mouse_event_on(QWidget* control_widget, QWidget* source, const QMouseEvent& event) {
-    QPointF pos = event.position();
-    if (source != control_widget) pos = source->mapTo(control_widget, pos);
-    return {mouse_button_code(event.button()), shift_state(event.modifiers()), to_twips(pos.x()), to_twips(pos.y())};
-}
-
 bool focus_moved_within_program(const QFocusEvent& event) {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
 }  // namespace
+
+MouseEvent Control::mouse_event_from(QWidget* source, const QMouseEvent& event) const {
+    QPointF pos = event.position();
+    if (source != widget_) pos = source->mapTo(widget_, pos);
+    return {mouse_button_code(event.button()), shift_state(event.modifiers()), x_in_twips(pos.x()), to_twips(pos.y())};
+}
 
 bool Control::handle_event(QWidget* source, QEvent& event) {
     const bool kept = keeps_mouse_events_ && source == widget_;
@@ -147,7 +148,7 @@ bool Control::handle_event(QWidget* source, QEvent& event) {
         case QEvent::MouseButtonPress: {
             const auto& mouse = static_cast<const QMouseEvent&>(event);
             if (mouse.button() == Qt::LeftButton) left_pressed_ = true;
-            if (on_mouse_down) on_mouse_down(mouse_event_on(widget_, source, mouse));
+            if (on_mouse_down) on_mouse_down(mouse_event_from(source, mouse));
             return kept;
         }
         case QEvent::MouseButtonRelease: {
@@ -162,7 +163,7 @@ bool Control::handle_event(QWidget* source, QEvent& event) {
             const bool click = mouse.button() == Qt::LeftButton && left_pressed_ &&
                                source->rect().contains(mouse.position().toPoint());
             if (mouse.button() == Qt::LeftButton) left_pressed_ = false;
-            if (on_mouse_up) on_mouse_up(mouse_event_on(widget_, source, mouse));
+            if (on_mouse_up) on_mouse_up(mouse_event_from(source, mouse));
             if (click) clicked_by_mouse();
             return kept || widget_first;
         }

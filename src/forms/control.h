@@ -17,6 +17,7 @@
 #include "forms/twips.h"
 
 class QEvent;
+class QMouseEvent;
 
 namespace tarvik {
 
@@ -113,6 +114,9 @@ protected:
     // their own colours and font do not spread to the controls inside them.
     virtual void apply_colours();
     virtual void apply_font();
+    // The x of a mouse event on the control's widget, in the control's twips.
+    virtual double x_in_twips(double pixel_x) const { return to_twips(pixel_x); }
+    virtual void geometry_changed() {}
 
     std::optional<Rgb> explicit_fore() const { return fore_; }
     std::optional<Rgb> explicit_back() const { return back_; }
@@ -120,6 +124,8 @@ protected:
 
 private:
     friend class ControlEventTap;
+
+    MouseEvent mouse_event_from(QWidget* source, const QMouseEvent& event) const;
 
     QPointer<QWidget> widget_;
     std::unique_ptr<ControlEventTap> tap_;

@@ -1,6 +1,7 @@
 #include "forms/picture_box.h"
 
 #include <QImage>
+#include <algorithm>
 
 #include "forms/canvas_widget.h"
 
@@ -24,6 +25,23 @@ bool PictureBox::load_picture(const std::string& path) {
 void PictureBox::clear_picture() { surface().set_picture(QImage()); }
 
 void PictureBox::set_border(bool border) { surface().set_border(border); }
+
+void PictureBox::spread_width_over_columns() {
+    spreads_width_ = true;
+    geometry_changed();
+}
+
+void PictureBox::geometry_changed() {
+    if (spreads_width_) surface().spread_width(width());
+}
+
+double PictureBox::pixel_x_of(double twips) const { return surface().pixel_map().point(twips, 0).x(); }
+
+// A press on the border beside the drawing counts as its nearest end.
+double PictureBox::twips_x_of(double pixel_x) const {
+    const double x = surface().pixel_map().x_of_pixel(pixel_x);
+    return spreads_width_ ? std::clamp(x, 0.0, width()) : x;
+}
 
 void PictureBox::apply_colours() {
     if (explicit_fore()) canvas_.set_fore_colour(*explicit_fore());

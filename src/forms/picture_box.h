@@ -21,6 +21,13 @@ public:
     bool load_picture(const std::string& path);
     void clear_picture();
     void set_border(bool border);
+    // A plot whose width stands for its whole time axis: the width is
+    // spread over the columns it draws on, its last column inside the
+    // border showing the axis's end, and a press there giving the end.
+    void spread_width_over_columns();
+    // Where x twips are drawn, in pixels of the box, and back.
+    double pixel_x_of(double twips) const;
+    double twips_x_of(double pixel_x) const;
 
     std::function<void()> on_click;
 
@@ -28,11 +35,14 @@ protected:
     void clicked_by_mouse() override;
     void apply_colours() override;
     void apply_font() override;
+    double x_in_twips(double pixel_x) const override { return twips_x_of(pixel_x); }
+    void geometry_changed() override;
 
 private:
     CanvasWidget& surface() const;
 
     Canvas canvas_;
+    bool spreads_width_ = false;
 };
 
 }  // namespace tarvik

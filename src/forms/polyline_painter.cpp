@@ -5,31 +5,31 @@
 #include <cmath>
 
 #include "forms/qt_colour.h"
-#include "forms/twips.h"
 
 namespace tarvik {
 
 namespace {
 
-// Twip positions on the device pixels of an image. Most points of a dense
-// curve fall into the column of the point before, so points are compared
-// in twips and only a column's ends are turned into pixels.
+// Twip positions along one axis on the device pixels of an image. Most
+// points of a dense curve fall into the column of the point before, so
+// points are compared in twips and only a column's ends are turned into pixels.
 class DeviceGrid {
 public:
-    explicit DeviceGrid(qreal ratio) : per_twip_(ratio / kTwipsPerPixel) {}
+    DeviceGrid(qreal ratio, double per_twip, double offset) : per_twip_(ratio * per_twip), offset_(ratio * offset) {}
 
     // Far outside the image, still a number; a NaN lies far up.
     long pixel(double twips) const {
-        double p = twips * per_twip_;
+        double p = twips * per_twip_ + offset_;
         p = p > -1e9 ? (p < 1e9 ? p : 1e9) : -1e9;
         const long whole = static_cast<long>(p);
         return whole > p ? whole - 1 : whole;
     }
     // The twips where a column of pixels begins.
-    double start(long column) const { return column / per_twip_; }
+    double start(long column) const { return (column - offset_) / per_twip_; }
 
 private:
     double per_twip_;
+    double offset_;
 };
 
 // The twip columns of one pixel column.
@@ -74,16 +74,15 @@ void draw_line(QPainter& painter, QPointF from, QPointF to, int width) {
     }
 }
 
-QPointF logical(const TwipPoint& p) { return {p.x / kTwipsPerPixel, p.y / kTwipsPerPixel}; }
-
 // A column's span covers its points and the step from the column before;
 // the marks of its points reach above the highest and below the lowest of
 // them, and since each mark holds its point, together they are one span too.
-void paint_run(QPainter& painter, const DeviceGrid& grid, const SpanWriter& spans, const Polyline& line, int width,
-               const TwipPoint* run, int count) {
+void paint_run(QPainter& painter, const PixelMap& map, const SpanWriter& spans, const Polyline& line, int width,
+               const TwipPoint* run, int count, qreal ratio) {
+    const DeviceGrid columns(ratio, map.x_per_twip, map.x_offset), rows(ratio, map.y_per_twip, 0);
     const double above = line.mark_above(), below = line.mark_below();
     const bool marks = line.has_marks();
-    Column column(grid, run[0].x);
+    Column column(columns, run[0].x);
     double low = run[0].y, high = low;
     // The first point of a run has no mark.
     double marked_low = HUGE_VAL, marked_high = -HUGE_VAL;
@@ -92,7 +91,7 @@ void paint_run(QPainter& painter, const DeviceGrid& grid, const SpanWriter& span
             low = std::min(low, marked_low - above);
             high = std::max(high, marked_high + below);
         }
-        spans.column(column.pixel, grid.pixel(low), grid.pixel(high));
+        spans.column(column.pixel, rows.pixel(low), rows.pixel(high));
     };
     for (int k = 1; k < count; ++k) {
         const double x = run[k].x, y = run[k].y;
@@ -104,13 +103,13 @@ void paint_run(QPainter& painter, const DeviceGrid& grid, const SpanWriter& span
             continue;
         }
         flush();
-        const Column next(grid, x);
+        const Column next(columns, x);
         if (next.pixel == column.pixel + 1) {
             // The step into the next column covers the rows from the point before.
             low = std::min(run[k - 1].y, y);
             high = std::max(run[k - 1].y, y);
         } else {
-            draw_line(painter, logical(run[k - 1]), logical(run[k]), width);
+            draw_line(painter, map.point(run[k - 1].x, run[k - 1].y), map.point(x, y), width);
             low = high = y;
         }
         marked_low = marked_high = y;
@@ -121,14 +120,14 @@ void paint_run(QPainter& painter, const DeviceGrid& grid, const SpanWriter& span
 
 }  // namespace
 
-void paint_polyline(QPainter& painter, const PixelTarget& target, const DrawCommand& c) {
+void paint_polyline(QPainter& painter, const PixelTarget& target, const PixelMap& map, const DrawCommand& c) {
     const Polyline& line = c.polyline;
     if (c.style != LineStyle::Solid) {
         // A dotted pattern runs along the whole line: the painter's own pen.
         const TwipPoint* run = line.points().data();
         for (const int count : line.runs()) {
             std::vector<QPointF> path;
-            for (int k = 0; k < count; ++k) path.push_back(logical(run[k]));
+            for (int k = 0; k < count; ++k) path.push_back(map.point(run[k].x, run[k].y));
             painter.drawPolyline(path.data(), count);
             run += count;
         }
@@ -137,10 +136,9 @@ void paint_polyline(QPainter& painter, const PixelTarget& target, const DrawComm
     const int width = std::max(1, static_cast<int>(std::lround(c.width * target.ratio)));
     const SpanWriter spans(target, to_qcolor(c.colour).rgb(), width);
     painter.setPen(QPen(to_qcolor(c.colour), 1));
-    const DeviceGrid grid(target.ratio);
     const TwipPoint* run = line.points().data();
     for (const int count : line.runs()) {
-        paint_run(painter, grid, spans, line, std::max(1, c.width), run, count);
+        paint_run(painter, map, spans, line, std::max(1, c.width), run, count, target.ratio);
         run += count;
     }
 }

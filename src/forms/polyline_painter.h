@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include "forms/draw_command.h"
+#include "forms/pixel_map.h"
 
 class QPainter;
 
@@ -27,7 +28,7 @@ struct PixelTarget {
     }
 };
 
-// `painter` works on the same image, in logical pixels.
-void paint_polyline(QPainter& painter, const PixelTarget& target, const DrawCommand& command);
+// `painter` works on the same image, in logical pixels, where `map` puts the twips.
+void paint_polyline(QPainter& painter, const PixelTarget& target, const PixelMap& map, const DrawCommand& command);
 
 }  // namespace tarvik

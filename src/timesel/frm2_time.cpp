@@ -87,6 +87,7 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     lblOver50Iso.set_font_bold(true);
     pict1.set_back_colour(palette_colour(15));
     pict2.set_back_colour(palette_colour(15));
+    for (PictureBox* plot : {&pict1, &pict2}) plot->spread_width_over_columns();
     pictFormer.set_back_colour(palette_colour(6));
 
     build_isotope_panel();

@@ -174,6 +174,7 @@ void frm2_UP::build_arrays() {
 
 void frm2_UP::set_design_state() {
     for (PictureBox* plot : {&pict1, &pict2, &pict3}) plot->set_back_colour(palette_colour(15));
+    for (PictureBox* plot : {&pict1, &pict2}) plot->spread_width_over_columns();
     lblFusion.set_back_colour(palette_colour(15));
     lblFusion.set_alignment(TextAlignment::Center);
     lblFusion.set_border(true);

@@ -95,7 +95,7 @@ TEST_P(UPbStep2Layout, EveryStateOfTheWalkIsWhole) {
     ASSERT_FALSE(w.lbl6_8.caption().empty()) << "no statistics ran";
     check_state(w, "upb-step2-marked");
 
-    press_at(w, w.pict2, store->Num_Slices - 2, Qt::RightButton);
+    press_at(w.pict2, store->Num_Slices - 2, Qt::RightButton);
     ASSERT_EQ(w.lblUpp.caption(), std::to_string(store->Num_Slices - 2));
     check_state(w, "upb-step2-marked-to-the-end");
 

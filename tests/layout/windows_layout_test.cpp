@@ -81,9 +81,9 @@ public:
     }
 
     // A press on a plot at a slice, as the user makes it.
-    void press_at(frm2_Time& w, Control& plot, int slice, Qt::MouseButton button,
+    void press_at(PictureBox& plot, int slice, Qt::MouseButton button,
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        testing::press(plot, slice * w.pict1.width() / store->Num_Slices, button, modifiers);
+        testing::press_slice(plot, slice, store->Num_Slices, button, modifiers);
     }
 
     // The blank (Shift) and the signal marked by presses on the plots.
@@ -91,11 +91,11 @@ public:
         const RoadExport& e = GetParam();
         frm2_Time& w = forms.get<frm2_Time>();
         if (e.blank_start != 0) {
-            press_at(w, w.pict1, e.blank_start, Qt::LeftButton, Qt::ShiftModifier);
-            press_at(w, w.pict2, e.blank_end, Qt::RightButton, Qt::ShiftModifier);
+            press_at(w.pict1, e.blank_start, Qt::LeftButton, Qt::ShiftModifier);
+            press_at(w.pict2, e.blank_end, Qt::RightButton, Qt::ShiftModifier);
         }
-        press_at(w, w.pict1, e.sel_start, Qt::LeftButton);
-        press_at(w, w.pict2, e.sel_end, Qt::RightButton);
+        press_at(w.pict1, e.sel_start, Qt::LeftButton);
+        press_at(w.pict2, e.sel_end, Qt::RightButton);
         EXPECT_EQ(w.lblUpp.caption(), std::to_string(e.sel_end));
         return w;
     }
@@ -103,7 +103,7 @@ public:
     // The signal's end moved to the last slices.
     frm2_Time& marked_to_the_end() {
         frm2_Time& w = forms.get<frm2_Time>();
-        press_at(w, w.pict1, store->Num_Slices - 2, Qt::RightButton);
+        press_at(w.pict1, store->Num_Slices - 2, Qt::RightButton);
         EXPECT_EQ(w.lblUpp.caption(), std::to_string(store->Num_Slices - 2));
         return w;
     }
@@ -262,10 +262,10 @@ TEST_F(StandardFileRoadLayout, StepThreeAndTheFileBackInStepOneAreWhole) {
     settle();
     ASSERT_TRUE(forms.is_loaded<frm2_Time>());
     frm2_Time& step2 = forms.get<frm2_Time>();
-    press_at(step2, step2.pict1, 5, Qt::LeftButton, Qt::ShiftModifier);
-    press_at(step2, step2.pict2, 40, Qt::RightButton, Qt::ShiftModifier);
-    press_at(step2, step2.pict1, 60, Qt::LeftButton);
-    press_at(step2, step2.pict1, 139, Qt::RightButton);
+    press_at(step2.pict1, 5, Qt::LeftButton, Qt::ShiftModifier);
+    press_at(step2.pict2, 40, Qt::RightButton, Qt::ShiftModifier);
+    press_at(step2.pict1, 60, Qt::LeftButton);
+    press_at(step2.pict1, 139, Qt::RightButton);
     ui.queue_answer(MsgAnswer::No);  // a noisy blank is kept as the blank
     step2.cmdNext.click();
     settle();

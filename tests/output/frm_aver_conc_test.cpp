@@ -138,7 +138,9 @@ TEST_F(AverConcWindow, AfterTenIsotopesEveryLineOfTheNextFileShows) {
         frm_AverConc& w = show();
         EXPECT_EQ(shown_lines(w), c.lines);
         EXPECT_EQ(w.scale_height(), 6375);
-        if (testing::host_fonts_measure_text()) EXPECT_EQ(c.lines > 50 ? w.width() : w.scale_width(), c.width);
+        if (testing::host_fonts_measure_text()) {
+            EXPECT_EQ(c.lines > 50 ? w.width() : w.scale_width(), c.width);
+        }
         EXPECT_EQ(w.lbl(c.lines).caption(), c.last_line);
         expect_lines_whole(w);
         testing::expect_whole_layout(w, std::to_string(c.lines) + " after 10");

@@ -51,7 +51,7 @@ protected:
     // A press on the signal plot at `slice`, as the user makes it.
     void press_slice(frm2_Time& w, int slice, Qt::MouseButton button = Qt::LeftButton,
                      Qt::KeyboardModifiers keys = Qt::NoModifier) {
-        press(w.pict1, slice * w.pict1.width() / store->Num_Slices, button, keys);
+        testing::press_slice(w.pict1, slice, store->Num_Slices, button, keys);
     }
 
     // Both intervals marked by presses, Shift for the blank.

@@ -33,14 +33,16 @@ protected:
         return w;
     }
 
-    // x of slice s on the plots, at a whole pixel.
-    static double x_of(const frm2_Time& w, int s) { return 15.0 * std::round(s * w.pict1.width() / 100 / 15); }
+    // The pixel column where the plots draw slice s.
+    static int column_of(const frm2_Time& w, int s) {
+        return static_cast<int>(std::lround(w.pict1.pixel_x_of(s * w.pict1.width() / 100)));
+    }
 
     void mark_all(frm2_Time& w) {
-        press(w.pict1, x_of(w, 2), Qt::LeftButton, Qt::ShiftModifier);
-        press(w.pict1, x_of(w, 18), Qt::RightButton, Qt::ShiftModifier);
-        press(w.pict1, x_of(w, 40));
-        press(w.pict1, x_of(w, 90), Qt::RightButton);
+        testing::press_column(w.pict1, column_of(w, 2), Qt::LeftButton, Qt::ShiftModifier);
+        testing::press_column(w.pict1, column_of(w, 18), Qt::RightButton, Qt::ShiftModifier);
+        testing::press_column(w.pict1, column_of(w, 40));
+        testing::press_column(w.pict1, column_of(w, 90), Qt::RightButton);
     }
 };
 
@@ -49,7 +51,7 @@ TEST_F(TraceMarking, APressBeforeAnyDrawingOnlyShowsTheMessage) {
     store->Plot_Drawn = 0;
     store->Zizz_Pending = true;
     store->Mouse_X = 77;
-    press(w.pict1, x_of(w, 40));
+    testing::press_column(w.pict1, column_of(w, 40));
     EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kSelectIsotopesFirst});
     EXPECT_EQ(ui.messages().front().request.icon, MsgIcon::Exclamation);
     EXPECT_EQ(ui.messages().front().request.title, "");
@@ -60,19 +62,19 @@ TEST_F(TraceMarking, APressBeforeAnyDrawingOnlyShowsTheMessage) {
 
 TEST_F(TraceMarking, BothPlotsMarkAlikeAndTheReleaseSetsBothBarsBack) {
     frm2_Time& w = window();
-    press(w.pict2, x_of(w, 30), Qt::RightButton, Qt::ShiftModifier);
+    testing::press_column(w.pict2, column_of(w, 30), Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(store->Blank_End, 30);
-    EXPECT_EQ(store->Mouse_X, x_of(w, 30));
+    EXPECT_EQ(store->Mouse_X, w.pict2.twips_x_of(column_of(w, 30)));
     EXPECT_EQ(store->Mouse_Button, 2);
     EXPECT_EQ(w.lblBLKtolig.caption(), " - 30");
-    press(w.pict1, x_of(w, 30), Qt::LeftButton, Qt::ShiftModifier);
+    testing::press_column(w.pict1, column_of(w, 30), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(store->Blank_Start, 30);
 
     // A refused press: its release still returns the bars to full scale.
     w.VScroll1.set_value(51);
     w.VScroll3.set_value(30);
-    press(w.pict1, x_of(w, 60), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
-    press(w.pict2, x_of(w, 35), Qt::LeftButton, Qt::ShiftModifier);
+    testing::press_column(w.pict1, column_of(w, 60), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    testing::press_column(w.pict2, column_of(w, 35), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(store->Blank_Start, 30);
     EXPECT_EQ(w.VScroll1.value(), 1);
     EXPECT_EQ(w.VScroll3.value(), 1);
@@ -86,7 +88,7 @@ TEST_F(TraceMarking, AZoomedTopWaitsForBothIntervals) {
 
     // The next marking draws it, rounded as a measured top is; the release
     // then asks for the full scale.
-    press(w.pict1, x_of(w, 40), Qt::LeftButton, Qt::NoModifier, false);
+    testing::press_column(w.pict1, column_of(w, 40), Qt::LeftButton, Qt::NoModifier, false);
     EXPECT_EQ(w.lblMaxCps.caption(), "120000");
     EXPECT_FALSE(store->YMax_Inp1);
 
@@ -159,12 +161,11 @@ class StartKitMarking : public testing::Step2Road {};
 TEST_F(StartKitMarking, ExampleOneMarkedByPresses) {
     frm2_Time& w = through_step1(start(0));
     ASSERT_EQ(store->Blank_From_Data, 1);
-    const double per_slice = w.pict1.width() / store->Num_Slices;
     for (auto [slice, button, modifiers] : {std::tuple{5, Qt::LeftButton, Qt::ShiftModifier},
                                             {45, Qt::RightButton, Qt::ShiftModifier},
                                             {90, Qt::LeftButton, Qt::NoModifier},
                                             {200, Qt::RightButton, Qt::NoModifier}}) {
-        press(w.pict1, slice * per_slice, button, modifiers);
+        testing::press_slice(w.pict1, slice, store->Num_Slices, button, modifiers);
     }
     EXPECT_EQ(store->Blank_Start, 5);
     EXPECT_EQ(store->Blank_End, 45);

@@ -71,11 +71,10 @@ TEST_F(TraceWindowLayout, MarkedNearTheEndAndBackFromStepThree) {
     frm1_Settings& step1 = start(0);
     store->setRatio_ppmIS = 1;
     frm2_Time& w = through_step1(step1);
-    const double per_slice = w.pict1.width() / store->Num_Slices;
-    testing::press(w.pict1, 5 * per_slice, Qt::LeftButton, Qt::ShiftModifier);
-    testing::press(w.pict1, 45 * per_slice, Qt::RightButton, Qt::ShiftModifier);
-    testing::press(w.pict1, 100 * per_slice);
-    testing::press(w.pict1, 259 * per_slice, Qt::RightButton);
+    testing::press_slice(w.pict1, 5, store->Num_Slices, Qt::LeftButton, Qt::ShiftModifier);
+    testing::press_slice(w.pict1, 45, store->Num_Slices, Qt::RightButton, Qt::ShiftModifier);
+    testing::press_slice(w.pict1, 100, store->Num_Slices);
+    testing::press_slice(w.pict1, 259, store->Num_Slices, Qt::RightButton);
     ASSERT_EQ(w.lblUpp.caption(), "259");
     check(w, "example-1-marked-to-259");
 

@@ -275,11 +275,10 @@ TEST_F(TraceWindowRoad, AFileThatKeepsTheIntervalsIsDrawnAtItsOwnScaleFromTheFir
     };
     frm2_Time& glass = to_step2("agilent_counts_2014_NIST610_spot02.csv");
     ASSERT_EQ(store->setRatio_ppmIS.num(), 1);
-    const double per_slice = glass.pict1.width() / store->Num_Slices;
-    testing::press(glass.pict1, 5 * per_slice, Qt::LeftButton, Qt::ShiftModifier);
-    testing::press(glass.pict1, 40 * per_slice, Qt::RightButton, Qt::ShiftModifier);
-    testing::press(glass.pict1, 50 * per_slice);
-    testing::press(glass.pict1, 110 * per_slice, Qt::RightButton);
+    testing::press_slice(glass.pict1, 5, store->Num_Slices, Qt::LeftButton, Qt::ShiftModifier);
+    testing::press_slice(glass.pict1, 40, store->Num_Slices, Qt::RightButton, Qt::ShiftModifier);
+    testing::press_slice(glass.pict1, 50, store->Num_Slices);
+    testing::press_slice(glass.pict1, 110, store->Num_Slices, Qt::RightButton);
     glass.cmdBack.click();
     settle();
 

@@ -25,7 +25,7 @@ TEST_F(UPbMarking, APressBeforeAnyDrawingOnlyShowsTheMessageAndOffersTheRejectio
     store->Plot_Drawn = 0;
     store->Mouse_X = 77;
     w.cmdReject.set_enabled(false);
-    press_at(w, w.pict1, 50, Qt::LeftButton);
+    press_at(w.pict1, 50, Qt::LeftButton);
     EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kSelectIsotopesFirst});
     EXPECT_TRUE(w.cmdReject.enabled());
     EXPECT_EQ(store->Mouse_X, 77);
@@ -60,12 +60,12 @@ TEST_F(UPbMarking, TheZirconMarkedByPressesGetsItsResults) {
 // one signal bound, leave no count.
 TEST_F(UPbMarking, TheSelectionCountWaitsForBothSignalBounds) {
     frm2_UP& w = open_upb(zircon());
-    press_at(w, w.pict1, 5, Qt::LeftButton, Qt::ShiftModifier);
-    press_at(w, w.pict1, 40, Qt::RightButton, Qt::ShiftModifier);
+    press_at(w.pict1, 5, Qt::LeftButton, Qt::ShiftModifier);
+    press_at(w.pict1, 40, Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(w.lblMeasSel.caption(), "");
-    press_at(w, w.pict1, 190, Qt::RightButton);
+    press_at(w.pict1, 190, Qt::RightButton);
     EXPECT_EQ(w.lblMeasSel.caption(), "");
-    press_at(w, w.pict1, 50, Qt::LeftButton);
+    press_at(w.pict1, 50, Qt::LeftButton);
     EXPECT_EQ(w.lblMeasSel.caption(), "141");
 }
 
@@ -91,10 +91,10 @@ TEST_F(UPbMarking, TheStartOfAblationLabelArmsAnEditThatThePlotsTake) {
     EXPECT_LE(w.lblBeam_St.height(), 255);
     EXPECT_LE(w.lblBeam_St.left() + w.lblBeam_St.width(), w.pict1.width());
     EXPECT_TRUE(store->Beam_Edit);
-    press_at(w, w.pict1, 60, Qt::LeftButton);  // after the first slice: refused
+    press_at(w.pict1, 60, Qt::LeftButton);  // after the first slice: refused
     EXPECT_TRUE(store->Beam_Edit);
     EXPECT_EQ(w.lblBeam_St.caption(), kBeamEditPrompt);
-    press_at(w, w.pict2, 30, Qt::LeftButton, Qt::ShiftModifier);
+    press_at(w.pict2, 30, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_FALSE(store->Beam_Edit);
     EXPECT_EQ(store->Beam_Start, 30);
     EXPECT_EQ(store->Blank_Start, 5);

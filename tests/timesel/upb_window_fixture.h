@@ -74,17 +74,17 @@ protected:
     }
 
     // A press on a plot at slice `slice`, as the user makes it.
-    void press_at(frm2_UP& window, Control& plot, int slice, Qt::MouseButton button,
+    void press_at(PictureBox& plot, int slice, Qt::MouseButton button,
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        press(plot, slice * window.pict1.width() / store->Num_Slices, button, modifiers);
+        testing::press_slice(plot, slice, store->Num_Slices, button, modifiers);
     }
 
     // Both intervals marked by presses: Shift for the blank, on both plots.
     void mark_by_presses(frm2_UP& window, int blank_start, int blank_end, int sel_start, int sel_end) {
-        press_at(window, window.pict1, blank_start, Qt::LeftButton, Qt::ShiftModifier);
-        press_at(window, window.pict2, blank_end, Qt::RightButton, Qt::ShiftModifier);
-        press_at(window, window.pict1, sel_start, Qt::LeftButton);
-        press_at(window, window.pict1, sel_end, Qt::RightButton);
+        press_at(window.pict1, blank_start, Qt::LeftButton, Qt::ShiftModifier);
+        press_at(window.pict2, blank_end, Qt::RightButton, Qt::ShiftModifier);
+        press_at(window.pict1, sel_start, Qt::LeftButton);
+        press_at(window.pict1, sel_end, Qt::RightButton);
     }
 
     // The user comes back to the window from another window of the program.

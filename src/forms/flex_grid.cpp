@@ -185,6 +185,14 @@ void FlexGrid::set_cell_alignment(int alignment) {
     written(row_, col_);
 }
 
+void FlexGrid::set_col_alignment(int col, int alignment) {
+    check_cell(model_->cells(), 0, col);
+    model_->cells_for_writing().set_col_alignment(col, alignment);
+    if (rows() < 2) return;
+    written(1, col);
+    written(rows() - 1, col);
+}
+
 std::string FlexGrid::text_matrix(int row, int col) const {
     check_cell(model_->cells(), row, col);
     return model_->text(row, col);

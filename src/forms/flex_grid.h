@@ -53,6 +53,9 @@ public:
     void set_cell_fore_colour(Rgb colour);
     int cell_alignment() const;
     void set_cell_alignment(int alignment);
+    // The alignment of column `col`'s cells below the fixed row that were
+    // given none of their own.
+    void set_col_alignment(int col, int alignment);
 
     // The colours of any cell, the current one left where it is: for passes
     // over many cells.

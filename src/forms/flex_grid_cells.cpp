@@ -10,6 +10,7 @@ void FlexGridCells::make_blocks() {
     heading_row_ = CellArrays(static_cast<std::size_t>(cols_));
     heading_col_ = CellArrays(static_cast<std::size_t>(std::max(rows_ - 1, 0)));
     data_ = CellArrays(static_cast<std::size_t>(std::max(rows_ - 1, 0)) * static_cast<std::size_t>(std::max(cols_ - 1, 0)));
+    col_alignments_.assign(static_cast<std::size_t>(cols_), 0);
 }
 
 void FlexGridCells::resize(int rows, int cols) {
@@ -17,6 +18,7 @@ void FlexGridCells::resize(int rows, int cols) {
     resized.rows_ = rows;
     resized.cols_ = cols;
     resized.make_blocks();
+    std::copy_n(col_alignments_.begin(), std::min(cols, cols_), resized.col_alignments_.begin());
     const int copied_rows = written_ ? std::min(rows, rows_) : 0;
     for (int r = 0; r < copied_rows; ++r) {
         for (int c = 0; c < std::min(cols, cols_); ++c) {

@@ -83,12 +83,19 @@ public:
         block(row, col).fores()[slot(row, col)] = pack(colour);
     }
     int alignment(int row, int col) const {
-        const std::uint8_t stored = block(row, col).alignments()[slot(row, col)];
+        std::uint8_t stored = block(row, col).alignments()[slot(row, col)];
+        if (stored == 0 && row > 0) stored = col_alignments_[static_cast<std::size_t>(col)];
         return stored == 0 ? kAlignGeneral : stored - 1;
     }
     void set_alignment(int row, int col, int alignment) {
         written_ = true;
         block(row, col).alignments()[slot(row, col)] = static_cast<std::uint8_t>(alignment + 1);
+    }
+    // The alignment of a column's cells below row 0 that have none of their
+    // own: one value rather than a cell written on every row, whose pages a
+    // tall grid would first touch one by one.
+    void set_col_alignment(int col, int alignment) {
+        col_alignments_[static_cast<std::size_t>(col)] = static_cast<std::uint8_t>(alignment + 1);
     }
 
 private:
@@ -122,6 +129,8 @@ private:
     // A cell was written since the blocks were made: a resize that copies
     // nothing reads none of their pages.
     bool written_ = false;
+    // Alignment + 1 of each column below row 0 (0: none).
+    std::vector<std::uint8_t> col_alignments_;
     std::vector<std::string> texts_ = {std::string()};  // element 0 stays empty
     std::vector<std::uint32_t> text_cells_ = {0};       // row * cols + col of each text
 };

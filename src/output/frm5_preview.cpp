@@ -24,13 +24,7 @@ void frm5_Preview::Form_Load() {
     const PreviewSize size = preview_grid_size(s);
     grid.set_rows(size.rows);
     grid.set_cols(size.cols);
-    for (int row = 1; row < size.rows; ++row) {
-        for (int col : {0, 1}) {
-            grid.set_row(row);
-            grid.set_col(col);
-            grid.set_cell_alignment(kAlignRightTop);
-        }
-    }
+    for (int col : {0, 1}) grid.set_col_alignment(col, kAlignRightTop);
     grid.set_data_col_widths(900);
     grid.set_col_width(0, 3000);
     grid.set_col_width(1, 2200);

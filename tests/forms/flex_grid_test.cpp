@@ -119,6 +119,42 @@ TEST_F(FlexGridTest, TextsAndAlignmentsSurviveResizingRewritingAndShrinking) {
     EXPECT_EQ(grid.cell_alignment(), kAlignGeneral);
 }
 
+// A column's alignment serves its cells below the fixed row that were given
+// none of their own, through resizes, until the grid is cleared.
+TEST_F(FlexGridTest, AColumnsAlignmentServesItsCellsWithoutOneOfTheirOwn) {
+    grid.set_rows(4);
+    grid.set_cols(3);
+    grid.set_col_alignment(1, kAlignRightTop);
+    grid.set_col_alignment(0, kAlignCenterBottom);
+    grid.set_row(3);
+    grid.set_col(1);
+    grid.set_cell_alignment(kAlignLeftBottom);
+    grid.set_rows(7);
+    grid.set_cols(5);
+    struct Case {
+        int row, col, alignment;
+    };
+    const Case cases[] = {
+        {0, 1, kAlignGeneral},   {1, 1, kAlignRightTop},     {3, 1, kAlignLeftBottom}, {6, 1, kAlignRightTop},
+        {6, 0, kAlignCenterBottom}, {2, 2, kAlignGeneral}, {5, 4, kAlignGeneral},
+    };
+    for (const Case& c : cases) {
+        grid.set_row(c.row);
+        grid.set_col(c.col);
+        EXPECT_EQ(grid.cell_alignment(), c.alignment) << c.row << "," << c.col;
+    }
+    grid.set_cols(1);
+    grid.set_cols(3);
+    grid.set_row(1);
+    grid.set_col(1);
+    EXPECT_EQ(grid.cell_alignment(), kAlignGeneral);
+    grid.set_col(0);
+    EXPECT_EQ(grid.cell_alignment(), kAlignCenterBottom);
+    grid.clear();
+    EXPECT_EQ(grid.cell_alignment(), kAlignGeneral);
+    EXPECT_THROW(grid.set_col_alignment(3, kAlignLeftTop), std::out_of_range);
+}
+
 // Headings, the corner and data cells each keep what they hold through
 // every resize, whatever one thing a fresh grid was given.
 TEST_F(FlexGridTest, WhatACellHoldsSurvivesResizesInEitherDirection) {

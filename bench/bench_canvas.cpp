@@ -10,7 +10,7 @@
 #include "bench_application.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 #include "forms/picture_box.h"
 #include "forms/scripted_ui.h"
 

@@ -14,7 +14,7 @@
 #include "core/store/data_store.h"
 #include "forms/flex_grid.h"
 #include "forms/form_manager.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 
 namespace tarvik {

@@ -20,7 +20,7 @@
 #include "core/output/report.h"
 #include "core/output/report_file.h"
 #include "forms/form_manager.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "output/frm4_output.h"
 #include "output/frm5_preview.h"

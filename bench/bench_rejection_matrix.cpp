@@ -18,7 +18,7 @@
 #include "core/base/paths.h"
 #include "core/files/stat_tables.h"
 #include "forms/form_manager.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "output/frm4_output.h"
 #include "rejection/frm3_matrix.h"

@@ -24,7 +24,7 @@
 #include "core/store/data_store.h"
 #include "core/upb/stats_origin.h"
 #include "forms/form_manager.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"

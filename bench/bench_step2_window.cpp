@@ -11,7 +11,7 @@
 #include "bench_application.h"
 #include "bench_measurement.h"
 #include "forms/form_manager.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "timesel/frm2_time.h"
 

@@ -11,7 +11,7 @@
 #include "bench_upb_measurement.h"
 #include "core/calc/upb_file_check.h"
 #include "forms/form_manager.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "timesel/frm2_up.h"
 

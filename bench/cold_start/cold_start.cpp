@@ -29,10 +29,10 @@
 #include "core/upb/concentration_look.h"
 #include "core/upb/refinement.h"
 #include "forms/form_manager.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 #include "forms/scripted_ui.h"
 #include "rejection/frm3_matrix.h"
-#include "navigation/running_program.h"
+#include "app/navigation/running_program.h"
 #include "timesel/frm2_time.h"
 
 namespace {

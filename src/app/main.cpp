@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "core/base/ui.h"
-#include "navigation/running_program.h"
+#include "app/navigation/running_program.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -18,7 +18,7 @@
 #include "forms/form_manager.h"
 #include "forms/scripted_ui.h"
 #include "forms/text_box.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 
 namespace tarvik::testing {
 

@@ -1,4 +1,4 @@
-#include "navigation/running_program.h"
+#include "app/navigation/running_program.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 
 #include "output/frm4_output.h"
 #include "output/frm_aver_conc.h"

@@ -8,7 +8,7 @@
 
 #include "core/store/data_store.h"
 #include "forms/qt_ui.h"
-#include "navigation/program_windows.h"
+#include "app/navigation/program_windows.h"
 
 namespace tarvik {
 

@@ -99,7 +99,9 @@ void CanvasWidget::set_border(bool border) {
     else update();
 }
 
+// A move leaves the drawing as it is; only another width redraws it.
 void CanvasWidget::spread_width(double twips) {
+    if (spread_width_ == twips) return;
     spread_width_ = twips;
     restart_rendering();
 }

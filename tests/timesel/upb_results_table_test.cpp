@@ -335,10 +335,16 @@ TEST_F(UPbResultsTable, TheSharedExportInABatchWidenedToTheScreenNeedsNoBar) {
     ASSERT_EQ(w.width(), kLaptopScreenWidth);
     EXPECT_EQ(w.pictSeq.left(), kLaptopScreenWidth - 3735 - 180);
     EXPECT_FALSE(w.HScrollResults.visible());
-    ASSERT_FALSE(w.lblLR1r.caption().empty());
     EXPECT_LE(w.pictResults.left() + w.pictResults.width(), w.pictSeq.left());
-    for (const Label* last : {&w.lblLR1r, &w.lblLR5r, &w.lblAver(8)})
-        EXPECT_LE(last->left() + last->text_width(), w.pictResults.width()) << last->caption();
+    // The last column of each block of the table, whole inside the panel.
+    const struct {
+        const Label& label;
+        const char* caption;
+    } last_columns[] = {{w.lblLR1r, "0.615"}, {w.lblLR5r, "0.026"}, {w.lblAver(8), "n. d."}};
+    for (const auto& last : last_columns) {
+        EXPECT_EQ(last.label.caption(), last.caption);
+        EXPECT_LE(last.label.left() + last.label.text_width(), w.pictResults.width()) << last.caption;
+    }
     const testing::LayoutFaults faults = testing::panel_faults(*w.pictResults.widget(), "pictResults");
     EXPECT_EQ(faults.count(), 0) << faults.report();
     save_picture(w, "upb-results-91500-batch-widened");

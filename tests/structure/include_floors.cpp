@@ -2,46 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <tuple>
+
+#include "structure/readme_floors.h"
 
 namespace tarvik::testing {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Each folder's floor, 0 for the highest.
-using Floors = std::map<std::string, int>;
-
-bool is_heading(const std::string& line) { return !line.empty() && line[0] == '#'; }
-
-// The README's section "Order of floors": a numbered item per floor, the
-// highest first, naming its folders as `src/NAME/` before the item's first colon.
-Floors floors_of(const fs::path& readme) {
-    static const std::regex item_start(R"(^\d+\.\s)");
-    static const std::regex folder(R"(`src/([a-z_]+)/`)");
-    std::ifstream in(readme);
-    std::vector<std::string> items;
-    bool in_section = false;
-    for (std::string line; std::getline(in, line);) {
-        if (is_heading(line)) {
-            in_section = line.find("Order of floors") != std::string::npos;
-            continue;
-        }
-        if (!in_section || line.empty()) continue;
-        if (std::regex_search(line, item_start)) items.emplace_back();
-        if (!items.empty()) items.back() += line + ' ';
-    }
-    Floors floors;
-    for (int floor = 0; floor < static_cast<int>(items.size()); ++floor) {
-        const std::string named = items[floor].substr(0, items[floor].find(':'));
-        for (std::sregex_iterator it(named.begin(), named.end(), folder), end; it != end; ++it)
-            floors[(*it)[1].str()] = floor;
-    }
-    return floors;
-}
 
 struct Breach {
     std::string path;
@@ -51,10 +21,27 @@ struct Breach {
 
 std::string first_component(const fs::path& path) { return path.begin()->string(); }
 
+// The path inside src/ that an include names. The compiler looks for a
+// quoted include beside the including file first, so a path that leads
+// from there to a file (with "../" too) counts from that file's folder;
+// any other include is a path from an include folder, as the floors'
+// folders give them.
+fs::path named_in_src(const fs::path& src, const fs::path& file, char delimiter, const std::string& written) {
+    const fs::path beside = file.parent_path() / written;
+    if (delimiter == '"' && fs::is_regular_file(beside)) return beside.lexically_normal().lexically_relative(src);
+    return fs::path(written).lexically_normal();
+}
+
 void check_file(const fs::path& root, const fs::path& file, const Floors& floors, std::vector<Breach>& breaches) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"(([^"/]+)/[^"]*)")re");
+    static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]*)[>"])re");
+    const fs::path src = root / "src";
     const std::string path = file.lexically_relative(root).generic_string();
-    const std::string own = first_component(file.lexically_relative(root / "src"));
+    const fs::path in_src = file.lexically_relative(src);
+    if (in_src.parent_path().empty()) {
+        breaches.push_back({path, 0, "stands directly in src/, on no floor of the README"});
+        return;
+    }
+    const std::string own = first_component(in_src);
     const auto own_floor = floors.find(own);
     if (own_floor == floors.end()) {
         breaches.push_back({path, 0, own + "/ stands on no floor of the README"});
@@ -66,32 +53,38 @@ void check_file(const fs::path& root, const fs::path& file, const Floors& floors
         ++number;
         std::smatch match;
         if (!std::regex_search(line, match, include)) continue;
-        const std::string target = match[2].str();
+        const char delimiter = match[1].str()[0];
+        const std::string written = match[2].str();
+        const fs::path named = named_in_src(src, file, delimiter, written);
+        // A header without a folder, or one outside src/.
+        if (named.parent_path().empty() || first_component(named) == "..") continue;
+        const std::string target = first_component(named);
         if (target == own) continue;
         const auto target_floor = floors.find(target);
         if (target_floor == floors.end()) {
             // Headers of other libraries are no folders of the program.
-            if (fs::is_directory(root / "src" / target))
+            if (fs::is_directory(src / target))
                 breaches.push_back({path, number, target + "/ stands on no floor of the README"});
             continue;
         }
         if (target_floor->second > own_floor->second) continue;
-        const std::string where = target_floor->second == own_floor->second ? "on its own floor" : "on a floor above";
-        breaches.push_back({path, number, own + "/ includes \"" + match[1].str() + "\" from " + target + "/, " + where});
+        const std::string as_written = delimiter == '<' ? "<" + written + ">" : "\"" + written + "\"";
+        breaches.push_back({path, number,
+                            own + "/ includes " + as_written + " from " + target + "/, " +
+                                floor_breach_place(own_floor->second, target_floor->second)});
     }
 }
 
 }  // namespace
 
 std::vector<std::string> include_floor_breaches(const fs::path& root) {
-    const Floors floors = floors_of(root / "README.md");
+    const Floors floors = readme_floors(root / "README.md");
     if (floors.empty()) return {"README.md: no order of floors"};
     std::vector<Breach> breaches;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / "src")) {
         const fs::path& file = entry.path();
         const bool source = file.extension() == ".h" || file.extension() == ".cpp";
-        const bool in_folder = file.parent_path() != root / "src";
-        if (entry.is_regular_file() && source && in_folder) check_file(root, file, floors, breaches);
+        if (entry.is_regular_file() && source) check_file(root, file, floors, breaches);
     }
     std::sort(breaches.begin(), breaches.end(),
               [](const Breach& a, const Breach& b) { return std::tie(a.path, a.line) < std::tie(b.path, b.line); });

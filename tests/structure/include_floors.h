@@ -1,8 +1,9 @@
 #pragma once
-// The order of floors of the program's folders, as the README lists it, and
-// the includes of src/ held against it: a folder includes its own files and
-// the folders on the floors below its own, never a folder on its own floor
-// or above it.
+// The includes of src/ held against the README's order of floors: a folder
+// includes its own files and the folders on the floors below its own, never
+// a folder on its own floor or above it. The build refuses most of these
+// itself; this also sees a header of one floor that only higher floors
+// compile, and an include that finds its file by "../".
 
 #include <filesystem>
 #include <string>
@@ -10,10 +11,11 @@
 
 namespace tarvik::testing {
 
-// Every include of root/src/ that breaks the order of root/README.md, and
-// every folder of src/ that stands on no floor, as "path:line: what" with the
-// path from root, by file and line. A README without the order is a breach
-// of its own, so that no tree passes for want of floors.
+// Every include of root/src/, quoted or in angle brackets, that breaks the
+// order of root/README.md, every folder of src/ that stands on no floor and
+// every source file directly in src/, as "path:line: what" with the path
+// from root, by file and line. A README without the order is a breach of its
+// own, so that no tree passes for want of floors.
 std::vector<std::string> include_floor_breaches(const std::filesystem::path& root);
 
 }  // namespace tarvik::testing

@@ -1,5 +1,5 @@
 // The folders of src/ include downwards only, in the order of floors that
-// the README gives.
+// the README gives, by quoted includes and by those in angle brackets.
 
 #include "structure/include_floors.h"
 
@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "core/support/temp_folder_test.h"
+#include "structure/tree_files.h"
 
 namespace tarvik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
 
 // The line `include` put in after the first line of a file.
 void put_in_after_first_line(const fs::path& file, const std::string& include) {
@@ -56,8 +52,12 @@ TEST(IncludeFloors, EachIncludeOfASiblingOrOfAHigherFloorIsNamedWithItsFileAndLi
     write(tree.path() / "README.md", kSmallReadme);
     write(src / "app/main.cpp", "#include \"setup/a.h\"\n#include \"core/c.h\"\n#include <vector>\n");
     write(src / "setup/a.h", "#pragma once\n#include \"setup/b.h\"\n#include \"timesel/t.h\"\n#include \"b.h\"\n");
-    write(src / "timesel/t.h", "#pragma once\n#include \"common/x.h\"\n#include <QWidget>\n#include \"gtest/gtest.h\"\n");
-    write(src / "common/x.h", "#pragma once\n// a comment\n  #  include \"timesel/t.h\"\n");
+    write(src / "timesel/t.h",
+          "#pragma once\n#include \"common/x.h\"\n#include <QWidget>\n#include \"gtest/gtest.h\"\n"
+          "#include <setup/a.h>\n");
+    write(src / "common/x.h", "#pragma once\n// a comment\n  #  include \"timesel/t.h\"\n#include <gtest/gtest.h>\n");
+    write(src / "common/y.cpp", "#include \"x.h\"\n#include \"../setup/a.h\"\n#include \"../core/c.h\"\n");
+    write(src / "stray.h", "#pragma once\n");
     write(src / "core/c.h", "#pragma once\n#include \"core/d.h\"\n#include \"common/x.h\"\n");
     write(src / "extra/e.cpp", "#include \"core/c.h\"\n");
     write(src / "core/calc/f.cpp", "#include \"extra/e.h\"\n#include \"app/main.h\"\n");
@@ -65,11 +65,14 @@ TEST(IncludeFloors, EachIncludeOfASiblingOrOfAHigherFloorIsNamedWithItsFileAndLi
 
     const std::vector<std::string> expected = {
         "src/common/x.h:3: common/ includes \"timesel/t.h\" from timesel/, on a floor above",
+        "src/common/y.cpp:2: common/ includes \"../setup/a.h\" from setup/, on a floor above",
         "src/core/c.h:3: core/ includes \"common/x.h\" from common/, on a floor above",
         "src/core/calc/f.cpp:1: extra/ stands on no floor of the README",
         "src/core/calc/f.cpp:2: core/ includes \"app/main.h\" from app/, on a floor above",
         "src/extra/e.cpp: extra/ stands on no floor of the README",
         "src/setup/a.h:3: setup/ includes \"timesel/t.h\" from timesel/, on its own floor",
+        "src/stray.h: stands directly in src/, on no floor of the README",
+        "src/timesel/t.h:5: timesel/ includes <setup/a.h> from setup/, on its own floor",
     };
     EXPECT_EQ(include_floor_breaches(tree.path()), expected);
 }
@@ -81,17 +84,22 @@ TEST(IncludeFloors, AReadmeWithoutTheOrderPassesNoTree) {
     EXPECT_EQ(include_floor_breaches(tree.path()), std::vector<std::string>{"README.md: no order of floors"});
 }
 
-// The program's own tree, copied, with an include up from the pieces every
-// step shares and one across from a Step 2 window to Step 1.
+// The program's own tree, copied, with includes up from the pieces every
+// step shares, quoted and in angle brackets, one across from a Step 2
+// window to Step 1, and a file put directly in src/.
 TEST(IncludeFloors, UpwardIncludesPutIntoACopyOfTheProgramAreFound) {
     const TempFolder tree;
     fs::copy(fs::path(TARVIK_SOURCE_DIR) / "src", tree.path() / "src", fs::copy_options::recursive);
     fs::copy_file(fs::path(TARVIK_SOURCE_DIR) / "README.md", tree.path() / "README.md");
     put_in_after_first_line(tree.path() / "src/common/file_label.h", "#include \"timesel/frm2_up.h\"");
+    put_in_after_first_line(tree.path() / "src/common/file_label.cpp", "#include <timesel/frm2_up.h>");
     put_in_after_first_line(tree.path() / "src/timesel/back_to_step1.cpp", "#include \"setup/frm1_settings.h\"");
+    write(tree.path() / "src/navigation.cpp", "#include \"app/navigation/program_windows.h\"\n");
 
     const std::vector<std::string> expected = {
+        "src/common/file_label.cpp:2: common/ includes <timesel/frm2_up.h> from timesel/, on a floor above",
         "src/common/file_label.h:2: common/ includes \"timesel/frm2_up.h\" from timesel/, on a floor above",
+        "src/navigation.cpp: stands directly in src/, on no floor of the README",
         "src/timesel/back_to_step1.cpp:2: timesel/ includes \"setup/frm1_settings.h\" from setup/, on its own floor",
     };
     EXPECT_EQ(include_floor_breaches(tree.path()), expected);

@@ -46,7 +46,7 @@ private:
 
 class NoPasteInstructions : public PasteInstructionWindow {
 public:
-    void show() override {}
+    void show_paste_instructions() override {}
 };
 
 // The same value as a support file keeps it: the same kind, numbers to the

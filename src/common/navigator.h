@@ -2,10 +2,11 @@
 // The windows of other steps that a window opens, named by what they do.
 // One place, below the program's entry, builds every window and carries
 // these out; a step's windows reach another step's only through here, so
-// that no step folder includes a sibling. It is also what the core's load
-// and paste roads ask of the windows. Each operation shows its window
-// modeless, creating it when it is not loaded, and brings it to the front,
-// unless it says otherwise.
+// that no step folder includes a sibling. Every window and road reaches it
+// as the `navigator` of the Program it works with. It is also what the
+// core's load and paste roads ask of the windows. Each operation shows its
+// window modeless, creating it when it is not loaded, and brings it to the
+// front, unless it says otherwise.
 
 #include "core/calc/post_load_windows.h"
 #include "core/files/clipboard_table_window.h"

@@ -27,9 +27,8 @@ DataFileChoice choose_and_load_data_file(Program& program) {
     s.Data_File_Path = s.Dlg_File;
     Name_Of_Path(s);
     s.Data_File = s.Dlg_File;
-    Navigator& windows = program.navigator;
-    return Load_Data_File(s, program.ui, windows, s.Data_File_Path) ? DataFileChoice::Loaded
-                                                                     : DataFileChoice::LoadFailed;
+    return Load_Data_File(s, program.ui, program.navigator, s.Data_File_Path) ? DataFileChoice::Loaded
+                                                                              : DataFileChoice::LoadFailed;
 }
 
 void go_on_with_upb_data(Program& program, Form& leaving) {
@@ -37,7 +36,7 @@ void go_on_with_upb_data(Program& program, Form& leaving) {
     s.Blank_From_Data = 1;
     const UPbFileCheck check = check_upb_file(s);
     if (check != UPbFileCheck::MissingIsotopes) s.Fresh_Load = 0;
-    show_window_for_upb_check(program.forms, leaving, check);
+    show_window_for_upb_check(program, leaving, check);
 }
 
 void Browse_Data_File(Program& program, Form& upb_window) {
@@ -54,21 +53,21 @@ void Browse_Data_File(Program& program, Form& upb_window) {
     }
 }
 
-void show_window_for_upb_check(FormManager& forms, Form& leaving, UPbFileCheck check) {
+void show_window_for_upb_check(Program& program, Form& leaving, UPbFileCheck check) {
     switch (check) {
         case UPbFileCheck::MissingIsotopes:
             leaving.unload();
-            forms.program().navigator.show_missing_upb_isotopes();
+            program.navigator.show_missing_upb_isotopes();
             return;
         case UPbFileCheck::ChooseHgIsotope:
-            forms.program().navigator.show_hg_isotope_choice();
+            program.navigator.show_hg_isotope_choice();
             leaving.unload();
             return;
         case UPbFileCheck::Ready:
-            forms.program().store.Hg_Choice_Done = true;
+            program.store.Hg_Choice_Done = true;
             // Unloaded first: a U-Pb window that reloads itself is created anew.
             leaving.unload();
-            forms.program().navigator.show_upb_time_selection();
+            program.navigator.show_upb_time_selection();
             return;
     }
 }

@@ -9,7 +9,6 @@
 namespace tarvik {
 
 class Form;
-class FormManager;
 struct Program;
 
 enum class DataFileChoice { Cancelled, LoadFailed, Loaded };
@@ -32,6 +31,6 @@ void Browse_Data_File(Program& program, Form& upb_window);
 // frm_Hg_isot for the mercury choice, a new U-Pb Step 2 window when the
 // file is ready (the mercury isotope then settled). `leaving`, the window
 // the road started from, is unloaded.
-void show_window_for_upb_check(FormManager& forms, Form& leaving, UPbFileCheck check);
+void show_window_for_upb_check(Program& program, Form& leaving, UPbFileCheck check);
 
 }  // namespace tarvik

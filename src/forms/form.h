@@ -95,7 +95,6 @@ protected:
     DataStore& store() const { return program_.store; }
     Ui& ui() const { return program_.ui; }
     FormManager& forms() const { return program_.forms; }
-    Navigator& navigator() const { return program_.navigator; }
 
     virtual void Form_Load() {}
     virtual void Form_Activate() {}

@@ -111,14 +111,14 @@ void frm4_Output::cmdPreview_Click() {
 void frm4_Output::cmdAppQuick_Click() { Quick_Results_Click(program(), QuickResultsFrom::Step4); }
 
 void frm4_Output::cmdBackRej_Click() {
-    navigator().show_rejection_matrix();
+    program().navigator.show_rejection_matrix();
     unload();
 }
 
 void frm4_Output::start_again(void (Navigator::*show_next)()) {
     Reset_Rejection(store());
-    (navigator().*show_next)();
-    navigator().close_rejection_matrix();
+    (program().navigator.*show_next)();
+    program().navigator.close_rejection_matrix();
     unload();
 }
 
@@ -156,7 +156,7 @@ void frm4_Output::hlp4_Click(int index) {
 
 void frm4_Output::Form_QueryUnload(UnloadMode mode) {
     // The frame's close box: back to the hidden rejection matrix.
-    if (mode == UnloadMode::UserClose) navigator().return_to_rejection_matrix();
+    if (mode == UnloadMode::UserClose) program().navigator.return_to_rejection_matrix();
 }
 
 }  // namespace tarvik

@@ -38,7 +38,7 @@ void frm3_Matrix::cmdNext_Click() {
     // Results that are not this selection's go nowhere.
     if (!Calc_Concentrations(s, ui())) return;
     if (s.Process_Data_File == 1) {
-        navigator().show_output();
+        program().navigator.show_output();
         hide();
         return;
     }
@@ -69,7 +69,7 @@ void frm3_Matrix::save_reference_file() {
     s.Data_File.clear();
     s.Data_File_Path.clear();
     Reset_Rejection(s);
-    navigator().show_settings_window();
+    program().navigator.show_settings_window();
     unload();
 }
 
@@ -79,7 +79,7 @@ void frm3_Matrix::cmdBack_Click() {
     ++s.Back_Count;
     // Step 2's results count every selected slice.
     Reset_Rejection(s);
-    navigator().show_trace_time_selection();
+    program().navigator.show_trace_time_selection();
     unload();
 }
 

@@ -155,8 +155,8 @@ void frm_ChoseDir::cmdOK_Click() {
 }
 
 void frm_ChoseDir::cmdProc_Click() {
-    Navigator& windows = navigator();
-    go_on_with_batch_file(forms(), *this, Start_Batch(store(), ui(), windows));
+    Navigator& windows = program().navigator;
+    go_on_with_batch_file(program(), *this, Start_Batch(store(), ui(), windows));
 }
 
 }  // namespace tarvik

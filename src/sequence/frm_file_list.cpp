@@ -306,8 +306,8 @@ void frm_FileList::open_row(int row) {
     DataStore& s = store();
     s.Seq_Index = row;
     s.Dlg_File = FlexGrid2.text_matrix(row, 0);
-    Navigator& windows = navigator();
-    go_on_with_batch_file(forms(), *this, Load_Sequence_File(s, ui(), windows));
+    Navigator& windows = program().navigator;
+    go_on_with_batch_file(program(), *this, Load_Sequence_File(s, ui(), windows));
 }
 
 void frm_FileList::comboStd_Click() {

@@ -186,8 +186,8 @@ bool frm_SetIS::take_values() {
 // Back to the window that opened the dialog.
 void frm_SetIS::Form_Unload() {
     std::string& tag = store().Return_Tag;
-    if (tag == "back to start") navigator().show_settings_window();
-    if (tag == "back to time") navigator().show_trace_time_selection();
+    if (tag == "back to start") program().navigator.show_settings_window();
+    if (tag == "back to time") program().navigator.show_trace_time_selection();
     tag.clear();
 }
 

@@ -233,14 +233,14 @@ void frm1_Settings::mnuSettings_Click(int Index) {
             if (store().Method == 0) {
                 cmdModiSet_Click();
             } else if (store().Method == 1) {
-                navigator().open_upb_defaults();
+                program().navigator.open_upb_defaults();
             }
             break;
         case 2:
-            navigator().open_import_filter();
+            program().navigator.open_import_filter();
             break;
         case 3:
-            navigator().show_folder_window();
+            program().navigator.show_folder_window();
             break;
         default:
             break;
@@ -253,10 +253,10 @@ void frm1_Settings::mnuDefault_Click(int Index) {
             cmdChooseSET_Click();
             break;
         case 1:
-            navigator().open_upb_defaults();
+            program().navigator.open_upb_defaults();
             break;
         case 2:
-            navigator().open_import_filter();
+            program().navigator.open_import_filter();
             break;
         default:
             break;

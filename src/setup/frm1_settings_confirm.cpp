@@ -114,7 +114,7 @@ void frm1_Settings::cmdOK_Click() {
     // stop of reference matching may outlive this hand-over.
     Match_Ref_Files(s, ui());
     s.Dwell_Warn_Accepted = false;
-    navigator().show_trace_time_selection();
+    program().navigator.show_trace_time_selection();
     unload();
 }
 
@@ -199,7 +199,7 @@ void frm1_Settings::cmdNext_Click() {
         s.Dwell_Warn_Accepted = false;
         return;
     }
-    if (show_window_after_matching(forms(), next)) unload();
+    if (show_window_after_matching(program(), next)) unload();
 }
 
 // Row 1 is always checked, row 2 from two internal standards on, row 3 with three.

@@ -204,13 +204,13 @@ void frm1_Settings::show_file_information(const std::string& what, const std::st
 }
 
 void frm1_Settings::cmdModiSet_Click() {
-    navigator().open_internal_standards_from_step1();
+    program().navigator.open_internal_standards_from_step1();
 }
 
 void frm1_Settings::cmdPaste_Click() {
     DataStore& s = store();
     s.Data_File = "  ";
-    Navigator& windows = navigator();
+    Navigator& windows = program().navigator;
     Paste_Clipboard_Data(s, ui(), windows, windows);
     lblCSV.set_caption(s.Data_File);
     lblCSV.set_tool_tip_text("");

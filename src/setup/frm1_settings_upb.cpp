@@ -30,7 +30,7 @@ void frm1_Settings::connect_upb_panel() {
     };
     cmdPaste1.on_click = [this] { paste_for_upb_road(lblUP); };
     cmdChooseSET.on_click = [this] { cmdChooseSET_Click(); };
-    cmdSet_1.on_click = [this] { navigator().open_upb_defaults(); };
+    cmdSet_1.on_click = [this] { program().navigator.open_upb_defaults(); };
     cmdOK1.on_click = [this] { cmdOK1_Click(); };
     cmdExitUP.on_click = [this] { forms().end_program(); };
 }
@@ -63,7 +63,7 @@ void frm1_Settings::choose_File() {
 }
 
 bool frm1_Settings::load_data_file(const std::string& path) {
-    Navigator& windows = navigator();
+    Navigator& windows = program().navigator;
     if (Load_Data_File(store(), ui(), windows, path)) return true;
     show_failed_load();
     return false;
@@ -86,7 +86,7 @@ void frm1_Settings::paste_for_upb_road(Label& name_label) {
     cmdOK1.set_enabled(false);
     Command9.set_enabled(false);
     name_label.set_caption("  ");
-    Navigator& windows = navigator();
+    Navigator& windows = program().navigator;
     if (!Paste_Clipboard_Data(s, ui(), windows, windows)) return;
     name_label.set_caption(s.Data_File);
     if (s.Method == 1 || s.Method == 3) go_on_with_upb_data(program(), *this);
@@ -120,7 +120,7 @@ void frm1_Settings::cmdCreate_Click() {
     choose_processing_by_master_file();
     lblRizsa(27).set_visible(true);
     store().List_Mode = 0;
-    navigator().show_file_list();
+    program().navigator.show_file_list();
 }
 
 void frm1_Settings::cmdOpenMaster_Click() {
@@ -184,7 +184,7 @@ void frm1_Settings::cmdOK1_Click() {
     DataStore& s = store();
     Enter_UPb_Window(s);
     s.Resize_State = ResizeState::Elso;
-    navigator().show_upb_time_selection();
+    program().navigator.show_upb_time_selection();
     unload();
 }
 
@@ -193,7 +193,7 @@ void frm1_Settings::Command9_Click() {
     DataStore& s = store();
     s.Method = 3;
     s.Blank_From_Data = 1;
-    navigator().show_upb_time_selection();
+    program().navigator.show_upb_time_selection();
     unload();
 }
 

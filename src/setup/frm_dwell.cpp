@@ -64,7 +64,7 @@ void frm_Dwell::cmdCont_Click() {
     fill_missing_dwell_times(s);
     Rederive_Cps(s, ui());
     s.Dwell_Warn_Accepted = true;
-    show_window_after_matching(forms(), Match_Ref_Files(s, ui()));
+    show_window_after_matching(program(), Match_Ref_Files(s, ui()));
     unload();
 }
 

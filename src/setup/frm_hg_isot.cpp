@@ -45,7 +45,7 @@ void frm_Hg_isot::take_isotope(int mass, int position) {
     s.Hgused_Mass = mass;
     s.Pos_Hgused = position;
     s.Hg_Choice_Done = true;
-    navigator().show_upb_time_selection();
+    program().navigator.show_upb_time_selection();
     unload();
 }
 

@@ -26,7 +26,7 @@ frm_MissingIso::frm_MissingIso(Program& program) : WarningDialog(program) {
     for (Label* list : {&lblSTC, &lblSTM, &lblBLK, &lblIS}) make_missing_list_label(*list);
 
     cmdCont.on_click = [this] {
-        navigator().show_trace_time_selection();
+        Form::program().navigator.show_trace_time_selection();
         unload();
     };
     cmdBack.on_click = [this] {

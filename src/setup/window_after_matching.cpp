@@ -8,7 +8,8 @@
 
 namespace tarvik {
 
-bool show_window_after_matching(FormManager& forms, WindowAfterMatching next) {
+bool show_window_after_matching(Program& program, WindowAfterMatching next) {
+    FormManager& forms = program.forms;
     switch (next) {
         case WindowAfterMatching::DwellWarning:
             forms.get<frm_Dwell>().show();
@@ -17,7 +18,7 @@ bool show_window_after_matching(FormManager& forms, WindowAfterMatching next) {
             forms.get<frm_MissingIso>().show();
             return true;
         case WindowAfterMatching::TimeSelection:
-            forms.program().navigator.show_trace_time_selection();
+            program.navigator.show_trace_time_selection();
             return true;
         case WindowAfterMatching::StayInStep1:
         case WindowAfterMatching::NoWindow:

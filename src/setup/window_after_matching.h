@@ -8,10 +8,11 @@
 namespace tarvik {
 
 class FormManager;
+struct Program;
 
 // Shows the window that reference matching chose, modeless; false when it
 // chose none, so that the calling window stays.
-bool show_window_after_matching(FormManager& forms, WindowAfterMatching next);
+bool show_window_after_matching(Program& program, WindowAfterMatching next);
 
 // Back from a warning dialog to Step 1 (created anew when it is not loaded),
 // in the file-choice state; the dialog unloads itself afterwards.

@@ -3,12 +3,11 @@
 
 namespace tarvik {
 
-struct DataStore;
-class FormManager;
+struct Program;
 
 // Shows Step 1 (created anew when it is not loaded) and forgets the axis
 // tops of the Step 2 plots, so that the next Step 2 window scales its plots
 // anew. The Step 2 window unloads itself afterwards.
-void back_to_step1(FormManager& forms, DataStore& store);
+void back_to_step1(Program& program);
 
 }  // namespace tarvik

@@ -106,13 +106,13 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
 
     cmdExit.on_click = [this] { forms().end_program(); };
     cmdBack.on_click = [this] {
-        back_to_step1(forms(), store());
+        back_to_step1(Form::program());
         unload();
     };
     cmdNext.on_click = [this] { Step2_Next(Form::program(), *this, pict1, pict2); };
-    cmsSettings.on_click = [this] { navigator().open_internal_standards_from_step2(); };
+    cmsSettings.on_click = [this] { Form::program().navigator.open_internal_standards_from_step2(); };
     connect_marking_handlers();
-    cmdShowConc.on_click = [this] { navigator().preview_average_concentrations(); };
+    cmdShowConc.on_click = [this] { Form::program().navigator.preview_average_concentrations(); };
     pictRightSide.on_dbl_click = [this] { Trace_Result_Request(Form::program()); };
     connect_isotope_and_ratio_panels(*this, program);
     hlp2.on(&MenuItem::on_click, [this](int) { open_introduction(store(), ui()); });

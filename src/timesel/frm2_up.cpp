@@ -249,7 +249,7 @@ void frm2_UP::set_design_state() {
 void frm2_UP::connect_handlers() {
     cmdExit.on_click = [this] { forms().end_program(); };
     cmdBack.on_click = [this] {
-        back_to_step1(forms(), store());
+        back_to_step1(program());
         unload();
     };
     optConcord.on(&OptionButton::on_click, [this](int index) { optConcord_Click(index); });
@@ -262,7 +262,7 @@ void frm2_UP::connect_handlers() {
     chkBzzPrompt.on_click = [this] { chkBzzPrompt_Click(); };
     cmdZizeges.on_click = [this] { cmdZizeges_Click(); };
     cmdAccept.on_click = [this] { cmdAccept_Click(); };
-    cmdSett.on_click = [this] { navigator().open_defaults_of_mode(); };
+    cmdSett.on_click = [this] { program().navigator.open_defaults_of_mode(); };
     hlp2.on(&MenuItem::on_click, [this](int) { open_introduction(store(), ui()); });
     connect_marking_handlers();
     connect_batch_handlers();

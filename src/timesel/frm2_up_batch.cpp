@@ -22,7 +22,7 @@ void frm2_UP::connect_batch_handlers() {
 }
 
 void frm2_UP::Sequence_next() {
-    Navigator& windows = navigator();
+    Navigator& windows = program().navigator;
     show_sequence_file(Load_Sequence_File(store(), ui(), windows));
 }
 
@@ -43,12 +43,12 @@ void frm2_UP::show_sequence_file(SequenceLoad outcome) {
             return;
         case SequenceLoad::MissingIsotopes:
             disable_saves();
-            navigator().show_missing_upb_isotopes();
+            program().navigator.show_missing_upb_isotopes();
             return;
         case SequenceLoad::ChooseHgIsotope:
             // The choice shows this window again, whose activation sets the panel.
             disable_saves();
-            navigator().show_hg_isotope_choice();
+            program().navigator.show_hg_isotope_choice();
             return;
         case SequenceLoad::Ready:
             break;
@@ -94,16 +94,16 @@ void frm2_UP::open_in_phase(StepDirection direction) {
 
 void frm2_UP::cmdOpenSeq_Click() {
     store().List_Mode = 1;
-    navigator().show_file_list();
+    program().navigator.show_file_list();
 }
 
 void frm2_UP::cmdShowTab_Click() {
     store().List_Mode = 2;
-    navigator().show_file_list();
+    program().navigator.show_file_list();
 }
 
-void frm2_UP::cmdInterpolation_Click() { navigator().show_drift_correction(); }
+void frm2_UP::cmdInterpolation_Click() { program().navigator.show_drift_correction(); }
 
-void frm2_UP::cmdPlot_Click() { navigator().show_drift_correction(); }
+void frm2_UP::cmdPlot_Click() { program().navigator.show_drift_correction(); }
 
 }  // namespace tarvik

@@ -7,7 +7,6 @@
 
 #include "settings/frm_input_form.h"
 #include "settings/settings_fixture.h"
-#include "settings/settings_openers.h"
 
 namespace tarvik {
 namespace {
@@ -15,7 +14,7 @@ namespace {
 class InputForm : public testing::SettingsDialogTest {
 protected:
     frm_InputForm& open() {
-        show_frm_InputForm(forms);
+        windows.open_import_filter();
         settle();
         return forms.get<frm_InputForm>();
     }

@@ -7,7 +7,6 @@
 #include "settings/frm_period.h"
 #include "settings/frm_set_is.h"
 #include "settings/settings_fixture.h"
-#include "settings/settings_openers.h"
 
 namespace tarvik {
 namespace {
@@ -18,7 +17,7 @@ protected:
 
     // Opened as the user opens it: from the settings dialog, on the periodic table.
     frm_Period& open() {
-        show_frm_SetIS_from_step1(forms);
+        windows.open_internal_standards_from_step1();
         settle();
         frm_SetIS& settings = forms.get<frm_SetIS>();
         settings.optPeriod(1).set_value(true);

@@ -9,7 +9,6 @@
 #include "settings/frm_set_up.h"
 #include "settings/isotope_boxes.h"
 #include "settings/settings_fixture.h"
-#include "settings/settings_openers.h"
 
 namespace tarvik {
 namespace {
@@ -19,7 +18,7 @@ protected:
     SetDROM() { start_with_defaults(3); }
 
     frm_Set_DROM& open() {
-        show_defaults_of_mode(forms);
+        windows.open_defaults_of_mode();
         settle();
         return forms.get<frm_Set_DROM>();
     }
@@ -108,7 +107,7 @@ TEST_F(SetDROM, TheDefaultsButtonOpensTheDialogOfTheMode) {
     for (int method : {0, 1, 3}) {
         SCOPED_TRACE(method);
         store->Method = method;
-        show_defaults_of_mode(forms);
+        windows.open_defaults_of_mode();
         settle();
         EXPECT_EQ(forms.is_loaded<frm_SetUP>(), method == 1);
         EXPECT_EQ(forms.is_loaded<frm_Set_DROM>(), method == 3);

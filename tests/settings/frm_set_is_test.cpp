@@ -7,7 +7,6 @@
 #include "core/calc/reference_matching.h"
 #include "settings/frm_set_is.h"
 #include "settings/settings_fixture.h"
-#include "settings/settings_openers.h"
 #include "timesel/frm2_time.h"
 
 namespace tarvik {
@@ -16,7 +15,7 @@ namespace {
 class SetIS : public testing::SettingsDialogTest {
 protected:
     frm_SetIS& open() {
-        show_frm_SetIS_from_step1(forms);
+        windows.open_internal_standards_from_step1();
         settle();
         return forms.get<frm_SetIS>();
     }

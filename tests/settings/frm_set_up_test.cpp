@@ -8,7 +8,6 @@
 #include "core/support/startup_fixtures.h"
 #include "settings/frm_set_up.h"
 #include "settings/settings_fixture.h"
-#include "settings/settings_openers.h"
 
 namespace tarvik {
 namespace {
@@ -16,7 +15,7 @@ namespace {
 class SetUP : public testing::SettingsDialogTest {
 protected:
     frm_SetUP& open() {
-        show_frm_SetUP(forms);
+        windows.open_upb_defaults();
         settle();
         return forms.get<frm_SetUP>();
     }

@@ -12,7 +12,6 @@
 #include "settings/frm_set_is.h"
 #include "settings/frm_set_up.h"
 #include "settings/settings_fixture.h"
-#include "settings/settings_openers.h"
 
 namespace tarvik {
 namespace {
@@ -108,7 +107,7 @@ TEST_F(RefusedInputs, TheUPbDefaultsTakeNoFactorOrRatioThatIsNotANumberAboveZero
         {&frm_SetUP::txtU8_5, "137.88x", above_zero("U238 / U235")},
     };
     expect_refused<frm_SetUP>(inputs, [this] {
-        show_frm_SetUP(forms);
+        windows.open_upb_defaults();
         settle();
     });
     // Every box of the dialog that refuses.
@@ -132,12 +131,12 @@ TEST_F(RefusedInputs, TheUPbDefaultsTakeNoFactorOrRatioThatIsNotANumberAboveZero
         {"txtDwe7", dwell("Pb204")},
     };
     expect_refused<frm_SetUP>(zero_and_letters<frm_SetUP>(upb_control_table(), refusals), [this] {
-        show_frm_SetUP(forms);
+        windows.open_upb_defaults();
         settle();
     });
 
     // Numbers above 0 are taken.
-    show_frm_SetUP(forms);
+    windows.open_upb_defaults();
     settle();
     frm_SetUP& w = forms.get<frm_SetUP>();
     w.txtOL_SD.set_text("2.5");

@@ -13,7 +13,6 @@
 #include "settings/frm_set_is.h"
 #include "settings/frm_set_up.h"
 #include "settings/settings_fixture.h"
-#include "settings/settings_openers.h"
 
 namespace tarvik {
 namespace {
@@ -40,7 +39,7 @@ protected:
 TEST_F(SettingsLayout, DefaultsDialogs) {
     start_with_defaults(1);
     load_data({"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"});
-    show_frm_SetUP(forms);
+    windows.open_upb_defaults();
     frm_SetUP& upb = forms.get<frm_SetUP>();
     look_at(upb, "frm_SetUP", delay_box(upb));
     // The new-standard panel covers the record by design; its own controls are whole.
@@ -54,7 +53,7 @@ TEST_F(SettingsLayout, DefaultsDialogs) {
 
     store->Method = 3;
     load_data({"ThO248", "UO254", "Zr91", "Ca43", "Sm147", "Pt195", "Pt198", "Th232", "U238"});
-    show_defaults_of_mode(forms);
+    windows.open_defaults_of_mode();
     frm_Set_DROM& drom = forms.get<frm_Set_DROM>();
     look_at(drom, "frm_Set_DROM", delay_box(drom));
 }
@@ -62,7 +61,7 @@ TEST_F(SettingsLayout, DefaultsDialogs) {
 TEST_F(SettingsLayout, InternalStandardDialogAndPicker) {
     start_with_settings(3);
     load_data({"Si29", "Ca43", "Ca44", "Th232", "U238", "La139"});
-    show_frm_SetIS_from_step1(forms);
+    windows.open_internal_standards_from_step1();
     frm_SetIS& w = forms.get<frm_SetIS>();
     look_at(w, "frm_SetIS");
     w.optPeriod(1).set_value(true);
@@ -83,7 +82,7 @@ TEST_F(SettingsLayout, InternalStandardDialogAndPicker) {
 
 TEST_F(SettingsLayout, ImportFilter) {
     start_with_settings();
-    show_frm_InputForm(forms);
+    windows.open_import_filter();
     frm_InputForm& w = forms.get<frm_InputForm>();
     testing::LayoutRules on_bars;
     const TextBox* boxes[] = {&w.txtCSViso,   &w.txtCSVdat, &w.txtCSVfirst, &w.txtTXTiso, &w.txtTXTdat,

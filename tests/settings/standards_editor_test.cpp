@@ -10,7 +10,6 @@
 #include "core/support/startup_fixtures.h"
 #include "settings/frm_set_up.h"
 #include "settings/settings_fixture.h"
-#include "settings/settings_openers.h"
 
 namespace tarvik {
 namespace {
@@ -20,7 +19,7 @@ protected:
     StandardsEditor() { start_with_defaults(1); }
 
     frm_SetUP& open() {
-        show_frm_SetUP(forms);
+        windows.open_upb_defaults();
         settle();
         return forms.get<frm_SetUP>();
     }

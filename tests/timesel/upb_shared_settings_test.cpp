@@ -14,7 +14,6 @@
 #include "core/upb/refinement.h"
 #include "settings/frm_set_drom.h"
 #include "settings/frm_set_up.h"
-#include "settings/settings_openers.h"
 #include "upb_window_fixture.h"
 
 namespace tarvik {

@@ -6,7 +6,10 @@
 #include "sequence/frm_chose_dir.h"
 #include "sequence/frm_drift.h"
 #include "sequence/frm_file_list.h"
-#include "settings/settings_openers.h"
+#include "settings/frm_input_form.h"
+#include "settings/frm_set_drom.h"
+#include "settings/frm_set_is.h"
+#include "settings/frm_set_up.h"
 #include "setup/frm1_settings.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
@@ -33,7 +36,7 @@ void ProgramWindows::clear_refinement_display() {
     if (forms_.is_loaded<frm2_UP>()) forms_.get<frm2_UP>().clear_refinement();
 }
 
-void ProgramWindows::show() { forms_.get<frmPaste>().show(); }
+void ProgramWindows::show_paste_instructions() { forms_.get<frmPaste>().show(); }
 
 void ProgramWindows::show_settings_window_for_blank_file() {
     frm1_Settings& step1 = forms_.get<frm1_Settings>();
@@ -71,17 +74,25 @@ void ProgramWindows::show_folder_window() { forms_.get<frm_ChoseDir>().show_in_m
 
 void ProgramWindows::show_drift_correction() { forms_.get<frm_drift>().show(); }
 
-void ProgramWindows::open_upb_defaults() { show_frm_SetUP(forms_); }
+void ProgramWindows::open_upb_defaults() { forms_.get<frm_SetUP>().show(); }
 
-void ProgramWindows::open_import_filter() { show_frm_InputForm(forms_); }
+void ProgramWindows::open_import_filter() { forms_.get<frm_InputForm>().show(); }
 
-void ProgramWindows::open_defaults_of_mode() { show_defaults_of_mode(forms_); }
+void ProgramWindows::open_defaults_of_mode() {
+    const int method = forms_.program().store.Method;
+    if (method == 1) forms_.get<frm_SetUP>().show();
+    if (method == 3) forms_.get<frm_Set_DROM>().show();
+}
 
-void ProgramWindows::open_internal_standards_from_step1() { show_frm_SetIS_from_step1(forms_); }
+void ProgramWindows::open_internal_standards_from_step1() {
+    forms_.program().store.Return_Tag = "back to start";
+    forms_.get<frm_SetIS>().show();
+}
 
 void ProgramWindows::open_internal_standards_from_step2() {
     if (forms_.is_loaded<frm2_Time>()) forms_.get<frm2_Time>().unload();
-    show_frm_SetIS_from_step2(forms_);
+    forms_.program().store.Return_Tag = "back to time";
+    forms_.get<frm_SetIS>().show();
 }
 
 }  // namespace tarvik

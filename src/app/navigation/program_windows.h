@@ -27,8 +27,7 @@ public:
     void end_upb_rejection() override;
     // The U-Pb Step 2 window, when it is loaded: its refinement display cleared.
     void clear_refinement_display() override;
-    // The paste instructions (frmPaste).
-    void show() override;
+    void show_paste_instructions() override;
 
     void show_settings_window_for_blank_file() override;
     void show_missing_upb_isotopes() override;

@@ -68,7 +68,7 @@ bool Paste_Clipboard_Data(DataStore& store, Ui& ui, PostLoadWindows& windows, Pa
     }
     if (!read_pasted_table(text, store)) {
         Clear_Loaded_Data(store);
-        instructions.show();
+        instructions.show_paste_instructions();
         show_warning(ui,
                      "Error occurred while trying paste data from the clipboard. Please check the format of the "
                      "copied table.",

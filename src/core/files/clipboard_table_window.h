@@ -8,7 +8,7 @@ class PasteInstructionWindow {
 public:
     virtual ~PasteInstructionWindow() = default;
     // Shows the window modeless.
-    virtual void show() = 0;
+    virtual void show_paste_instructions() = 0;
 };
 
 }  // namespace tarvik

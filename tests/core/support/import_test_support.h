@@ -23,7 +23,7 @@ public:
     void reset_upb_window() override { ++upb_resets; }
     void end_upb_rejection() override {}
     void clear_refinement_display() override { ++refinement_clears; }
-    void show() override { ++paste_instructions_shown; }
+    void show_paste_instructions() override { ++paste_instructions_shown; }
 
     int settings_shown = 0;
     int upb_resets = 0;

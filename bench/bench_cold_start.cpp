@@ -7,9 +7,10 @@
 // refinement at its cap after a redraw of the trace plots within 1.2 times
 // the refinement as the process's first work; Step 2's Next on the largest
 // file until Step 3 is painted, the first Step 3 of the process, within
-// 50 ms; the look at the concentrations from the U-Pb window at 6000 slices
-// by 100 isotopes, the first of its process, within a click (50 ms). Each
-// runs 20 processes and reports their median, spread and extremes.
+// 50 ms; a double click on the U-Pb Step 2 window at 6000 slices by 100
+// isotopes until the average concentrations are painted, the first look of
+// its process, within a click (50 ms). Each runs 20 processes and reports
+// their median, spread and extremes.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -83,7 +84,7 @@ void BM_LaunchToStep1ShownOffscreen(benchmark::State& state) { time_fresh_proces
 void BM_RefinementFirstInProcess(benchmark::State& state) { time_fresh_processes(state, {"refine"}); }
 void BM_RefinementAfterTraceRedraw(benchmark::State& state) { time_fresh_processes(state, {"refine-after-redraw"}); }
 void BM_Step3FirstOpening(benchmark::State& state) { time_fresh_processes(state, {"step3"}); }
-void BM_LookAtConcentrationsFirstInProcess(benchmark::State& state) { time_fresh_processes(state, {"look"}); }
+void BM_UPbDoubleClickToConcentrationsFirstInProcess(benchmark::State& state) { time_fresh_processes(state, {"look"}); }
 
 double smallest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double largest(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
@@ -104,7 +105,7 @@ BENCHMARK(BM_LaunchToStep1ShownOffscreen)->Apply(fresh_processes);
 BENCHMARK(BM_RefinementFirstInProcess)->Apply(fresh_processes);
 BENCHMARK(BM_RefinementAfterTraceRedraw)->Apply(fresh_processes);
 BENCHMARK(BM_Step3FirstOpening)->Apply(fresh_processes);
-BENCHMARK(BM_LookAtConcentrationsFirstInProcess)->Apply(fresh_processes);
+BENCHMARK(BM_UPbDoubleClickToConcentrationsFirstInProcess)->Apply(fresh_processes);
 
 }  // namespace
 }  // namespace tarvik

@@ -9,8 +9,9 @@
 //                                    the same after a redraw of the trace plots, as a user meets it
 //   tarvik_cold_start step3          Step 2 of the largest measurement shown, then its Next until Step 3 is
 //                                    painted: the first opening of Step 3
-//   tarvik_cold_start look           the look at the concentrations of the largest U-Pb measurement, after a
-//                                    run of the trace-element road: its first in the process
+//   tarvik_cold_start look           the U-Pb Step 2 window of the largest measurement shown, then a double
+//                                    click on its right-hand panel until the average concentrations are
+//                                    painted: the first look at the concentrations
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,14 +27,15 @@
 #include "bench_upb_measurement.h"
 #include "core/base/ui.h"
 #include "core/calc/reference_matching.h"
-#include "core/upb/concentration_look.h"
 #include "core/upb/refinement.h"
 #include "forms/form_manager.h"
 #include "app/navigation/program_windows.h"
 #include "forms/scripted_ui.h"
+#include "output/frm_aver_conc.h"
 #include "rejection/frm3_matrix.h"
 #include "app/navigation/running_program.h"
 #include "timesel/frm2_time.h"
+#include "timesel/frm2_up.h"
 
 namespace {
 
@@ -134,10 +136,13 @@ int step3_first_opening(int argc, char* argv[]) {
     return report(seconds);
 }
 
-// The largest U-Pb measurement as Step 2 leaves it, with the internal
-// standard and the reference values of a trace-element Step 1 that named
-// every column; only the look is timed.
-int first_look() {
+// The largest U-Pb measurement in its Step 2 window, both intervals marked,
+// with the internal standard and the reference values of a trace-element
+// Step 1 that named every column; only the double click is timed, until
+// the average concentrations are painted.
+int first_look(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     auto store = tarvik::largest_upb_measurement(501, tarvik::kMaxSlices);
     tarvik::DataStore& s = *store;
     s.setISnum = 1;
@@ -159,9 +164,20 @@ int first_look() {
     }
     tarvik::ScriptedUi ui;
     tarvik::Match_Ref_Files(s, ui);
+    tarvik::ProgramWindows windows(s, ui, [] {});
+    tarvik::FormManager& forms = windows.forms();
+    tarvik::frm2_UP& step2 = forms.get<tarvik::frm2_UP>();
+    step2.show();
+    QCoreApplication::processEvents();
+    QWidget& panel = *step2.pictRightSide.widget();
+    const QPoint at(2, 2);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, panel.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     const Clock::time_point start = Clock::now();
-    const bool shown = tarvik::Look_At_Concentrations(s, ui);
+    QApplication::sendEvent(&panel, &twice);
+    QCoreApplication::processEvents();
     const double seconds = seconds_since(start);
+    const bool shown = forms.is_loaded<tarvik::frm_AverConc>() && forms.get<tarvik::frm_AverConc>().visible();
     if (!shown || !ui.messages().empty() || !s.Conc_Mean[50].has_value()) return 1;
     return report(seconds);
 }
@@ -190,7 +206,7 @@ int main(int argc, char* argv[]) {
         return refine();
     }
     if (mode == "step3") return step3_first_opening(argc, argv);
-    if (mode == "look") return first_look();
+    if (mode == "look") return first_look(argc, argv);
     std::fprintf(stderr,
                  "usage: tarvik_cold_start store | load <file> | launch <monotonic ns> | refine | refine-after-redraw "
                  "| step3 | look\n");

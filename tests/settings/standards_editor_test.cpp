@@ -191,6 +191,7 @@ TEST_F(StandardsEditor, EveryPreferenceTheFrameLeavesIsSavedInAFileThatLoads) {
 }
 
 TEST_F(StandardsEditor, AnEmptyTableOrAPreferenceOffTheListShowsEmptyBoxesAndEditsNothing) {
+    load_upb_data_with_u235();
     for (const Value& preferred : {Value(7), Value(-1)}) {
         store->setPrefSTD = preferred;
         const std::string before = settings_now();

@@ -4,12 +4,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
+#include "core/base/number_text.h"
 #include "forms/flex_grid_model.h"
 #include "forms/qt_colour.h"
 #include "forms/text_width.h"
@@ -61,6 +64,7 @@ FlexGrid::FlexGrid(ParentRef parent, TwipRect geometry)
     table.setHorizontalHeader(new SetSizeHeader(Qt::Horizontal, &table));
     table.setVerticalHeader(new SetSizeHeader(Qt::Vertical, &table));
     table.setModel(model_);
+    model_->set_tool_tips([this](int row, int col) { return tool_tip_at(row, col); });
     table.setSelectionMode(QAbstractItemView::NoSelection);
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.setWordWrap(false);
@@ -228,6 +232,14 @@ void FlexGrid::set_data_col_widths(double twips) {
     apply_col_widths();
 }
 
+double FlexGrid::width_for_columns(int count) {
+    measure_written_texts();
+    const QTableView& table = view();
+    int pixels = 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < std::min(count, cols()); ++c) pixels += shown_width(c);
+    return to_twips(pixels);
+}
+
 void FlexGrid::set_widest_data_texts(const std::vector<std::string>& texts) {
     const TextWidth width(view().font());
     source_pixels_ = 0;
@@ -269,34 +281,63 @@ void FlexGrid::text_written(int col) {
     unmeasured_last_ = std::max(unmeasured_last_, col);
 }
 
+struct FlexGrid::TextNeeds {
+    TextWidth cell, heading;
+    int cell_margin, heading_margin;
+
+    int pixels(int row, int col, const std::string& text) const {
+        if (row == 0 && col == 0) return heading.pixels(text);  // the corner's label fills the corner
+        if (row == 0 || col == 0) return heading.pixels(text) + heading_margin;
+        return cell.pixels(text) + cell_margin;
+    }
+};
+
+FlexGrid::TextNeeds FlexGrid::text_needs() const {
+    // The heading's padding and border, and the style's margin inside them.
+    const QHeaderView& header = *view().horizontalHeader();
+    const int heading_margin =
+        2 * kHeadingPadding + kHeadingBorder + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    return {TextWidth(view().font()), TextWidth(header.viewport()->font()), cell_margins(), heading_margin};
+}
+
+bool FlexGrid::widens(const std::string& text) const { return !texts_elided_ || is_number_text(text); }
+
 // The widest written text of each changed column, every row of it: a text
 // written over a wider one lets its column narrow again. A source's data
 // cells show its texts, not written ones.
 void FlexGrid::measure_written_texts() {
     if (unmeasured_first_ > unmeasured_last_) return;
-    const TextWidth cell_width(view().font());
-    const TextWidth heading_width(view().horizontalHeader()->viewport()->font());
-    // The heading's padding and border, and the style's margin inside them.
-    const QHeaderView& header = *view().horizontalHeader();
-    const int heading_margins =
-        2 * kHeadingPadding + kHeadingBorder + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const TextNeeds needs = text_needs();
     const int first = unmeasured_first_;
     const int last = std::min(unmeasured_last_, cols() - 1);
-    const int cell_margin = cell_margins();
     std::fill(text_pixels_.begin() + first, text_pixels_.begin() + last + 1, 0);
     model_->cells().for_each_text([&](int r, int c, const std::string& text) {
-        if (c < first || c > last || model_->sources(r, c)) return;
+        if (c < first || c > last || model_->sources(r, c) || !widens(text)) return;
         int& needed = text_pixels_[static_cast<std::size_t>(c)];
-        if (r == 0 && c == 0)  // the corner's label fills the corner
-            needed = std::max(needed, heading_width.pixels(text));
-        else if (r == 0 || c == 0)
-            needed = std::max(needed, heading_width.pixels(text) + heading_margins);
-        else
-            needed = std::max(needed, cell_width.pixels(text) + cell_margin);
+        needed = std::max(needed, needs.pixels(r, c, text));
     });
     unmeasured_first_ = 0;
     unmeasured_last_ = -1;
     apply_col_widths();
+}
+
+void FlexGrid::set_texts_elided_in_middle(bool elided) {
+    texts_elided_ = elided;
+    const Qt::TextElideMode mode = elided ? Qt::ElideMiddle : Qt::ElideRight;
+    for (QAbstractItemView* part : std::initializer_list<QAbstractItemView*>{&view(), view().horizontalHeader(),
+                                                                            view().verticalHeader()})
+        part->setTextElideMode(mode);
+    text_written(0);
+    text_written(cols() - 1);
+    schedule_update();
+}
+
+std::string FlexGrid::tool_tip_at(int row, int col) const {
+    check_cell(model_->cells(), row, col);
+    if (!texts_elided_) return {};
+    std::string text = model_->text(row, col);
+    if (text.empty() || widens(text) || text_needs().pixels(row, col, text) <= shown_width(col)) return {};
+    return text;
 }
 
 void FlexGrid::set_data_texts(std::function<std::string(int row, int col)> source) {

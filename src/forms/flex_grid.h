@@ -15,6 +15,8 @@
 // its widest ones. A text that is still too wide ends in an ellipsis, never
 // losing its first characters; a grid wider than its box scrolls. Rows are
 // as high as the font's headings need, where the design's height is lower.
+// A grid may instead keep its columns' widths for texts other than numbers
+// (set_texts_elided_in_middle).
 
 #include <string>
 #include <vector>
@@ -79,11 +81,23 @@ public:
     // shown wide enough for them. Replaces the texts named before.
     void set_widest_data_texts(const std::vector<std::string>& texts);
 
+    // Texts other than numbers keep to the widths their columns were given:
+    // one too wide for its cell shows its start and its end around an
+    // ellipsis, with the whole text as its tool tip. Numbers still widen
+    // their columns and show whole.
+    void set_texts_elided_in_middle(bool elided);
+    // The whole text of a cell shown cut, its tool tip; empty where it shows whole.
+    std::string tool_tip_at(int row, int col) const;
+
     // The width assigned; a column is shown wider where its texts need it.
     double col_width(int col) const;
     void set_col_width(int col, double twips);
     // Every data column (1 to cols - 1) the same width, in one step.
     void set_data_col_widths(double twips);
+    // The width the grid needs to show its first `count` columns side by
+    // side, the fixed one included, as wide as their texts make them, with
+    // its frame and a vertical scroll bar.
+    double width_for_columns(int count);
 
     // Empties every cell and removes its colours; the size stays.
     void clear();
@@ -105,6 +119,11 @@ private:
     void show_changes();
     void text_written(int col);
     void measure_written_texts();
+    // Pixels a text needs in its cell, with the margins of a data cell or a heading.
+    struct TextNeeds;
+    TextNeeds text_needs() const;
+    // Whether a text written in a column may widen it.
+    bool widens(const std::string& text) const;
     int shown_width(int col) const;
     int cell_margins() const;
     void apply_row_height();
@@ -125,6 +144,7 @@ private:
     int mouse_row_ = -1;
     int mouse_col_ = -1;
     bool update_pending_ = false;
+    bool texts_elided_ = false;
 };
 
 }  // namespace tarvik

@@ -106,6 +106,11 @@ QVariant FlexGridModel::cell_data(int row, int col, int role) const {
         case Qt::ForegroundRole: return to_qcolor(fore_colour(row, col));
         case Qt::TextAlignmentRole:
             return static_cast<int>(qt_alignment(cells_.alignment(row, col), text(row, col)));
+        case Qt::ToolTipRole: {
+            if (!tool_tips_) return {};
+            const std::string tip = tool_tips_(row, col);
+            return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
+        }
         default: return {};
     }
 }

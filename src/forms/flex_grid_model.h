@@ -34,6 +34,10 @@ public:
     void data_texts_changed();
     std::string text(int row, int col) const;
 
+    // The tool tip of a cell, none where the source gives an empty text.
+    using ToolTipSource = std::function<std::string(int row, int col)>;
+    void set_tool_tips(ToolTipSource source) { tool_tips_ = std::move(source); }
+
     // Colours as the grid shows them, the defaults of never coloured cells included.
     Rgb back_colour(int row, int col) const {
         const bool fixed = row == 0 || col == 0;
@@ -51,6 +55,7 @@ private:
 
     FlexGridCells cells_;
     TextSource source_;
+    ToolTipSource tool_tips_;
     bool data_changed_ = false;
     bool header_row_changed_ = false;
     bool header_col_changed_ = false;

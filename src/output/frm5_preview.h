@@ -1,7 +1,8 @@
 #pragma once
 // The report in a table, "* * *  TARVIK  -  Export of processed Laser-ICP-MS
 // data": filled once from Output_Text when the window is created (a further
-// Preview click only brings it forward); Back returns to Step 4.
+// Preview click only brings it forward); Back returns to Step 4. The window
+// opens wide enough to show every column of the results.
 
 #include "forms/command_button.h"
 #include "forms/flex_grid.h"
@@ -23,6 +24,10 @@ public:
 
 protected:
     void Form_Load() override;
+
+private:
+    // As wide as the columns of the results need, where the design is narrower.
+    void widen_to_results();
 };
 
 }  // namespace tarvik

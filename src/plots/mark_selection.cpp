@@ -164,7 +164,7 @@ private:
     }
 
     void enable_result_buttons() {
-        if (c_.upb) c_.upb->cmdReject.set_enabled(true);
+        if (c_.upb) c_.upb->cmdReject.set_enabled(rejection_offered(s_));
         if (s_.Method == 1) c_.cmdCopySel.set_enabled(true);
         for (CommandButton* button : {&c_.cmdCopyHead, &c_.cmdCopy, &c_.cmdApp}) button->set_enabled(true);
     }

@@ -185,14 +185,13 @@ void DefaultsDialog::bind_shared_controls() {
     bindings.bind("txtComments", txtComments);
 }
 
-void DefaultsDialog::load_shared_controls() {
+void DefaultsDialog::load_shared_controls(bool wetherill) {
     comboMineral.clear();
     for (const char* mineral : kMinerals) comboMineral.add_item(mineral);
     comboMineral.set_list_index(0);
     DataStore& s = store();
     bindings.load(table, s);
-    // The diagrams as U-Pb Step 2 offers them for the loaded data.
-    if (wetherill_offered(s)) return;
+    if (wetherill) return;
     optConcordia(1).set_value(true);
     optConcordia(0).set_enabled(false);
     bindings.offer("comboBzzPlot", refinement_diagram_entries(s), Value(1));

@@ -42,7 +42,9 @@ void frm_Set_DROM::Form_Load() {
         mark_known_isotope(box, s);
     });
     fill_lists(s);
-    load_shared_controls();
+    // Both diagrams before any data are loaded; with data, those Step 2
+    // offers for them.
+    load_shared_controls(s.Num_Iso == 0 || wetherill_offered(s));
     mark_known_names(s);
 }
 

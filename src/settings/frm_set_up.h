@@ -59,8 +59,13 @@ private:
     void fill_standard_list();
     // Shows the record of list position `position`, or empty boxes for none.
     void show_standard(std::optional<int> position);
-    // A record box left: a refused value keeps the focus; else the record is stored.
-    bool record_box_left(TextBox& box, bool tested);
+    // A record box left: a refused value keeps the focus; else the record is
+    // stored. `held` is what a number box stands for in the store; none for
+    // the abbreviation, which is not tested.
+    bool record_box_left(TextBox& box, const Value* held);
+    // Number box i (1..8) of the record shown, a value or an error, as held in
+    // the store; an empty value while no standard is shown.
+    const Value& held_in_record(int i, bool error);
     // Every box of the record shown before the list changes to another standard.
     bool record_boxes_pass();
     void store_shown_record();

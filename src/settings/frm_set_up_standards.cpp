@@ -73,9 +73,16 @@ void frm_SetUP::store_shown_record() {
     store_standard_record(store(), *shown_standard_ + 1, texts);
 }
 
-bool frm_SetUP::record_box_left(TextBox& box, bool tested) {
+const Value& frm_SetUP::held_in_record(int i, bool error) {
+    static const Value kNone;
+    if (!shown_standard_) return kNone;
+    const StandardField& field = standard_fields()[static_cast<std::size_t>(i - 1)];
+    return (store().*(error ? field.error : field.value))[static_cast<std::size_t>(*shown_standard_ + 1)];
+}
+
+bool frm_SetUP::record_box_left(TextBox& box, const Value* held) {
     if (checking_) return true;
-    if (tested && !standard_box_accepted(box.text())) {
+    if (held && !standard_box_accepted(box.text(), *held)) {
         checking_ = true;
         show_warning(ui(), kStandardBoxRefusal);
         box.set_focus();
@@ -88,16 +95,20 @@ bool frm_SetUP::record_box_left(TextBox& box, bool tested) {
 
 bool frm_SetUP::record_boxes_pass() {
     for (int i = 1; i <= 8; ++i) {
-        for (TextBox* box : {&txtStd(i), &txtStdEr(i)}) {
-            if (!standard_box_accepted(box->text())) return record_box_left(*box, true);
+        for (const bool error : {false, true}) {
+            TextBox& box = error ? txtStdEr(i) : txtStd(i);
+            const Value& held = held_in_record(i, error);
+            if (!standard_box_accepted(box.text(), held)) return record_box_left(box, &held);
         }
     }
-    return record_box_left(txtStd(0), false);
+    return record_box_left(txtStd(0), nullptr);
 }
 
-void frm_SetUP::txtStd_LostFocus(int Index) { record_box_left(txtStd(Index), Index != 0); }
+void frm_SetUP::txtStd_LostFocus(int Index) {
+    record_box_left(txtStd(Index), Index == 0 ? nullptr : &held_in_record(Index, false));
+}
 
-void frm_SetUP::txtStdEr_LostFocus(int Index) { record_box_left(txtStdEr(Index), true); }
+void frm_SetUP::txtStdEr_LostFocus(int Index) { record_box_left(txtStdEr(Index), &held_in_record(Index, true)); }
 
 // Another standard chosen: the boxes first go to the standard shown before.
 void frm_SetUP::comboStd_Click() {

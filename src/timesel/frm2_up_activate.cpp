@@ -255,6 +255,8 @@ void frm2_UP::set_outlier_controls() {
     txtSD.set_text(outlier_factor_text(s));
     sd_text_checked_ = txtSD.text();
     chkShowSD.set_value(second_if_one(s.setShowOL));
+    // Without a factor the test waits for one to be typed.
+    chkShowSD.set_enabled(rejection_offered(s));
     for (Control* shown : std::initializer_list<Control*>{&Frame4, &lblReject, &lblOM, &lblAv, &lblTz})
         shown->set_visible(true);
 }

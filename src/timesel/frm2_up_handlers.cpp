@@ -7,6 +7,7 @@
 #include "core/calc/calc_inputs.h"
 #include "core/settings/control_tables.h"
 #include "core/store/data_store.h"
+#include "core/upb/out_liers.h"
 #include "timesel/concordia_plot.h"
 #include "timesel/frm2_up.h"
 
@@ -30,7 +31,7 @@ void frm2_UP::chkShowSD_Click() {
     if (!shown)
         cmdReject.set_enabled(false);
     else if (marked)
-        cmdReject.set_enabled(true);
+        cmdReject.set_enabled(rejection_offered(store()));
     lblReject.set_visible(shown);
     lblOM.set_visible(shown);
 }

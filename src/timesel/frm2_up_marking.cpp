@@ -3,6 +3,7 @@
 // through draw_UPratio.
 
 #include "core/store/data_store.h"
+#include "core/upb/out_liers.h"
 #include "plots/mark_selection.h"
 #include "plots/plot_marks.h"
 #include "timesel/frm2_up.h"
@@ -29,9 +30,10 @@ void frm2_UP::connect_marking_handlers() {
     const auto press = [this](const MouseEvent& event) {
         press_on_plot(store(), ui(), event, [this] { mark_selection(); });
     };
-    // Every press on the signal plot offers the rejection, also one that marks nothing.
+    // Every press on the signal plot offers the rejection, also one that marks
+    // nothing, where a factor is in force.
     pict1.on_mouse_down = [this, press](const MouseEvent& event) {
-        cmdReject.set_enabled(true);
+        cmdReject.set_enabled(rejection_offered(store()));
         press(event);
     };
     pict2.on_mouse_down = press;

@@ -41,19 +41,19 @@ void frm2_UP::cmdZizeges_Click() {
     if (!outcome.best) {
         show_no_improvement(s, view());
         cmdAccept.set_visible(false);
-        cmdReject.set_enabled(true);
+        cmdReject.set_enabled(rejection_offered(s));
         return;
     }
     place_best_bounds();
     if (s.setBzz_Prompt.num() == 1.0) {
-        cmdReject.set_enabled(true);
+        cmdReject.set_enabled(rejection_offered(s));
         cmdAccept.set_visible(false);
         accept_refinement();
     }
 }
 
 void frm2_UP::cmdAccept_Click() {
-    cmdReject.set_enabled(true);
+    cmdReject.set_enabled(rejection_offered(store()));
     cmdAccept.set_visible(false);
     accept_refinement();
     store().Zizz_Pending = false;

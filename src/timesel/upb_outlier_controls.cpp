@@ -23,7 +23,15 @@ void frm2_UP::end_rejection() { end_outlier_rejection(store(), view()); }
 // A refused factor leaves the box: it shows the factor the test runs at.
 bool frm2_UP::check_outlier_factor() {
     sd_text_checked_ = txtSD.text();
-    if (accept_outlier_factor(store(), ui(), sd_text_checked_)) return true;
+    const bool first_factor = !rejection_offered(store());
+    if (accept_outlier_factor(store(), ui(), sd_text_checked_)) {
+        // The first factor in force offers what waited for one.
+        if (first_factor) {
+            chkShowSD.set_enabled(true);
+            cmdReject.set_enabled(chkShowSD.value() == 1 && rejection_allowed(store()));
+        }
+        return true;
+    }
     txtSD.set_text(outlier_factor_text(store()));
     sd_text_checked_ = txtSD.text();
     txtSD.set_focus();

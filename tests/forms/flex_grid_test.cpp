@@ -5,8 +5,10 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
+#include <initializer_list>
 #include <set>
 
+#include "forms/grid_reading.h"
 #include "forms/window_layout_check.h"
 #include "forms_fixture.h"
 
@@ -259,21 +261,31 @@ protected:
         settle();
         return testing::layout_faults(form, {.grid_points = 7}).report();
     }
+    struct Text {
+        int row, col;
+        const char* text;
+    };
+    // The grid shown with `rows` x `cols` cells, column 0 800 twips wide and
+    // the others 600, and these texts written.
+    void fill(int rows, int cols, std::initializer_list<Text> texts) {
+        form.show();
+        grid.set_rows(rows);
+        grid.set_cols(cols);
+        grid.set_col_width(0, 800);
+        grid.set_data_col_widths(600);
+        for (const Text& t : texts) grid.set_text_matrix(t.row, t.col, t.text);
+    }
 };
 
 TEST_F(FlexGridTexts, CellsHeadingsAndCornerInTheWindowsFontEachWhole) {
     TARVIK_SKIP_WITHOUT_HOST_FONTS();
-    form.show();
-    grid.set_rows(4);
-    grid.set_cols(5);
-    grid.set_col_width(0, 800);
-    grid.set_data_col_widths(600);
-    grid.set_text_matrix(0, 0, "CPS / Average");
-    grid.set_text_matrix(0, 1, "t100");
-    grid.set_text_matrix(1, 0, "Na23   /  7056302");
-    grid.set_text_matrix(1, 1, "7056301.8");
-    grid.set_text_matrix(2, 2, "2.83758346089806E-07");
-    grid.set_text_matrix(3, 3, "-0.1");
+    fill(4, 5,
+         {{0, 0, "CPS / Average"},
+          {0, 1, "t100"},
+          {1, 0, "Na23   /  7056302"},
+          {1, 1, "7056301.8"},
+          {2, 2, "2.83758346089806E-07"},
+          {3, 3, "-0.1"}});
     EXPECT_EQ(faults(), "");
     // Narrow texts keep the widths assigned.
     EXPECT_EQ(shown(3), to_pixels(600));
@@ -284,6 +296,45 @@ TEST_F(FlexGridTexts, CellsHeadingsAndCornerInTheWindowsFontEachWhole) {
     settle();
     EXPECT_EQ(shown(2), to_pixels(600));
     EXPECT_EQ(view().textElideMode(), Qt::ElideRight);  // never cut from the left
+}
+
+// A grid that elides its texts in the middle keeps its columns' widths for
+// every text but numbers: a cut text, in a cell or a heading, has its whole
+// self as its tool tip; a number still widens its column and shows whole.
+TEST_F(FlexGridTexts, ElidedTextsKeepTheColumnsWidthsAndNumbersWidenThem) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
+    grid.set_texts_elided_in_middle(true);
+    fill(3, 4,
+         {{0, 3, "Lim. of Detection"},
+          {1, 0, "Missing in the Dwell Time File"},
+          {1, 1, "agilent_cps_2015_NIST610_spot9.csv"},
+          {1, 2, "2.83758346089806E-07"},
+          {2, 1, "Ca"}});
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(view().textElideMode(), Qt::ElideMiddle);
+    EXPECT_EQ(shown(0), to_pixels(800));
+    EXPECT_EQ(shown(1), to_pixels(600));
+    EXPECT_GT(shown(2), to_pixels(600));
+    EXPECT_EQ(shown(3), to_pixels(600));
+    struct Tip {
+        int row, col;
+        const char* text;
+    };
+    const Tip tips[] = {{0, 3, "Lim. of Detection"},
+                        {1, 0, "Missing in the Dwell Time File"},
+                        {1, 1, "agilent_cps_2015_NIST610_spot9.csv"},
+                        {1, 2, ""},  // the number shows whole
+                        {2, 1, ""}};
+    for (const Tip& tip : tips) EXPECT_EQ(testing::tool_tip_of(grid, tip.row, tip.col), tip.text) << tip.row << "," << tip.col;
+    // Written over with a short text, the cell shows it whole, without a tool tip.
+    grid.set_text_matrix(1, 1, "Mn55");
+    settle();
+    EXPECT_EQ(testing::tool_tip_of(grid, 1, 1), "");
+    // Whole texts again: the columns widen to them.
+    grid.set_texts_elided_in_middle(false);
+    EXPECT_EQ(faults(), "");
+    EXPECT_GT(shown(0), to_pixels(800));
+    EXPECT_EQ(testing::tool_tip_of(grid, 1, 0), "");
 }
 
 TEST_F(FlexGridTexts, RowsKeepTheDesignHeightUntilALargerFontNeedsMore) {

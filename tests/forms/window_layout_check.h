@@ -8,7 +8,9 @@
 // keep about a space between them; every caption of a label, button, check
 // box, option or list box is whole (not cut, not elided, not wrapped beyond
 // its height); and every cell of every grid, headers and corner included,
-// holds its whole text in the font the grid shows it in. Text needs are
+// holds its whole text in the font the grid shows it in, or, in a grid that
+// elides in the middle, shows its start and its end around an ellipsis with
+// the whole text as its tool tip. Text needs are
 // measured as Qt measures them for painting (the style's sizes of items,
 // header sections and controls), not as the windows size them.
 //
@@ -289,6 +291,11 @@ inline void caption_faults(const QWidget& w, const std::string& where, LayoutFau
     }
 }
 
+// A text the view shows cut in the middle, whole in its tool tip.
+inline bool whole_in_tool_tip(const QAbstractItemView& view, const QString& text, const QVariant& tool_tip) {
+    return view.textElideMode() == Qt::ElideMiddle && tool_tip.toString() == text;
+}
+
 inline void header_faults(const QHeaderView& header, const std::string& where, LayoutFaults& faults) {
     if (header.isHidden()) return;
     const QAbstractItemModel& model = *header.model();
@@ -305,7 +312,9 @@ inline void header_faults(const QHeaderView& header, const std::string& where, L
         const QSize needed = header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
         const int width = across ? header.sectionSize(s) : header.width();
         const int height = across ? header.height() : header.sectionSize(s);
-        if (needed.width() > width || needed.height() > height) {
+        const bool cut_with_tip = needed.height() <= height &&
+                                  whole_in_tool_tip(header, text, model.headerData(s, header.orientation(), Qt::ToolTipRole));
+        if ((needed.width() > width || needed.height() > height) && !cut_with_tip) {
             faults.add(where + (across ? " heading of column " : " heading of row ") + std::to_string(s + 1) + " \"" +
                        text.toStdString() + "\" needs " + std::to_string(needed.width()) + "x" +
                        std::to_string(needed.height()) + ", has " + std::to_string(width) + "x" +
@@ -332,7 +341,9 @@ inline void cell_faults(const QTableView& view, const std::string& where, Layout
             const QSize needed = view.itemDelegateForIndex(index)->sizeHint(option, index);
             const int width = view.columnWidth(c) - grid_line;
             const int height = view.rowHeight(r) - grid_line;
-            if (needed.width() > width || needed.height() > height) {
+            const bool cut_with_tip =
+                needed.height() <= height && whole_in_tool_tip(view, text, model.data(index, Qt::ToolTipRole));
+            if ((needed.width() > width || needed.height() > height) && !cut_with_tip) {
                 faults.add(where + " cell " + std::to_string(r + 1) + "," + std::to_string(c + 1) + " \"" +
                            text.toStdString() + "\" needs " + std::to_string(needed.width()) + "x" +
                            std::to_string(needed.height()) + ", has " + std::to_string(width) + "x" +

@@ -82,6 +82,28 @@ const Case kCases[] = {
     {"OutsideItsWindow", [](TidyForm& w) { w.ok.set_left(5500); }, "leaves its container"},
     {"NumberWiderThanItsCell", [](TidyForm& w) { w.model.setItem(1, 1, new QStandardItem("7056301.8")); },
      "cell 2,2 \"7056301.8\""},
+    // A grid that elides in the middle may cut a text that its tool tip holds whole.
+    {"NameCutInTheMiddleWithItsToolTip",
+     [](TidyForm& w) {
+         w.grid->setTextElideMode(Qt::ElideMiddle);
+         auto* name = new QStandardItem("agilent_spot9.csv");
+         name->setToolTip("agilent_spot9.csv");
+         w.model.setItem(1, 1, name);
+     },
+     ""},
+    {"NameCutInTheMiddleWithoutItsToolTip",
+     [](TidyForm& w) {
+         w.grid->setTextElideMode(Qt::ElideMiddle);
+         w.model.setItem(1, 1, new QStandardItem("agilent_spot9.csv"));
+     },
+     "cell 2,2 \"agilent_spot9.csv\""},
+    {"NameCutAtTheEndWithItsToolTip",
+     [](TidyForm& w) {
+         auto* name = new QStandardItem("agilent_spot9.csv");
+         name->setToolTip("agilent_spot9.csv");
+         w.model.setItem(1, 1, name);
+     },
+     "cell 2,2 \"agilent_spot9.csv\""},
     {"HeadingWiderThanItsSection",
      [](TidyForm& w) { w.model.setHorizontalHeaderItem(1, new QStandardItem("Av. counts per second")); },
      "heading of column 2"},

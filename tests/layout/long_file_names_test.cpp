@@ -2,15 +2,19 @@
 // windows: every label that names it, in Steps 1 to 4 and the report
 // preview, shows the name's start and its end around an ellipsis, whole
 // within the label and clear of its neighbours, with the whole path as its
-// tool tip. Each window is checked whole and saved as a picture.
+// tool tip; so do the preview's cells, whose columns keep their widths.
+// Each window is checked whole and saved as a picture.
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 #include <filesystem>
 #include <string>
 
 #include "core/support/skip_unless_ci.h"
+#include "forms/grid_reading.h"
 #include "forms/host_fonts.h"
 #include "forms/window_layout_check.h"
 #include "layout/step2_rules.h"
@@ -105,7 +109,23 @@ TEST_F(LongFileNameLayout, TheTraceRoadShowsTheStartAndTheEndOfTheName) {
                       "agilent_cps_2015_NIST610_spot9_run_with_long_name_as_the_laboratory_keeps_it_for_the_session_of_"
                       "the_19th_of_may_2015.csv  ",
                       "the report preview");
-    save_picture(preview, "long-name-preview");
+    // The name's cells keep their columns' widths and show its start and its
+    // end, whole in the tool tip; the results begin 5200 twips in, and every
+    // column of them is in sight.
+    const FlexGrid& grid = preview.MSHFlexGrid1;
+    const auto& view = static_cast<const QTableView&>(*grid.widget());
+    const int data_row = testing::row_of(grid, "Data File:");
+    const int results_row = testing::row_of(grid, "Part 2 - Mean concentrations");
+    EXPECT_EQ(testing::shown_text_of(grid, data_row, 1), "agilent_cps_2…_may_2015.csv");
+    EXPECT_EQ(testing::shown_text_of(grid, results_row, 2), "agil….csv");
+    for (const int row : {data_row, results_row})
+        EXPECT_EQ(testing::tool_tip_of(grid, row, row == data_row ? 1 : 2), kLongTraceName);
+    EXPECT_EQ(view.verticalHeader()->width(), 200);
+    EXPECT_EQ(view.columnViewportPosition(1), 147);
+    EXPECT_EQ(grid.text_matrix(results_row + 1, 2), "Median");
+    EXPECT_EQ(grid.text_matrix(results_row + 1, 13), "Time slices");
+    EXPECT_LE(view.columnViewportPosition(12) + view.columnWidth(12), view.viewport()->width());
+    look_at(preview, "long-name-preview", {.grid_points = 7});
 }
 
 class LongFileNameUPbLayout : public testing::UPbWindowTest {};

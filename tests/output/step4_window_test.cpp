@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 #include <QStringList>
 #include <algorithm>
 
@@ -13,6 +15,7 @@
 #include "core/output/report.h"
 #include "core/output/report_fixture.h"
 #include "core/support/temp_folder_test.h"
+#include "forms/grid_reading.h"
 #include "output/frm4_output.h"
 #include "output/frm5_preview.h"
 #include "common/quick_results_button.h"
@@ -169,6 +172,66 @@ TEST_F(Step4Window, PreviewShowsTheReportInColoursAndASecondClickOnlyBringsItFor
     w.cmdPreview.click();
     settle();
     EXPECT_EQ(forms.get<frm5_Preview>().MSHFlexGrid1.text_matrix(3, 1), "other.csv");
+}
+
+// The preview's columns keep their widths: a long data file name or a long
+// list of missing isotopes shows its start and its end around an ellipsis,
+// whole in its tool tip, and the results stay where their columns begin.
+TEST_F(Step4Window, ThePreviewsColumnsKeepTheirWidthsForLongNamesAndLists) {
+    const std::string long_name =
+        "laser_run_of_the_nineteenth_of_may_2015_on_the_NIST610_glass_spot9_with_the_long_name_the_laboratory_"
+        "keeps_it.csv";
+    const std::string long_list =
+        "Li7,  Be9,  B11,  Na23,  Mg25,  Al27,  Si29,  P31,  K39,  Sc45,  Ti47,  V51,  Cr53,  Co59,  Ni60,  Cu63,  ";
+    struct Cell {
+        const char* row_label;  // the text of column 0 in the cell's row
+        int col;
+        std::string whole;
+    };
+    struct Case {
+        const char* what;
+        std::string DataStore::*lengthened;
+        std::string value;
+        std::vector<Cell> cut;
+    };
+    const Case cases[] = {
+        {"a long data file name",
+         &DataStore::Data_File,
+         long_name,
+         {{"Data File:", 1, long_name}, {"Part 2 - Mean concentrations", 2, long_name}}},
+        {"a long list of isotopes missing from the standard composition file",
+         &DataStore::Missing_In_Stc,
+         long_list,
+         {{"Missing in the Standard Composition File:", 1,
+           "Li7,  Be9,  B11,  Na23,  Mg25,  Al27,  Si29,  P31,  K39,  Sc45,  Ti47,  V51,  Cr53,  Co59,  Ni60,  "
+           "Cu63"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frm4_Output& w = open_on_fixed_results();
+        (*store).*c.lengthened = c.value;
+        w.cmdPreview.click();
+        settle();
+        frm5_Preview& p = forms.get<frm5_Preview>();
+        const FlexGrid& grid = p.MSHFlexGrid1;
+        const auto& view = static_cast<const QTableView&>(*grid.widget());
+        // 3000, 2200 and 900 twips: the first result column begins 5200 twips in.
+        EXPECT_EQ(view.verticalHeader()->width(), 200);
+        EXPECT_EQ(view.columnWidth(0), 147);
+        EXPECT_EQ(view.columnViewportPosition(1), 147);
+        EXPECT_EQ(view.columnWidth(1), 60);
+        for (const Cell& cell : c.cut) {
+            const int row = testing::row_of(grid, cell.row_label);
+            EXPECT_EQ(grid.text_matrix(row, cell.col), cell.whole);
+            EXPECT_EQ(testing::tool_tip_of(grid, row, cell.col), cell.whole) << cell.row_label;
+        }
+        EXPECT_EQ(testing::tool_tip_of(grid, testing::row_of(grid, "Setting File:"), 1), "");
+        EXPECT_EQ(testing::tool_tip_of(grid, testing::row_of(grid, "Mn55"), 3), "");
+        look_at(p, std::string("step4-preview-long-") + (c.lengthened == &DataStore::Data_File ? "name" : "list"),
+                {.grid_points = 7});
+        p.cmdClose.click();
+        settle();
+    }
 }
 
 // The preview builds only the start of the report it shows; the sinks after

@@ -163,6 +163,7 @@ protected:
     UPbMarkSelection() {
         upb_window = true;
         store->Method = 1;
+        store->OL_Factor = 3.0;  // the kit's outlier factor in force
     }
 
     void mark_both_intervals() {
@@ -272,7 +273,8 @@ TEST_F(UPbMarkSelection, AcceptanceAppliesBothRefinedBoundsWhateverTheLastPress)
 }
 
 // In a batch the saves follow the row's kind as the phase wants it; the
-// copy of the results serves every row.
+// copy of the results serves every row. The rejection waits for an outlier
+// factor in force.
 TEST_F(UPbMarkSelection, ResultButtonsByModeAndBatch) {
     struct Case {
         int method;
@@ -306,6 +308,11 @@ TEST_F(UPbMarkSelection, ResultButtonsByModeAndBatch) {
             EXPECT_EQ(b->enabled(), c.saves) << c.method << c.seq_run;
         EXPECT_EQ(w.cmdCopyMas.enabled(), c.seq_run);
     }
+    store->OL_Factor.reset();
+    clear_intervals();
+    w.cmdReject.set_enabled(true);
+    mark_both_intervals();
+    EXPECT_FALSE(w.cmdReject.enabled());
 }
 
 }  // namespace

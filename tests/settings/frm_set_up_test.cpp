@@ -24,6 +24,7 @@ protected:
 
 TEST_F(SetUP, ApplyWithoutChangesChangesNothingAndSaveAsWritesTheSameStore) {
     start_with_defaults(1);
+    load_upb_data_with_u235();
     const std::string before = settings_now();
     open().cmdApply.click();
     settle();
@@ -44,43 +45,46 @@ TEST_F(SetUP, ApplyWithoutChangesChangesNothingAndSaveAsWritesTheSameStore) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(SetUP, WithoutU235InTheLoadedDataTheDiagramIsTeraWasserburg) {
-    start_with_defaults(1);
-    ASSERT_EQ(store->setConcordia, Value(0));
-    ASSERT_EQ(store->setBzzPlot, Value(0));
-
-    // No data: the stored choice.
-    frm_SetUP& no_data = open();
-    EXPECT_TRUE(no_data.optConcordia(0).value());
-    EXPECT_TRUE(no_data.optConcordia(0).enabled());
-    EXPECT_EQ(no_data.comboBzzPlot.list_count(), 2);
-    EXPECT_EQ(no_data.comboBzzPlot.text(), "Wetherill");
-    no_data.cmdApply.click();
-    settle();
-    EXPECT_EQ(store->setConcordia, Value(0));
-    EXPECT_EQ(store->setBzzPlot, Value(0));
-
-    load_data({"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"});
-    ASSERT_EQ(store->Pos_U235, 0);
-    frm_SetUP& no_u235 = open();
-    EXPECT_TRUE(no_u235.optConcordia(1).value());
-    EXPECT_FALSE(no_u235.optConcordia(0).enabled());
-    EXPECT_EQ(no_u235.comboBzzPlot.list_count(), 1);
-    EXPECT_EQ(no_u235.comboBzzPlot.text(), "Tera-Wasserburg");
-    no_u235.cmdApply.click();
-    settle();
-    EXPECT_EQ(store->setConcordia, Value(1));
-    EXPECT_EQ(store->setBzzPlot, Value(1));
+// Without a U235 column, loaded data without one or no data loaded yet,
+// "Tera-Wasserburg" is selected and "Wetherill" disabled, and Apply stores
+// Tera-Wasserburg; with U235 the stored choices show and can be changed.
+TEST_F(SetUP, WithoutU235InTheLoadedDataOrWithoutDataTheDiagramIsTeraWasserburg) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> isotopes;  // none: no data loaded
+    };
+    const Case cases[] = {{"no data loaded yet", {}},
+                          {"data without U235", {"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_with_defaults(1);
+        ASSERT_EQ(store->setConcordia, Value(0));
+        ASSERT_EQ(store->setBzzPlot, Value(0));
+        if (!c.isotopes.empty()) load_data(c.isotopes);
+        ASSERT_EQ(store->Pos_U235, 0);
+        frm_SetUP& w = open();
+        EXPECT_TRUE(w.optConcordia(1).value());
+        EXPECT_FALSE(w.optConcordia(0).enabled());
+        EXPECT_EQ(w.comboBzzPlot.list_count(), 1);
+        EXPECT_EQ(w.comboBzzPlot.text(), "Tera-Wasserburg");
+        w.cmdApply.click();
+        settle();
+        EXPECT_EQ(store->setConcordia, Value(1));
+        EXPECT_EQ(store->setBzzPlot, Value(1));
+    }
 
     // Chosen by meaning in the full list as well.
-    load_data({"Pb206", "Pb207", "Pb208", "Th232", "U235", "U238"});
+    load_upb_data_with_u235();
     frm_SetUP& with_u235 = open();
+    EXPECT_TRUE(with_u235.optConcordia(0).enabled());
     EXPECT_EQ(with_u235.comboBzzPlot.list_count(), 2);
     EXPECT_EQ(with_u235.comboBzzPlot.text(), "Tera-Wasserburg");
     choose(with_u235.comboBzzPlot, "Wetherill");
+    with_u235.optConcordia(0).set_value(true);
     with_u235.cmdApply.click();
     settle();
     EXPECT_EQ(store->setBzzPlot, Value(0));
+    EXPECT_EQ(store->setConcordia, Value(0));
 }
 
 TEST_F(SetUP, DwellBoxesShowMillisecondsAndRefuseWhatIsNoTimeAboveZero) {
@@ -202,6 +206,7 @@ TEST_F(SetUP, TheRatioFormingOptionEnablesItsFramesAndDisabledChoicesAreStillTak
 
 TEST_F(SetUP, ValuesTheListsAndOptionsLackSelectNothingAndComeBackUnchanged) {
     start_with_defaults(1);
+    load_upb_data_with_u235();
     store->setErr_times = Value(7);
     store->setTzero = Value(5);
     store->setZizzType = Value(-1);

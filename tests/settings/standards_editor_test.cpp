@@ -57,6 +57,51 @@ TEST_F(StandardsEditor, TheLeavingCheckRefusesNegativeNumbersAndLettersAndStores
     EXPECT_EQ(store->setStd_68[2], Value(0.0));
 }
 
+// A value held cannot be emptied: an emptied value or error box is refused
+// as a letter is, by leaving it, by choosing another standard or by Apply,
+// and the record keeps its value through Cancel and reopening. A value the
+// Default File leaves empty may stay empty.
+TEST_F(StandardsEditor, AnEmptiedValueIsRefusedAndOneTheFileLeftEmptyMayStayEmpty) {
+    const std::vector<std::string> refused{"Type positive numbers to the records of standards, please."};
+    frm_SetUP& w = open();
+    ASSERT_EQ(w.comboStd.text(), "GJ-1");
+    w.txtStd(4).set_text("");
+    leave(w.txtStd(4));
+    EXPECT_EQ(messages(), refused);
+    EXPECT_TRUE(has_focus(w.txtStd(4)));
+    EXPECT_EQ(store->setStd_68[2], Value(0.097663));
+
+    ui = ScriptedUi{};
+    w.txtStd(4).set_text("0.097663");
+    w.txtStdEr(4).set_text("  ");
+    choose(w.comboStd, "91500");
+    EXPECT_EQ(messages(), refused);
+    EXPECT_EQ(w.comboStd.text(), "GJ-1");
+    EXPECT_TRUE(has_focus(w.txtStdEr(4)));
+    EXPECT_EQ(store->setStdEr_68[2], Value(0.00019));
+
+    ui = ScriptedUi{};
+    w.cmdApply.click();
+    settle();
+    EXPECT_EQ(messages(), refused);
+    ASSERT_TRUE(forms.is_loaded<frm_SetUP>());
+    w.cmdCancel.click();
+    settle();
+    frm_SetUP& again = open();
+    EXPECT_EQ(again.txtStd(4).text(), "0.097663");
+    EXPECT_EQ(again.txtStdEr(4).text(), "0.00019");
+
+    // GJ-1's U and its error are empty in the kit: left blank, they stay empty.
+    ui = ScriptedUi{};
+    leave(again.txtStd(1));
+    leave(again.txtStdEr(1));
+    again.cmdApply.click();
+    settle();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(store->setStd_U[2].is_empty());
+    EXPECT_TRUE(store->setStdEr_U[2].is_empty());
+}
+
 TEST_F(StandardsEditor, SwitchingStandardsStoresTheEditIntoTheOneShownBefore) {
     frm_SetUP& w = open();
     w.txtStd(8).set_text("601.5");
@@ -190,6 +235,7 @@ TEST_F(StandardsEditor, EveryPreferenceTheFrameLeavesIsSavedInAFileThatLoads) {
 }
 
 TEST_F(StandardsEditor, AnEmptyTableOrAPreferenceOffTheListShowsEmptyBoxesAndEditsNothing) {
+    load_upb_data_with_u235();
     for (const Value& preferred : {Value(7), Value(-1)}) {
         store->setPrefSTD = preferred;
         const std::string before = settings_now();

@@ -133,6 +133,59 @@ TEST_F(UPbSharedSettings, ADefaultFactorTheTestRefusesLeavesStepTwoShowingTheFac
     EXPECT_EQ(w.lblOM.caption(), "0 / 81");
 }
 
+// A program started on a Default File whose factor the test refuses has no
+// factor in force: the box is empty, "Show" and "Reject outliers" wait for
+// one through every marking press, and the results claim no rejection. The
+// first factor taken, on Enter or on leaving the box, offers both.
+TEST_F(UPbSharedSettings, WithoutAFactorInForceTheTestAndTheRejectionWaitForOne) {
+    if (!real_exports_here()) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    std::string defaults = read_file(kit() / "Tarvik-default-UPb.def").value_or("");
+    const std::string kit_factor = "\n3,\"setOL_SD\"";
+    ASSERT_NE(defaults.find(kit_factor), std::string::npos);
+    defaults.replace(defaults.find(kit_factor), kit_factor.size(), "\n0.5,\"setOL_SD\"");
+    const std::string half_sd = data_file("half-sd.def", defaults);
+    const std::string export_path = (fs::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv").string();
+
+    struct Case {
+        const char* how;
+        void (*take)(TextBox& box);
+        const char* count_taken;  // lblOM once the factor is taken: leaving the box does not redraw
+    };
+    const Case cases[] = {{"Enter", [](TextBox& box) { type_key(box, kEnter); }, "2 / 81"},
+                          {"leaving the box", [](TextBox& box) { leave(box); }, "0 / 81"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        frm2_UP& w = open_upb(export_path, [&] {
+            EXPECT_TRUE(Load_Defaults_UP(*store, ui, half_sd));
+            store->OL_Factor.reset();  // a program started afresh
+        });
+        EXPECT_EQ(w.txtSD.text(), "");
+        EXPECT_FALSE(w.chkShowSD.enabled());
+        EXPECT_FALSE(w.cmdReject.enabled());
+        mark_by_presses(w, 5, 45, 60, 140);
+        EXPECT_FALSE(w.chkShowSD.enabled());
+        EXPECT_FALSE(w.cmdReject.enabled());
+        EXPECT_EQ(w.lblOM.caption(), "0 / 81");
+        ui = ScriptedUi{};
+        w.cmdCopy.click();
+        EXPECT_EQ(ui.clipboard_text().find("rejected by"), std::string::npos) << ui.clipboard_text();
+        save_picture(w, "upb-step2-91500-without-factor");
+
+        w.txtSD.set_text("3");
+        c.take(w.txtSD);
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_EQ(store->OL_Factor, 3.0);
+        EXPECT_TRUE(w.chkShowSD.enabled());
+        EXPECT_TRUE(w.cmdReject.enabled());
+        EXPECT_EQ(w.lblOM.caption(), c.count_taken);
+        w.cmdReject.click();
+        EXPECT_EQ(w.lblReject.caption(), "Rejected:");
+        EXPECT_EQ(w.lblOM.caption(), "2 / 81");
+        w.cmdCopy.click();
+        EXPECT_NE(ui.clipboard_text().find("2 / 81, rejected by 3 s.d."), std::string::npos) << ui.clipboard_text();
+    }
+}
+
 // A refinement range that Step 2's length check refuses for every time
 // interval is refused by the dialogs; one that some interval takes is
 // stored, and Step 2 searches with it where its selection is long enough.

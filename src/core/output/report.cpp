@@ -95,10 +95,10 @@ void files_and_selection(const DataStore& s, const LocalTime& now, BuiltText& te
 
 void mean_concentrations(const DataStore& s, BuiltText& text) {
     text.field("Part 2 - Mean concentrations").field("Data File:").field(s.Data_File).end_line();
-    for (const char* head : {"Isotope", "Element", "Median", "Mean conc.", "S. D.", "S. E.", "Lim. of Det.",
-                             "Rel. Err.", "R2 iso/IS", "Av. counts", "BLK counts", "STD counts", "Dwell time",
-                             "Time slices"})
-        text.field(head);
+    constexpr std::array<const char*, kResultFields> heads = {
+        "Isotope",   "Element",   "Median",     "Mean conc.", "S. D.",      "S. E.",      "Lim. of Det.",
+        "Rel. Err.", "R2 iso/IS", "Av. counts", "BLK counts", "STD counts", "Dwell time", "Time slices"};
+    for (const char* head : heads) text.field(head);
     text.end_line();
     for (const char* unit : {"", "", "[ppm]", "[ppm]", "[ppm]", "[ppm]", "[ppm]", "[%]", "", "[cps]", "[cps]",
                              "[cps]", "[msec]"})

@@ -22,6 +22,10 @@ void Comp_Output(DataStore& store, const LocalTime& now);
 
 inline constexpr std::size_t kWholeReport = std::numeric_limits<std::size_t>::max();
 
+// The fields of each line of the results of the report's second section:
+// the isotope, its element and twelve results.
+inline constexpr int kResultFields = 14;
+
 // Comp_Output for a window that builds the report for each of its sinks
 // (Show, Copy, Save): the text of each slice table, nearly all of the
 // report, is kept and taken again while all it shows is the same, bit for

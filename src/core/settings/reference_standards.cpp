@@ -50,8 +50,8 @@ StandardRecordTexts standard_record_texts(const Settings& settings, int k) {
     return texts;
 }
 
-bool standard_box_accepted(std::string_view text) {
-    if (text.find_first_not_of(" \t") == std::string_view::npos) return true;
+bool standard_box_accepted(std::string_view text, const Value& held) {
+    if (text.find_first_not_of(" \t") == std::string_view::npos) return held.text().empty();
     return is_number_text(text) && read_number(text) >= 0.0;
 }
 

@@ -38,8 +38,10 @@ struct StandardRecordTexts {
 };
 StandardRecordTexts standard_record_texts(const Settings& settings, int k);
 
-// A value or error box passes when it is blank or holds a number of 0 or more.
-bool standard_box_accepted(std::string_view text);
+// A value or error box passes when it holds a number of 0 or more, or when
+// it is blank where the record holds no value (a Default File may leave one
+// empty): a value held cannot be emptied.
+bool standard_box_accepted(std::string_view text, const Value& held);
 inline constexpr const char* kStandardBoxRefusal = "Type positive numbers to the records of standards, please.";
 inline constexpr const char* kStandardNameNotTyped =
     "You can not type directly here. The names of standards are not variable.";

@@ -9,6 +9,7 @@
 #include "core/base/stats_helpers.h"
 #include "core/calc/upb_corrections.h"
 #include "core/upb/concordance.h"
+#include "core/upb/out_liers.h"
 #include "core/upb/ratio_series.h"
 #include "core/upb/result_text.h"
 #include "core/upb/series_moments.h"
@@ -157,7 +158,8 @@ void show_results(DataStore& store, UPbView& view, const SliceRange& selection, 
         view.set_caption(UPbControl::lbl8_5, mean_error_text(store.Mean_85, store.Err_85));
 
     show_column_labels(store, view);
-    for (UPbControl button : {UPbControl::cmdReject, UPbControl::cmdCopyHead, UPbControl::cmdCopy, UPbControl::cmdApp})
+    view.set_enabled(UPbControl::cmdReject, rejection_offered(store));
+    for (UPbControl button : {UPbControl::cmdCopyHead, UPbControl::cmdCopy, UPbControl::cmdApp})
         view.set_enabled(button, true);
     if (store.Method == 1) view.set_enabled(UPbControl::cmdCopySel, true);
     show_ages_and_concordance(store, view);

@@ -95,6 +95,8 @@ bool rejection_allowed(const DataStore& store) {
     return store.Sel_Start && store.Sel_End && store.Blank_Start && store.Blank_End && statistics_current(store);
 }
 
+bool rejection_offered(const DataStore& store) { return store.OL_Factor.has_value(); }
+
 void start_outlier_rejection(DataStore& store, UPbView& view) {
     show_rejection_state(view, true);
     store.Reject_Outliers = true;

@@ -45,6 +45,11 @@ void adopt_default_outlier_factor(DataStore& store);
 // statistics belong to them.
 bool rejection_allowed(const DataStore& store);
 
+// The test and the rejection are offered only with a factor in force:
+// without one the test flags nothing, and a rejection would claim a factor
+// of none.
+bool rejection_offered(const DataStore& store);
+
 // Switches the rejection on: "Restore rejection", "Rejected:", bold count
 // labels, Reject_Outliers, and the test, which keeps its flags now.
 void start_outlier_rejection(DataStore& store, UPbView& view);

@@ -20,9 +20,22 @@ protected:
     std::unique_ptr<DataStore> store = std::make_unique<DataStore>();
 };
 
-TEST_F(ReferenceStandards, BoxesPassWhenBlankOrANumberOfZeroOrMore) {
-    for (const char* passes : {"0", "0.5", " 12 ", "", "  ", "1E-05"}) EXPECT_TRUE(standard_box_accepted(passes)) << passes;
-    for (const char* refused : {"-0.1", "a", "1,5", "137.88x", "-"}) EXPECT_FALSE(standard_box_accepted(refused)) << refused;
+// A box passes with a number of 0 or more; blank only where the record
+// holds no value, since a value held cannot be emptied.
+TEST_F(ReferenceStandards, BoxesPassWithANumberOfZeroOrMoreAndBlankOnlyWhereNothingIsHeld) {
+    const Value held(0.097663), none;
+    for (const char* passes : {"0", "0.5", " 12 ", "1E-05"}) {
+        EXPECT_TRUE(standard_box_accepted(passes, held)) << passes;
+        EXPECT_TRUE(standard_box_accepted(passes, none)) << passes;
+    }
+    for (const char* refused : {"-0.1", "a", "1,5", "137.88x", "-"}) {
+        EXPECT_FALSE(standard_box_accepted(refused, held)) << refused;
+        EXPECT_FALSE(standard_box_accepted(refused, none)) << refused;
+    }
+    for (const char* blank : {"", "  "}) {
+        EXPECT_FALSE(standard_box_accepted(blank, held)) << "\"" << blank << "\"";
+        EXPECT_TRUE(standard_box_accepted(blank, none)) << "\"" << blank << "\"";
+    }
 }
 
 TEST_F(ReferenceStandards, ARecordShownAndStoredUnchangedKeepsItsEmptyValues) {

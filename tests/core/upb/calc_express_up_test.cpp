@@ -290,16 +290,20 @@ TEST_F(CalcExpressUP, PendingRefinementComputesButLeavesLabelsAndConcordia) {
     EXPECT_EQ(view.concordia_drawings, 1);
 }
 
-TEST_F(CalcExpressUP, ResultButtonsAndTheCopyOfSelectedSlicesOnlyInModeOne) {
+// The rejection only with an outlier factor in force.
+TEST_F(CalcExpressUP, ResultButtonsTheRejectionWithAFactorAndTheCopyOfSelectedSlicesOnlyInModeOne) {
     for (const int method : {1, 3}) {
-        SCOPED_TRACE(method);
-        view.enabled.clear();
-        store.Method = method;
-        select(6);
-        ASSERT_TRUE(calc_express_UP(store, view, ui));
-        for (UPbControl button : {C::cmdReject, C::cmdCopyHead, C::cmdCopy, C::cmdApp})
-            EXPECT_TRUE(view.enabled.at(button));
-        EXPECT_EQ(view.enabled.count(C::cmdCopySel), method == 1 ? 1u : 0u);
+        for (const OptDouble factor : {OptDouble(3.0), OptDouble()}) {
+            SCOPED_TRACE(std::to_string(method) + (factor ? " with a factor" : " without a factor"));
+            view.enabled.clear();
+            store.Method = method;
+            store.OL_Factor = factor;
+            select(6);
+            ASSERT_TRUE(calc_express_UP(store, view, ui));
+            for (UPbControl button : {C::cmdCopyHead, C::cmdCopy, C::cmdApp}) EXPECT_TRUE(view.enabled.at(button));
+            EXPECT_EQ(view.enabled.at(C::cmdReject), factor.has_value());
+            EXPECT_EQ(view.enabled.count(C::cmdCopySel), method == 1 ? 1u : 0u);
+        }
     }
 }
 

@@ -44,7 +44,7 @@ FormWindow::FormWindow(Form& form)
     // The platform knows the frame, or that it is yet to be reported, once
     // the window exists natively.
     winId();
-    frame_ = reported_frame(*this);
+    read_frame();
     frame_watch_ = std::make_unique<FrameWatch>(*this, [this] { queue_frame_check(); });
     lay_out();
 }
@@ -140,7 +140,7 @@ void FormWindow::fit_to_asked() {
 void FormWindow::place_on_screen() {
     // The desktop answers the showing; Qt reports that as an expose.
     windowHandle()->installEventFilter(this);
-    frame_ = reported_frame(*this);
+    read_frame();
     if (desktop_places()) return;
     fit_to_asked();
     move_frame(centred_on(screen()->availableGeometry(), outer_frame().size()));
@@ -152,12 +152,17 @@ void FormWindow::queue_frame_check() {
     QMetaObject::invokeMethod(this, [this] { check_frame(); }, Qt::QueuedConnection);
 }
 
+bool FormWindow::read_frame() {
+    // While a window manager builds its frame, the last frame known counts.
+    const std::optional<QMargins> reported = reported_frame(*this);
+    if (!reported || reported == frame_) return false;
+    frame_ = reported;
+    return true;
+}
+
 void FormWindow::check_frame() {
     frame_check_queued_ = false;
-    const std::optional<QMargins> reported = reported_frame(*this);
-    if (reported == frame_) return;
-    frame_ = reported;
-    if (isVisible() && !desktop_places()) fit_to_asked();
+    if (read_frame() && isVisible() && !desktop_places()) fit_to_asked();
 }
 
 void FormWindow::keep_size_given(QSize size) {

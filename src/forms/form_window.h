@@ -77,6 +77,8 @@ private:
     int missing_title_bar(int reported_top) const;
     // Maximised, minimised or full screen: the desktop's to size and place.
     bool desktop_places() const;
+    // The frame as the desktop reports it now, where it does; whether it changed.
+    bool read_frame();
     // The desktop may have reported a new frame: it is read once the events
     // now waiting have run, and a shown window is fitted to it.
     void queue_frame_check();
@@ -93,7 +95,7 @@ private:
     // The inner sizes last asked of the platform, whose answers may still
     // come in; the latest last.
     std::array<QSize, 4> sizes_asked_{};
-    // Nothing while the desktop is yet to report it.
+    // The frame last reported; nothing before the desktop has reported one.
     std::optional<QMargins> frame_;
     bool frame_check_queued_ = false;
     std::unique_ptr<FrameWatch> frame_watch_;

@@ -68,13 +68,13 @@ std::optional<QMargins> reported_frame(const QWidget& window) {
     if (x == nullptr) return window.windowHandle()->frameMargins();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
     const xcb_atom_t frame_extents = atom(x, "_NET_FRAME_EXTENTS");
+    // A report left on the window by a window manager that has ended counts for nothing.
+    if (!frames_are_reported(x, root_of(x, id), frame_extents)) return window.windowHandle()->frameMargins();
     // Left, right, top, bottom.
     const std::vector<std::uint32_t> extents = values(x, id, frame_extents, XCB_ATOM_CARDINAL);
-    if (extents.size() == 4)
-        return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
-                        static_cast<int>(extents[3]));
-    if (frames_are_reported(x, root_of(x, id), frame_extents)) return std::nullopt;
-    return window.windowHandle()->frameMargins();
+    if (extents.size() != 4) return std::nullopt;
+    return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
+                    static_cast<int>(extents[3]));
 }
 
 FrameWatch::FrameWatch(const QWidget& window, std::function<void()> changed)

@@ -125,7 +125,9 @@ void FormWindow::ask_outer_height(int pixels) {
 void FormWindow::fit_to_asked() {
     const QMargins frame = frame_margins();
     const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const auto inner = [](Length asked, int frame) { return std::max(0, asked.outer ? asked.pixels - frame : asked.pixels); };
+    const auto inner = [](Length asked, int frame) {
+        return std::max(0, asked.outer ? asked.pixels - frame : asked.pixels);
+    };
     const QSize asked(inner(asked_width_, decoration.width()), inner(asked_height_, decoration.height()));
     const QRect free = screen()->availableGeometry();
     const WindowFit fit = fit_window(asked, menu_bar_height(), decoration, free.size());
@@ -149,7 +151,8 @@ void FormWindow::place_on_screen() {
 void FormWindow::queue_frame_check() {
     if (frame_check_queued_) return;
     frame_check_queued_ = true;
-    QMetaObject::invokeMethod(this, [this] { check_frame(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { check_frame(); }, Qt::QueuedConnection);
 }
 
 bool FormWindow::read_frame() {

@@ -67,9 +67,7 @@ constexpr int kUPbStep2Height = 753;
 constexpr int kUPbStep1Height = 601;
 constexpr int kTraceStep2Height = 560;
 
-xcb_connection_t* connection() {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
+xcb_connection_t* connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
 xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
 
@@ -79,8 +77,9 @@ xcb_atom_t frame_request_atom() { return testing::atom(connection(), "_TARVIK_TE
 
 // Asks the scripted window manager to frame every window with `frame`.
 void ask_for_frames(const QMargins& frame) {
-    const std::uint32_t extents[] = {static_cast<std::uint32_t>(frame.left()), static_cast<std::uint32_t>(frame.right()),
-                                     static_cast<std::uint32_t>(frame.top()), static_cast<std::uint32_t>(frame.bottom())};
+    const std::uint32_t extents[] = {static_cast<std::uint32_t>(frame.left()),
+                                     static_cast<std::uint32_t>(frame.right()), static_cast<std::uint32_t>(frame.top()),
+                                     static_cast<std::uint32_t>(frame.bottom())};
     xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), frame_request_atom(), XCB_ATOM_CARDINAL, 32, 4,
                         extents);
     xcb_flush(connection());
@@ -131,8 +130,7 @@ std::optional<QRect> frame_on_server(const QWidget& window) {
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), framed), nullptr));
     if (!geometry.get) return std::nullopt;
     const int border = geometry.get->border_width;
-    return QRect(geometry.get->x, geometry.get->y, geometry.get->width + 2 * border,
-                 geometry.get->height + 2 * border);
+    return QRect(geometry.get->x, geometry.get->y, geometry.get->width + 2 * border, geometry.get->height + 2 * border);
 }
 
 // Runs the program's events until the window has been shown and its showing
@@ -199,7 +197,8 @@ void expect_framed_on_screen(const Form& form, const std::string& name, const st
               *frame)
         << name << ": the window's Left, Top, Width and Height are not the frame drawn";
     const QRect client = client_on_server(window);
-    EXPECT_EQ(client, window.geometry()) << name << ": the client drawn is not where and as large as the program counts";
+    EXPECT_EQ(client, window.geometry()) << name
+                                         << ": the client drawn is not where and as large as the program counts";
     if (asked_height) {
         EXPECT_EQ(frame->height(), *asked_height)
             << name << ": the frame drawn " << describe(*frame) << " around a client of " << describe(client)
@@ -227,8 +226,7 @@ TEST_F(FramedTraceRoad, StepOneAndStepTwoLieOnTheScreenWithTheirFrames) {
     frm1_Settings& step1 = start(0);
     expect_framed_on_screen(step1, "Step 1", picture_path(picture_name("step1", step1)));
     frm2_Time& step2 = through_step1(step1);
-    expect_framed_on_screen(step2, "trace Step 2", picture_path(picture_name("trace-step2", step2)),
-                            kTraceStep2Height);
+    expect_framed_on_screen(step2, "trace Step 2", picture_path(picture_name("trace-step2", step2)), kTraceStep2Height);
 }
 
 // The switch to the U-Pb mode by the kit's settings file, with the directory
@@ -296,8 +294,8 @@ TEST_F(ReframedUPbRoad, AFrameReportedLateAndAThickerOneTakeTheirRoomFromTheClie
     ASSERT_FALSE(frame_on_server(window)) << "the window manager framed the window before the program placed it";
 
     ask_for_frames(kOpenboxFrame);
-    expect_framed_on_screen(step2, "U-Pb Step 2 framed late", picture_path(picture_name("upb-step2-framed-after-placing", step2)),
-                            kUPbStep2Height);
+    expect_framed_on_screen(step2, "U-Pb Step 2 framed late",
+                            picture_path(picture_name("upb-step2-framed-after-placing", step2)), kUPbStep2Height);
     EXPECT_EQ(window.height(), kUPbStep2Height - 25);
 
     ask_for_frames(QMargins(4, 44, 4, 8));

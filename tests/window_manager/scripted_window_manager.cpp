@@ -50,8 +50,8 @@ public:
 
     // Takes over the screen: no other window manager may run.
     bool take_screen() {
-        const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
-                                     XCB_EVENT_MASK_PROPERTY_CHANGE;
+        const std::uint32_t events =
+            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         if (xcb_generic_error_t* error =
                 xcb_request_check(x_, xcb_change_window_attributes_checked(x_, root_, XCB_CW_EVENT_MASK, &events))) {
             std::free(error);
@@ -103,7 +103,8 @@ private:
     std::optional<Extents> asked_frame() {
         const Reply<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(x_, xcb_get_property(x_, 0, root_, test_frame_, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (!reply.get || reply.get->format != 32 || xcb_get_property_value_length(reply.get) != 16) return std::nullopt;
+        if (!reply.get || reply.get->format != 32 || xcb_get_property_value_length(reply.get) != 16)
+            return std::nullopt;
         const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get));
         return Extents{v[0], v[1], v[2], v[3]};
     }
@@ -123,13 +124,14 @@ private:
     }
 
     void manage(xcb_window_t window, bool shown) {
-        const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x_, xcb_get_geometry(x_, window), nullptr));
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(x_, xcb_get_geometry(x_, window), nullptr));
         if (!geometry.get || clients_.count(window)) return;
-        Client client{xcb_generate_id(x_), geometry.get->x, geometry.get->y, geometry.get->width, geometry.get->height,
-                      false};
+        Client client{xcb_generate_id(x_), geometry.get->x,      geometry.get->y,
+                      geometry.get->width, geometry.get->height, false};
         // The window's own requests to move or resize come to the window manager.
-        const std::uint32_t frame_values[] = {0x3465a4,
-                                              XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT};
+        const std::uint32_t frame_values[] = {
+            0x3465a4, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT};
         xcb_create_window(x_, XCB_COPY_FROM_PARENT, client.frame, root_, client.x, client.y, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
                           frame_values);
@@ -146,10 +148,9 @@ private:
         const std::uint32_t frame_geometry[] = {static_cast<std::uint32_t>(c.x - static_cast<int>(f.left)),
                                                 static_cast<std::uint32_t>(c.y - static_cast<int>(f.top)),
                                                 c.width + f.left + f.right, c.height + f.top + f.bottom};
-        xcb_configure_window(x_, c.frame,
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                 XCB_CONFIG_WINDOW_HEIGHT,
-                             frame_geometry);
+        xcb_configure_window(
+            x_, c.frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+            frame_geometry);
         const std::uint32_t client_place[] = {f.left, f.top};
         xcb_configure_window(x_, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, client_place);
         set_cardinals(window, frame_extents_, XCB_ATOM_CARDINAL, {f.left, f.right, f.top, f.bottom});
@@ -249,7 +250,8 @@ private:
                 for (auto& [window, client] : clients_) give_frame(window);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 

@@ -152,7 +152,7 @@ class VirtualDisplay {
 public:
     // Xvfb with one screen of `width` x `height`, and `desktop` on it, their
     // output in `folder`. `failure()` says why where it could not start.
-    VirtualDisplay(int width, int height, const std::filesystem::path& folder, Desktop desktop) {
+    VirtualDisplay(int width, int height, const std::filesystem::path& folder, Desktop desktop = Desktop::Openbox) {
         const auto xvfb = find_program("Xvfb");
         const auto openbox = find_program("openbox");
         if (!xvfb || !openbox) {

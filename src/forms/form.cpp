@@ -15,16 +15,6 @@ constexpr int kIconWidth = 160;
 constexpr int kIconHeight = 28;
 }  // namespace
 
-// A desktop reports its frame only once it shows the window, and until then
-// a usual frame is counted, so the same outer size counted again could come
-// out other than the first time. Asked for again while the window still has
-// what the first request gave it, the size stays.
-int Form::inner_size(OuterSize& last, int asked, int frame, int current) {
-    if (last.asked == asked && last.inner == current) return current;
-    last = {asked, asked - frame};
-    return last.inner;
-}
-
 Form::Form(Program& program)
     : program_(program), window_(std::make_unique<FormWindow>(*this)), surface_(window_->client()) {}
 
@@ -60,22 +50,16 @@ void Form::set_left(double twips) { window_->move_frame({to_pixels(twips), windo
 
 void Form::set_top(double twips) { window_->move_frame({window_->outer_frame().x(), to_pixels(twips)}); }
 
-void Form::set_width(double twips) {
-    const int inner = inner_size(width_asked_, to_pixels(twips), window_->decoration().width(), window_->width());
-    window_->resize_inner({inner, window_->asked_inner().height()});
-}
+void Form::set_width(double twips) { window_->ask_outer_width(to_pixels(twips)); }
 
-void Form::set_height(double twips) {
-    const int inner = inner_size(height_asked_, to_pixels(twips), window_->decoration().height(), window_->height());
-    window_->resize_inner({window_->asked_inner().width(), inner});
-}
+void Form::set_height(double twips) { window_->ask_outer_height(to_pixels(twips)); }
 
 double Form::scale_width() const { return to_twips(window_->client().width()); }
 
 double Form::scale_height() const { return to_twips(window_->client().height()); }
 
 void Form::set_client_size(double width, double height) {
-    window_->resize_inner({to_pixels(width), to_pixels(height) + window_->menu_bar_height()});
+    window_->ask_inner_size({to_pixels(width), to_pixels(height) + window_->menu_bar_height()});
 }
 
 void Form::follow_window_size() { window_->follow_window_size(); }

@@ -15,10 +15,11 @@
 // - Form_DblClick: a double click on the window's own surface.
 //
 // Geometry is in twips: width and height of the whole window, borders and
-// caption included as far as the desktop has reported them; the same outer
-// size asked for again keeps the window as the first request sized it. The
-// client area below the menu bar is the coordinate space of the form's
-// controls and of its surface canvas.
+// caption included as far as the desktop has reported them. A width or
+// height asked for is the whole window's: once the desktop reports its
+// frame, and whenever the frame changes, the client area is what the asked
+// size leaves inside it. The client area below the menu bar is the
+// coordinate space of the form's controls and of its surface canvas.
 
 #include <memory>
 #include <optional>
@@ -114,13 +115,6 @@ private:
     };
     void size_changed();
 
-    // An outer size asked for, and the size without the frame it gave, in pixels.
-    struct OuterSize {
-        int asked = -1;
-        int inner = -1;
-    };
-    static int inner_size(OuterSize& last, int asked, int frame, int current);
-
     Program& program_;
     std::unique_ptr<FormWindow> window_;
     Canvas surface_;
@@ -129,7 +123,6 @@ private:
     bool shown_once_ = false;
     // As the resize handler last saw it.
     std::optional<SizeState> last_size_;
-    OuterSize width_asked_, height_asked_;
 };
 
 }  // namespace tarvik

@@ -1,7 +1,7 @@
 #include "forms/form_window.h"
 
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -31,12 +31,21 @@ bool platform_draws_frames() {
 }  // namespace
 
 FormWindow::FormWindow(Form& form)
-    : form_(&form), scroll_(new QScrollArea(this)), client_(new CanvasWidget(nullptr)) {
+    : form_(&form),
+      scroll_(new QScrollArea(this)),
+      client_(new CanvasWidget(nullptr)),
+      asked_width_{width(), false},
+      asked_height_{height(), false} {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(client_);
     client_->installEventFilter(this);
+    // The platform knows the frame, or that it is yet to be reported, once
+    // the window exists natively.
+    winId();
+    read_frame();
+    frame_watch_ = std::make_unique<FrameWatch>(*this, [this] { queue_frame_check(); });
     lay_out();
 }
 
@@ -60,34 +69,25 @@ void FormWindow::lay_out() {
     client_->resize(QSize(width(), height() - bar).expandedTo(client_->minimumSize()));
 }
 
+bool FormWindow::desktop_places() const {
+    return windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+}
+
 // The title bar a headless platform leaves out: the style's, less the frame
 // it reports above the client.
-int FormWindow::missing_title_bar() const {
+int FormWindow::missing_title_bar(int reported_top) const {
     // A maximised window is the desktop's to place.
-    if (platform_draws_frames() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return 0;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 0;
     QStyleOptionTitleBar option;
     option.initFrom(this);
     const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
-    return std::max(0, title - (geometry().top() - frameGeometry().top()));
+    return std::max(0, title - reported_top);
 }
 
-// The frame the platform reports: none on a window manager that has not
-// framed the window yet, which is counted with the usual frame then; on a
-// headless platform, with the title bar it leaves out.
 QMargins FormWindow::frame_margins() const {
-    // The platform knows its frame once the window exists natively.
-    winId();
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins reported(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                            frame.bottom() - inner.bottom());
-    if (!platform_draws_frames()) return reported + QMargins(0, missing_title_bar(), 0, 0);
-    return frame_reported_ ? reported : kUsualFrame;
-}
-
-QSize FormWindow::decoration() const {
-    const QMargins frame = frame_margins();
-    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+    const QMargins frame = frame_.value_or(kUsualFrame);
+    if (platform_draws_frames()) return frame;
+    return frame + QMargins(0, missing_title_bar(frame.top()), 0, 0);
 }
 
 QRect FormWindow::outer_frame() const { return geometry().marginsAdded(frame_margins()); }
@@ -100,41 +100,79 @@ void FormWindow::move_frame(QPoint top_left) {
     setGeometry(QRect(top_left + QPoint(frame.left(), frame.top()), size()));
 }
 
-void FormWindow::fit_to_reported_frame() {
-    // A maximised or minimised window is the desktop's to place.
-    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
-    resize_inner(asked_inner());
-}
-
 void FormWindow::follow_window_size() {
     if (client_->minimumSize().isEmpty()) return;
     client_->setMinimumSize(0, 0);
     lay_out();
 }
 
-void FormWindow::resize_inner(QSize inner) {
-    const WindowFit fit = fit_window(inner, menu_bar_height(), decoration(), screen()->availableGeometry().size());
+void FormWindow::ask_inner_size(QSize inner) {
+    asked_width_ = {inner.width(), false};
+    asked_height_ = {inner.height(), false};
+    fit_to_asked();
+}
+
+void FormWindow::ask_outer_width(int pixels) {
+    asked_width_ = {pixels, true};
+    fit_to_asked();
+}
+
+void FormWindow::ask_outer_height(int pixels) {
+    asked_height_ = {pixels, true};
+    fit_to_asked();
+}
+
+void FormWindow::fit_to_asked() {
+    const QMargins frame = frame_margins();
+    const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const auto inner = [](Length asked, int frame) {
+        return std::max(0, asked.outer ? asked.pixels - frame : asked.pixels);
+    };
+    const QSize asked(inner(asked_width_, decoration.width()), inner(asked_height_, decoration.height()));
+    const QRect free = screen()->availableGeometry();
+    const WindowFit fit = fit_window(asked, menu_bar_height(), decoration, free.size());
+    std::shift_left(sizes_asked_.begin(), sizes_asked_.end(), 1);
+    sizes_asked_.back() = fit.inner;
     client_->setMinimumSize(fit.client_minimum);
     resize(fit.inner);
     lay_out();
-    if (isVisible()) move_frame(kept_on(screen()->availableGeometry(), outer_frame()));
-}
-
-QSize FormWindow::asked_inner() const {
-    const QSize kept = client_->minimumSize();
-    return kept.isEmpty() ? size() : kept + QSize(0, menu_bar_height());
+    if (isVisible()) move_frame(kept_on(free, outer_frame()));
 }
 
 void FormWindow::place_on_screen() {
-    // With the native window comes the frame a headless platform reports: the
-    // size asked for is fitted again with it. A window manager reports its
-    // frame once it shows the window.
-    winId();
-    if (platform_draws_frames()) windowHandle()->installEventFilter(this);
-    // A maximised or minimised window is the desktop's to place.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-    resize_inner(asked_inner());
-    move_frame(centred_on(screen()->availableGeometry(), size() + decoration()));
+    // The desktop answers the showing; Qt reports that as an expose.
+    windowHandle()->installEventFilter(this);
+    read_frame();
+    if (desktop_places()) return;
+    fit_to_asked();
+    move_frame(centred_on(screen()->availableGeometry(), outer_frame().size()));
+}
+
+void FormWindow::queue_frame_check() {
+    if (frame_check_queued_) return;
+    frame_check_queued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { check_frame(); }, Qt::QueuedConnection);
+}
+
+bool FormWindow::read_frame() {
+    // While a window manager builds its frame, the last frame known counts.
+    const std::optional<QMargins> reported = reported_frame(*this);
+    if (!reported || reported == frame_) return false;
+    frame_ = reported;
+    return true;
+}
+
+void FormWindow::check_frame() {
+    frame_check_queued_ = false;
+    if (read_frame() && isVisible() && !desktop_places()) fit_to_asked();
+}
+
+void FormWindow::keep_size_given(QSize size) {
+    if (!isVisible() || desktop_places() || !frame_) return;
+    if (std::find(sizes_asked_.begin(), sizes_asked_.end(), size) != sizes_asked_.end()) return;
+    asked_width_ = {size.width(), false};
+    asked_height_ = {size.height(), false};
 }
 
 bool FormWindow::event(QEvent* event) {
@@ -144,6 +182,7 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    keep_size_given(event->size());
     lay_out();
     if (form_) form_->size_changed();
 }
@@ -160,11 +199,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !frame_reported_ &&
-        windowHandle()->isExposed()) {
-        frame_reported_ = true;
-        QMetaObject::invokeMethod(this, [this] { fit_to_reported_frame(); }, Qt::QueuedConnection);
-    }
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        queue_frame_check();
     if (watched == client_ && event->type() == QEvent::MouseButtonDblClick && form_) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Double clicks that controls pass on to their container are not the form's.

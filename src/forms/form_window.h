@@ -6,12 +6,20 @@
 // A window stays on its screen's free area with its frame and title bar: it
 // opens in the middle of it, and a size asked for that the area cannot hold
 // gives the whole area, the client keeping the asked size and scrolling where
-// it needs to. The frame is the one the window manager reports once it has
-// framed the window; until then a usual frame is counted, and the window is
-// fitted again to the frame reported. A headless platform draws no frame;
-// the title bar a desktop would draw is kept free above the client all the same.
+// it needs to. A size is asked for the menu bar and client area, or for the
+// whole window with its frame; the frame is the one the desktop reports, a
+// usual frame until it has, and a window whose whole size was asked is sized
+// again whenever the frame reported changes, so that the frame and title bar
+// take their room from the client and not from the screen. A size the user
+// gives the window stands as asked. A headless platform draws no frame; the
+// title bar a desktop would draw is kept free above the client all the same.
 
 #include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "forms/frame_report.h"
 
 class QMenuBar;
 class QScrollArea;
@@ -31,18 +39,15 @@ public:
     CanvasWidget& client() const { return *client_; }
     // Places the menu bar and the client area; a hidden window gets no resize events.
     void lay_out();
-    // Sizes the window for a menu bar and client area of `inner` pixels, or
-    // to the screen's whole free area where that cannot hold them.
-    void resize_inner(QSize inner);
-    // The menu bar and client area as last asked for: the window's own
-    // where the screen held it, else the size the client keeps.
-    QSize asked_inner() const;
+    // Asks for a menu bar and client area of `inner` pixels.
+    void ask_inner_size(QSize inner);
+    // Asks for the whole window's width or height in pixels, frame included.
+    void ask_outer_width(int pixels);
+    void ask_outer_height(int pixels);
     // The first showing: in the middle of the screen's free area.
     void place_on_screen();
     // The frame, title bar included, on the screen.
     QRect outer_frame() const;
-    // What the frame and title bar add to the window's size.
-    QSize decoration() const;
     // Moves the frame, title bar included, to `top_left`.
     void move_frame(QPoint top_left);
     // The client follows the window's size: its form lays its controls out to it.
@@ -58,17 +63,42 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A width or height asked for: of the menu bar and client area, or of
+    // the whole window with its frame.
+    struct Length {
+        int pixels;
+        bool outer;
+    };
+    // Sizes the window as asked, with the frame as now known, on the
+    // screen's free area.
+    void fit_to_asked();
     // The frame and title bar around the client, side by side.
     QMargins frame_margins() const;
-    int missing_title_bar() const;
-    // The window manager has shown the window framed: its frame is known now.
-    void fit_to_reported_frame();
+    int missing_title_bar(int reported_top) const;
+    // Maximised, minimised or full screen: the desktop's to size and place.
+    bool desktop_places() const;
+    // The frame as the desktop reports it now, where it does; whether it changed.
+    bool read_frame();
+    // The desktop may have reported a new frame: it is read once the events
+    // now waiting have run, and a shown window is fitted to it.
+    void queue_frame_check();
+    void check_frame();
+    // A size the window got that it did not ask for, in its normal state:
+    // the user's, which stands as asked from then on.
+    void keep_size_given(QSize size);
 
     Form* form_;
-    bool frame_reported_ = false;
     QScrollArea* scroll_;
     CanvasWidget* client_;
     QMenuBar* menu_bar_ = nullptr;
+    Length asked_width_, asked_height_;
+    // The inner sizes last asked of the platform, whose answers may still
+    // come in; the latest last.
+    std::array<QSize, 4> sizes_asked_{};
+    // The frame last reported; nothing before the desktop has reported one.
+    std::optional<QMargins> frame_;
+    bool frame_check_queued_ = false;
+    std::unique_ptr<FrameWatch> frame_watch_;
 };
 
 }  // namespace tarvik

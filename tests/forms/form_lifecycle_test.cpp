@@ -2,6 +2,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -211,31 +212,36 @@ TEST_F(FormLifecycle, OuterSizeSetOnLoadCountsTheFrameOnceShown) {
     EXPECT_EQ(form.height(), 6615);
 }
 
-// A desktop reports the frame some time after it has shown the window: a
-// height asked for before and asked for again then gives the window one size.
-TEST_F(FormLifecycle, AnOuterSizeAskedForAgainKeepsTheSizeItGaveBeforeTheFrameWasKnown) {
+// The frame a desktop draws may change while the window is shown (its
+// theme, another window manager): an outer size asked for stays the window's
+// outer size, the frame taking its room from the client. A size the user
+// gives the window stands.
+TEST_F(FormLifecycle, AnOuterSizeAskedForStaysTheWindowsSizeWhenItsFrameChanges) {
     FormA& a = forms.get<FormA>();
     QWidget& window = *a.window_widget();
-    window.setWindowFlags(Qt::FramelessWindowHint);  // no frame known yet
     a.set_width(7200);
     a.set_height(6615);
-    const QSize first = window.size();
-    EXPECT_EQ(a.height(), 6615);
-
-    window.setWindowFlags(Qt::Window);  // the desktop's frame is there now
     a.show();
     settle();
-    ASSERT_GT(a.height(), 6615);
-    a.set_width(7200);
-    a.set_height(6615);
-    EXPECT_EQ(window.width(), first.width());
-    EXPECT_EQ(window.height(), first.height());
+    EXPECT_EQ(a.width(), 7200);
+    EXPECT_EQ(a.height(), 6615);
+    const QSize framed = window.size();
 
-    // Once resized by the user, the height is set anew, the frame counted.
-    window.resize(first.width(), first.height() / 2);
+    // The desktop takes the window anew and draws no frame now: the headless
+    // desktop's 2-pixel borders go.
+    window.hide();
+    window.windowHandle()->destroy();
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    a.show();
+    settle();
+    EXPECT_EQ(a.width(), 7200);
+    EXPECT_EQ(a.height(), 6615);
+    EXPECT_EQ(window.size(), framed + QSize(4, 2));
+
+    window.resize(window.width() + 60, window.height() / 2);
     a.set_height(6615);
     EXPECT_EQ(a.height(), 6615);
-    EXPECT_EQ(window.width(), first.width());
+    EXPECT_EQ(a.width(), 7200 + 900);
 }
 
 TEST_F(FormLifecycle, ClientAreaIsMeasuredInTwips) {

@@ -1,11 +1,20 @@
-// The step windows under a real window manager: Xvfb with openbox, at a
-// laptop's 1366 x 768 and at 1920 x 1080. Each window's frame, as openbox
-// draws it, title bar included, lies inside the screen's free area, and the
-// program's own Left, Top, Width and Height are that frame.
+// The step windows on an X display of their own (Xvfb), at a laptop's
+// 1366 x 768 and at 1920 x 1080, under each of: openbox with its usual theme;
+// openbox with a title bar twice as high; the tests' scripted window manager,
+// which frames each window only once the program has shown and placed it;
+// and no window manager at all. Each window's frame as drawn, title bar
+// included, lies inside the screen's free area, and the program's own Left,
+// Top, Width and Height are that frame. A window whose height the program
+// asks for is that high with its frame as drawn, its client area what the
+// frame leaves, also when the frame comes late, changes, or comes with a
+// window manager started after the window was shown.
 //
-// Each screen size gets a display of its own and a test process of its own
-// on it (this program again, its Framed* tests on the xcb platform); the
-// windows' tests skip when they are not run on such a display.
+// Each screen and desktop gets a display of its own and a test process of
+// its own on it (this program again, its Framed* and Reframed* tests on the
+// xcb platform); the windows' tests skip when they are not run on such a
+// display.
+
+#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -13,11 +22,14 @@
 #include <QThread>
 #include <QWindow>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <xcb/xcb.h>
+#include <tuple>
+#include <vector>
 
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
@@ -26,52 +38,125 @@
 #include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
 #include "window_manager/virtual_display.h"
+#include "window_manager/x_reply.h"
 
 namespace tarvik {
 namespace {
 
 constexpr const char* kDesktop = "window-manager";
+// Which window manager the display has: the names of the desktops below.
+constexpr const char* kWindowManagerVariable = "TARVIK_TEST_WINDOW_MANAGER";
 
 bool on_a_window_manager() {
     const char* desktop = std::getenv("TARVIK_TEST_DESKTOP");
     return desktop != nullptr && std::string(desktop) == kDesktop;
 }
 
+std::string window_manager() {
+    const char* name = std::getenv(kWindowManagerVariable);
+    return name ? name : "";
+}
+
+// The frame openbox draws with its usual theme, which the scripted window
+// manager draws unless a test asks for another.
+const QMargins kOpenboxFrame(1, 20, 1, 5);
+
+// The heights the program asks for, title bar included: U-Pb Step 2 11300
+// twips, Step 1 in the U-Pb mode 9015, trace Step 2 8400; in pixels.
+constexpr int kUPbStep2Height = 753;
+constexpr int kUPbStep1Height = 601;
+constexpr int kTraceStep2Height = 560;
+
+xcb_connection_t* connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+using testing::Reply;
+
+xcb_atom_t frame_request_atom() { return testing::atom(connection(), "_TARVIK_TEST_FRAME"); }
+
+// Asks the scripted window manager to frame every window with `frame`.
+void ask_for_frames(const QMargins& frame) {
+    const std::uint32_t extents[] = {static_cast<std::uint32_t>(frame.left()),
+                                     static_cast<std::uint32_t>(frame.right()), static_cast<std::uint32_t>(frame.top()),
+                                     static_cast<std::uint32_t>(frame.bottom())};
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), frame_request_atom(), XCB_ATOM_CARDINAL, 32, 4,
+                        extents);
+    xcb_flush(connection());
+}
+
+// The frame last asked of the scripted window manager, or openbox's.
+QMargins frame_asked() {
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), 0, root(), frame_request_atom(), XCB_ATOM_CARDINAL, 0, 4),
+        nullptr));
+    if (!reply.get || xcb_get_property_value_length(reply.get) != 16) return kOpenboxFrame;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get));
+    return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+}
+
+bool viewable(xcb_window_t window) {
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr));
+    return attributes.get && attributes.get->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// The window's own client area as the X server holds it, on the screen.
+QRect client_on_server(const QWidget& window) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), id), nullptr));
+    const Reply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), id, root(), 0, 0), nullptr));
+    if (!geometry.get || !place.get) return {};
+    return {place.get->dst_x, place.get->dst_y, geometry.get->width, geometry.get->height};
+}
+
 // The frame window that the window manager has put around `window`, as the
-// X server holds it; nothing while the window is not framed and shown.
+// X server holds it, or the window itself where no window manager framed it;
+// nothing while it is not shown on the screen.
 std::optional<QRect> frame_on_server(const QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11->connection();
     xcb_window_t framed = static_cast<xcb_window_t>(window.winId());
     for (;;) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, framed), nullptr);
-        if (tree == nullptr) return std::nullopt;
-        const bool top = tree->parent == tree->root;
-        const xcb_window_t parent = tree->parent;
-        std::free(tree);
-        if (top) break;
-        framed = parent;
+        const Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection(), xcb_query_tree(connection(), framed), nullptr));
+        if (!tree.get) return std::nullopt;
+        if (tree.get->parent == tree.get->root) break;
+        framed = tree.get->parent;
     }
-    if (framed == static_cast<xcb_window_t>(window.winId())) return std::nullopt;
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, framed), nullptr);
-    const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, framed), nullptr);
-    if (!shown || geometry == nullptr) {
-        std::free(geometry);
-        return std::nullopt;
+    if (!viewable(framed)) return std::nullopt;
+    if (framed == static_cast<xcb_window_t>(window.winId())) return client_on_server(window);
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), framed), nullptr));
+    if (!geometry.get) return std::nullopt;
+    const int border = geometry.get->border_width;
+    return QRect(geometry.get->x, geometry.get->y, geometry.get->width + 2 * border, geometry.get->height + 2 * border);
+}
+
+// Runs the program's events until the window has been shown and its showing
+// handled: the program has placed it.
+void wait_until_placed(const QWidget& window) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!window.windowHandle()->isExposed() && std::chrono::steady_clock::now() < until) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
     }
-    const int border = geometry->border_width;
-    const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
-    std::free(geometry);
-    return frame;
+    ASSERT_TRUE(window.windowHandle()->isExposed()) << "the window was never shown";
+    // What its showing queued.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 // The frame once the window manager has framed the window and neither it
-// nor the program moves it any more (the same for half a second).
+// nor the program moves it any more (the same for half a second). The
+// scripted window manager that frames late is asked for the window's frame
+// only once the program has placed the window.
 std::optional<QRect> settled_frame(const QWidget& window) {
     using namespace std::chrono;
+    if (window_manager() == "late-frames") {
+        wait_until_placed(window);
+        ask_for_frames(frame_asked());
+    }
     const auto until = steady_clock::now() + seconds(20);
     std::optional<QRect> last;
     auto since = steady_clock::now();
@@ -94,13 +179,16 @@ std::string describe(const QRect& r) {
            std::to_string(r.height());
 }
 
-// The window's frame inside the free area, and the window's own outer
-// position and size that frame; the whole screen saved to `picture`.
-void expect_framed_on_screen(const Form& form, const std::string& name, const std::string& picture) {
+// The window's frame inside the free area, the window's own outer position
+// and size that frame, and its client area as the program counts it; where
+// the program asked for the window's height, `asked_height` pixels, that
+// height with the frame. The whole screen saved to `picture`.
+void expect_framed_on_screen(const Form& form, const std::string& name, const std::string& picture,
+                             std::optional<int> asked_height = std::nullopt) {
     const QWidget& window = *form.window_widget();
     ASSERT_TRUE(window.isVisible()) << name;
     const std::optional<QRect> frame = settled_frame(window);
-    ASSERT_TRUE(frame) << name << ": the window manager did not show the window framed";
+    ASSERT_TRUE(frame) << name << ": the window was not shown framed";
     const QRect free = window.screen()->availableGeometry();
     EXPECT_GE(frame->top(), free.top()) << name << ": the title bar begins above the screen, " << describe(*frame);
     EXPECT_TRUE(free.contains(*frame)) << name << ": the frame at " << describe(*frame) << " leaves the free area "
@@ -108,14 +196,23 @@ void expect_framed_on_screen(const Form& form, const std::string& name, const st
     EXPECT_EQ(QRect(to_pixels(form.left()), to_pixels(form.top()), to_pixels(form.width()), to_pixels(form.height())),
               *frame)
         << name << ": the window's Left, Top, Width and Height are not the frame drawn";
+    const QRect client = client_on_server(window);
+    EXPECT_EQ(client, window.geometry()) << name
+                                         << ": the client drawn is not where and as large as the program counts";
+    if (asked_height) {
+        EXPECT_EQ(frame->height(), *asked_height)
+            << name << ": the frame drawn " << describe(*frame) << " around a client of " << describe(client)
+            << " is not the height asked";
+    }
     const QPixmap screen = window.screen()->grabWindow(0);
     EXPECT_TRUE(screen.save(QString::fromStdString(picture))) << picture;
 }
 
-// "1366x768": the size of the window's screen, for the pictures' names.
-std::string screen_size(const Form& form) {
+// "upb-step2-openbox-1366x768": a picture's name, with the window manager
+// and the size of the window's screen.
+std::string picture_name(const std::string& window, const Form& form) {
     const QSize size = form.window_widget()->screen()->geometry().size();
-    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+    return window + "-" + window_manager() + "-" + std::to_string(size.width()) + "x" + std::to_string(size.height());
 }
 
 class FramedTraceRoad : public testing::Step2Road {
@@ -127,9 +224,9 @@ protected:
 
 TEST_F(FramedTraceRoad, StepOneAndStepTwoLieOnTheScreenWithTheirFrames) {
     frm1_Settings& step1 = start(0);
-    expect_framed_on_screen(step1, "Step 1", picture_path("step1-" + screen_size(step1)));
+    expect_framed_on_screen(step1, "Step 1", picture_path(picture_name("step1", step1)));
     frm2_Time& step2 = through_step1(step1);
-    expect_framed_on_screen(step2, "trace Step 2", picture_path("trace-step2-" + screen_size(step2)));
+    expect_framed_on_screen(step2, "trace Step 2", picture_path(picture_name("trace-step2", step2)), kTraceStep2Height);
 }
 
 // The switch to the U-Pb mode by the kit's settings file, with the directory
@@ -149,17 +246,15 @@ TEST_F(FramedTraceRoad, AModeSwitchWithTheDirectoryWindowOpenGivesStepOneItsUPbH
     step1.mnuSettingsItem(0).click();
     settle();
     ASSERT_EQ(store->Method, 1);
-    const std::optional<QRect> switched = settled_frame(*step1.window_widget());
-    ASSERT_TRUE(switched);
-    EXPECT_EQ(switched->height(), 601) << describe(*switched);
-    EXPECT_EQ(switched->width(), before->width()) << describe(*switched);
-    expect_framed_on_screen(step1, "Step 1 in the U-Pb mode", picture_path("step1-upb-" + screen_size(step1)));
+    expect_framed_on_screen(step1, "Step 1 in the U-Pb mode", picture_path(picture_name("step1-upb", step1)),
+                            kUPbStep1Height);
+    EXPECT_EQ(to_pixels(step1.width()), before->width());
 
     directory.cmdClose.click();
     settle();
-    const std::optional<QRect> closed = settled_frame(*step1.window_widget());
-    ASSERT_TRUE(closed);
-    EXPECT_EQ(closed->size(), switched->size()) << describe(*closed);
+    expect_framed_on_screen(step1, "Step 1 in the U-Pb mode, the directory window closed",
+                            picture_path(picture_name("step1-upb-alone", step1)), kUPbStep1Height);
+    EXPECT_EQ(to_pixels(step1.width()), before->width());
 }
 
 class FramedUPbRoad : public testing::UPbWindowTest {
@@ -169,9 +264,64 @@ protected:
     }
 };
 
-TEST_F(FramedUPbRoad, StepTwoLiesOnTheScreenWithItsTitleBar) {
+// U-Pb Step 2 is the 11300 twips high that it asks for, title bar included:
+// 753 pixels, which read 11295 twips. The user's first widening lays it out
+// to that height, "Selection Refinement" where it was designed, below
+// "Rough concordance" (which ends at 4380).
+TEST_F(FramedUPbRoad, StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHeight) {
     frm2_UP& step2 = open_upb(zircon());
-    expect_framed_on_screen(step2, "U-Pb Step 2", picture_path("upb-step2-" + screen_size(step2)));
+    expect_framed_on_screen(step2, "U-Pb Step 2", picture_path(picture_name("upb-step2", step2)), kUPbStep2Height);
+    EXPECT_EQ(step2.height(), 11295);
+
+    step2.set_width(step2.width() + 1500);
+    settle();
+    EXPECT_EQ(step2.FrameBzzz.top(), 4440);
+    expect_framed_on_screen(step2, "U-Pb Step 2 widened", picture_path(picture_name("upb-step2-widened", step2)),
+                            kUPbStep2Height);
+}
+
+class ReframedUPbRoad : public FramedUPbRoad {};
+
+// The scripted window manager frames U-Pb Step 2 only after the program has
+// shown and placed it, and frames it again with a title bar twice as high:
+// each time the window is as high as asked, the frame taking its room from
+// the client.
+TEST_F(ReframedUPbRoad, AFrameReportedLateAndAThickerOneTakeTheirRoomFromTheClient) {
+    if (window_manager() != "late-frames") GTEST_SKIP() << "runs under the scripted window manager";
+    frm2_UP& step2 = open_upb(zircon());
+    const QWidget& window = *step2.window_widget();
+    wait_until_placed(window);
+    ASSERT_FALSE(frame_on_server(window)) << "the window manager framed the window before the program placed it";
+
+    ask_for_frames(kOpenboxFrame);
+    expect_framed_on_screen(step2, "U-Pb Step 2 framed late",
+                            picture_path(picture_name("upb-step2-framed-after-placing", step2)), kUPbStep2Height);
+    EXPECT_EQ(window.height(), kUPbStep2Height - 25);
+
+    ask_for_frames(QMargins(4, 44, 4, 8));
+    expect_framed_on_screen(step2, "U-Pb Step 2 in a thicker frame",
+                            picture_path(picture_name("upb-step2-thicker", step2)), kUPbStep2Height);
+    EXPECT_EQ(window.height(), kUPbStep2Height - 52);
+}
+
+// Without a window manager U-Pb Step 2 has no frame and its client area is
+// the whole height asked; a window manager started then frames it, and the
+// frame takes its room from the client.
+TEST_F(ReframedUPbRoad, AWindowManagerStartedAfterTheWindowIsShownFramesItAtItsAskedHeight) {
+    if (window_manager() != "none") GTEST_SKIP() << "runs on the display without a window manager";
+    frm2_UP& step2 = open_upb(zircon());
+    const QWidget& window = *step2.window_widget();
+    expect_framed_on_screen(step2, "U-Pb Step 2 without a frame", picture_path(picture_name("upb-step2", step2)),
+                            kUPbStep2Height);
+    EXPECT_EQ(window.height(), kUPbStep2Height);
+
+    ask_for_frames(kOpenboxFrame);
+    const testing::TempFolder folder;
+    const auto manager = testing::start_scripted_window_manager(std::getenv("DISPLAY"), folder.path(), false);
+    ASSERT_EQ(manager->failure(), "");
+    expect_framed_on_screen(step2, "U-Pb Step 2 framed by a window manager started later",
+                            picture_path(picture_name("upb-step2-framed-later", step2)), kUPbStep2Height);
+    EXPECT_EQ(window.height(), kUPbStep2Height - 25);
 }
 
 struct Screen {
@@ -181,20 +331,35 @@ struct Screen {
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << " x " << screen.height; }
 
-class UnderAWindowManager : public ::testing::TestWithParam<Screen> {};
+struct DesktopRun {
+    testing::Desktop desktop;
+    // As the window tests know it, and as the test's name gives it.
+    const char* name;
+    const char* test_name;
+    // Its own tests beside the Framed ones.
+    std::vector<const char*> own_tests;
+};
+
+void PrintTo(const DesktopRun& desktop, std::ostream* out) { *out << desktop.name; }
+
+using Run = std::tuple<Screen, DesktopRun>;
+
+class UnderAWindowManager : public ::testing::TestWithParam<Run> {};
 
 // This program's window tests, run on the display in a process of their own
 // that the test ends where it outruns its time.
-TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeArea) {
-    const Screen screen = GetParam();
+TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAskedSize) {
+    const auto& [screen, desktop] = GetParam();
     const testing::TempFolder folder;
-    const testing::VirtualDisplay display(screen.width, screen.height, folder.path());
+    const testing::VirtualDisplay display(screen.width, screen.height, folder.path(), desktop.desktop);
     if (!display.failure().empty()) TARVIK_SKIP_UNLESS_CI(display.failure());
 
     const std::filesystem::path log = folder.path() / "windows.log";
     const pid_t windows = testing::start_process(
-        {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=Framed*"},
-        {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb", std::string("TARVIK_TEST_DESKTOP=") + kDesktop}, log);
+        {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=Framed*:Reframed*"},
+        {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb", std::string("TARVIK_TEST_DESKTOP=") + kDesktop,
+         std::string(kWindowManagerVariable) + "=" + desktop.name},
+        log);
     ASSERT_GT(windows, 0) << "the window tests did not start";
     const std::optional<int> status = testing::wait_for_exit(windows, std::chrono::minutes(4));
     if (!status) testing::end_process(windows);
@@ -202,15 +367,33 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeArea) {
     const std::string output{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
     ASSERT_TRUE(status) << "the window tests did not end within 4 minutes:\n" << output;
     EXPECT_EQ(*status, 0) << output;
-    for (const char* test : {"FramedTraceRoad.StepOneAndStepTwoLieOnTheScreenWithTheirFrames",
-                             "FramedTraceRoad.AModeSwitchWithTheDirectoryWindowOpenGivesStepOneItsUPbHeight",
-                             "FramedUPbRoad.StepTwoLiesOnTheScreenWithItsTitleBar"})
+    std::vector<const char*> expected = {
+        "FramedTraceRoad.StepOneAndStepTwoLieOnTheScreenWithTheirFrames",
+        "FramedTraceRoad.AModeSwitchWithTheDirectoryWindowOpenGivesStepOneItsUPbHeight",
+        "FramedUPbRoad.StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHeight"};
+    expected.insert(expected.end(), desktop.own_tests.begin(), desktop.own_tests.end());
+    for (const char* test : expected)
         EXPECT_NE(output.find(std::string("[       OK ] ") + test), std::string::npos) << test << " did not pass";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, UnderAWindowManager,
-                         ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, UnderAWindowManager,
+    ::testing::Combine(
+        ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
+        ::testing::Values(
+            DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox", {}},
+            DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle", {}},
+            DesktopRun{testing::Desktop::LateFrames,
+                       "late-frames",
+                       "LateFrames",
+                       {"ReframedUPbRoad.AFrameReportedLateAndAThickerOneTakeTheirRoomFromTheClient"}},
+            DesktopRun{testing::Desktop::None,
+                       "none",
+                       "NoWindowManager",
+                       {"ReframedUPbRoad.AWindowManagerStartedAfterTheWindowIsShownFramesItAtItsAskedHeight"}})),
+    [](const ::testing::TestParamInfo<Run>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
+    });
 
 }  // namespace
 }  // namespace tarvik

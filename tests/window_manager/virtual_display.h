@@ -1,8 +1,10 @@
 #pragma once
 // An X display of a test's own: Xvfb on a display number it chooses itself
-// (so tests running at the same time never meet), with openbox managing its
-// windows as on a user's desktop. Both end with the object; nothing waits
-// without a time limit.
+// (so tests running at the same time never meet), with a window manager on
+// it: openbox as on a user's desktop, with its usual theme or with a title
+// bar of twice the usual height; the tests' own scripted window manager,
+// which frames each new window only when the test asks; or none. All end
+// with the object; nothing waits without a time limit.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,6 +16,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -95,11 +99,60 @@ inline pid_t start_process(const std::vector<std::string>& arguments, const std:
     ::_exit(127);
 }
 
+// A window manager's process on the display in `display`, started by
+// `arguments`; it counts as started once it has made the file `ready`.
+class WindowManager {
+public:
+    WindowManager(const std::vector<std::string>& arguments, const std::string& display,
+                  const std::filesystem::path& ready, const std::filesystem::path& folder,
+                  const std::vector<std::string>& environment = {}) {
+        std::vector<std::string> variables = environment;
+        variables.push_back("DISPLAY=" + display);
+        const std::filesystem::path log = folder / "window-manager.log";
+        process_ = start_process(arguments, variables, log);
+        const auto until = std::chrono::steady_clock::now() + kStartLimit;
+        while (!std::filesystem::exists(ready)) {
+            const bool ended = process_ <= 0 || wait_for_exit(process_, std::chrono::milliseconds(50));
+            if (ended) process_ = -1;
+            if (ended || std::chrono::steady_clock::now() >= until) {
+                failure_ = arguments.front() + " did not start (see " + log.string() + ")";
+                return;
+            }
+        }
+    }
+    ~WindowManager() { end_process(process_); }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // Why the window manager is not there; empty when it is.
+    const std::string& failure() const { return failure_; }
+
+    static constexpr std::chrono::seconds kStartLimit{20};
+
+private:
+    pid_t process_ = -1;
+    std::string failure_;
+};
+
+// The tests' own window manager (scripted_window_manager.cpp); with `late`,
+// it frames each new window only when the test asks.
+inline std::unique_ptr<WindowManager> start_scripted_window_manager(const std::string& display,
+                                                                    const std::filesystem::path& folder, bool late) {
+    const std::filesystem::path ready = folder / "scripted-window-manager-ready";
+    std::vector<std::string> arguments{TARVIK_SCRIPTED_WINDOW_MANAGER};
+    if (late) arguments.emplace_back("--late");
+    arguments.push_back(ready.string());
+    return std::make_unique<WindowManager>(arguments, display, ready, folder);
+}
+
+// What manages the windows of a display.
+enum class Desktop { Openbox, OpenboxThickTitle, LateFrames, None };
+
 class VirtualDisplay {
 public:
-    // Xvfb with one screen of `width` x `height`, and openbox on it, their
+    // Xvfb with one screen of `width` x `height`, and `desktop` on it, their
     // output in `folder`. `failure()` says why where it could not start.
-    VirtualDisplay(int width, int height, const std::filesystem::path& folder) {
+    VirtualDisplay(int width, int height, const std::filesystem::path& folder, Desktop desktop = Desktop::Openbox) {
         const auto xvfb = find_program("Xvfb");
         const auto openbox = find_program("openbox");
         if (!xvfb || !openbox) {
@@ -107,10 +160,24 @@ public:
             return;
         }
         if (!start_server(*xvfb, width, height, folder)) return;
-        start_window_manager(*openbox, folder);
+        switch (desktop) {
+            case Desktop::Openbox:
+            case Desktop::OpenboxThickTitle: {
+                const std::filesystem::path config = folder / "config";
+                if (desktop == Desktop::OpenboxThickTitle) write_thick_title_theme(config / "openbox" / "rc.xml");
+                const std::filesystem::path ready = folder / "window-manager-ready";
+                window_manager_ = std::make_unique<WindowManager>(
+                    std::vector<std::string>{openbox->string(), "--startup", "touch " + ready.string()}, name_,
+                    ready, folder, std::vector<std::string>{"XDG_CONFIG_HOME=" + config.string()});
+                break;
+            }
+            case Desktop::LateFrames: window_manager_ = start_scripted_window_manager(name_, folder, true); break;
+            case Desktop::None: break;
+        }
+        if (window_manager_) failure_ = window_manager_->failure();
     }
     ~VirtualDisplay() {
-        end_process(window_manager_);
+        window_manager_.reset();
         end_process(server_);
     }
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -135,7 +202,7 @@ private:
         ::close(pipe_ends[1]);
         std::string number;
         pollfd readable{pipe_ends[0], POLLIN, 0};
-        const auto until = std::chrono::steady_clock::now() + kStartLimit;
+        const auto until = std::chrono::steady_clock::now() + WindowManager::kStartLimit;
         while (server_ > 0 && number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) {
             if (::poll(&readable, 1, 100) <= 0) continue;
             char buffer[16];
@@ -152,26 +219,24 @@ private:
         return true;
     }
 
-    // openbox runs its start-up command once it manages the screen.
-    void start_window_manager(const std::filesystem::path& openbox, const std::filesystem::path& folder) {
-        const std::filesystem::path ready = folder / "window-manager-ready";
-        window_manager_ = start_process({openbox.string(), "--startup", "touch " + ready.string()},
-                                        {"DISPLAY=" + name_, "XDG_CONFIG_HOME=" + (folder / "config").string()},
-                                        folder / "openbox.log");
-        const auto until = std::chrono::steady_clock::now() + kStartLimit;
-        while (!std::filesystem::exists(ready)) {
-            const bool ended = window_manager_ <= 0 || wait_for_exit(window_manager_, std::chrono::milliseconds(50));
-            if (ended) window_manager_ = -1;
-            if (ended || std::chrono::steady_clock::now() >= until) {
-                failure_ = "openbox did not start (see " + (folder / "openbox.log").string() + ")";
-                return;
-            }
-        }
+    // openbox's usual theme with window titles in a font of 20 points, which
+    // gives a title bar twice the usual height.
+    static void write_thick_title_theme(const std::filesystem::path& rc) {
+        std::filesystem::create_directories(rc.parent_path());
+        std::ofstream(rc) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme>
+    <name>Clearlooks</name>
+    <titleLayout>NLIMC</titleLayout>
+    <font place="ActiveWindow"><name>sans</name><size>20</size><weight>bold</weight></font>
+    <font place="InactiveWindow"><name>sans</name><size>20</size><weight>bold</weight></font>
+  </theme>
+</openbox_config>
+)";
     }
 
-    static constexpr std::chrono::seconds kStartLimit{20};
     pid_t server_ = -1;
-    pid_t window_manager_ = -1;
+    std::unique_ptr<WindowManager> window_manager_;
     std::string name_;
     std::string failure_;
 };

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 #include <vector>
 
 #include "forms/dialog_text.h"
 #include "forms/scripted_ui.h"
+#include "forms/user_input_ignored.h"
 
 namespace tarvik {
 
@@ -122,5 +125,21 @@ void QtUi::show_busy(bool busy) {
         busy_.reset();
     }
 }
+
+bool QtUi::pause_for_held_file(const HeldFilePause& pause) {
+    if (pause.offer_cancel && !held_file_window_) held_file_window_.emplace(pause.file, owner());
+    QWidget* const window = held_file_window_ ? &held_file_window_->box() : nullptr;
+    // The windows paint, but a click would start a second append or close a
+    // window in the middle of this one: only the wait's own window, once
+    // shown, takes the user's input.
+    const UserInputIgnored ignored(window);
+    QEventLoop loop;
+    QTimer::singleShot(pause.length, &loop, &QEventLoop::quit);
+    if (window) QObject::connect(&held_file_window_->box(), &QDialog::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return !(held_file_window_ && held_file_window_->cancelled());
+}
+
+void QtUi::held_file_wait_over() { held_file_window_.reset(); }
 
 }  // namespace tarvik

@@ -1,13 +1,15 @@
 #pragma once
 // The desktop services of the program through Qt: message boxes, open and
 // save dialogs, the clipboard, the desktop's viewer for documents and web
-// addresses, and the busy pointer.
+// addresses, the busy pointer and the wait for a file that another program
+// holds.
 
 #include <functional>
 #include <optional>
 
 #include "core/base/ui.h"
 #include "forms/busy_pointer.h"
+#include "forms/held_file_window.h"
 
 class QWidget;
 
@@ -26,6 +28,8 @@ public:
     std::string clipboard_text() override;
     void open_document(const std::string& path_or_url) override;
     void show_busy(bool busy) override;
+    bool pause_for_held_file(const HeldFilePause& pause) override;
+    void held_file_wait_over() override;
 
 private:
     QWidget* owner() const;
@@ -33,6 +37,7 @@ private:
 
     std::function<QWidget*()> owner_;
     std::optional<BusyPointer> busy_;
+    std::optional<HeldFileWindow> held_file_window_;
 };
 
 }  // namespace tarvik

@@ -1,6 +1,7 @@
 #include "forms/scripted_ui.h"
 
 #include <array>
+#include <thread>
 
 namespace tarvik {
 
@@ -41,6 +42,39 @@ std::string ScriptedUi::next_path(const FileDialogRequest& request) {
 std::string ScriptedUi::open_file_dialog(const FileDialogRequest& request) { return next_path(request); }
 
 std::string ScriptedUi::save_file_dialog(const FileDialogRequest& request) { return next_path(request); }
+
+bool ScriptedUi::pause_for_held_file(const HeldFilePause& pause) {
+    const std::chrono::steady_clock::time_point now = wait_clock();
+    if (!wait_started_) {
+        wait_started_ = now;
+        held_file_waits_.push_back({pause.file, std::nullopt, {}, false});
+    }
+    HeldFileWait& wait = held_file_waits_.back();
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - *wait_started_);
+    if (on_held_file_pause) on_held_file_pause(waited);
+    if (pause.offer_cancel && !wait.window_shown_at) wait.window_shown_at = waited;
+    if (wait.window_shown_at && cancel_at_ && waited >= *cancel_at_) {
+        wait.cancelled = true;
+        return false;
+    }
+    if (script_clock_) {
+        *script_clock_ += pause.length;
+    } else {
+        std::this_thread::sleep_for(pause.length);
+    }
+    return true;
+}
+
+void ScriptedUi::held_file_wait_over() {
+    if (!wait_started_) return;
+    held_file_waits_.back().ended_at =
+        std::chrono::duration_cast<std::chrono::milliseconds>(wait_clock() - *wait_started_);
+    wait_started_.reset();
+}
+
+std::chrono::steady_clock::time_point ScriptedUi::wait_clock() {
+    return script_clock_ ? *script_clock_ : std::chrono::steady_clock::now();
+}
 
 std::vector<std::string> ScriptedUi::message_texts() const {
     std::vector<std::string> texts;

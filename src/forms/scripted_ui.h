@@ -36,8 +36,29 @@ public:
     LocalTime local_time() override { return time_.value_or(read_local_clock()); }
     void set_local_time(const LocalTime& time) { time_ = time; }
     void show_busy(bool busy) override { busy_shown_.push_back(busy); }
-    std::optional<std::chrono::milliseconds> lock_wait_limit() override { return lock_wait_limit_; }
-    void set_lock_wait_limit(std::chrono::milliseconds limit) { lock_wait_limit_ = limit; }
+
+    // A wait for a held file runs by the desktop's clock and sleeps its
+    // pauses, as programs contending for a file do, until the script times
+    // it: then by a clock of the script's own, which each pause moves on by
+    // its length, so that no test waits for it.
+    bool pause_for_held_file(const HeldFilePause& pause) override;
+    void held_file_wait_over() override;
+    std::chrono::steady_clock::time_point wait_clock() override;
+    void time_waits_by_script() { script_clock_.emplace(); }
+    // The user presses Cancel once the window of a wait has shown and the
+    // wait has lasted `waited`.
+    void cancel_held_file_wait_at(std::chrono::milliseconds waited) { cancel_at_ = waited; }
+    // Runs at each pause of a wait with the time it has lasted, for tests
+    // whose other program lets the file go meanwhile.
+    std::function<void(std::chrono::milliseconds waited)> on_held_file_pause;
+
+    // A wait for a held file as the user saw it.
+    struct HeldFileWait {
+        std::string file;
+        std::optional<std::chrono::milliseconds> window_shown_at;  // nothing: the window never showed
+        std::chrono::milliseconds ended_at{0};                     // when the wait ended
+        bool cancelled = false;
+    };
 
     // Runs as each message box is shown, for tests that look at the program's state meanwhile.
     std::function<void(const MessageRequest&)> on_message;
@@ -49,6 +70,7 @@ public:
     const std::vector<std::string>& opened_documents() const { return opened_; }
     // Each showing (true) and hiding (false) of the busy pointer, in order.
     const std::vector<bool>& busy_shown() const { return busy_shown_; }
+    const std::vector<HeldFileWait>& held_file_waits() const { return held_file_waits_; }
     bool answers_used_up() const { return answers_.empty() && paths_.empty(); }
 
 private:
@@ -62,7 +84,10 @@ private:
     std::string clipboard_;
     std::optional<LocalTime> time_;
     std::vector<bool> busy_shown_;
-    std::optional<std::chrono::milliseconds> lock_wait_limit_;
+    std::optional<std::chrono::steady_clock::time_point> script_clock_;
+    std::optional<std::chrono::milliseconds> cancel_at_;
+    std::vector<HeldFileWait> held_file_waits_;
+    std::optional<std::chrono::steady_clock::time_point> wait_started_;  // while a wait runs
 };
 
 // The answer of a box's default button.

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -84,6 +87,15 @@ protected:
         settle();
         expect_whole_layout(window, name, rules);
         save_picture(window, name);
+    }
+    // Saves the whole screen as the user sees it once `window` is shown and
+    // painted, the program's other windows under it.
+    static void save_screen_with(QWidget& window, const std::string& name) {
+        for (int tries = 0; tries < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++tries)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        window.repaint();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.screen()->grabWindow(0).save(QString::fromStdString(picture_path(name)))) << name;
     }
     static std::string picture_path(const std::string& name) {
         const char* desktop = std::getenv("TARVIK_TEST_DESKTOP");

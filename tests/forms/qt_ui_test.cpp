@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "forms_fixture.h"
 
@@ -121,6 +127,98 @@ TEST_F(QtUiTest, BusyPointerStandsUntilTheWaitEnds) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     qt_ui.show_busy(false);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// What a label painted, caption by caption, while `recording`.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QLabel& label) : label_(label) { label.installEventFilter(this); }
+    bool recording = false;
+    std::vector<std::string> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (recording && watched == &label_ && event->type() == QEvent::Paint) painted.push_back(label_.text().toStdString());
+        return false;
+    }
+
+private:
+    QLabel& label_;
+};
+
+// A write that waits for a file that another program holds pauses with the
+// windows painted: a caption changed before a pause is painted within it.
+// The user's clicks meanwhile are lost, so that no second append starts,
+// and no window is modal. From a few seconds on the pause shows a window of
+// the program's title that names the file and offers Cancel alone, modal to
+// the whole program, with the normal pointer over it although the busy
+// pointer stands over the program; it alone takes clicks. Cancel ends the
+// pause at once and says so; the end of the wait takes the window away and
+// gives the busy pointer and the clicks back.
+TEST_F(QtUiTest, AHeldFilePauseKeepsTheWindowsPaintedAndOnlyItsWindowTakesClicks) {
+    using std::chrono::milliseconds;
+    QLabel window(QStringLiteral("Step 2 before the wait"));
+    window.resize(400, 100);
+    window.show();
+    QPushButton append(QStringLiteral("Append SUMMARY file"));
+    append.show();
+    int appends = 0;
+    QObject::connect(&append, &QPushButton::clicked, [&appends] { ++appends; });
+    settle();
+    PaintRecorder recorder(window);
+    qt_ui.set_owner([&window] { return &window; });
+    qt_ui.show_busy(true);
+
+    window.setText(QStringLiteral("Step 2 painted during the wait"));
+    bool modal_meanwhile = true;
+    QTimer::singleShot(0, [&] {
+        modal_meanwhile = QApplication::activeModalWidget() != nullptr;
+        QTest::mouseClick(&append, Qt::LeftButton);
+    });
+    recorder.recording = true;
+    EXPECT_TRUE(qt_ui.pause_for_held_file({"/lab/data/0_summary", milliseconds(200), false}));
+    recorder.recording = false;
+    EXPECT_EQ(recorder.painted, std::vector<std::string>{"Step 2 painted during the wait"});
+    EXPECT_FALSE(modal_meanwhile);
+    EXPECT_EQ(appends, 0);
+
+    QString title, text;
+    QMessageBox::StandardButtons buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    Qt::CursorShape pointer = Qt::BlankCursor;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->standardButtons();
+        modality = box->windowModality();
+        pointer = QApplication::overrideCursor()->shape();
+        EXPECT_TRUE(box->grab().save(QString::fromStdString(picture_path("held-file-window"))));
+        save_screen_with(*box, "held-file-screen");
+        QTest::mouseClick(&append, Qt::LeftButton);
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    // Long enough that only Cancel ends it within the test.
+    EXPECT_FALSE(qt_ui.pause_for_held_file({"/lab/data/0_summary", milliseconds(60000), true}));
+    EXPECT_EQ(title, "TARVIK");
+    EXPECT_EQ(text,
+              "Another program holds the file\n/lab/data/0_summary\n\nThe append waits for it, at most 30 seconds.\n"
+              "Cancel ends the append with nothing written.");
+    EXPECT_EQ(buttons, QMessageBox::Cancel);
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_EQ(pointer, Qt::ArrowCursor);
+    EXPECT_EQ(appends, 0);
+
+    qt_ui.held_file_wait_over();
+    settle();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    qt_ui.show_busy(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::mouseClick(&append, Qt::LeftButton);
+    EXPECT_EQ(appends, 1);
 }
 
 }  // namespace

@@ -3,7 +3,16 @@
 // to the summary file, what its export gives for the window's outlier count
 // and factor.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +23,8 @@
 #include "core/exports/results_text.h"
 #include "core/exports/selected_slices.h"
 #include "core/output/report_fixture.h"
+#include "core/support/deadline.h"
+#include "forms/qt_ui.h"
 #include "forms/scripted_ui.h"
 #include "plot_press.h"
 #include "step2_fixture.h"
@@ -135,6 +146,72 @@ TEST_F(UPbExportButtons, AppendSummaryFileOfTheTraceWindowWritesTheHeadOnceAndOn
         EXPECT_EQ(std::count(lines[line].begin(), lines[line].end(), '\t'), 62) << "data line " << line - 1;
     }
     EXPECT_EQ(lines[2], lines[3]);
+}
+
+// "Append SUMMARY file" on the 91500 export while another program holds the
+// summary file. The wait's window shows over the window; the user presses
+// Cancel and gets the export's message, and the file and the clipboard stay
+// as they were. Once the other program has let go, the next press appends
+// the head and the line. Within a deadline, should the wait not end.
+TEST_F(UPbExportButtons, AppendSummaryFileThatAnotherProgramHoldsIsCancelledOrAppendedOnceLetGo) {
+    namespace fs = std::filesystem;
+    const testing::Deadline deadline(std::chrono::seconds(120));
+    const fs::path real = fs::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    const fs::path data = folder_ / "data";
+    fs::copy_file(real, data / real.filename());
+    frm2_UP& w = open_upb((data / real.filename()).string());
+    mark_by_presses(w, 5, 45, 60, 140);
+    ASSERT_TRUE(w.cmdApp.enabled());
+    const fs::path summary = data / kSummaryFile, lock = data / ".0_summary.lock";
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    // The wait's window as the desktop shows it over this window.
+    QtUi desktop;
+    desktop.set_owner([&w] { return w.window_widget(); });
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        save_screen_with(*box, "upb-step2-held-summary");
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(desktop.pause_for_held_file({summary.string(), std::chrono::milliseconds(60000), true}));
+    desktop.held_file_wait_over();
+
+    ui.time_waits_by_script();
+    ui.cancel_held_file_wait_at(std::chrono::seconds(4));
+    ui.clipboard_set_text("kept");
+    w.cmdApp.click();
+    EXPECT_EQ(ui.message_texts(),
+              std::vector<std::string>{"Error occurred while trying to save file: " + summary.string() + "\r\r" +
+                                       summary.string() +
+                                       ": another program holds the file, and the wait for it was cancelled."});
+    ASSERT_EQ(ui.held_file_waits().size(), 1u);
+    EXPECT_EQ(ui.held_file_waits()[0].file, summary.string());
+    EXPECT_TRUE(ui.held_file_waits()[0].cancelled);
+    EXPECT_FALSE(fs::exists(summary));
+    EXPECT_EQ(ui.clipboard_text(), "kept");
+    EXPECT_TRUE(w.cmdApp.enabled());
+
+    ::unlink(lock.c_str());
+    ::close(held);
+    w.cmdApp.click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.held_file_waits().size(), 1u) << "no wait for a file let go";
+    const std::vector<std::string> lines = testing::lines_of(read_file(summary).value_or(""), "\r\n");
+    ASSERT_EQ(lines.size(), 3u) << "title, header and the data line";
+    EXPECT_TRUE(lines[0].starts_with("TARVIK  -  Export of LA-ICP-MS U/Pb data\t")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("File:\tDate:\tBlank:\tSelection:\t")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("agilent_cps_2015_91500_spot9.csv\t9 Mar. 2014\t5 to 45\t60 to 140\tmean\t2\t"))
+        << lines[2];
+    EXPECT_EQ(ui.clipboard_text(), "");
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{kSummaryFile, real.filename().string()})) << "a lock file was left";
+    save_picture(w, "upb-step2-91500-summary-appended");
 }
 
 class TraceExportButtons : public testing::Step2Road {

@@ -1,10 +1,24 @@
 #include "core/base/file_faults.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace tarvik {
 
 namespace {
+
+// What is wrong with a lock file, said after its name; empty for the other faults.
+std::string lock_file_fault(FileFault fault) {
+    switch (fault) {
+        case FileFault::LockNotRegular: return "is no regular file";
+        case FileFault::LockIsFolder: return "is a folder";
+        case FileFault::LockReadOnly:
+            return "is read-only for this user, and a network folder locks only a file that this user may write";
+        default: return {};
+    }
+}
 
 class FileFaultCategory : public std::error_category {
 public:
@@ -15,8 +29,12 @@ public:
             case FileFault::ChangesWhileRead: return "the file changes while it is read";
             case FileFault::ReadOnlyTarget: return "the file is read-only for this user";
             case FileFault::StickyFolder: return "the folder is sticky and the file belongs to another user";
-            case FileFault::LockNotRegular: return "its lock file is no regular file";
+            case FileFault::LockNotRegular:
+            case FileFault::LockIsFolder:
+            case FileFault::LockReadOnly: return "its lock file " + lock_file_fault(static_cast<FileFault>(value));
             case FileFault::LockHeld: return "another program holds the file";
+            case FileFault::FolderNotWritable: return "this user may not write in its folder";
+            case FileFault::WaitCancelled: return "another program holds the file, and the wait for it was cancelled";
         }
         return "unknown fault";
     }
@@ -55,6 +73,24 @@ std::string fault_reason(const std::error_code& error) {
         }
     }
     return error.message();
+}
+
+std::string write_failure_reason(const std::error_code& error, const std::filesystem::path& lock_file,
+                                 const std::filesystem::path& folder) {
+    if (error.category() == make_error_code(FileFault::LockHeld).category()) {
+        const auto fault = static_cast<FileFault>(error.value());
+        if (const std::string wrong = lock_file_fault(fault); !wrong.empty())
+            return "its lock file " + lock_file.string() + " " + wrong;
+        if (fault == FileFault::FolderNotWritable) return "this user may not write in the folder " + folder.string();
+    }
+    return fault_reason(error);
+}
+
+std::error_code creation_failure(const std::filesystem::path& folder, int error) {
+    const std::filesystem::path searched = folder.empty() ? std::filesystem::path(".") : folder;
+    if (error == EACCES && ::faccessat(AT_FDCWD, searched.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return FileFault::FolderNotWritable;
+    return {error, std::generic_category()};
 }
 
 std::string read_failure_text(const std::error_code& error) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/base/file_faults.h"
+#include "core/base/lock_file.h"
 #include "core/base/regular_file.h"
 #include "core/base/text_lines.h"
 
@@ -91,7 +92,7 @@ bool replace_file(const fs::path& target, std::string_view content, std::error_c
     const std::optional<struct stat> old = replaced_file(target);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        error = last_system_error();
+        error = creation_failure(folder_of(target), errno);
         return false;
     }
     // A shared file stays its owner's where this user may give it (root);
@@ -187,11 +188,11 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
 }
 
 bool append_file_atomically(const fs::path& path, const AppendedLines& lines, std::error_code& error,
-                            const LockWait& wait) {
+                            Ui* desktop) {
     error.clear();
     const fs::path target = written_file(path, error);
     if (error || refuse_read_only(target, error)) return false;
-    const FileLock lock(lock_file_of(target), mode_for(replaced_file(target)), wait, error);
+    const FileLock lock(target, mode_for(replaced_file(target)), desktop, error);
     if (!lock.held()) return false;
     std::string old;
     const bool new_file = !file_exists(target);
@@ -214,26 +215,17 @@ bool append_file_atomically(const fs::path& path, std::string_view content) {
     return append_file_atomically(path, [content](bool) { return std::string(content); }, error);
 }
 
-LockWait lock_wait_of(Ui& ui) {
-    LockWait wait;
-    if (const std::optional<std::chrono::milliseconds> limit = ui.lock_wait_limit()) wait.give_up_after = *limit;
-    wait.show_busy = [&ui](bool busy) { ui.show_busy(busy); };
-    return wait;
-}
-
 bool file_exists(const fs::path& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
 
 std::string with_write_failure(std::string_view message, const fs::path& path, const std::error_code& error) {
-    std::string reason = fault_reason(error);
-    if (error == FileFault::LockNotRegular) {
-        std::error_code unresolved;
-        const fs::path target = written_file(path, unresolved);
-        reason = "its lock file " + lock_file_of(unresolved ? path : target).string() + " is no regular file";
-    }
-    return std::string(message) + "\r\r" + path.string() + ": " + reason + ".";
+    std::error_code unresolved;
+    const fs::path target = written_file(path, unresolved);
+    const fs::path file = unresolved ? path : target;
+    return std::string(message) + "\r\r" + path.string() + ": " +
+           write_failure_reason(error, lock_file_of(file), folder_of(file)) + ".";
 }
 
 void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/base/lock_file.h"
 #include "core/base/ui.h"
 
 namespace tarvik {
@@ -41,21 +40,19 @@ using AppendedLines = std::function<std::string(bool new_file)>;
 // the target (removed again): programs appending at the same time lose no
 // line, and only one of them finds the file new. Every user who may write
 // the target may take the lock, also where another user made its file; a
-// lock that another program keeps is waited for as `wait` says. Where a
-// sticky folder lets only the owner replace the file, it is written where
-// it stands. An old file that does not end with a line end gets CR LF first.
+// lock that another program keeps is waited for through `desktop`, where
+// given, as FileLock says. Where a sticky folder lets only the owner
+// replace the file, it is written where it stands. An old file that does
+// not end with a line end gets CR LF first.
 bool append_file_atomically(const std::filesystem::path& path, const AppendedLines& lines, std::error_code& error,
-                            const LockWait& wait = {});
+                            Ui* desktop = nullptr);
 bool append_file_atomically(const std::filesystem::path& path, std::string_view content);
-
-// The wait for a lock as the desktop shows it: its busy pointer and, for
-// tests, its limit.
-LockWait lock_wait_of(Ui& ui);
 
 bool file_exists(const std::filesystem::path& path);
 
 // A write failure message: `message`, then on a line of its own the file
-// and the reason ("the disk is full", "permission denied", ...).
+// and the reason ("the disk is full", "permission denied", ...), which names
+// the lock file or the folder where the fault lies with them.
 std::string with_write_failure(std::string_view message, const std::filesystem::path& path,
                                const std::error_code& error);
 

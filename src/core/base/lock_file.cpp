@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/base/file_faults.h"
+#include "core/base/ui.h"
 
 namespace tarvik {
 
@@ -21,32 +22,70 @@ namespace {
 // append, a few milliseconds, so the first pauses are shorter.
 constexpr std::chrono::milliseconds kLongestPause{50};
 
-// The busy pointer from a tenth of the wait on, until the object goes.
-class BusyWhileWaiting {
+// The wait for a lock that another program holds, given up at the limit.
+// Through the desktop, the busy pointer stands from the first pause to the
+// end and the user may cancel from a few seconds on.
+class HeldLockWait {
 public:
-    explicit BusyWhileWaiting(const LockWait& wait) : wait_(wait), start_(std::chrono::steady_clock::now()) {}
-    ~BusyWhileWaiting() {
-        if (shown_) wait_.show_busy(false);
+    HeldLockWait(const fs::path& target, Ui* desktop) : target_(target), desktop_(desktop), start_(now()) {}
+    ~HeldLockWait() {
+        if (!paused_) return;
+        desktop_->held_file_wait_over();
+        desktop_->show_busy(false);
     }
-    BusyWhileWaiting(const BusyWhileWaiting&) = delete;
-    BusyWhileWaiting& operator=(const BusyWhileWaiting&) = delete;
+    HeldLockWait(const HeldLockWait&) = delete;
+    HeldLockWait& operator=(const HeldLockWait&) = delete;
 
-    // False once the wait is over; shows the busy pointer when it is due.
-    bool may_wait_on() {
-        const auto waited = std::chrono::steady_clock::now() - start_;
-        if (waited >= wait_.give_up_after) return false;
-        if (!shown_ && wait_.show_busy && waited >= wait_.give_up_after / 10) {
-            wait_.show_busy(true);
-            shown_ = true;
+    // Why the wait is over once it has lasted the limit; nothing before.
+    std::error_code over() const {
+        if (now() - start_ < kLockWaitLimit) return {};
+        return FileFault::LockHeld;
+    }
+
+    // Pauses before the next try; why the wait ends instead, where it does.
+    std::error_code pause() {
+        if (const std::error_code ended = over()) return ended;
+        const std::chrono::milliseconds length = next_;
+        next_ = std::min(next_ * 2, kLongestPause);
+        if (desktop_ == nullptr) {
+            std::this_thread::sleep_for(length);
+            return {};
         }
-        return true;
+        if (!paused_) desktop_->show_busy(true);
+        paused_ = true;
+        if (desktop_->pause_for_held_file({target_.string(), length, now() - start_ >= kLockWaitCancelOffered}))
+            return {};
+        return FileFault::WaitCancelled;
     }
 
 private:
-    const LockWait& wait_;
+    std::chrono::steady_clock::time_point now() const {
+        return desktop_ != nullptr ? desktop_->wait_clock() : std::chrono::steady_clock::now();
+    }
+
+    const fs::path& target_;
+    Ui* desktop_;
     std::chrono::steady_clock::time_point start_;
-    bool shown_ = false;
+    std::chrono::milliseconds next_{1};
+    bool paused_ = false;
 };
+
+// Why the lock file could not be opened: a symbolic link or a folder in its
+// place, a folder that this user may not write, or the system's reason.
+std::error_code opening_failure(const fs::path& lock, int error) {
+    std::error_code ec;
+    if (error == ELOOP && fs::is_symlink(fs::symlink_status(lock, ec))) return FileFault::LockNotRegular;
+    if (error == EISDIR) return FileFault::LockIsFolder;
+    return creation_failure(lock.parent_path(), error);
+}
+
+// Why an opened lock file could not be locked. A network folder locks only
+// a file opened for writing, and says "bad file descriptor" of another
+// user's lock file, which this user may only read.
+std::error_code locking_failure(int error, bool read_only) {
+    if (error == EBADF && read_only) return FileFault::LockReadOnly;
+    return {error, std::generic_category()};
+}
 
 }  // namespace
 
@@ -63,30 +102,26 @@ LockFileOpening open_lock_file(const fs::path& path, mode_t mode, const OpenCall
     constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
     for (;;) {
         const int made = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, mode);
-        if (made >= 0) return {made, true, 0};
-        if (errno != EEXIST) return {-1, false, errno};
+        if (made >= 0) return {made, true, false, 0};
+        if (errno != EEXIST) return {-1, false, false, errno};
         const int found = open(path.c_str(), O_RDWR | kFlags, 0);
-        if (found >= 0) return {found, false, 0};
+        if (found >= 0) return {found, false, false, 0};
         if (errno == EACCES) {
             const int readable = open(path.c_str(), O_RDONLY | kFlags, 0);
-            if (readable >= 0) return {readable, false, 0};
+            if (readable >= 0) return {readable, false, true, 0};
         }
-        if (errno != ENOENT) return {-1, false, errno};
+        if (errno != ENOENT) return {-1, false, false, errno};
         // Removed by its holder meanwhile: made anew.
     }
 }
 
-FileLock::FileLock(fs::path path, mode_t mode, const LockWait& wait, std::error_code& error)
-    : path_(std::move(path)) {
-    BusyWhileWaiting waiting(wait);
-    auto pause = std::chrono::milliseconds(1);
+FileLock::FileLock(const fs::path& target, mode_t mode, Ui* desktop, std::error_code& error, const OpenCall& open)
+    : path_(lock_file_of(target)) {
+    HeldLockWait wait(target, desktop);
     for (;;) {
-        const LockFileOpening opened = open_lock_file(path_, mode);
+        const LockFileOpening opened = open_lock_file(path_, mode, open);
         if (opened.fd < 0) {
-            std::error_code ec;
-            error = opened.error == ELOOP && fs::is_symlink(fs::symlink_status(path_, ec))
-                        ? std::error_code(FileFault::LockNotRegular)
-                        : std::error_code(opened.error, std::generic_category());
+            error = opening_failure(path_, opened.error);
             return;
         }
         struct stat locked {};
@@ -96,18 +131,12 @@ FileLock::FileLock(fs::path path, mode_t mode, const LockWait& wait, std::error_
             return;
         }
         if (opened.made) ::fchmod(opened.fd, mode);
-        int failure = 0;
-        while (::flock(opened.fd, LOCK_EX | LOCK_NB) != 0) {
-            failure = errno;
-            if ((failure != EWOULDBLOCK && failure != EINTR) || !waiting.may_wait_on()) break;
-            failure = 0;
-            std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, kLongestPause);
-        }
-        if (failure != 0) {
-            error = failure == EWOULDBLOCK || failure == EINTR ? std::error_code(FileFault::LockHeld)
-                                                               : std::error_code(failure, std::generic_category());
+        std::error_code refused;
+        while (!refused && ::flock(opened.fd, LOCK_EX | LOCK_NB) != 0)
+            refused = errno == EWOULDBLOCK || errno == EINTR ? wait.pause() : locking_failure(errno, opened.read_only);
+        if (refused) {
             ::close(opened.fd);
+            error = refused;
             return;
         }
         struct stat named {};
@@ -117,10 +146,8 @@ FileLock::FileLock(fs::path path, mode_t mode, const LockWait& wait, std::error_
         }
         // Its holder removed it meanwhile: tried again on the new one.
         ::close(opened.fd);
-        if (!waiting.may_wait_on()) {
-            error = FileFault::LockHeld;
-            return;
-        }
+        error = wait.over();
+        if (error) return;
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace tarvik {
 
+class Ui;
+
 // The lock file of a target: ".0_quick-results.lock" beside "0_quick-results".
 std::filesystem::path lock_file_of(const std::filesystem::path& target);
 
@@ -20,8 +22,9 @@ int system_open(const char* path, int flags, mode_t mode);
 
 struct LockFileOpening {
     int fd = -1;
-    bool made = false;  // created by this call: its permissions are still to be set
-    int error = 0;      // errno where fd is -1
+    bool made = false;       // created by this call: its permissions are still to be set
+    bool read_only = false;  // opened for reading only, which a network folder cannot lock
+    int error = 0;           // errno where fd is -1
 };
 
 // Opens the lock file for writing, as an exclusive lock on a network
@@ -31,23 +34,26 @@ struct LockFileOpening {
 // Never waits for a named pipe, and never follows a symbolic link (ELOOP).
 LockFileOpening open_lock_file(const std::filesystem::path& path, mode_t mode, const OpenCall& open = system_open);
 
-// How long a lock that another program holds is waited for: giving up
-// after `give_up_after`, with the busy pointer shown after a tenth of it.
-struct LockWait {
-    std::chrono::milliseconds give_up_after{std::chrono::seconds(30)};
-    std::function<void(bool busy)> show_busy;  // nothing is shown where empty
-};
+// How long a lock that another program holds is waited for, and from when
+// on the desktop offers to cancel the wait.
+inline constexpr std::chrono::seconds kLockWaitLimit{30};
+inline constexpr std::chrono::seconds kLockWaitCancelOffered{3};
 
-// An exclusive flock on a lock file, held while the object lives. The file
-// is made when missing, with `mode` whatever the umask, so that every user
-// who may write the target may take it too, and removed when the lock
-// ends; a lock won on a file that another holder has removed meanwhile is
-// tried again on the new one. Not held, with the reason in `error`, when
-// the file cannot be opened, is no regular file or stays locked by another
-// program past the wait.
+// An exclusive flock on the lock file of `target`, held while the object
+// lives. The lock file is made when missing, with `mode` whatever the
+// umask, so that every user who may write the target may take it too, and
+// removed when the lock ends; a lock won on a file that another holder has
+// removed meanwhile is tried again on the new one. A lock that another
+// program holds is waited for up to kLockWaitLimit: through `desktop`
+// where given, with its clock, its busy pointer and pauses in which the
+// windows stay painted and from kLockWaitCancelOffered on the user may
+// cancel; by the system's clock and sleep otherwise. Not held, with the
+// reason in `error`, when the lock file cannot be opened or locked, is no
+// regular file, stays locked past the limit or the user cancels.
 class FileLock {
 public:
-    FileLock(std::filesystem::path path, mode_t mode, const LockWait& wait, std::error_code& error);
+    FileLock(const std::filesystem::path& target, mode_t mode, Ui* desktop, std::error_code& error,
+             const OpenCall& open = system_open);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -1,12 +1,12 @@
 #pragma once
 // What the core asks of the desktop: message boxes, file dialogs, the
-// clipboard, the desktop's default viewer, the busy pointer and the clock.
+// clipboard, the desktop's default viewer, the busy pointer, the clocks and
+// the wait for a file that another program holds.
 // Plain C++ so that the calculations and readers stay free of the window
 // toolkit; the window layer supplies a Qt implementation and a scripted one
 // for tests.
 
 #include <chrono>
-#include <optional>
 #include <string>
 
 #include "core/base/local_time.h"
@@ -23,6 +23,13 @@ struct MessageRequest {
     MsgIcon icon = MsgIcon::None;
     std::string title;       // empty shows the program's name
     int default_button = 1;  // 1..3, counted from the left
+};
+
+// One pause of a write that waits for a file that another program holds.
+struct HeldFilePause {
+    std::string file;                  // the file the write waits for
+    std::chrono::milliseconds length;  // until the next try
+    bool offer_cancel = false;         // the wait has lasted a few seconds
 };
 
 struct FileDialogRequest {
@@ -54,9 +61,17 @@ public:
 
     // The busy pointer over the whole program while `busy`.
     virtual void show_busy(bool busy) = 0;
-    // How long a write waits for a file that another program holds, where
-    // tests shorten it; nothing: the program's own wait.
-    virtual std::optional<std::chrono::milliseconds> lock_wait_limit() { return std::nullopt; }
+
+    // Lets a pause of a write that waits for a held file pass with the
+    // windows painted but deaf to the user, so that no second append starts
+    // and no window closes meanwhile; where `offer_cancel`, a small
+    // application-modal window names the file and offers Cancel, the one
+    // thing the user may press. False once the user has cancelled.
+    virtual bool pause_for_held_file(const HeldFilePause& pause) = 0;
+    // The wait for a held file has ended: its window, if shown, goes.
+    virtual void held_file_wait_over() = 0;
+    // The clock that times such a wait; the scripted one moves on with its pauses.
+    virtual std::chrono::steady_clock::time_point wait_clock() { return std::chrono::steady_clock::now(); }
 };
 
 // The program's title, shown where a message box has none of its own.

@@ -41,7 +41,7 @@ void append_to_summary(DataStore& store, Ui& ui) {
         return text;
     };
     std::error_code error;
-    if (!append_file_atomically(path, lines, error, lock_wait_of(ui))) {
+    if (!append_file_atomically(path, lines, error, &ui)) {
         show_save_failure(ui, path, error);
         return;
     }

@@ -110,7 +110,7 @@ bool Append_Quick_Results(DataStore& s, Ui& ui) {
         return text;
     };
     std::error_code error;
-    if (append_file_atomically(path, lines, error, lock_wait_of(ui))) return true;
+    if (append_file_atomically(path, lines, error, &ui)) return true;
     show_warning(ui, with_write_failure(kSaveFailure, path, error), kProgramTitle);
     return false;
 }

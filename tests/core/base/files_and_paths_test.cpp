@@ -13,6 +13,7 @@
 #include "core/base/colours.h"
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
+#include "core/support/deadline.h"
 #include "core/support/file_size_limit.h"
 #include "core/support/processes.h"
 #include "core/support/skip_unless_ci.h"
@@ -96,6 +97,7 @@ TEST_F(AtomicWrite, AppendStartsOnALineOfItsOwn) {
 // Two programs appending to one file: every line is kept, only one of them
 // finds the file new, and neither leaves its lock file or a temporary.
 TEST_F(AtomicWrite, TwoProcessesAppendingAtOnceLoseNoLine) {
+    const testing::Deadline deadline(std::chrono::seconds(60));
     const fs::path target = folder_ / "0_summary";
     constexpr int kAppends = 100;
     EXPECT_TRUE(testing::all_succeed_in_processes(2, [&](int p) {
@@ -135,6 +137,7 @@ TEST_F(AtomicWrite, TwoProcessesAppendingAtOnceLoseNoLine) {
 // line after the first's. A lock file the second makes under the umask 077
 // takes the permissions of the target, so that the first may take it too.
 TEST_F(AtomicWrite, EveryUserWhoMayWriteTheTargetTakesTheLock) {
+    const testing::Deadline deadline(std::chrono::seconds(60));
     if (const std::string unavailable = testing::open_to_other_user(folder_); !unavailable.empty())
         TARVIK_SKIP_UNLESS_CI(unavailable);
     const fs::path target = folder_ / "0_quick-results";

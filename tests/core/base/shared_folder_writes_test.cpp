@@ -1,9 +1,10 @@
 // The writers on a data folder that several people share: another user's
 // file that this user may not write is refused before anything is written;
 // in a sticky folder another user's writable file is appended to where it
-// stands; a lock file that is no regular file, and a lock that another
-// program keeps, end the append with their reason. Each as root and as
-// another user (a child process of uid 65534).
+// stands; a folder this user may not write, a lock file that is no regular
+// file, and a lock that another program keeps, end the write with their
+// reason. Each as root and as another user (a child process of uid 65534),
+// within a deadline.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "core/output/quick_results.h"
 #include "core/output/report_fixture.h"
 #include "core/support/batch_fixture.h"
+#include "core/support/deadline.h"
 #include "core/support/processes.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
@@ -64,8 +66,8 @@ std::string old_content(Writer writer) {
 // shows, one a line, and the busy pointer it showed and hid.
 std::string write_with(Writer writer, const fs::path& folder) {
     ScriptedUi ui;
-    ui.set_lock_wait_limit(std::chrono::milliseconds(400));
     ui.set_local_time(testing::kReportTime);
+    ui.time_waits_by_script();
     switch (writer) {
         case Writer::QuickResults: {
             auto store = testing::handed_over_store();
@@ -115,6 +117,8 @@ protected:
         if (const std::string unavailable = testing::open_to_other_user(folder_); !unavailable.empty())
             TARVIK_SKIP_UNLESS_CI(unavailable);
     }
+
+    const testing::Deadline deadline_{std::chrono::seconds(60)};
 
     // A folder of root's with `mode` (0777 or the sticky 01777).
     fs::path shared_folder(const std::string& name, mode_t mode) const {
@@ -199,12 +203,12 @@ TEST_F(SharedFolderWrites, AnotherUsersFileIsRefusedOrWrittenWhereItStands) {
     }
 }
 
-// A named pipe or a symbolic link that leads nowhere in place of the lock
-// file is refused at once, and a lock that another program keeps is waited
-// for with the busy pointer, then given up naming the file; nothing is
-// written.
+// A named pipe, a symbolic link that leads nowhere or a folder in place of
+// the lock file is refused at once, naming the lock file, and a lock that
+// another program keeps is waited for with the busy pointer, then given up
+// naming the file; nothing is written.
 TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsTheAppend) {
-    enum class Lock { Pipe, LinkToNothing, Held };
+    enum class Lock { Pipe, LinkToNothing, Folder, Held };
     struct Case {
         const char* what;
         Lock lock;
@@ -219,6 +223,8 @@ TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsThe
         {"a pipe before the summary, another user", Lock::Pipe, Writer::Summary, kOther, summary_failure},
         {"a link to nothing, root", Lock::LinkToNothing, Writer::QuickResults, kRoot, kQuickFailure},
         {"a link to nothing, another user", Lock::LinkToNothing, Writer::QuickResults, kOther, kQuickFailure},
+        {"a folder, root", Lock::Folder, Writer::QuickResults, kRoot, kQuickFailure},
+        {"a folder before the summary, another user", Lock::Folder, Writer::Summary, kOther, summary_failure},
         {"held, root", Lock::Held, Writer::QuickResults, kRoot, kQuickFailure},
         {"held, another user", Lock::Held, Writer::QuickResults, kOther, kQuickFailure},
         {"held before the summary, another user", Lock::Held, Writer::Summary, kOther, summary_failure},
@@ -236,6 +242,8 @@ TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsThe
             ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0);
         } else if (c.lock == Lock::LinkToNothing) {
             fs::create_symlink("nothing", lock);
+        } else if (c.lock == Lock::Folder) {
+            fs::create_directory(lock);
         } else {
             held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             ASSERT_GE(held, 0);
@@ -245,17 +253,44 @@ TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsThe
         if (held >= 0) ::close(held);
 
         const std::string first_line = c.writer == Writer::Summary ? c.message + file.string() : c.message;
-        const std::string expected =
-            c.lock != Lock::Held
-                ? first_line + "\r\r" + file.string() + ": its lock file " + lock.string() + " is no regular file.\n"
-                : first_line + "\r\r" + file.string() +
-                      ": another program holds the file.\n(busy pointer shown)\n(busy pointer hidden)\n";
-        EXPECT_EQ(shown, expected);
+        const std::string reason =
+            c.lock == Lock::Held ? "another program holds the file"
+                                 : "its lock file " + lock.string() +
+                                       (c.lock == Lock::Folder ? " is a folder" : " is no regular file");
+        const std::string busy = c.lock == Lock::Held ? "(busy pointer shown)\n(busy pointer hidden)\n" : "";
+        EXPECT_EQ(shown, first_line + "\r\r" + file.string() + ": " + reason + ".\n" + busy);
         EXPECT_EQ(read_file(file), old);
         const fs::file_type lock_type = c.lock == Lock::Pipe            ? fs::file_type::fifo
                                         : c.lock == Lock::LinkToNothing ? fs::file_type::symlink
+                                        : c.lock == Lock::Folder        ? fs::file_type::directory
                                                                         : fs::file_type::regular;
         EXPECT_EQ(fs::symlink_status(lock).type(), lock_type);
+    }
+}
+
+// Another user's folder that this user may read but not write: every writer
+// says so, naming the folder, and leaves it as it was.
+TEST_F(SharedFolderWrites, AFolderThisUserMayNotWriteIsNamed) {
+    const struct {
+        Writer writer;
+        std::string message;  // before the path
+    } cases[] = {
+        {Writer::QuickResults, kQuickFailure},
+        {Writer::Summary, std::string("Error occurred while trying to save file: ")},
+        {Writer::Settings, kSaveFailed},
+        {Writer::Master, kMasterSaveFailed},
+    };
+    int folder_number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(file_name(c.writer));
+        const fs::path folder = shared_folder("read-only" + std::to_string(++folder_number), 0755);
+        const fs::path file = folder / file_name(c.writer);
+        const std::string first_line = c.writer == Writer::Summary ? c.message + file.string() : c.message;
+
+        EXPECT_EQ(write_as(kOther, c.writer, folder),
+                  first_line + "\r\r" + file.string() + ": this user may not write in the folder " + folder.string() +
+                      ".\n");
+        EXPECT_TRUE(fs::is_empty(folder));
     }
 }
 

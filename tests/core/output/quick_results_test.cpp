@@ -9,6 +9,7 @@
 #include "core/base/file_io.h"
 #include "core/output/quick_results.h"
 #include "core/output/report.h"
+#include "core/support/deadline.h"
 #include "core/support/processes.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/scripted_ui.h"
@@ -156,6 +157,7 @@ TEST_F(QuickResults, AFailedAppendShowsTheMessageAndLeavesTheFileAsItWas) {
 // Two program instances on one data folder, each exporting 100 analyses:
 // one of them writes the head lines, and every data line is kept.
 TEST_F(QuickResults, TwoProgramsAppendingAtOnceKeepEveryLine) {
+    const testing::Deadline deadline(std::chrono::seconds(60));
     store->setOneLine_IS = 0;
     constexpr int kExports = 100;
     EXPECT_TRUE(testing::all_succeed_in_processes(2, [&](int p) {

@@ -1,8 +1,11 @@
 #pragma once
 // Work done by several processes at once, as by program instances sharing
-// one data folder.
+// one data folder. Every child ends with the test's process, so that a
+// test that its deadline ends (deadline.h) leaves none behind.
 
 #include <grp.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +21,9 @@ namespace tarvik::testing {
 // A user and group other than the tests' own ("nobody" on Debian).
 inline constexpr uid_t kOtherUser = 65534;
 
+// In a child process: ends it when the test's process ends.
+inline void end_with_parent() { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
 // Starts `work` in a child process that runs as kOtherUser under `mask`:
 // another person on a shared data folder. Playing another user needs root.
 // The child's exit status: 0 when `work` returned true, 1 when false, 2
@@ -28,6 +34,8 @@ inline pid_t start_as_other_user(mode_t mask, const std::function<bool()>& work)
         // Real, effective and saved ids alike, so that the child cannot become root again.
         const bool became = ::setgroups(0, nullptr) == 0 && ::setresgid(kOtherUser, kOtherUser, kOtherUser) == 0 &&
                             ::setresuid(kOtherUser, kOtherUser, kOtherUser) == 0 && ::geteuid() == kOtherUser;
+        // After the change of user, which clears it.
+        end_with_parent();
         ::umask(mask);
         ::_exit(became ? (work() ? 0 : 1) : 2);
     }
@@ -91,7 +99,10 @@ inline bool all_succeed_in_processes(int count, const std::function<bool(int)>& 
     bool started = true;
     for (int p = 0; p < count; ++p) {
         const pid_t child = ::fork();
-        if (child == 0) ::_exit(work(p) ? 0 : 1);
+        if (child == 0) {
+            end_with_parent();
+            ::_exit(work(p) ? 0 : 1);
+        }
         if (child < 0) started = false;
         else children.push_back(child);
     }

@@ -1,7 +1,9 @@
 // The start at its coldest: each measurement is a fresh process of the
 // tarvik_cold_start driver, whose memory and libraries nothing has touched
 // before. Goals (Release build): a new data store within 2 ms; a new store
-// with the largest file (6000 slices by 100 isotopes) loaded within 30 ms;
+// with the largest file (6000 slices by 100 isotopes) loaded within 30 ms,
+// also where the file is read twice with the pause between (changed within
+// the last two seconds, or on a file system that keeps whole seconds);
 // from the launch to the Step 1 window shown within 80 ms, on the offscreen
 // platform the driver forces (a real X server adds its own time); the
 // refinement at its cap after a redraw of the trace plots within 1.2 times
@@ -80,6 +82,9 @@ void BM_NewStore(benchmark::State& state) { time_fresh_processes(state, {"store"
 void BM_FirstLoadIntoNewStore(benchmark::State& state) {
     time_fresh_processes(state, {"load", largest_csv_file().path});
 }
+void BM_FirstLoadIntoNewStoreReadTwice(benchmark::State& state) {
+    time_fresh_processes(state, {"load", largest_csv_file().path_in_whole_seconds});
+}
 void BM_LaunchToStep1ShownOffscreen(benchmark::State& state) { time_fresh_processes(state, {"launch"}); }
 void BM_RefinementFirstInProcess(benchmark::State& state) { time_fresh_processes(state, {"refine"}); }
 void BM_RefinementAfterTraceRedraw(benchmark::State& state) { time_fresh_processes(state, {"refine-after-redraw"}); }
@@ -101,6 +106,7 @@ void fresh_processes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_NewStore)->Apply(fresh_processes);
 BENCHMARK(BM_FirstLoadIntoNewStore)->Apply(fresh_processes);
+BENCHMARK(BM_FirstLoadIntoNewStoreReadTwice)->Apply(fresh_processes);
 BENCHMARK(BM_LaunchToStep1ShownOffscreen)->Apply(fresh_processes);
 BENCHMARK(BM_RefinementFirstInProcess)->Apply(fresh_processes);
 BENCHMARK(BM_RefinementAfterTraceRedraw)->Apply(fresh_processes);

@@ -2,12 +2,17 @@
 // The largest data file the program takes, 6000 slices by 100 isotopes in
 // CSV, and its load with the layout it is written in.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "core/base/file_io.h"
 #include "core/calc/post_load_windows.h"
@@ -39,19 +44,30 @@ inline std::string largest_csv() {
     return text;
 }
 
-// The file written once per benchmark process into a private folder.
+// The file written once per benchmark process into a private folder, and
+// a copy of it stamped in whole seconds. The loads measured are of a file
+// that is not being written: the file is left until its times are over two
+// seconds old, and a load reads it once. The copy a load reads twice, with
+// the pause between, as every file on a file system that keeps whole
+// seconds, and every file changed within the last two seconds.
 struct LargestCsvFile {
     LargestCsvFile() {
         folder = std::filesystem::temp_directory_path() / ("tarvik-bench-import-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         path = (folder / "largest.csv").string();
+        path_in_whole_seconds = (folder / "largest-in-whole-seconds.csv").string();
         const std::string content = largest_csv();
         content_size = static_cast<std::int64_t>(content.size());
         write_file_atomically(path, content);
+        write_file_atomically(path_in_whole_seconds, content);
+        const timespec whole_second[2] = {{0, UTIME_OMIT}, {std::time(nullptr), 0}};
+        ::utimensat(AT_FDCWD, path_in_whole_seconds.c_str(), whole_second, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
     ~LargestCsvFile() { std::filesystem::remove_all(folder); }
     std::filesystem::path folder;
     std::string path;
+    std::string path_in_whole_seconds;
     std::int64_t content_size = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/base/file_faults.h"
+#include "core/base/file_version.h"
 #include "core/base/lock_file.h"
 #include "core/base/regular_file.h"
 #include "core/base/text_lines.h"
@@ -134,28 +135,44 @@ bool append_in_place(const fs::path& target, std::string_view added, std::error_
     return ok;
 }
 
+// The bytes of the file open at `fd`, as large as `info` says; nothing
+// where a read fails or the memory does not suffice.
+std::optional<std::string> read_whole(int fd, const struct stat& info) {
+    try {
+        std::string read(static_cast<std::size_t>(info.st_size), '\0');
+        const std::optional<std::size_t> size = read_into(fd, read.data(), read.size());
+        if (!size) return std::nullopt;
+        read.resize(*size);
+        return read;
+    } catch (const std::bad_alloc&) {
+        // Larger than the memory the system gives: a file the program cannot read.
+    } catch (const std::length_error&) {
+    }
+    return std::nullopt;
+}
+
+// The file read once as it stands. Under the append's lock no other
+// instance writes it, and a pause to read it again would hold them all up.
+std::optional<std::string> read_file_under_lock(const fs::path& path, std::error_code& error) {
+    struct stat info {};
+    const int fd = open_regular_file(path, error, &info);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes = read_whole(fd, info);
+    ::close(fd);
+    if (!bytes) error = FileFault::Unreadable;
+    return bytes;
+}
+
 }  // namespace
 
 std::optional<std::string> read_file(const fs::path& path, std::error_code& error) {
-    error.clear();
-    const int fd = open_regular_file(path, error);
-    if (fd < 0) return std::nullopt;
     std::optional<std::string> bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0) {
-        try {
-            std::string read(static_cast<std::size_t>(info.st_size), '\0');
-            if (const std::optional<std::size_t> size = read_into(fd, read.data(), read.size())) {
-                read.resize(*size);
-                bytes = std::move(read);
-            }
-        } catch (const std::bad_alloc&) {
-            // Larger than the memory the system gives: a file the program cannot read.
-        } catch (const std::length_error&) {
-        }
-    }
-    ::close(fd);
-    if (!bytes) error = FileFault::Unreadable;
+    error = read_one_version(path, [&bytes](int fd, FileReading& reading) {
+        bytes = read_whole(fd, reading.opened());
+        if (bytes) reading.saw(bytes->data(), bytes->size());
+        return bytes.has_value();
+    });
+    if (error) bytes.reset();
     return bytes;
 }
 
@@ -197,7 +214,7 @@ bool append_file_atomically(const fs::path& path, const AppendedLines& lines, st
     std::string old;
     const bool new_file = !file_exists(target);
     if (!new_file) {
-        std::optional<std::string> read = read_file(target, error);
+        std::optional<std::string> read = read_file_under_lock(target, error);
         if (!read) return false;
         old = std::move(*read);
     }

@@ -13,7 +13,9 @@
 
 namespace tarvik {
 
-// The bytes of a file, or nothing (with the reason in `error`) when it cannot be read.
+// The bytes of a file, or nothing (with the reason in `error`) when it
+// cannot be read. A file that another program rewrites meanwhile is read
+// again, so that the bytes are those of one version (read_one_version).
 std::optional<std::string> read_file(const std::filesystem::path& path, std::error_code& error);
 std::optional<std::string> read_file(const std::filesystem::path& path);
 

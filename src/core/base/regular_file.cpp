@@ -10,15 +10,18 @@
 
 namespace tarvik {
 
-int open_regular_file(const std::filesystem::path& path, std::error_code& error) {
+int open_regular_file(const std::filesystem::path& path, std::error_code& error, struct stat* info) {
     // Not blocking: a named pipe must not hold the program up before it is refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = {errno, std::generic_category()};
         return -1;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        if (info) *info = opened;
+        return fd;
+    }
     ::close(fd);
     error = FileFault::Unreadable;
     return -1;

@@ -2,6 +2,8 @@
 // Opening and reading a regular file with the system's calls, for the
 // readers that take a file whole or piece by piece.
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -11,8 +13,9 @@ namespace tarvik {
 
 // The file opened for reading, or -1 with the reason in `error` when it
 // cannot be opened or is no regular file. A named pipe is refused at once
-// rather than waited for.
-int open_regular_file(const std::filesystem::path& path, std::error_code& error);
+// rather than waited for. `info`, where given, receives what the system
+// tells of the opened file.
+int open_regular_file(const std::filesystem::path& path, std::error_code& error, struct stat* info = nullptr);
 
 // Fills `buffer` from the file: the number of bytes read, fewer when the
 // file ends sooner; nothing on a read error.

@@ -65,9 +65,10 @@ TEST_F(FileRead, NothingForAMissingFileAFolderAPipeOrALinkLoopAndTheReason) {
         error.clear();
         EXPECT_FALSE(read_text_file(path(c.name), error).has_value());
         EXPECT_EQ(read_failure_text(error), c.reason);
-        error.clear();
-        EXPECT_FALSE(FileLines::open(path(c.name), error).has_value());
-        EXPECT_EQ(read_failure_text(error), c.reason);
+        int readings = 0;
+        EXPECT_EQ(read_failure_text(read_file_lines(path(c.name), [&readings](FileLines&) { ++readings; })),
+                  c.reason);
+        EXPECT_EQ(readings, 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/files/data_import.h"
 #include "core/support/import_test_support.h"
 #include "core/support/processes.h"
+#include "core/support/reread_pauses.h"
 #include "core/support/rewritten_in_place.h"
 #include "core/support/skip_unless_ci.h"
 
@@ -309,14 +311,6 @@ TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesATableOfWhatWasReadOrAMessage)
     }
 }
 
-// The export with every digit from 1 to 8 one higher: another version of
-// the same size, with other names and other values in every slice.
-std::string digits_raised(std::string text) {
-    for (char& c : text)
-        if (c >= '1' && c <= '8') ++c;
-    return text;
-}
-
 // What a load took: the names and the values of every slice.
 std::vector<std::string> table_taken(const DataStore& store) {
     std::vector<std::string> table;
@@ -329,63 +323,100 @@ std::vector<std::string> table_taken(const DataStore& store) {
     return table;
 }
 
-// Loads the file again and again while another program rewrites it with
-// either of two versions: each load takes the table of one version whole,
-// or fails saying that the file changes while it is read. Empty when that
-// held and the change was met at least once; else what went wrong.
-std::string loads_take_one_version(const std::string& file, const std::vector<std::string>& one,
-                                   const std::vector<std::string>& other) {
+// What a load of the export in a fresh store gave, one line each: the
+// table it took, or the messages it showed.
+std::string load_outcome(const std::string& file) {
     auto store = std::make_unique<DataStore>();
     store->setCSVisoLINE = 1;
     store->setCSVdatLINE = 2;
     store->setCSVfirstCOL = 2;
     store->setCPS_IS = 1;
+    ScriptedUi ui;
     testing::RecordingWindows windows;
-    const std::string changes = "Error occurred while trying to load file: " + file +
-                                " , please retry or check the file.\r\rThe file changes while it is read.";
-    int changes_met = 0;
-    for (int load = 0; load < 12; ++load) {
-        ScriptedUi ui;
-        if (Load_Data_File(*store, ui, windows, file)) {
-            const std::vector<std::string> taken = table_taken(*store);
-            if (taken != one && taken != other)
-                return "load " + std::to_string(load) + " took a table of " + std::to_string(store->Num_Slices) +
-                       " slices that is neither version";
-        } else if (ui.message_texts() == std::vector<std::string>{changes}) {
-            ++changes_met;
-        } else {
-            return "load " + std::to_string(load) + " said " + ::testing::PrintToString(ui.message_texts());
-        }
-    }
-    return changes_met > 0 ? "" : "no load met the change";
+    std::string outcome;
+    const bool loaded = Load_Data_File(*store, ui, windows, file);
+    for (const std::string& line : loaded ? table_taken(*store) : ui.message_texts()) outcome += line + "\n";
+    return outcome;
 }
 
-// Another program rewrites the export while it loads: over itself with the
-// same size in pieces of 4 KiB, never cut, or by a new file renamed over
-// it. No load takes a table that mixes two versions, as this user and as
-// another one.
+// Another program rewrites the export in pieces of 4 KiB and was held up
+// halfway since before the load, so that the file's times show nothing.
+// It finishes in the pause of the load, where the file stands or as a new
+// file renamed over it, or it goes on writing at every pause. The file was
+// changed lately, or it lies on a file system that keeps whole seconds and
+// was changed long ago. Each load takes the table of the finished version
+// whole, or says that the file changes while it is read; as this user, and
+// as another one who may only read the file.
 TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesTheTableOfOneVersionOrSaysItChanges) {
     if (const std::string unavailable = testing::open_to_other_user(folder_); !unavailable.empty())
         TARVIK_SKIP_UNLESS_CI(unavailable);
-    const std::string first = testing::numbered_export(400, 20), second = digits_raised(first);
-    ASSERT_EQ(first.size(), second.size());
-    set_csv_layout(1, 2, 2);
-    std::vector<std::vector<std::string>> tables;
-    for (const std::string& version : {first, second}) {
-        ASSERT_TRUE(Load_Data_File(store, ui, windows, write("version.csv", version)));
-        tables.push_back(table_taken(store));
-    }
-    for (const testing::Rewrite how : {testing::Rewrite::SameSize, testing::Rewrite::Replaced}) {
-        SCOPED_TRACE(how == testing::Rewrite::SameSize ? "rewritten in place with the same size" : "replaced");
-        const std::string file = write("being-written.csv", first);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                               std::filesystem::perms::group_read |
-                                               std::filesystem::perms::others_read);
-        const testing::RewrittenInPlace rewriter(file, {first, second}, how, true);
-        if (!rewriter.never_held_up()) TARVIK_SKIP_UNLESS_CI("the system gives the rewriting thread no real-time priority");
-        EXPECT_EQ(loads_take_one_version(file, tables[0], tables[1]), "");
-        EXPECT_EQ(testing::text_as_other_user(022, [&] { return loads_take_one_version(file, tables[0], tables[1]); }),
-                  std::optional<std::string>(""));
+    const std::string first = testing::numbered_export(400, 20), second = testing::another_version(first);
+    constexpr std::size_t kHalf = 3 * testing::InPlaceWriter::kPiece;
+    const std::string file = path("being-written.csv"), renamed = path("being-written.new");
+    const std::string finished = load_outcome(write("finished.csv", second));
+    const std::string changes = "Error occurred while trying to load file: " + file +
+                                " , please retry or check the file.\r\rThe file changes while it is read.\n";
+    enum class Writer { FinishesWhereItStands, RenamesANewFileOverIt, NeverSettles };
+    struct Case {
+        const char* what;
+        Writer writer;
+        bool whole_seconds;
+    };
+    const Case cases[] = {
+        {"finished where it stands", Writer::FinishesWhereItStands, false},
+        {"a new file renamed over it", Writer::RenamesANewFileOverIt, false},
+        {"rewritten at every pause", Writer::NeverSettles, false},
+        {"in whole seconds, finished where it stands", Writer::FinishesWhereItStands, true},
+        {"in whole seconds, a new file renamed over it", Writer::RenamesANewFileOverIt, true},
+        {"in whole seconds, rewritten at every pause", Writer::NeverSettles, true},
+    };
+    const auto stamp = [](const Case& c, const std::string& written) {
+        if (c.whole_seconds) {
+            ASSERT_TRUE(testing::stamp_in_whole_seconds(written));
+        }
+    };
+    for (const Case& c : cases) {
+        // Setting a file's times needs its owner: the other user loads only files changed lately.
+        for (const bool other_user : c.whole_seconds ? std::vector<bool>{false} : std::vector<bool>{false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (other_user ? ", as another user" : ""));
+            const bool renames = c.writer == Writer::RenamesANewFileOverIt;
+            write("being-written.csv", renames ? first : second.substr(0, kHalf) + first.substr(kHalf));
+            std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                                   std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+            stamp(c, file);
+            if (renames) {
+                write("being-written.new", second);
+                stamp(c, renamed);
+            }
+            const testing::InPlaceWriter writer(file);
+            const testing::PausesTakenOver pauses(
+                [&](int pause) {
+                    switch (c.writer) {
+                        case Writer::FinishesWhereItStands:
+                            if (pause > 1) return;
+                            ASSERT_TRUE(writer.write(second, kHalf, second.size()));
+                            break;
+                        case Writer::RenamesANewFileOverIt:
+                            if (pause > 1) return;
+                            std::filesystem::rename(renamed, file);
+                            break;
+                        case Writer::NeverSettles:
+                            // Each pause writes over the first pieces what they did not hold.
+                            ASSERT_TRUE(writer.write(pause % 2 == 1 ? first : second, 0, kHalf));
+                            break;
+                    }
+                    stamp(c, file);
+                },
+                testing::file_time_plus(file, c.whole_seconds ? testing::kAnHour : std::chrono::seconds(1)));
+            const std::string expected = c.writer == Writer::NeverSettles ? changes : finished;
+            if (other_user) {
+                EXPECT_EQ(testing::text_as_other_user(022, [&] { return load_outcome(file); }),
+                          std::optional<std::string>(expected));
+            } else {
+                EXPECT_EQ(load_outcome(file), expected);
+            }
+        }
     }
 }
 

@@ -1,0 +1,79 @@
+// A session's export that another program is rewriting while the user
+// chooses it in Step 1, seen in the windows it opens.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/base/file_io.h"
+#include "core/support/reread_pauses.h"
+#include "core/support/rewritten_in_place.h"
+#include "core/support/skip_unless_ci.h"
+#include "step2_fixture.h"
+
+namespace tarvik {
+namespace {
+
+class RewrittenExport : public testing::Step2Road {
+protected:
+    // The lines the average window shows, one per isotope.
+    std::vector<std::string> lines(const frm_AverConc& look) const {
+        std::vector<std::string> captions;
+        for (int i = 1; i <= store->Num_Iso; ++i) captions.push_back(look.lbl(i).caption());
+        return captions;
+    }
+};
+
+// The export with every digit from 1 to 8 of its time slices one higher:
+// a later version of the same size with the same names.
+std::string slices_raised(std::string text) {
+    std::size_t at = 0;
+    for (int line = 0; line < 4; ++line) at = text.find('\n', at) + 1;  // the header and the names
+    for (std::size_t k = at; k < text.size(); ++k)
+        if (text[k] >= '1' && text[k] <= '8') ++text[k];
+    return text;
+}
+
+// The rewrite stood half done since before the choice, so that the file's
+// times show nothing, and it finishes in the pause of the load. Step 2
+// opens on the finished version: its preview of the blank 5-40 and the
+// signal 65-130 gives the averages of that version, not those of the mix
+// that stood when the load began (Hf178 4739.6, U238 35.6 ppm).
+TEST_F(RewrittenExport, StepTwoShowsTheVersionTheRewriteFinished) {
+    if (!std::filesystem::exists(session_91500())) TARVIK_SKIP_UNLESS_CI("no real data at " + session_91500());
+    const std::string first = read_file(session_91500()).value_or(""), second = slices_raised(first);
+    constexpr std::size_t kHalf = testing::InPlaceWriter::kPiece;
+    start(0);
+    const std::string file = data_file("being-written.csv", second.substr(0, kHalf) + first.substr(kHalf));
+    const testing::InPlaceWriter writer(file);
+    const testing::PausesTakenOver pauses(
+        [&](int pause) {
+            if (pause == 1) {
+                ASSERT_TRUE(writer.write(second, kHalf, second.size()));
+            }
+        },
+        testing::file_time_plus(file, std::chrono::seconds(1)));
+    frm2_Time& w = open_in_step2(file);
+    EXPECT_EQ(w.lblmicsoda.caption(), "  being-written.csv  ");
+    EXPECT_EQ(pauses.pauses(), 2);
+    mark_by_presses(w, 5, 40, 65, 130);
+    const frm_AverConc& look = preview(w);
+    EXPECT_EQ(lines(look), (std::vector<std::string>{
+                               " Si29  71500.0  \u00B1  1000.0 ppm",
+                               " Zr91      ---  \u00B1    --- ppm",
+                               " Zr96      ---  \u00B1    --- ppm",
+                               " Hf178  4212.5  \u00B1  564.7 ppm",
+                               " Pb204     ---  \u00B1    --- ppm",
+                               " Pb206     ---  \u00B1    --- ppm",
+                               " Pb207     ---  \u00B1    --- ppm",
+                               " Pb208     1.6  \u00B1    0.4 ppm",
+                               " Th232    10.2  \u00B1    1.6 ppm",
+                               " U238     32.6  \u00B1   14.3 ppm",
+                           }));
+    save_picture(w, "trace-step2-91500-rewritten-while-chosen");
+    save_picture(look, "average-concentrations-91500-rewritten-while-chosen");
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -15,15 +15,7 @@
 namespace tarvik {
 namespace {
 
-class RewrittenExport : public testing::Step2Road {
-protected:
-    // The lines the average window shows, one per isotope.
-    std::vector<std::string> lines(const frm_AverConc& look) const {
-        std::vector<std::string> captions;
-        for (int i = 1; i <= store->Num_Iso; ++i) captions.push_back(look.lbl(i).caption());
-        return captions;
-    }
-};
+using RewrittenExport = testing::Step2Road;
 
 // The export with every digit from 1 to 8 of its time slices one higher:
 // a later version of the same size with the same names.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/store/data_store.h"
 #include "output/frm_aver_conc.h"
@@ -69,6 +70,13 @@ protected:
         w.cmdShowConc.click();
         settle();
         return forms.get<frm_AverConc>();
+    }
+
+    // The lines the average window shows, one per isotope.
+    std::vector<std::string> lines(const frm_AverConc& look) const {
+        std::vector<std::string> captions;
+        for (int i = 1; i <= store->Num_Iso; ++i) captions.push_back(look.lbl(i).caption());
+        return captions;
     }
 
     // A session's export among the real data.

@@ -22,13 +22,6 @@ namespace {
 
 class Step2ResultRequests : public testing::Step2Road {
 protected:
-    // The lines the average window shows, one per isotope.
-    std::vector<std::string> lines(const frm_AverConc& look) const {
-        std::vector<std::string> captions;
-        for (int i = 1; i <= store->Num_Iso; ++i) captions.push_back(look.lbl(i).caption());
-        return captions;
-    }
-
     // The start kit in Step 2 with the README's intervals, the blank from the data.
     frm2_Time& kit_with_intervals(bool blank_marked = true) {
         frm2_Time& w = through_step1(start(0));

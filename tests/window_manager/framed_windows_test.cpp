@@ -204,7 +204,8 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeArea) {
     EXPECT_EQ(*status, 0) << output;
     for (const char* test : {"FramedTraceRoad.StepOneAndStepTwoLieOnTheScreenWithTheirFrames",
                              "FramedTraceRoad.AModeSwitchWithTheDirectoryWindowOpenGivesStepOneItsUPbHeight",
-                             "FramedUPbRoad.StepTwoLiesOnTheScreenWithItsTitleBar"})
+                             "FramedUPbRoad.StepTwoLiesOnTheScreenWithItsTitleBar",
+                             "FramedHeldFileWait.TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsWindowCancelsIt"})
         EXPECT_NE(output.find(std::string("[       OK ] ") + test), std::string::npos) << test << " did not pass";
 }
 

@@ -88,11 +88,15 @@ protected:
         expect_whole_layout(window, name, rules);
         save_picture(window, name);
     }
+    // Lets events pass until `window` is shown on its screen, at most 5 s.
+    static void wait_until_exposed(const QWidget& window) {
+        for (int tries = 0; tries < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++tries)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     // Saves the whole screen as the user sees it once `window` is shown and
     // painted, the program's other windows under it.
     static void save_screen_with(QWidget& window, const std::string& name) {
-        for (int tries = 0; tries < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++tries)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        wait_until_exposed(window);
         window.repaint();
         QCoreApplication::processEvents();
         EXPECT_TRUE(window.screen()->grabWindow(0).save(QString::fromStdString(picture_path(name)))) << name;

@@ -370,7 +370,8 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
     std::vector<const char*> expected = {
         "FramedTraceRoad.StepOneAndStepTwoLieOnTheScreenWithTheirFrames",
         "FramedTraceRoad.AModeSwitchWithTheDirectoryWindowOpenGivesStepOneItsUPbHeight",
-        "FramedUPbRoad.StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHeight"};
+        "FramedUPbRoad.StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHeight",
+        "FramedHeldFileWait.TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsWindowCancelsIt"};
     expected.insert(expected.end(), desktop.own_tests.begin(), desktop.own_tests.end());
     for (const char* test : expected)
         EXPECT_NE(output.find(std::string("[       OK ] ") + test), std::string::npos) << test << " did not pass";

@@ -155,6 +155,8 @@ void frm2_UP::show_interval_labels() {
     optConcord(0).set_enabled(true);
     if (!wetherill_offered(s)) {
         optConcord(1).set_value(true);
+        // Its click stores the choice only when the option was not selected yet.
+        store().setConcordia = 1;
         optConcord(0).set_enabled(false);
     }
 

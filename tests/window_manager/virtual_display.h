@@ -167,8 +167,8 @@ public:
                 if (desktop == Desktop::OpenboxThickTitle) write_thick_title_theme(config / "openbox" / "rc.xml");
                 const std::filesystem::path ready = folder / "window-manager-ready";
                 window_manager_ = std::make_unique<WindowManager>(
-                    std::vector<std::string>{openbox->string(), "--startup", "touch " + ready.string()}, name_,
-                    ready, folder, std::vector<std::string>{"XDG_CONFIG_HOME=" + config.string()});
+                    std::vector<std::string>{openbox->string(), "--startup", "touch " + ready.string()}, name_, ready,
+                    folder, std::vector<std::string>{"XDG_CONFIG_HOME=" + config.string()});
                 break;
             }
             case Desktop::LateFrames: window_manager_ = start_scripted_window_manager(name_, folder, true); break;

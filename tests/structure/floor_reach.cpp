@@ -75,7 +75,7 @@ std::vector<FloorLibrary> read_floor_libraries(const fs::path& listing) {
 
 std::vector<std::string> floor_reach_breaches(const fs::path& root, const std::string& compiler,
                                               const std::vector<FloorLibrary>& libraries) {
-    const Floors floors = readme_floors(root / "README.md");
+    const Floors floors = readme_floors(root / "README.md", "");
     if (floors.empty()) return {"README.md: no order of floors"};
     if (libraries.empty()) return {"no library listed"};
 

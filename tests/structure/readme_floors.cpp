@@ -10,19 +10,25 @@ namespace {
 
 bool is_heading(const std::string& line) { return !line.empty() && line[0] == '#'; }
 
+std::string heading_text(const std::string& line) {
+    const std::size_t start = line.find_first_not_of("# ");
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+
 }  // namespace
 
 // A numbered item per floor, the highest first, naming its folders as
-// `src/NAME/` before the item's first colon.
-Floors readme_floors(const std::filesystem::path& readme) {
+// `src/NAME/` (or `src/core/NAME/`) before the item's first colon.
+Floors readme_floors(const std::filesystem::path& readme, const std::string& within) {
     static const std::regex item_start(R"(^\d+\.\s)");
-    static const std::regex folder(R"(`src/([a-z_]+)/`)");
+    const std::string heading = within.empty() ? "Order of floors" : "Order of floors in " + within;
+    const std::regex folder("`src/" + (within.empty() ? "" : within + "/") + "([a-z_]+)/`");
     std::ifstream in(readme);
     std::vector<std::string> items;
     bool in_section = false;
     for (std::string line; std::getline(in, line);) {
         if (is_heading(line)) {
-            in_section = line.find("Order of floors") != std::string::npos;
+            in_section = heading_text(line) == heading;
             continue;
         }
         if (!in_section || line.empty()) continue;

@@ -53,16 +53,18 @@ void mark_decades(Form& window, PictureBox& plot, const std::array<Label*, 7>& l
 // aligned against the axis, hidden until a logarithmic axis shows them.
 void set_up_decade_labels(const std::array<Label*, 7>& labels);
 
-// The labels of the signal bounds under a plot, each at the slice its
-// caption holds (0 when none): `low` ends at the start line, `upp` begins at
-// the end line, unless that would take it past the plot's end or onto `low`;
-// it then takes the nearest free place of the strip under the plot.
-void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices);
+// The labels of the signal bounds under a plot, each at the column where
+// the plot draws the slice its caption holds (0 when none): `low` ends at
+// the start line, `upp` begins at the end line, unless that would take it
+// past the plot's end or onto `low`; it then takes the nearest free place
+// of the strip under the plot.
+void place_bound_labels(Label& low, Label& upp, const PictureBox& plot, int num_slices);
 
-// A label inside a plot, whole, at the place nearest to `preferred_left`
-// that none of the plot's vertical lines at `lines` crosses; a line may
-// touch its ends, where its caption's blanks keep the text off the line.
-void place_between_lines(Label& label, double preferred_left, const Control& plot, std::initializer_list<double> lines);
+// A label inside a plot, whole, at the place nearest to the column of
+// `preferred_x` that none of the plot's vertical lines at `lines` crosses
+// (all in the plot's twips); a line may touch its ends, where its
+// caption's blanks keep the text off the line.
+void place_between_lines(Label& label, double preferred_x, const PictureBox& plot, std::initializer_list<double> lines);
 
 // The strip under the signal plot that the labels of the signal bounds
 // share with their neighbours: from a bound label's width left of the plot

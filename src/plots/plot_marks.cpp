@@ -81,13 +81,24 @@ void mark_decades(Form& window, PictureBox& plot, const std::array<Label*, 7>& l
     }
 }
 
-void set_up_decade_labels(const std::array<Label*, 7>& labels) {
+void set_up_axis_figures(std::initializer_list<Label*> labels, double points) {
     for (Label* label : labels) {
         label->set_alignment(TextAlignment::Right);
         label->set_font_name(kNarrowFontFamily);
-        label->set_font_size(7);
+        label->set_font_size(points);
+    }
+}
+
+void set_up_decade_labels(const std::array<Label*, 7>& labels) {
+    for (Label* label : labels) {
+        set_up_axis_figures({label}, 7);
         label->set_visible(false);
     }
+}
+
+void set_up_cps_top_labels(Label& top, Label& half) {
+    set_up_axis_figures({&top, &half}, 6);
+    for (Label* label : {&top, &half}) label->set_narrowed_to_fit(true);
 }
 
 void place_bound_labels(Label& low, Label& upp, const PictureBox& plot, int num_slices) {

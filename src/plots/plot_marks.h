@@ -49,9 +49,19 @@ void mark_linear_steps(Form& window, PictureBox& plot, double mantissa, bool gri
 void mark_decades(Form& window, PictureBox& plot, const std::array<Label*, 7>& labels, int decades, double log10_top,
                   double right_stub, bool grid_lines);
 
-// The decade labels as a window builds them: small narrow figures, right
-// aligned against the axis, hidden until a logarithmic axis shows them.
+// Labels of an axis's values: small narrow figures of `points` size, right
+// aligned against the axis.
+void set_up_axis_figures(std::initializer_list<Label*> labels, double points);
+
+// The decade labels as a window builds them: figures of 7 points, hidden
+// until a logarithmic axis shows them.
 void set_up_decade_labels(const std::array<Label*, 7>& labels);
+
+// The labels of a linear cps axis's top and half top as a window builds
+// them: figures of 6 points, in the narrow strip the design leaves them
+// beside the axis. A top too wide for it, up to the eleven digits of
+// 10^10 cps, stands whole in narrower letters.
+void set_up_cps_top_labels(Label& top, Label& half);
 
 // The labels of the signal bounds under a plot, each at the column where
 // the plot draws the slice its caption holds (0 when none): `low` ends at

@@ -151,6 +151,7 @@ TEST_F(UPbMarking, TheRealExportOf91500MarkedByPresses) {
 // that a press on it shows stand clear of every line of the signal plot:
 // the start's own, the interval bounds and the blank bounds.
 TEST_F(UPbMarking, TheStartOfAblationLabelStandsClearOfThePlotsLines) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
     if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
     frm2_UP& w = open_upb(path.string());

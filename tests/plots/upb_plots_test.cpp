@@ -116,7 +116,9 @@ TEST_F(UPbPlots, TheFirstDrawingAfterALoadDrawsOnlyTheCurvesAndTheNextOneEveryth
     // selection's start at slice 20 at its width in the host's fonts.
     const std::vector<int> beam_column = testing::line_columns(testing::top_band_of(w.pict1), palette_colour(0));
     ASSERT_EQ(beam_column.size(), 1u);
-    if (testing::host_fonts_measure_text()) EXPECT_EQ(w.lblBeam_St.widget()->x(), beam_column[0]);
+    if (testing::host_fonts_measure_text()) {
+        EXPECT_EQ(w.lblBeam_St.widget()->x(), beam_column[0]);
+    }
     expect_all_finite(w.pict2);
 }
 

@@ -21,6 +21,8 @@ Label::Label(ParentRef parent, const std::string& caption, TwipRect geometry)
 
 QLabel& Label::label() const { return static_cast<QLabel&>(*widget()); }
 
+void Label::wrap_unless_on_one_line() { label().setWordWrap(!auto_size_ && !elide_middle_ && !narrowed_to_fit_); }
+
 std::string Label::caption() const { return caption_; }
 
 void Label::set_caption(const std::string& caption) {
@@ -31,7 +33,7 @@ void Label::set_caption(const std::string& caption) {
 
 void Label::set_elide_middle(bool elide) {
     elide_middle_ = elide;
-    label().setWordWrap(!elide && !auto_size_);
+    wrap_unless_on_one_line();
     show_caption();
 }
 
@@ -55,11 +57,35 @@ QString joined_within_words(const QString& text) {
 
 }  // namespace
 
+void Label::set_narrowed_to_fit(bool narrowed) {
+    narrowed_to_fit_ = narrowed;
+    wrap_unless_on_one_line();
+    show_caption();
+}
+
+// The widest letters, by halving the stretch, at which the caption fits;
+// the narrowest tried where none does.
+void Label::narrow_to_fit() {
+    QFont letters = font();
+    if (text_width_in(letters) > width()) {
+        constexpr int kNarrowest = 50;  // half the width of a font's normal letters
+        int fits = kNarrowest, too_wide = 100;
+        while (too_wide - fits > 1) {
+            const int middle = (fits + too_wide) / 2;
+            letters.setStretch(middle);
+            (text_width_in(letters) <= width() ? fits : too_wide) = middle;
+        }
+        letters.setStretch(fits);
+    }
+    label().setFont(letters);
+}
+
 void Label::show_caption() {
     QLabel& l = label();
     QString whole = QString::fromStdString(caption_);
     if (l.wordWrap()) whole = joined_within_words(whole);
     l.setText(whole);
+    if (narrowed_to_fit_) narrow_to_fit();
     if (!elide_middle_ || fits_its_text()) return;
     qsizetype lead = 0, trail = 0;
     while (lead < whole.size() && whole[lead] == ' ') ++lead;
@@ -101,15 +127,17 @@ void Label::set_alignment(TextAlignment alignment) {
 
 void Label::set_auto_size(bool auto_size) {
     auto_size_ = auto_size;
-    label().setWordWrap(!auto_size && !elide_middle_);
+    wrap_unless_on_one_line();
     show_caption();
     if (auto_size) fit_to_text();
 }
 
-double Label::text_width() const {
+double Label::text_width() const { return text_width_in(label().font()); }
+
+double Label::text_width_in(const QFont& font) const {
     const QLabel& l = label();
     if (l.text().isEmpty()) return 0;
-    return to_twips(TextWidth(l.font()).pixels(caption()) + 2 * (l.frameWidth() + l.margin()));
+    return to_twips(TextWidth(font).pixels(caption()) + 2 * (l.frameWidth() + l.margin()));
 }
 
 double Label::text_gap() const { return to_twips(std::ceil(TextWidth(label().font()).blank())); }
@@ -125,9 +153,13 @@ void Label::fit_to_text() {
     set_geometry({left(), top(), to_twips(size.width()), to_twips(size.height())});
 }
 
+void Label::geometry_changed() {
+    if (narrowed_to_fit_) narrow_to_fit();
+}
+
 void Label::apply_font() {
     Control::apply_font();
-    if (elide_middle_) show_caption();
+    if (elide_middle_ || narrowed_to_fit_) show_caption();
     if (auto_size_) fit_to_text();
 }
 

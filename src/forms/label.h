@@ -4,6 +4,7 @@
 
 #include "forms/control.h"
 
+class QFont;
 class QLabel;
 
 namespace tarvik {
@@ -22,6 +23,11 @@ public:
     // A name on one line: where it does not fit, its start and its end with
     // "…" between them, the blanks around it kept; the caption keeps it whole.
     void set_elide_middle(bool elide);
+    // A caption wider than the label drawn in letters narrowed just enough
+    // to stand whole on one line within it (down to half their width): a
+    // number in a narrow place of a design. The font's own letters where
+    // the caption fits.
+    void set_narrowed_to_fit(bool narrowed);
     // As wide as the whole caption on one line, ending at `right` at most (in
     // its container's twips), and as high as the line.
     void fit_to_caption_within(double right);
@@ -39,17 +45,23 @@ protected:
     void clicked_by_mouse() override;
     void apply_font() override;
     bool handle_event(QWidget* source, QEvent& event) override;
+    void geometry_changed() override;
 
 private:
     QLabel& label() const;
     void fit_to_text();
     void show_caption();
+    void narrow_to_fit();
+    // Captions that stand on one line do not wrap.
+    void wrap_unless_on_one_line();
+    double text_width_in(const QFont& font) const;
     // The text shown stands whole on one line within the label.
     bool fits_its_text() const;
 
     std::string caption_;
     bool auto_size_ = false;
     bool elide_middle_ = false;
+    bool narrowed_to_fit_ = false;
     bool border_ = false;
 };
 

@@ -35,7 +35,7 @@ void PictureBox::geometry_changed() {
     if (spreads_width_) surface().spread_width(width());
 }
 
-double PictureBox::pixel_x_of(double twips) const { return surface().pixel_map().point(twips, 0).x(); }
+double PictureBox::pixel_x_of(double twips) const { return surface().pixel_map().column(twips); }
 
 // A press on the border beside the drawing counts as its nearest end.
 double PictureBox::twips_x_of(double pixel_x) const {

@@ -25,9 +25,13 @@ public:
     // spread over the columns it draws on, its last column inside the
     // border showing the axis's end, and a press there giving the end.
     void spread_width_over_columns();
-    // Where x twips are drawn, in pixels of the box, and back.
+    // The pixel column of the box where x twips are drawn, and back.
     double pixel_x_of(double twips) const;
     double twips_x_of(double pixel_x) const;
+    // Where a control placed at x twips of the drawing goes: the column x is
+    // drawn on, in the twips controls are placed in (15 to a pixel), from
+    // the box's left edge. Add the box's left for a control beside it.
+    double control_x_of(double twips) const { return to_twips(pixel_x_of(twips)); }
 
     std::function<void()> on_click;
 

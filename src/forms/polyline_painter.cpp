@@ -79,7 +79,8 @@ void draw_line(QPainter& painter, QPointF from, QPointF to, int width) {
 // them, and since each mark holds its point, together they are one span too.
 void paint_run(QPainter& painter, const PixelMap& map, const SpanWriter& spans, const Polyline& line, int width,
                const TwipPoint* run, int count, qreal ratio) {
-    const DeviceGrid columns(ratio, map.x_per_twip, map.x_offset), rows(ratio, map.y_per_twip, 0);
+    // Points take the nearest column, as the map puts every x; rows begin at their top.
+    const DeviceGrid columns(ratio, map.x_per_twip, map.x_offset + 0.5 / ratio), rows(ratio, map.y_per_twip, 0);
     const double above = line.mark_above(), below = line.mark_below();
     const bool marks = line.has_marks();
     Column column(columns, run[0].x);

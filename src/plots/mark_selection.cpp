@@ -92,11 +92,11 @@ private:
         if (s_.Mouse_Button == 1) {
             if (!move_bound(s_, IntervalBound::SelStart, x, width())) return false;
             c_.lblLow.set_caption(std::to_string(*s_.Sel_Start));
-            c_.lblLow.set_left(c_.pict1.left() + x - c_.lblLow.width());
+            c_.lblLow.set_left(c_.pict1.left() + c_.pict1.control_x_of(x) - c_.lblLow.width());
         } else if (s_.Mouse_Button == 2) {
             if (!move_bound(s_, IntervalBound::SelEnd, x, width())) return false;
             c_.lblUpp.set_caption(std::to_string(*s_.Sel_End));
-            c_.lblUpp.set_left(c_.pict1.left() + x);
+            c_.lblUpp.set_left(c_.pict1.left() + c_.pict1.control_x_of(x));
         }
         return true;
     }

@@ -81,33 +81,44 @@ void mark_decades(Form& window, PictureBox& plot, const std::array<Label*, 7>& l
     }
 }
 
-void set_up_decade_labels(const std::array<Label*, 7>& labels) {
+void set_up_axis_figures(std::initializer_list<Label*> labels, double points) {
     for (Label* label : labels) {
         label->set_alignment(TextAlignment::Right);
         label->set_font_name(kNarrowFontFamily);
-        label->set_font_size(7);
+        label->set_font_size(points);
+    }
+}
+
+void set_up_decade_labels(const std::array<Label*, 7>& labels) {
+    for (Label* label : labels) {
+        set_up_axis_figures({label}, 7);
         label->set_visible(false);
     }
 }
 
-void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices) {
+void set_up_cps_top_labels(Label& top, Label& half) {
+    set_up_axis_figures({&top, &half}, 6);
+    for (Label* label : {&top, &half}) label->set_narrowed_to_fit(true);
+}
+
+void place_bound_labels(Label& low, Label& upp, const PictureBox& plot, int num_slices) {
     if (num_slices < 1) return;
     const auto x_of = [&](const Label& label) {
-        return picture.left() + slice_x(read_number(label.caption()), picture.width(), num_slices);
+        return plot.left() + plot.control_x_of(slice_x(read_number(label.caption()), plot.width(), num_slices));
     };
     // As wide as their texts: a box wider than its number would move it for nothing.
     for (Label* label : {&low, &upp})
         if (!label->caption().empty()) label->set_width(label->text_width());
-    const Span strip = bound_label_strip(picture, low);
+    const Span strip = bound_label_strip(plot, low);
     place_in_strip(low, x_of(low) - low.width(), strip, {});
     place_in_strip(upp, x_of(upp), strip, {&low});
 }
 
-void place_between_lines(Label& label, double preferred_left, const Control& plot,
+void place_between_lines(Label& label, double preferred_x, const PictureBox& plot,
                          std::initializer_list<double> lines) {
     std::vector<Span> taken;
-    for (double x : lines) taken.push_back({x, x});
-    label.set_left(place_clear_of(preferred_left, label.width(), {0, plot.width()}, taken));
+    for (double x : lines) taken.push_back({plot.control_x_of(x), plot.control_x_of(x)});
+    label.set_left(place_clear_of(plot.control_x_of(preferred_x), label.width(), {0, plot.width()}, taken));
 }
 
 Span bound_label_strip(const Control& plot, const Label& lblLow) {

@@ -49,20 +49,32 @@ void mark_linear_steps(Form& window, PictureBox& plot, double mantissa, bool gri
 void mark_decades(Form& window, PictureBox& plot, const std::array<Label*, 7>& labels, int decades, double log10_top,
                   double right_stub, bool grid_lines);
 
-// The decade labels as a window builds them: small narrow figures, right
-// aligned against the axis, hidden until a logarithmic axis shows them.
+// Labels of an axis's values: small narrow figures of `points` size, right
+// aligned against the axis.
+void set_up_axis_figures(std::initializer_list<Label*> labels, double points);
+
+// The decade labels as a window builds them: figures of 7 points, hidden
+// until a logarithmic axis shows them.
 void set_up_decade_labels(const std::array<Label*, 7>& labels);
 
-// The labels of the signal bounds under a plot, each at the slice its
-// caption holds (0 when none): `low` ends at the start line, `upp` begins at
-// the end line, unless that would take it past the plot's end or onto `low`;
-// it then takes the nearest free place of the strip under the plot.
-void place_bound_labels(Label& low, Label& upp, const Control& picture, int num_slices);
+// The labels of a linear cps axis's top and half top as a window builds
+// them: figures of 6 points, in the narrow strip the design leaves them
+// beside the axis. A top too wide for it, up to the eleven digits of
+// 10^10 cps, stands whole in narrower letters.
+void set_up_cps_top_labels(Label& top, Label& half);
 
-// A label inside a plot, whole, at the place nearest to `preferred_left`
-// that none of the plot's vertical lines at `lines` crosses; a line may
-// touch its ends, where its caption's blanks keep the text off the line.
-void place_between_lines(Label& label, double preferred_left, const Control& plot, std::initializer_list<double> lines);
+// The labels of the signal bounds under a plot, each at the column where
+// the plot draws the slice its caption holds (0 when none): `low` ends at
+// the start line, `upp` begins at the end line, unless that would take it
+// past the plot's end or onto `low`; it then takes the nearest free place
+// of the strip under the plot.
+void place_bound_labels(Label& low, Label& upp, const PictureBox& plot, int num_slices);
+
+// A label inside a plot, whole, at the place nearest to the column of
+// `preferred_x` that none of the plot's vertical lines at `lines` crosses
+// (all in the plot's twips); a line may touch its ends, where its
+// caption's blanks keep the text off the line.
+void place_between_lines(Label& label, double preferred_x, const PictureBox& plot, std::initializer_list<double> lines);
 
 // The strip under the signal plot that the labels of the signal bounds
 // share with their neighbours: from a bound label's width left of the plot

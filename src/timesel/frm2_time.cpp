@@ -68,12 +68,9 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     lblIIS(2).set_alignment(TextAlignment::Right);
 
     // The axis labels stand in the narrow strip between the isotope panel and
-    // the plots: a top of 8 digits must fit in 40 pixels.
-    for (Label* label : {&lblMaxCps, &lblMaxCps2, &lbluppScal, &lblMaxIIS, &lblMaxIIS2, &Label9}) {
-        label->set_alignment(TextAlignment::Right);
-        label->set_font_name(kNarrowFontFamily);
-        label->set_font_size(6);
-    }
+    // the plots: a top of 8 digits fits in 40 pixels.
+    set_up_cps_top_labels(lblMaxCps, lblMaxCps2);
+    set_up_axis_figures({&lbluppScal, &lblMaxIIS, &lblMaxIIS2, &Label9}, 6);
     set_up_decade_labels(decade_labels());
     lblLow.set_alignment(TextAlignment::Right);
     for (Control* control :

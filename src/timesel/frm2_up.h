@@ -148,8 +148,9 @@ public:
     PictureBox pict1{*this, {3120, 720, 7935, 3255}};
     Label lblBeam_St{pict1, "", {0, 0, 1800, 225}};
     ScrollBar VScroll1{*this, {11040, 720, 200, 3255}, ScrollOrientation::Vertical};
-    Label lblMaxCps{*this, "", {2420, 945, 600, 240}};
-    Label lblMaxCps2{*this, "", {2420, 2220, 600, 240}};
+    // Wide enough for the eleven figures of the widest top in 6 points.
+    Label lblMaxCps{*this, "", {2240, 945, 780, 240}};
+    Label lblMaxCps2{*this, "", {2240, 2220, 780, 240}};
     Label lbl10{*this, "10", {2640, 3000, 400, 240}};
     Label lbl100{*this, "100", {2640, 2700, 400, 240}};
     Label lbl1000{*this, "1000", {2640, 2400, 400, 240}};

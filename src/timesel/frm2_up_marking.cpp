@@ -27,6 +27,7 @@ ScaleControls frm2_UP::scale_controls() {
 
 void frm2_UP::connect_marking_handlers() {
     set_up_decade_labels(decade_labels());
+    set_up_cps_top_labels(lblMaxCps, lblMaxCps2);
     const auto press = [this](const MouseEvent& event) {
         press_on_plot(store(), ui(), event, [this] { mark_selection(); });
     };

@@ -5,6 +5,7 @@
 #include "core/plots/nice_scale.h"
 #include "core/plots/plot_geometry.h"
 #include "core/timesel/step2_leaving.h"
+#include "forms/twips.h"
 #include "plots/plot_marks.h"
 #include "timesel/trace_plot_steps.h"
 #include "timesel/trace_plots.h"
@@ -48,9 +49,11 @@ void show_former_selection(frm2_Time& w, const DataStore& s) {
         }
         lay_out_former_row(w);
     }
+    // The bar covers the columns of the former lines, the end line's too.
     w.pictFormer.set_visible(true);
-    w.pictFormer.set_left(w.pict1.left() + (shown ? s.Former_X1 : 0.0));
-    w.pictFormer.set_width(shown ? s.Former_X2 - s.Former_X1 : 0.0);
+    const double first = w.pict1.control_x_of(shown ? s.Former_X1 : 0.0);
+    w.pictFormer.set_left(w.pict1.left() + first);
+    w.pictFormer.set_width(shown ? w.pict1.control_x_of(s.Former_X2) + kTwipsPerPixel - first : 0.0);
 }
 
 void mark_intervals(frm2_Time& w, const DataStore& s) {

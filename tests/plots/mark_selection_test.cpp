@@ -85,13 +85,15 @@ TEST_F(MarkingTest, SignalBoundLabelsStandAtTheirLines) {
     w.lblBLKtolig.set_visible(false);
     press(kLeft, 0, 1010);
     EXPECT_EQ(w.lblLow.caption(), "10");
-    EXPECT_EQ(w.lblLow.left(), w.pict1.left() + 1010 - w.lblLow.width());
+    // At the column the plot draws x 1010 on: 67 of 15 twips (67.3).
+    EXPECT_EQ(w.lblLow.left(), w.pict1.left() + 67 * 15 - w.lblLow.width());
     // A half-marked interval shows no count.
     EXPECT_EQ(w.lblMeasSel.caption(), "earlier");
     EXPECT_FALSE(w.lblBLKtolig.visible());
     press(kRight, 0, 4990);
     EXPECT_EQ(w.lblUpp.caption(), "50");
-    EXPECT_EQ(w.lblUpp.left(), w.pict1.left() + 4990);
+    // x 4990 is drawn on column 333 (332.7).
+    EXPECT_EQ(w.lblUpp.left(), w.pict1.left() + 333 * 15);
     EXPECT_EQ(w.lblMeasSel.caption(), "41");
     EXPECT_TRUE(w.lblBLKshow.visible());
     EXPECT_TRUE(w.lblBLKtolig.visible());

@@ -3,9 +3,11 @@
 // shaded intervals and the guide of the former selection.
 
 #include <cmath>
+#include <vector>
 
 #include "core/plots/plot_geometry.h"
 #include "plots/plot_marks.h"
+#include "timesel/plot_pixels.h"
 #include "trace_plot_fixture.h"
 
 namespace tarvik {
@@ -119,13 +121,20 @@ TEST_F(TraceFrame, AZeroStandardCountAtTheMiddleSliceGivesNoResultLevel) {
 
 TEST_F(TraceFrame, BoundLabelsAndTheSliceCount) {
     set_data(std::vector<std::vector<double>>(100, {1000, 50}));
+    frm2_Time& w = forms.get<frm2_Time>();
     store->Sel_Start = 20;
     store->Sel_End = 35;
-    frm2_Time& w = shown_window();
+    store->Sel_X1 = 20 * w.pict1.width() / 100;
+    store->Sel_X2 = 35 * w.pict1.width() / 100;
+    shown_window();
     EXPECT_EQ(w.lblLow.caption(), "20");
-    EXPECT_DOUBLE_EQ(w.lblLow.left() + w.lblLow.width(), w.pict1.left() + 20 * w.pict1.width() / 100);
     EXPECT_EQ(w.lblUpp.caption(), "35");
-    EXPECT_DOUBLE_EQ(w.lblUpp.left(), w.pict1.left() + 35 * w.pict1.width() / 100);
+    // At the columns of their lines, in pixels of the window.
+    const std::vector<int> lines = testing::line_columns(testing::top_band_of(w.pict1), kSignalLine);
+    ASSERT_EQ(lines.size(), 2u);
+    const int plot_left = w.pict1.widget()->x();
+    EXPECT_EQ(w.lblLow.widget()->geometry().right() + 1, plot_left + lines[0]);
+    EXPECT_EQ(w.lblUpp.widget()->x(), plot_left + lines[1]);
     EXPECT_EQ(w.lblLow.top(), w.pict1.top() + w.pict1.height() + 100);
     EXPECT_EQ(store->Sel_Count, 16);
     EXPECT_EQ(w.lblMeasSel.caption(), "16");
@@ -258,14 +267,21 @@ TEST_F(TraceFrame, TheFormerSelectionIsShownAsAGuide) {
     store->Former_End = 35;
     store->Former_Blank_Start = 2;
     store->Former_Blank_End = 12;
+    // The signal lines at the same places show where the plot draws them.
+    store->Sel_X1 = 400;
+    store->Sel_X2 = 700;
     frm2_Time& w = shown_window();
     EXPECT_TRUE(w.lblFormer1.visible());
     EXPECT_EQ(w.lblFormer2.caption(), "20 - 35");
     EXPECT_TRUE(w.lblFormerBL1.visible());
     EXPECT_EQ(w.lblFormerBL2.caption(), "2 - 12");
     EXPECT_TRUE(w.pictFormer.visible());
-    EXPECT_EQ(w.pictFormer.left(), w.pict1.left() + 400);
-    EXPECT_EQ(w.pictFormer.width(), 300);
+    // The bar covers the columns of both lines, in pixels of the window.
+    const std::vector<int> lines = testing::line_columns(testing::top_band_of(w.pict1), kSignalLine);
+    ASSERT_EQ(lines.size(), 2u);
+    const QRect bar = w.pictFormer.widget()->geometry();
+    EXPECT_EQ(bar.left(), w.pict1.widget()->x() + lines[0]);
+    EXPECT_EQ(bar.right(), w.pict1.widget()->x() + lines[1]);
 
     // An end before the start leaves a bar without width.
     store->Former_X2 = 100;

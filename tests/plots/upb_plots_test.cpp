@@ -13,7 +13,9 @@
 #include "core/support/calc_fixture.h"
 #include "core/upb/stats_origin.h"
 #include "forms/forms_fixture.h"
+#include "forms/host_fonts.h"
 #include "timesel/frm2_up.h"
+#include "timesel/plot_pixels.h"
 
 namespace tarvik {
 namespace {
@@ -106,10 +108,17 @@ TEST_F(UPbPlots, TheFirstDrawingAfterALoadDrawsOnlyTheCurvesAndTheNextOneEveryth
     EXPECT_EQ(in_colour(w.pict2, palette_colour(3)).size(), 2u);
     EXPECT_TRUE(w.lblBeam_St.visible());
     EXPECT_EQ(w.lblBeam_St.caption(), " signal ON:  11 ");
-    EXPECT_DOUBLE_EQ(w.lblBeam_St.left(), w.pict1.width() * 11 / kSlices);
     const auto beam = in_colour(w.pict1, palette_colour(0));
     ASSERT_EQ(beam.size(), 1u);
+    EXPECT_DOUBLE_EQ(beam[0].x1, w.pict1.width() * 11 / kSlices);
     EXPECT_DOUBLE_EQ(beam[0].y2, w.pict1.height());
+    // The label begins on the column the line is drawn on, clear of the
+    // selection's start at slice 20 at its width in the host's fonts.
+    const std::vector<int> beam_column = testing::line_columns(testing::top_band_of(w.pict1), palette_colour(0));
+    ASSERT_EQ(beam_column.size(), 1u);
+    if (testing::host_fonts_measure_text()) {
+        EXPECT_EQ(w.lblBeam_St.widget()->x(), beam_column[0]);
+    }
     expect_all_finite(w.pict2);
 }
 

@@ -12,6 +12,7 @@
 #include "forms/label.h"
 #include "forms/option_button.h"
 #include "forms/picture_box.h"
+#include "timesel/plot_pixels.h"
 
 namespace tarvik {
 namespace {
@@ -213,7 +214,8 @@ TEST_F(UPbSignalPlot, EightCurvesOfRawCountsInFixedColours) {
 }
 
 TEST_F(UPbSignalPlot, IntervalsAreFramedOnceTheLoadHasBeenDrawn) {
-    store->Sel_X1 = 1000, store->Sel_X2 = 6000, store->Blk_X1 = 200, store->Blk_X2 = 800;
+    store->Sel_X1 = 2 * w.pict1.width() / 10, store->Sel_X2 = 8 * w.pict1.width() / 10;
+    store->Blk_X1 = 200, store->Blk_X2 = 800;
     store->Sel_Start = 2, store->Sel_End = 8, store->Sel_Count = 7;
     w.lblLow.set_caption("2");
     w.lblUpp.set_caption("8");
@@ -224,12 +226,16 @@ TEST_F(UPbSignalPlot, IntervalsAreFramedOnceTheLoadHasBeenDrawn) {
     EXPECT_EQ(w.pict1.canvas().commands().front().colour, palette_colour(1));
     for (const DrawCommand& c : w.pict1.canvas().commands()) EXPECT_NE(c.kind, DrawCommand::Kind::FilledBox);
     EXPECT_EQ(w.lblMeasSel.caption(), "7");
-    EXPECT_EQ(w.lblLow.left(), w.pict1.left() + 2 * w.pict1.width() / 10 - w.lblLow.width());
-    EXPECT_EQ(w.lblUpp.left(), w.pict1.left() + 8 * w.pict1.width() / 10);
     EXPECT_EQ(w.lblLow.top(), w.pict1.top() + h + 100);
 
     store->Fresh_Load = 0;
     draw();
+    // The bound labels at the columns of the lines of slices 2 and 8, in
+    // pixels of the window.
+    const std::vector<int> lines = testing::line_columns(testing::top_band_of(w.pict1), palette_colour(6));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(w.lblLow.widget()->geometry().right() + 1, w.pict1.widget()->x() + lines[0]);
+    EXPECT_EQ(w.lblUpp.widget()->x(), w.pict1.widget()->x() + lines[1]);
     std::vector<Rgb> fills;
     for (const DrawCommand& c : w.pict1.canvas().commands())
         if (c.kind == DrawCommand::Kind::FilledBox) fills.push_back(c.colour);

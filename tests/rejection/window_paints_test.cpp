@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleFactory>
 #include <functional>
@@ -49,11 +52,27 @@ struct Paint {
     std::function<void()> run;
 };
 
+// A paint that does hand work to the pool, as the plots painted before they
+// copied their drawing in strips: an image drawn whole through a region that
+// is no rectangle, as where controls lie over a plot.
+void copy_whole_through_a_region(QWidget& plot) {
+    const QImage drawing = plot.grab().toImage();
+    QImage window(drawing.size(), QImage::Format_RGB32);
+    QPainter painter(&window);
+    painter.setClipRegion(QRegion(drawing.rect()) - QRegion(10, 10, 40, 20));
+    painter.drawImage(0, 0, drawing);
+}
+
 TEST_F(WindowPaints, HandNoWorkToQtsThreadPool) {
     through_steps_1_and_2();
     step2_results();
     frm2_Time& step2 = forms.get<frm2_Time>();
     settle();
+    // The counter sees the pool's work where there is some.
+    const long before_control = testing::qt_pool_tasks_started();
+    copy_whole_through_a_region(*step2.pict1.widget());
+    ASSERT_GT(testing::qt_pool_tasks_started() - before_control, 0) << "the pool's counter counts nothing";
+
     const auto step2_plots_painted = [&] {
         step2.pict1.widget()->repaint();
         step2.pict2.widget()->repaint();

@@ -1,15 +1,19 @@
-// A press on the last column either plot of both Step 2 windows draws on
-// (the one inside its border) reaches the file's last slice, and one on the
-// first column slice 1, at every width of the window: the narrow ones give
-// the plots fewer pixel columns than the files have slices. Each press
-// leaves its mark on the column pressed.
+// Presses on the plots of both Step 2 windows, checked on the pixels they
+// draw. A press on the last column either plot draws on (the one inside its
+// border) reaches the file's last slice, and one on the first column slice
+// 1, at every width of the window: the narrow ones give the plots fewer
+// pixel columns than the files have slices. Each press leaves its line on
+// the column pressed, at every column, and the labels of the signal bounds
+// stand at their lines.
 
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/support/skip_unless_ci.h"
+#include "plot_pixels.h"
 #include "plot_press.h"
 #include "step2_fixture.h"
 #include "upb_window_fixture.h"
@@ -19,7 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::top_band_of;
+using testing::line_columns;
 using testing::press_column;
+using Columns = std::vector<int>;
 
 // Window widths in pixels, from the narrowest the layout follows.
 constexpr int kWindowPixels[] = {734, 1000, 1360};
@@ -31,48 +38,142 @@ struct PlotFile {
     const char* standard;    // first internal standard on the trace road
 };
 
-int column_of_mark(const PictureBox& plot, double x) { return static_cast<int>(std::lround(plot.pixel_x_of(x))); }
+const Rgb kSignalLine = palette_colour(6), kBlankLine = palette_colour(3);
 
-// The window `pixels` wide, then each plot pressed at its first and its
-// last drawn column: the captions under the plot show 1 and the last slice.
-// The end first goes back to the middle, as a start is refused right of a
-// set end. The window is saved as a picture to be looked at.
+int last_column(const PictureBox& plot) { return plot.widget()->width() - 2; }
+
+// Where a control begins and ends in its window, in pixels.
+int left_pixel(const Control& control) { return control.widget()->x(); }
+int right_pixel(const Control& control) { return control.widget()->x() + control.widget()->width(); }
+
+// The window `pixels` wide, the blank marked in the middle, then each plot
+// pressed at its first and its last drawn column: the captions under the
+// plot show 1 and the last slice, and both plots draw the end line on the
+// last column. The end first goes back to the middle, as a start is
+// refused right of a set end. The window is saved as a picture to be looked at.
 template <class Window, class Settle, class Save>
-void expect_plot_ends_reachable(Window& w, const DataStore& s, int pixels, const char* last_slice, Settle settle,
-                                Save save) {
+void expect_plot_ends_reachable(Window& w, int pixels, const char* last_slice, Settle settle, Save save) {
     SCOPED_TRACE(pixels);
     w.set_width(15.0 * pixels);
     settle();
-    for (PictureBox* plot : {&w.pict1, &w.pict2}) {
-        const int last_column = plot->widget()->width() - 2;
-        press_column(w.pict1, last_column / 2, Qt::RightButton);
-        press_column(*plot, 1);
-        press_column(*plot, last_column, Qt::RightButton);
+    const int middle = last_column(w.pict1) / 2;
+    press_column(w.pict1, middle - 1, Qt::LeftButton, Qt::ShiftModifier);
+    press_column(w.pict1, middle + 1, Qt::RightButton, Qt::ShiftModifier);
+    for (PictureBox* pressed : {&w.pict1, &w.pict2}) {
+        const int last = last_column(*pressed);
+        press_column(w.pict1, middle, Qt::RightButton);
+        press_column(*pressed, 1);
+        press_column(*pressed, last, Qt::RightButton);
         EXPECT_EQ(w.lblLow.caption(), "1");
-        EXPECT_EQ(w.lblUpp.caption(), last_slice) << last_column + 2 << " columns";
-        EXPECT_EQ(column_of_mark(*plot, s.Sel_X1), 1);
-        EXPECT_EQ(column_of_mark(*plot, s.Sel_X2), last_column);
+        EXPECT_EQ(w.lblUpp.caption(), last_slice) << last + 2 << " columns";
+        settle();
+        // The end line is the rightmost; the U-Pb plots may draw the start
+        // of ablation over the start line, at slice 0.
+        for (const PictureBox* plot : {&w.pict1, &w.pict2}) {
+            const Columns lines = line_columns(top_band_of(*plot), kSignalLine);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), last);
+        }
+        EXPECT_EQ(line_columns(top_band_of(w.pict1), kBlankLine), (Columns{middle - 1, middle + 1}));
     }
     save(std::string(last_slice) + "-" + std::to_string(pixels));
 }
 
-class TraceLastSlice : public testing::Step2Road, public ::testing::WithParamInterface<PlotFile> {};
+// Every column of the upper plot pressed, for the signal's start and then
+// for the blank's: each line stands on the column pressed. No end is set
+// meanwhile, so no statistics run: the unset start lines lie on the first
+// column, the signal's under the blank's. Then the signal's end, and the
+// bound labels at the lines: the lower ends at its line, the upper begins
+// at its own.
+template <class Window, class Settle>
+void expect_marks_on_pressed_columns(Window& w, const DataStore& s, Settle settle) {
+    ASSERT_FALSE(s.Sel_Start || s.Sel_End || s.Blank_Start || s.Blank_End) << "a fresh file has no bounds";
+    const int last = last_column(w.pict1);
+    SCOPED_TRACE(std::to_string(last) + " drawn columns");
+    for (int column = last; column >= 2; --column) {
+        press_column(w.pict1, column);
+        ASSERT_EQ(line_columns(top_band_of(w.pict1), kSignalLine), (Columns{column})) << "signal start at " << column;
+    }
+    for (int column = last; column >= 2; --column) {
+        press_column(w.pict1, column, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(line_columns(top_band_of(w.pict1), kBlankLine), (Columns{column})) << "blank start at " << column;
+    }
+    const int start = last / 3, end = 2 * last / 3;
+    press_column(w.pict1, end, Qt::RightButton);
+    press_column(w.pict1, start);
+    EXPECT_EQ(line_columns(top_band_of(w.pict1), kSignalLine), (Columns{start, end}));
+    // Laid out again at the same size, the lines stand at their slices, as
+    // the labels do.
+    const WindowState state = w.window_state();
+    for (const WindowState next : {state == WindowState::Maximized ? WindowState::Normal : WindowState::Maximized, state}) {
+        w.set_window_state(next);
+        settle();
+    }
+    ASSERT_EQ(last_column(w.pict1), last);
+    const Columns lines = line_columns(top_band_of(w.pict1), kSignalLine);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(right_pixel(w.lblLow), left_pixel(w.pict1) + lines[0]);
+    EXPECT_EQ(left_pixel(w.lblUpp), left_pixel(w.pict1) + lines[1]);
+}
+
+// The narrowest window the layout follows, and the maximised one on a
+// 1920 x 1080 desktop.
+template <class Window, class Settle>
+void narrowest(Window& w, Settle settle) {
+    w.set_width(15.0 * 734);
+    settle();
+}
+template <class Window, class Settle>
+void maximised(Window& w, Settle settle) {
+    w.set_window_state(WindowState::Maximized);
+    settle();
+}
+
+class TraceLastSlice : public testing::Step2Road, public ::testing::WithParamInterface<PlotFile> {
+protected:
+    // Every isotope deselected: a press redraws the marks without the
+    // curves of dozens of isotopes, a press on each column of the plot in time.
+    void without_curves(frm2_Time& w) {
+        ASSERT_EQ(w.cmdSel.caption(), "Deselect all");
+        w.cmdSel.click();
+        settle();
+    }
+    // The file through Step 1; nothing when a real export is not on this host.
+    frm2_Time* opened(const PlotFile& c) {
+        if (c.kit) return &through_step1(start(0));
+        const fs::path path = fs::path(TARVIK_REALDATA_DIR) / c.file;
+        if (!fs::exists(path)) return nullptr;
+        start(0);
+        return &open_in_step2(path.string(), c.standard);
+    }
+};
 
 TEST_P(TraceLastSlice, TheLastColumnOfEachPlotGivesTheLastSlice) {
     const PlotFile& c = GetParam();
-    frm2_Time* w = nullptr;
-    if (c.kit) {
-        w = &through_step1(start(0));
-    } else {
-        const fs::path path = fs::path(TARVIK_REALDATA_DIR) / c.file;
-        if (!fs::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
-        start(0);
-        w = &open_in_step2(path.string(), c.standard);
-    }
+    frm2_Time* w = opened(c);
+    if (w == nullptr) TARVIK_SKIP_UNLESS_CI(std::string("no real export ") + c.file);
     ASSERT_EQ(std::to_string(store->Num_Slices), c.last_slice);
-    for (const int pixels : kWindowPixels) expect_plot_ends_reachable(*w, *store, pixels, c.last_slice, settle, [&](const std::string& name) {
+    for (const int pixels : kWindowPixels) expect_plot_ends_reachable(*w, pixels, c.last_slice, settle, [&](const std::string& name) {
             save_picture(*w, "last-slice-trace-" + name);
         });
+}
+
+TEST_P(TraceLastSlice, EachPressInTheNarrowestWindowMarksTheColumnPressed) {
+    const PlotFile& c = GetParam();
+    frm2_Time* w = opened(c);
+    if (w == nullptr) TARVIK_SKIP_UNLESS_CI(std::string("no real export ") + c.file);
+    narrowest(*w, settle);
+    without_curves(*w);
+    expect_marks_on_pressed_columns(*w, *store, settle);
+    save_picture(*w, std::string("marks-on-pressed-columns-trace-") + c.last_slice);
+}
+
+TEST_F(TraceLastSlice, EachPressInTheMaximisedWindowMarksTheColumnPressed) {
+    frm2_Time& w = through_step1(start(0));
+    maximised(w, settle);
+    without_curves(w);
+    expect_marks_on_pressed_columns(w, *store, settle);
+    save_picture(w, "marks-on-pressed-columns-trace-maximised");
 }
 
 const PlotFile kTraceFiles[] = {
@@ -81,31 +182,54 @@ const PlotFile kTraceFiles[] = {
     {"agilent_cps_2015_glass_3spots_STD-3.csv", false, "699", "Ca43"},
 };
 
-class UPbLastSlice : public testing::UPbWindowTest, public ::testing::WithParamInterface<PlotFile> {};
+class UPbLastSlice : public testing::UPbWindowTest, public ::testing::WithParamInterface<PlotFile> {
+protected:
+    // The file through Step 1; nothing when a real export is not on this host.
+    frm2_UP* opened(const PlotFile& c) {
+        std::string path = (kit() / c.file).string();
+        const bool sector_field = fs::path(c.file).extension() == ".FIN2";
+        if (!c.kit) {
+            const fs::path real = fs::path(TARVIK_REALDATA_DIR) / c.file;
+            if (!fs::exists(real)) return nullptr;
+            path = real.string();
+            if (sector_field) {
+                // Opened as a CSV export whose names and data start on lines 8 and 9.
+                path = (folder_ / "data" / fs::path(c.file).replace_extension(".csv")).string();
+                fs::copy_file(real, path);
+            }
+        }
+        return &open_upb(path, [&] {
+            if (!sector_field) return;
+            store->setCSVisoLINE = 8;
+            store->setCSVdatLINE = 9;
+        });
+    }
+};
 
 TEST_P(UPbLastSlice, TheLastColumnOfEachPlotGivesTheLastSlice) {
     const PlotFile& c = GetParam();
-    std::string path = (kit() / c.file).string();
-    const bool sector_field = fs::path(c.file).extension() == ".FIN2";
-    if (!c.kit) {
-        const fs::path real = fs::path(TARVIK_REALDATA_DIR) / c.file;
-        if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("no real export at " + real.string());
-        path = real.string();
-        if (sector_field) {
-            // Opened as a CSV export whose names and data start on lines 8 and 9.
-            path = (folder_ / "data" / fs::path(c.file).replace_extension(".csv")).string();
-            fs::copy_file(real, path);
-        }
-    }
-    frm2_UP& w = open_upb(path, [&] {
-        if (!sector_field) return;
-        store->setCSVisoLINE = 8;
-        store->setCSVdatLINE = 9;
-    });
+    frm2_UP* w = opened(c);
+    if (w == nullptr) TARVIK_SKIP_UNLESS_CI(std::string("no real export ") + c.file);
     ASSERT_EQ(std::to_string(store->Num_Slices), c.last_slice);
-    for (const int pixels : kWindowPixels) expect_plot_ends_reachable(w, *store, pixels, c.last_slice, settle, [&](const std::string& name) {
-            save_picture(w, "last-slice-upb-" + name);
+    for (const int pixels : kWindowPixels) expect_plot_ends_reachable(*w, pixels, c.last_slice, settle, [&](const std::string& name) {
+            save_picture(*w, "last-slice-upb-" + name);
         });
+}
+
+TEST_P(UPbLastSlice, EachPressInTheNarrowestWindowMarksTheColumnPressed) {
+    const PlotFile& c = GetParam();
+    frm2_UP* w = opened(c);
+    if (w == nullptr) TARVIK_SKIP_UNLESS_CI(std::string("no real export ") + c.file);
+    narrowest(*w, settle);
+    expect_marks_on_pressed_columns(*w, *store, settle);
+    save_picture(*w, std::string("marks-on-pressed-columns-upb-") + c.last_slice);
+}
+
+TEST_F(UPbLastSlice, EachPressInTheMaximisedWindowMarksTheColumnPressed) {
+    frm2_UP& w = open_upb(zircon());
+    maximised(w, settle);
+    expect_marks_on_pressed_columns(w, *store, settle);
+    save_picture(w, "marks-on-pressed-columns-upb-maximised");
 }
 
 const PlotFile kUPbFiles[] = {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <vector>
 
 #include "core/calc/blank_stats.h"
 #include "core/calc/post_load.h"
@@ -13,6 +14,7 @@
 #include "forms/draw_command.h"
 #include "core/support/skip_unless_ci.h"
 #include "rejection/frm3_matrix.h"
+#include "plot_pixels.h"
 #include "step2_fixture.h"
 
 namespace tarvik {
@@ -347,9 +349,16 @@ TEST_P(FormerSelectionBoundary, DrawnUpToTheNextFilesLastSlice) {
     EXPECT_EQ(w.lblFormer2.visible(), drawn);
     if (drawn) {
         EXPECT_EQ(w.lblFormer2.caption(), c.shown);
-        // From slice 100 to the plot's right edge.
-        EXPECT_EQ(w.pictFormer.left(), w.pict1.left() + 100 * w.pict1.width() / 122);
-        EXPECT_EQ(w.pictFormer.left() + w.pictFormer.width(), w.pict1.left() + w.pict1.width());
+        // From slice 100 to the last column: the columns where presses at
+        // slice 100 and at the last column draw their lines.
+        press_slice(w, 100);
+        testing::press_column(w.pict1, w.pict1.widget()->width() - 2, Qt::RightButton);
+        const std::vector<int> lines = testing::line_columns(testing::top_band_of(w.pict1), palette_colour(6));
+        ASSERT_EQ(lines.size(), 2u);
+        const QRect bar = w.pictFormer.widget()->geometry();
+        EXPECT_EQ(bar.left(), w.pict1.widget()->x() + lines[0]);
+        EXPECT_EQ(bar.right(), w.pict1.widget()->x() + lines[1]);
+        EXPECT_EQ(lines[1], w.pict1.widget()->width() - 2);
     } else {
         EXPECT_EQ(w.pictFormer.width(), 0);
     }

@@ -3,12 +3,14 @@
 // marked by presses.
 
 #include <filesystem>
+#include <vector>
 
 #include "core/plots/nice_scale.h"
 #include "core/plots/upb_signal_axis.h"
 #include "core/support/skip_unless_ci.h"
 #include "forms/host_fonts.h"
 #include "forms/window_layout_check.h"
+#include "plot_pixels.h"
 #include "plot_press.h"
 #include "timesel/step2_mouse.h"
 #include "upb_window_fixture.h"
@@ -149,19 +151,28 @@ TEST_F(UPbMarking, TheRealExportOf91500MarkedByPresses) {
 // that a press on it shows stand clear of every line of the signal plot:
 // the start's own, the interval bounds and the blank bounds.
 TEST_F(UPbMarking, TheStartOfAblationLabelStandsClearOfThePlotsLines) {
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     const std::filesystem::path path = std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
     if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
     frm2_UP& w = open_upb(path.string());
     mark_by_presses(w, 5, 45, 54, 140);
     ASSERT_EQ(store->Beam_Start, 52);
-    const double beam_x = 52 * w.pict1.width() / store->Num_Slices;
+    // The lines as the plot draws them, the start's black one among them,
+    // and the label's columns, all in pixels of the plot.
     const auto expect_clear = [&](const char* what) {
         SCOPED_TRACE(what);
-        const double left = w.lblBeam_St.left(), right = left + w.lblBeam_St.width();
+        const QImage band = testing::top_band_of(w.pict1);
+        std::vector<int> lines;
+        for (const int colour : {0, 6, 3}) {
+            const std::vector<int> found = testing::line_columns(band, palette_colour(colour));
+            EXPECT_EQ(found.size(), colour == 0 ? 1u : 2u) << "lines of colour " << colour;
+            lines.insert(lines.end(), found.begin(), found.end());
+        }
+        const int left = w.lblBeam_St.widget()->x(), right = left + w.lblBeam_St.widget()->width();
         EXPECT_GE(left, 0);
-        EXPECT_LE(right, w.pict1.width());
-        for (const double x : {beam_x, store->Sel_X1, store->Sel_X2, store->Blk_X1, store->Blk_X2})
-            EXPECT_FALSE(left < x && x < right) << "a line at " << x << " crosses " << left << " - " << right;
+        EXPECT_LE(right, w.pict1.widget()->width());
+        for (const int x : lines)
+            EXPECT_FALSE(left < x && x < right) << "a line at column " << x << " crosses " << left << " - " << right;
     };
     EXPECT_TRUE(w.lblBeam_St.visible());
     EXPECT_EQ(w.lblBeam_St.caption(), " signal ON:  52 ");

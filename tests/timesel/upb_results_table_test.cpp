@@ -246,6 +246,8 @@ protected:
 // right arrow moves it right and the texts left, a step at a time, up to the
 // right end, where r stands whole; the left arrow brings both back.
 TEST_P(UPbResultsBar, TheHandleAndTheTextsMoveTogetherBothWays) {
+    // The values are wider than the panel, by how much, in the host's fonts.
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     frm2_UP& w = wide_values_marked_by_presses();
     ASSERT_EQ(w.lblLR1r.caption(), "-1.000");
     ScrollBar& bar = w.HScrollResults;
@@ -291,6 +293,8 @@ TEST_P(UPbResultsBar, TheHandleAndTheTextsMoveTogetherBothWays) {
 // away and the columns, scrolled a step, are back in their places, r whole
 // beside the batch panel.
 TEST_P(UPbResultsBar, TheFirstWideningTakesTheBarAwayAndTheColumnsBack) {
+    // The values are wider than the panel, by how much, in the host's fonts.
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     frm2_UP& w = wide_values_marked_by_presses();
     ScrollBar& bar = w.HScrollResults;
     ASSERT_TRUE(bar.visible());

@@ -19,6 +19,7 @@
 #include "core/upb/upb_chain.h"
 #include "forms/host_fonts.h"
 #include "forms/qt_colour.h"
+#include "plot_pixels.h"
 #include "timesel/frm2_up_view.h"
 #include "upb_window_fixture.h"
 
@@ -98,10 +99,13 @@ TEST_F(UPbWindowActivation, TheMarkedZirconShowsTheStatisticsOfItsSelection) {
     EXPECT_EQ(w.lblLow.caption(), "50");
     EXPECT_EQ(w.lblUpp.caption(), "190");
     EXPECT_EQ(w.lblBLKtolig.caption(), "5 - 40");
-    // Bound labels as wide as their numbers, in the fonts the checks measure in.
+    // Bound labels as wide as their numbers, in the fonts the checks
+    // measure in, at the columns of their lines, in pixels of the window.
     if (testing::host_fonts_measure_text()) {
-        EXPECT_DOUBLE_EQ(w.lblLow.left(), w.pict1.left() + w.pict1.width() * 50 / 200 - w.lblLow.width());
-        EXPECT_DOUBLE_EQ(w.lblUpp.left(), w.pict1.left() + w.pict1.width() * 190 / 200);
+        const std::vector<int> lines = testing::line_columns(testing::top_band_of(w.pict1), palette_colour(6));
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(w.lblLow.widget()->geometry().right() + 1, w.pict1.widget()->x() + lines[0]);
+        EXPECT_EQ(w.lblUpp.widget()->x(), w.pict1.widget()->x() + lines[1]);
     }
     EXPECT_TRUE(w.cmdZizeges.visible());
     EXPECT_TRUE(w.lblBeam_St.visible());

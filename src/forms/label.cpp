@@ -146,6 +146,9 @@ void Label::set_border(bool border) {
     border_ = border;
     label().setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     label().setLineWidth(1);
+    // Qt would indent the text of a framed label by half an "x" from its
+    // top, past the foot of a label one line high.
+    label().setIndent(border ? 0 : -1);
 }
 
 void Label::fit_to_text() {

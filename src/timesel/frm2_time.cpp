@@ -63,6 +63,7 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     lblRizsa.add(3, pictRightSide, "Select time interval for calculation", TwipRect{60, 60, 1500, 660});
     lblRizsa.add(1, pictRightSide, "Selected:", TwipRect{60, 750, 840, 240});
     lblRizsa.add(21, pictRightSide, "", TwipRect{900, 1260, 660, 240});
+    top_row_ = Step2TopRow({{lblmicsoda, true}, {lblRizsa(4), false}, {lblMeasTot, false}, {optLi, false}, {optLo, false}});
     lblIIS.add(0, *this, "Rough CPS", TwipRect{3120, 390, 1800, 240});
     lblIIS.add(2, *this, "Isotope / Internal Standard", TwipRect{6055, 4080, 5000, 240});
     lblIIS(2).set_alignment(TextAlignment::Right);
@@ -152,9 +153,10 @@ void frm2_Time::build_ratio_panel() {
     pictRatios.set_back_colour(palette_colour(15));
     for (int pair = 1; pair <= 6; ++pair) {
         const double top = 360 + 270 * (pair - 1);
+        // Wide enough for a name of five characters inside the border that marks the label.
         for (int member = 0; member < 2; ++member) {
             Label& label =
-                lblRatio.add(2 * pair - 2 + member, pictRatios, "", TwipRect{330 + 600.0 * member, top, 570, 240});
+                lblRatio.add(2 * pair - 2 + member, pictRatios, "", TwipRect{315 + 630.0 * member, top, 600, 240});
             label.set_alignment(TextAlignment::Center);
             label.set_fore_colour(kPairLabelColours[pair - 1]);
             label.set_font_name(kNarrowFontFamily);
@@ -180,9 +182,10 @@ void frm2_Time::Form_Resize() {
     {
         DrawingHeld held(*this);
         redraw = Step2_Form_Resize({*this, cmdNext, cmdSett, cmdBack, cmdExit, pictRightSide, pict1, pict2, VScroll1,
-                                    VScroll3, lblRatios, lblIIS(2), nullptr, &pictRatios},
+                                    VScroll3, lblRatios, lblIIS(2), *top_row_, nullptr, &pictRatios},
                                    store());
     }
+    end_at_client_foot(*this, pictRatios, kRatioPanelHeight);
     place_plot_ratios_button(*this);
     if (redraw == Step2Redraw::Trace) draw_all();
 }

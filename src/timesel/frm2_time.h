@@ -14,6 +14,7 @@
 // in the right-hand panel, above the place of the ratio panel.
 
 #include <array>
+#include <optional>
 
 #include "forms/check_box.h"
 #include "forms/command_button.h"
@@ -27,6 +28,7 @@
 #include "forms/scroll_bar.h"
 #include "forms/text_box.h"
 #include "timesel/scale_controls.h"
+#include "timesel/step2_layout.h"
 
 namespace tarvik {
 
@@ -63,7 +65,9 @@ public:
     OptionButton optLi{*this, "Lin", {7200, 45, 720, 270}};
     OptionButton optLo{*this, "Log", {7980, 45, 720, 270}};
     Label lblOver50Iso{*this, "n>50!", {60, 390, 900, 240}};
-    Label lblFormer1{*this, "Former selection:", {5160, 390, 1440, 240}};
+    // Where the former intervals' row starts, unless it would run under the right-hand panel.
+    static constexpr double kFormerRowLeft = 5160;
+    Label lblFormer1{*this, "Former selection:", {kFormerRowLeft, 390, 1440, 240}};
     Label lblFormer2{*this, "", {6600, 390, 1020, 240}};
     Label lblFormerBL1{*this, "Former blank:", {7680, 390, 1140, 240}};
     Label lblFormerBL2{*this, "", {8820, 390, 1020, 240}};
@@ -107,7 +111,7 @@ public:
     Label lblRatios{*this, "Isotope ratios", {1680, 4200, 1170, 195}};
 
     // Right-hand panel: the intervals, the scale and the results.
-    PictureBox pictRightSide{*this, {11280, 480, 1695, 9975}};
+    PictureBox pictRightSide{*this, kRightSideDesign};
     Label lblMeasSel{pictRightSide, "", {900, 750, 660, 240}};
     Label lblBLKshow{pictRightSide, "Blank:", {60, 1005, 540, 240}};
     // 60 twips right of the design, a blank clear of "Blank:".
@@ -127,7 +131,9 @@ public:
     CommandButton cmdCopySel{pictRightSide, "Copy selected time slices", {60, 9000, 1500, 375}};
 
     // Ratio panel, over the right-hand panel beside the result plot.
-    PictureBox pictRatios{*this, {11280, 4320, 1575, 3375}};
+    // Its empty foot ends at the window's foot in a low window.
+    static constexpr double kRatioPanelHeight = 3375;
+    PictureBox pictRatios{*this, {11280, 4320, 1575, kRatioPanelHeight}};
     Label Label23{pictRatios, "Signal ratios", {60, 60, 1455, 240}};
     CheckBox chkR1{pictRatios, "", {60, 360, 240, 240}};
     CheckBox chkR2{pictRatios, "", {60, 630, 240, 240}};
@@ -158,6 +164,7 @@ protected:
 
 private:
     bool drawing_held_ = false;
+    std::optional<Step2TopRow> top_row_;  // from the file's name to "Log"
 
     void build_isotope_panel();
     void build_ratio_panel();

@@ -65,6 +65,13 @@ frm2_UP::frm2_UP(Program& program) : Form(program), view_(std::make_unique<UPbWi
     hlp2(3).set_enabled(false);
 
     build_captions();
+    top_row_ = Step2TopRow({{lblmicsoda, true},
+                            {lblRizsa(21), false},
+                            {lblDefa, true},
+                            {lblRizsa(4), false},
+                            {lblMeasTot, false},
+                            {optLi, false},
+                            {optLo, false}});
     build_legend();
     build_arrays();
     build_results_tables();
@@ -283,13 +290,19 @@ void frm2_UP::Form_Load() {
     load_step2_window({*this, pict1, pict2, lblIIS(2), "Ratio of blank corrected signals (cps/cps)"}, store());
 }
 
+Step2BottomBand frm2_UP::bottom_band() {
+    return {pictSeq, pictResults, pict3, lblXY, FrameBzzz, {&picUP_elems, &Frame1},
+            {&Frame2, &lblRizsa(6), &lblFusion, &VScroll2}};
+}
+
 void frm2_UP::Form_Resize() {
-    const Step2BottomBand band{pictSeq, pictResults, pict3, lblXY, FrameBzzz};
+    const Step2BottomBand band = bottom_band();
     const Step2Redraw redraw =
         Step2_Form_Resize({*this, cmdNext, cmdSett, cmdBack, cmdExit, pictRightSide, pict1, pict2, VScroll1, VScroll3,
-                           lblRatios, lblIIS(2), &band, nullptr},
+                           lblRatios, lblIIS(2), *top_row_, &band, nullptr},
                           store());
     fit_results_panel();
+    fit_interpolation_button();
     // The trace road's redraw belongs to the trace window. The layout of the
     // first showing leaves the drawing to the activation that follows, which
     // draws once.
@@ -310,6 +323,7 @@ void frm2_UP::fit_results_panel() {
     const double room = limit - left;
     pictResults.set_left(left);
     pictResults.set_width(std::min(needed, room));
+    pictResults.set_height(std::clamp(scale_height() - pictResults.top(), 0.0, kResultsHeight));
     const int steps = needed > room ? static_cast<int>(std::ceil((needed - room) / kScrollStep)) : 0;
     HScrollResults.set_geometry({0, pictResults.height() - HScrollResults.height(), pictResults.width(),
                                  HScrollResults.height()});
@@ -318,6 +332,12 @@ void frm2_UP::fit_results_panel() {
     if (HScrollResults.visible() == scrolls) return;
     HScrollResults.set_visible(scrolls);
     if (!scrolls) fit_results_panel();  // the columns back in their places
+}
+
+void frm2_UP::fit_interpolation_button() {
+    constexpr double kGap = 60;
+    const double end = std::min(cmdExit.left(), pictRightSide.left()) - kGap;
+    cmdInterpolation.set_width(std::min<double>(kInterpolationButtonWidth, end - cmdInterpolation.left()));
 }
 
 void frm2_UP::clear_for_new_data() {

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/sequence/batch_panel.h"
@@ -37,6 +38,7 @@
 #include "forms/shape.h"
 #include "forms/text_box.h"
 #include "timesel/scale_controls.h"
+#include "timesel/step2_layout.h"
 
 namespace tarvik {
 
@@ -69,6 +71,10 @@ public:
     // reach, and no wider than the room up to the batch panel (in a batch)
     // or the right-hand panel, where a scroll bar along its foot moves them.
     void fit_results_panel();
+    // The invitation to interpolate, over the plots in the second phase of a
+    // batch: as wide as designed, or ending before the navigation buttons
+    // and the right-hand panel of a narrower window.
+    void fit_interpolation_button();
 
     // The step to another file of the batch: the file Dlg_File of row
     // Seq_Index is loaded and checked, the batch panel set, the plots
@@ -171,7 +177,9 @@ public:
     // Results of the selection: a row per ratio, columns of mean, median,
     // zero-time value, skewness, error factor and regression; under them the
     // count rates and detection-limit factors of the eight columns.
-    PictureBox pictResults{*this, {2640, 7440, 8655, 3135}};
+    // Its foot ends at the window's foot where the layout would put it past that.
+    static constexpr double kResultsHeight = 3135;
+    PictureBox pictResults{*this, {2640, 7440, 8655, kResultsHeight}};
     Label Label15{pictResults, "207/235", {60, 540, 660, 240}};
     Label lblAv{pictResults, "", {720, 60, 1380, 240}};
     Label lblMed{pictResults, "median", {2100, 60, 660, 240}};
@@ -232,7 +240,7 @@ public:
     ScrollBar HScrollResults{pictResults, {0, 2895, 8655, 240}, ScrollOrientation::Horizontal};
 
     // Right-hand panel: intervals, result buttons, outliers and ratio boxes.
-    PictureBox pictRightSide{*this, {11280, 480, 1695, 9975}};
+    PictureBox pictRightSide{*this, kRightSideDesign};
     Label lblMeasSel{pictRightSide, "", {840, 690, 720, 225}};
     Label lblBLKshow{pictRightSide, "Blank:", {60, 930, 540, 225}};
     // 60 twips right of the design, a blank clear of "Blank:".
@@ -302,6 +310,9 @@ private:
     void build_results_tables();
     void set_design_state();
     void connect_handlers();
+    std::optional<Step2TopRow> top_row_;  // from the file's name to "Log"
+    // What the layout places under the plots and in the left column.
+    Step2BottomBand bottom_band();
     void connect_batch_handlers();
 
     // The activation's steps, grouped.

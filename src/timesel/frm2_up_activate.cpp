@@ -300,7 +300,7 @@ void frm2_UP::relabel_for_drom() {
     }
     for (Control* disabled : std::initializer_list<Control*>{&chkHgCorr, &chkCommLead, &cmdCopySel})
         disabled->set_enabled(false);
-    FrameBzzz.set_top(5520);
+    move_refinement_frame(bottom_band(), 5520);
     picUP_elems.set_height(3855);
 }
 

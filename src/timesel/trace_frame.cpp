@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "core/base/number_text.h"
@@ -27,9 +28,15 @@ void place_labels_against_pictures(frm2_Time& w) {
 }
 
 // Each caption of the row before its value, the blank after the selection;
-// the labels take the width of their texts.
+// the labels take the width of their texts. The row starts where the design
+// starts it, or as much further left as keeps it clear of the right-hand
+// panel of a narrow window.
 void lay_out_former_row(frm2_Time& w) {
-    constexpr double kAfterCaption = 60, kBetweenPairs = 240;
+    constexpr double kAfterCaption = 60, kBetweenPairs = 240, kBeforePanel = 60;
+    double width = w.lblFormer1.width() + kAfterCaption + w.lblFormer2.width();
+    if (w.lblFormerBL1.visible())
+        width += kBetweenPairs + w.lblFormerBL1.width() + kAfterCaption + w.lblFormerBL2.width();
+    w.lblFormer1.set_left(std::min(frm2_Time::kFormerRowLeft, w.pictRightSide.left() - kBeforePanel - width));
     const auto right_of = [](const Label& label) { return label.left() + label.width(); };
     w.lblFormer2.set_left(right_of(w.lblFormer1) + kAfterCaption);
     w.lblFormerBL1.set_left(right_of(w.lblFormer2) + kBetweenPairs);

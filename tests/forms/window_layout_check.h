@@ -1,18 +1,19 @@
 #pragma once
 // The layout check of a whole window as the user sees it: the window lies
 // on its screen's free area with its frame and title bar; what every visible
-// control draws lies inside its container (of a panel placed past the edge by
-// design, all it holds; in a panel with a scroll bar along its foot, within
-// its height) and over nothing another draws, except within the
-// strip where a design places one on another; neighbouring texts on a line
-// keep about a space between them; every caption of a label, button, check
-// box, option or list box is whole (not cut, not elided, not wrapped beyond
-// its height); and every cell of every grid, headers and corner included,
-// holds its whole text in the font the grid shows it in, or, in a grid that
-// elides in the middle, shows its start and its end around an ellipsis with
-// the whole text as its tool tip. Text needs are
-// measured as Qt measures them for painting (the style's sizes of items,
-// header sections and controls), not as the windows size them.
+// control draws, scroll bars included, lies inside its container and in the
+// part of the client its window shows, clear of the window's own scroll bars
+// (of a panel placed past the edge by design, all it holds; in a panel with a
+// scroll bar along its foot, within its height) and over nothing another
+// draws, except within the strip where a design places one on another;
+// neighbouring texts on a line keep about a space between them; every
+// caption of a label, button, check box, option or list box is whole (not
+// cut, not elided, not wrapped beyond its height); and every cell of every
+// grid, headers and corner included, holds its whole text in the font the
+// grid shows it in, or, in a grid that elides in the middle, shows its start
+// and its end around an ellipsis with the whole text as its tool tip. Text
+// needs are measured as Qt measures them for painting (the style's sizes of
+// items, header sections and controls), not as the windows size them.
 //
 // Faults are collected as lines rather than failed one by one, so that one
 // window with a fault in each of its thousand cells reads as one report.
@@ -441,16 +442,25 @@ inline QRect room_of(const QWidget& container) {
     return container.rect();
 }
 
-// Every visible control placed in `container`, then every container among
-// them. Without the fonts the checks measure in (`measure_text` false) only
-// what lies where no text decides: the controls that no font places.
+// The part of a window's client that the window shows: the client within
+// the viewport of the area it scrolls in, clear of that area's own scroll
+// bars. A client larger than its window has controls out of sight.
+inline QRect shown_part(const QWidget& client) {
+    const QWidget* viewport = client.parentWidget();
+    if (viewport == nullptr) return client.rect();
+    return client.rect().intersected(QRect(client.mapFrom(viewport, QPoint(0, 0)), viewport->size()));
+}
+
+// Every visible control placed in `container` within `room`, then every
+// container among them. Without the fonts the checks measure in
+// (`measure_text` false) only what lies where no text decides: the controls
+// that no font places.
 inline void container_faults(const QWidget& container, const std::string& name, const LayoutRules& rules,
-                             bool measure_text, LayoutFaults& faults) {
+                             bool measure_text, LayoutFaults& faults, const QRect& room) {
     std::vector<const QWidget*> shown;
     for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden() && !shows_nothing(*child) && (measure_text || !placed_by_fonts(*child)))
             shown.push_back(child);
-    const QRect room = room_of(container);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QWidget& w = *shown[i];
         const std::string where = name + " " + describe(w);
@@ -473,7 +483,7 @@ inline void container_faults(const QWidget& container, const std::string& name, 
         } else if (std::string(w.metaObject()->className()) == "QWidget" &&
                    !w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
             container_faults(w, name + " > " + std::to_string(w.x()) + "," + std::to_string(w.y()), rules,
-                             measure_text, faults);
+                             measure_text, faults, room_of(w));
         }
     }
 }
@@ -483,9 +493,11 @@ inline void container_faults(const QWidget& container, const std::string& name, 
 // The window's frame on its screen, in pixels: the frame the platform
 // reports, with a title bar of the style's height above the client where the
 // platform draws none (a headless platform draws no frame at all); a
-// maximised window is the desktop's to frame.
+// maximised window is the desktop's to frame, and a border the desktop lays
+// past the screen's edges shows nothing.
 inline QRect outer_frame(const QWidget& window) {
-    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return window.frameGeometry();
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return window.frameGeometry().intersected(window.screen()->geometry());
     QStyleOptionTitleBar option;
     option.initFrom(&window);
     const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window);
@@ -513,7 +525,9 @@ inline void add_screen_faults(const Form& form, LayoutFaults& faults) {
 inline LayoutFaults layout_faults(const Form& form, const LayoutRules& rules = {}) {
     LayoutFaults faults;
     add_screen_faults(form, faults);
-    layout_detail::container_faults(*form.client_widget(), "", rules, host_fonts_measure_text(), faults);
+    const QWidget& client = *form.client_widget();
+    layout_detail::container_faults(client, "", rules, host_fonts_measure_text(), faults,
+                                    layout_detail::shown_part(client));
     return faults;
 }
 
@@ -521,14 +535,15 @@ inline LayoutFaults layout_faults(const Form& form, const LayoutRules& rules = {
 inline LayoutFaults placement_faults(const Form& form, const LayoutRules& rules = {}) {
     LayoutFaults faults;
     add_screen_faults(form, faults);
-    layout_detail::container_faults(*form.client_widget(), "", rules, false, faults);
+    const QWidget& client = *form.client_widget();
+    layout_detail::container_faults(client, "", rules, false, faults, layout_detail::shown_part(client));
     return faults;
 }
 
 // The same for one container of a window (a panel, a frame) and what it holds.
 inline LayoutFaults panel_faults(const QWidget& panel, const std::string& name, const LayoutRules& rules = {}) {
     LayoutFaults faults;
-    layout_detail::container_faults(panel, name, rules, host_fonts_measure_text(), faults);
+    layout_detail::container_faults(panel, name, rules, host_fonts_measure_text(), faults, layout_detail::room_of(panel));
     return faults;
 }
 

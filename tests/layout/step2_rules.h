@@ -1,9 +1,7 @@
 #pragma once
 // What the layout check allows in the Step 2 windows: the zoom bars cover
-// the last pixel column of their plots, and once the window is laid out
-// reach 20 twips under the right-hand panel; the right-hand panel runs past
-// the window's right edge until the window is first laid out, with all it
-// holds in sight. The trace window's ratio panel and its edit-mode
+// the last pixel column of their plots and reach under the right-hand
+// panel's left edge by two. The trace window's ratio panel and its edit-mode
 // explanation lie over the right-hand panel and the plots, covering none of
 // their controls, and each crossing stroke of the legend lies on its line.
 // In the U-Pb window the results panel's design top meets the lower edges of
@@ -24,8 +22,7 @@ LayoutRules step2_rules(const Step2Window& w) {
     return {.may_overlap = {{w.VScroll1.widget(), w.pict1.widget(), right_columns(*w.pict1.widget())},
                             {w.VScroll3.widget(), w.pict2.widget(), right_columns(*w.pict2.widget())},
                             {w.VScroll1.widget(), &right_side, left_columns(right_side, 2)},
-                            {w.VScroll3.widget(), &right_side, left_columns(right_side, 2)}},
-            .may_run_past = {&right_side}};
+                            {w.VScroll3.widget(), &right_side, left_columns(right_side, 2)}}};
 }
 
 inline LayoutRules trace_step2_rules(const frm2_Time& w) {

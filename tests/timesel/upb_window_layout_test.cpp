@@ -33,19 +33,15 @@ void expect_every_item_fits(const QComboBox& combo, const std::string& where) {
 
 class UPbWindowLayout : public testing::UPbWindowTest {
 protected:
-    void check(frm2_UP& w, const std::string& state, std::vector<const QWidget*> may_run_past = {}) {
+    void check(frm2_UP& w, const std::string& state) {
         settle();
         const std::string name = "frm2_UP " + state;
-        // Laid out lower than designed, the refinement frame, anchored to the
-        // bottom edge, lies over the foot of the concordance frame that stays
-        // above it, and the diagram's caption meets the frame and the bar
-        // above it by their last pixel rows.
+        // Laid out lower than designed, the diagram's caption meets the frame
+        // and the bar above it by their last pixel rows.
         testing::LayoutRules rules = testing::upb_step2_rules(w);
-        rules.may_overlap.push_back({w.FrameBzzz.widget(), w.Frame1.widget(), testing::bottom_rows(*w.Frame1.widget(), 16)});
         rules.may_overlap.push_back({w.Frame2.widget(), w.lblXY.widget(), testing::bottom_rows(*w.Frame2.widget(), 3)});
         rules.may_overlap.push_back(
             {w.VScroll2.widget(), w.lblXY.widget(), testing::bottom_rows(*w.VScroll2.widget(), 2)});
-        rules.may_run_past.insert(rules.may_run_past.end(), may_run_past.begin(), may_run_past.end());
         testing::expect_whole_layout(w, name, rules);
         for (const ComboBox* list : {&w.comboBzz, &w.Combo7, &w.Combo8})
             expect_every_item_fits(*static_cast<const QComboBox*>(list->widget()), name);
@@ -70,10 +66,9 @@ TEST_F(UPbWindowLayout, ZirconLaidOutLarge) {
     settle();
     ASSERT_EQ(w.cmdNext.left(), 13650);
     reactivate(w);
-    // Laid out by its outer height, the results panel's empty foot runs past
-    // the client where caption and menu bar take more than the 535 twips
-    // designed; all it holds stays in sight.
-    check(w, "zircon-15000x11000", {w.pictResults.widget()});
+    // Laid out by its outer height, the results panel ends at the client's
+    // foot, its empty foot given up, its scroll bar in sight.
+    check(w, "zircon-15000x11000");
 }
 
 TEST_F(UPbWindowLayout, TheRealExportOf91500MarkedAndInABatch) {

@@ -71,7 +71,12 @@ TEST_F(UPbWindowLeave, TheWorkedExampleOnTheUPbRoad) {
     EXPECT_EQ(w.VScroll3.value(), exaggeration);
     EXPECT_EQ(w.pict3.top(), h - 3360);
     EXPECT_EQ(w.lblXY.top(), h - 3600);
-    EXPECT_EQ(w.FrameBzzz.top(), w.pict3.top() - 3495);
+    // 3495 above the diagram the refinement frame would lie on the foot of
+    // "Rough concordance"; it stands under that frame as designed, and the
+    // diagram choice keeps its distance under it.
+    EXPECT_LT(w.pict3.top() - 3495, w.Frame1.top() + w.Frame1.height());
+    EXPECT_EQ(w.FrameBzzz.top(), w.Frame1.top() + w.Frame1.height() + 60);
+    EXPECT_EQ(w.Frame2.top(), w.FrameBzzz.top() + 1980);
     EXPECT_EQ(w.pictSeq.top(), h - 3640);
     EXPECT_DOUBLE_EQ(store->Sel_X1, 50.0 / store->Num_Slices * 9945);
     EXPECT_DOUBLE_EQ(store->Blk_X2, 40.0 / store->Num_Slices * 9945);

@@ -1,5 +1,7 @@
 #include "core/timesel/step2_layout.h"
 
+#include <algorithm>
+
 namespace tarvik {
 
 namespace {
@@ -44,6 +46,12 @@ bool take_size_notification(ResizeState& state, const Step2Size& size, int metho
     return true;
 }
 
+Step2Size size_for_rules(const Step2Size& outer, double client_width, double client_height) {
+    constexpr double kDesignedFrameAcross = 60, kDesignedFrameDown = 695;
+    return {std::min(outer.width, client_width + kDesignedFrameAcross),
+            std::min(outer.height, client_height + kDesignedFrameDown), outer.maximised};
+}
+
 Step2Places step2_places(const Step2Size& size, const Step2Design& design, int method) {
     const double w = size.width, h = size.height;
     Step2Places places{w - 1350, w - 2310, w - 3030, w - design.right_side_width - 60, w - design.seq_width - 180,
@@ -70,6 +78,24 @@ Step2Places step2_places(const Step2Size& size, const Step2Design& design, int m
     }
     places.plots = plots;
     return places;
+}
+
+std::vector<RowPlace> row_ending_at(std::vector<RowPlace> row, double limit) {
+    if (row.empty()) return row;
+    const double lacking = row.back().left + row.back().width - limit;
+    double names = 0;
+    for (const RowPlace& place : row)
+        if (place.name) names += place.width;
+    if (lacking <= 0 || names <= 0) return row;
+    double given_up = 0;
+    for (RowPlace& place : row) {
+        place.left -= given_up;
+        if (!place.name) continue;
+        const double share = std::min(place.width, lacking * place.width / names);
+        place.width -= share;
+        given_up += share;
+    }
+    return row;
 }
 
 void Rescale_Marks(DataStore& s, double plot_width, bool former_too) {

@@ -4,6 +4,7 @@
 // outer size, and the interval marks for the new plot width.
 
 #include <optional>
+#include <vector>
 
 #include "core/store/data_store.h"
 
@@ -22,6 +23,13 @@ struct Step2Size {
 // fresh start lets two notifications pass; after that every notification
 // lays out and remembers whether the window is maximised.
 bool take_size_notification(ResizeState& state, const Step2Size& size, int method);
+
+// The size the rules read: the window's outer size, or the client's with
+// no more frame and menu bar than the design counts (60 twips across, 695
+// down), where a thicker frame, or one not reported yet, would put the
+// right-hand panel past the client's right edge and the panels under the
+// plots past its foot.
+Step2Size size_for_rules(const Step2Size& outer, double client_width, double client_height);
 
 // What the layout reads of the window besides its size.
 struct Step2Design {
@@ -51,6 +59,18 @@ struct Step2Places {
 };
 
 Step2Places step2_places(const Step2Size& size, const Step2Design& design, int method);
+
+// A control of the row along a window's top: its place, its width, and
+// whether it shows a file's name, which can give up width.
+struct RowPlace {
+    double left, width;
+    bool name;
+};
+
+// The row, left to right as designed, ending at `limit` at most: the names
+// give up the width it lacks in proportion to their own widths, and what
+// stands right of a name moves left by what the name gave up.
+std::vector<RowPlace> row_ending_at(std::vector<RowPlace> row, double limit);
 
 // The x of each interval bound in a plot `plot_width` wide (an unset bound
 // at 0); with no slices loaded the marks stay.

@@ -1,0 +1,290 @@
+#pragma once
+// Both Step 2 windows walked through the sizes a user gives them: as they
+// open (the design size), at the narrowest width their layout follows
+// (11000 twips, 734 pixels) and maximised. At each, every control, scroll
+// bars included, lies wholly inside the window and over no other, and the
+// captions that a size once covered are read whole; each state is saved as
+// a picture to be looked at. The walks run headless and under a window
+// manager, which gives each window its size and frame in its own time.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "core/store/data_store.h"
+#include "core/support/skip_unless_ci.h"
+#include "forms/window_layout_check.h"
+#include "layout/step2_rules.h"
+#include "rejection/frm3_matrix.h"
+#include "settings/frm_set_is.h"
+#include "timesel/step2_fixture.h"
+#include "timesel/upb_window_fixture.h"
+
+namespace tarvik::testing {
+
+// 734 pixels: the narrowest window the layout follows.
+inline constexpr double kNarrowestLaidOut = 11010;
+
+enum class Step2Size { Design, Narrowest, Maximised };
+
+struct SizeCase {
+    Step2Size size;
+    const char* name;
+};
+
+inline constexpr SizeCase kStep2Sizes[] = {
+    {Step2Size::Design, "design"}, {Step2Size::Narrowest, "734px"}, {Step2Size::Maximised, "maximised"}};
+
+// The caption of a control as the user reads it: its whole text, shown, cut
+// by nothing of its own and covered by no control that stands in front of
+// it in the window.
+inline void expect_whole_caption(const Form& w, const Control& control, const std::string& caption,
+                                 const std::string& where) {
+    const QWidget& shown = *control.widget();
+    const QWidget& client = *w.client_widget();
+    ASSERT_TRUE(shown.isVisible()) << where << ": \"" << caption << "\" is not shown";
+    EXPECT_EQ(layout_detail::text_of(shown), caption) << where;
+    const QRect drawn = layout_detail::painted_rect(shown);
+    const QRect in_client(shown.parentWidget()->mapTo(&client, drawn.topLeft()), drawn.size());
+    const QWidget* own = &shown;
+    while (own->parentWidget() != &client) own = own->parentWidget();
+    const QObjectList order = client.children();  // back to front
+    for (qsizetype k = order.indexOf(own) + 1; k < order.size(); ++k) {
+        const auto* other = qobject_cast<const QWidget*>(order[k]);
+        if (other == nullptr || other->isHidden() || layout_detail::shows_nothing(*other)) continue;
+        EXPECT_FALSE(layout_detail::painted_rect(*other).intersects(in_client))
+            << where << ": \"" << caption << "\" lies under " << layout_detail::describe(*other);
+    }
+    expect_caption_whole(control, where + " \"" + caption + "\"");
+}
+
+using Captions = std::initializer_list<std::pair<const Control*, const char*>>;
+
+inline void expect_whole_captions(const Form& w, Captions captions, const std::string& where) {
+    for (const auto& [control, caption] : captions) expect_whole_caption(w, *control, caption, where);
+}
+
+// What the walks of both windows share: the sizes given as a user gives
+// them, and the wait for the window to take them.
+template <class Road>
+class Step2Sizes : public Road {
+protected:
+    // The window has taken the size it was given; headless at once.
+    virtual void wait_for_size(const Form&) { this->settle(); }
+    // Pictures of each screen apart, where one run sees several.
+    virtual std::string picture_prefix() const { return ""; }
+
+    // By dragging the window's edge, or by its maximise box.
+    void give_size(Form& w, Step2Size size) {
+        if (size == Step2Size::Narrowest) {
+            w.set_window_state(WindowState::Normal);
+            wait_for_size(w);
+            w.set_width(kNarrowestLaidOut);
+        }
+        if (size == Step2Size::Maximised) w.set_window_state(WindowState::Maximized);
+        wait_for_size(w);
+    }
+
+    void check(const Form& w, const std::string& state, const LayoutRules& rules) {
+        this->look_at(w, picture_prefix() + state, rules);
+    }
+};
+
+// A button of the mouse pressed over `widget` and released at `release`
+// (its own pixels), as a drag from it ends.
+inline void drag_from(QWidget* widget, QPoint release) {
+    const QPoint at(3, 3);
+    QMouseEvent down(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, release, widget->mapToGlobal(release), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(widget, &up);
+}
+
+class TraceStep2Sizes : public Step2Sizes<Step2Road> {
+protected:
+    // The kit's example marked by presses (the blank 5 - 45, the signal
+    // 100 - 259), to Step 3 and back: the former intervals' row over the
+    // signal plot, the ratio panel beside the result plot, then in its edit
+    // mode.
+    void walk_former_intervals_and_ratio_panel() {
+        frm1_Settings& step1 = start(0);
+        store->setRatio_ppmIS = 2;
+        frm2_Time& first = through_step1(step1);
+        mark_by_presses(first, 5, 45, 100, 259);
+        ui.queue_answer(MsgAnswer::No);  // the kit's noisy blank
+        first.cmdNext.click();
+        settle();
+        ASSERT_TRUE(forms.is_loaded<frm3_Matrix>());
+        forms.get<frm3_Matrix>().cmdBack.click();
+        settle();
+        frm2_Time& w = forms.get<frm2_Time>();
+        wait_for_size(w);
+        ASSERT_TRUE(w.pictRatios.visible());
+        for (const SizeCase& size : kStep2Sizes) {
+            SCOPED_TRACE(size.name);
+            give_size(w, size.size);
+            const std::string state = std::string("trace-step2-") + size.name;
+            expect_whole_captions(w,
+                                  {{&w.optLo, "Log"},
+                                   {&w.optLi, "Lin"},
+                                   {&w.cmdExit, "Exit"},
+                                   {&w.lblFormer1, "Former selection:"},
+                                   {&w.lblFormer2, "100 - 259"},
+                                   {&w.lblFormerBL1, "Former blank:"},
+                                   {&w.lblFormerBL2, "5 - 45"},
+                                   {&w.Label23, "Signal ratios"},
+                                   {&w.cmdClose, "Delete Ratio Plot"}},
+                                  state);
+            check(w, state, trace_step2_rules(w));
+
+            w.cmdAcceptRatios.click();
+            settle();
+            ASSERT_EQ(w.cmdAcceptRatios.caption(), "Plot ratios");
+            expect_edit_mode_whole(w, state + "-ratio-edit");
+            w.lblRatio(3).set_caption("Pb208");
+            w.cmdAcceptRatios.click();
+            settle();
+            ASSERT_EQ(w.cmdAcceptRatios.caption(), "Modify ratios");
+        }
+    }
+
+    // The road from the settings to a pair member dragged into the panel,
+    // the window before the settings at each size: Settings, "Ratio of
+    // selected analytes", Apply, then in the new window "Modify ratios", the
+    // upper member of pair 2 clicked, and the box of Pb208 dragged onto it.
+    void walk_ratio_panel_from_the_settings() {
+        for (const SizeCase& before : kStep2Sizes) {
+            SCOPED_TRACE(std::string("before the settings: ") + before.name);
+            frm1_Settings& step1 = start(0);
+            store->setRatio_ppmIS = 1;
+            frm2_Time& first = through_step1(step1);
+            wait_for_size(first);
+            give_size(first, before.size);
+            first.cmsSettings.click();
+            settle();
+            frm_SetIS& dialog = forms.get<frm_SetIS>();
+            dialog.optResultPlot(2).set_value(true);
+            dialog.cmdApply.click();
+            settle();
+            frm2_Time& w = forms.get<frm2_Time>();
+            wait_for_size(w);
+            ASSERT_TRUE(w.pictRatios.visible());
+            w.cmdAcceptRatios.click();
+            settle();
+            drag_from(w.lblRatio(3).widget(), {3, 3});
+            ASSERT_TRUE(w.lblRatio(3).border());
+            int pb208 = 1;
+            while (pb208 < store->Num_Iso && w.chkIs(pb208).caption() != "Pb208") ++pb208;
+            QWidget* box = w.chkIs(pb208).widget();
+            drag_from(box, box->mapFrom(w.client_widget(), w.lblRatio(3).widget()->mapTo(w.client_widget(), QPoint(5, 5))));
+            wait_for_size(w);
+            ASSERT_EQ(w.lblRatio(3).caption(), "Pb208");
+            expect_edit_mode_whole(w, std::string("trace-step2-ratio-edit-after-") + before.name);
+            w.unload();
+            forms.get<frm1_Settings>().unload();
+            settle();
+        }
+    }
+
+    // The panel in its edit mode, with its heading and its buttons in sight.
+    void expect_edit_mode_whole(frm2_Time& w, const std::string& state) {
+        expect_whole_captions(w,
+                              {{&w.Label23, "Signal ratios"},
+                               {&w.cmdAcceptRatios, "Plot ratios"},
+                               {&w.cmdCopyRatios, "Copy curves"},
+                               {&w.cmdClose, "Delete Ratio Plot"}},
+                              state);
+        check(w, state, trace_step2_rules(w));
+    }
+};
+
+class UPbStep2Sizes : public Step2Sizes<UPbWindowTest> {
+protected:
+    void check_each_size(frm2_UP& w, const std::string& name) {
+        wait_for_size(w);
+        for (const SizeCase& size : kStep2Sizes) {
+            SCOPED_TRACE(size.name);
+            give_size(w, size.size);
+            const std::string state = "upb-step2-" + name + "-" + size.name;
+            expect_whole_captions(w, {{&w.optLo, "Log"}, {&w.optLi, "Lin"}, {&w.cmdExit, "Exit"}}, state);
+            if (w.HScrollResults.visible()) {
+                // The bar with both its arrows, inside the window.
+                const QRect bar(w.HScrollResults.widget()->mapTo(w.client_widget(), QPoint(0, 0)),
+                                w.HScrollResults.widget()->size());
+                EXPECT_TRUE(layout_detail::shown_part(*w.client_widget()).contains(bar))
+                    << state << ": the results bar at " << bar.y() << ".." << bar.bottom() << " of a client "
+                    << w.client_widget()->height() << " high";
+            }
+            check(w, state, upb_step2_rules(w));
+        }
+    }
+
+    // The window shown again as the first file of a batch of three
+    // standards, in the phase given.
+    void show_as_first_of_a_batch(frm2_UP& w, int phase) {
+        store->Seq_Run = true;
+        store->Master_State = phase;
+        store->Seq_Index = 1;
+        store->Num_Files = 3;
+        store->Num_Std = 2;
+        store->Num_Std_Done = phase == 2 ? 2 : 0;
+        store->master(1, 2) = "Std";
+        store->Master_Name = "2021-zircons.msf";
+        reactivate(w);
+    }
+
+    void walk_zircon() {
+        frm2_UP& w = open_upb(zircon());
+        wait_for_size(w);
+        mark_by_presses(w, 5, 40, 50, 190);
+        ASSERT_FALSE(w.lbl6_8.caption().empty());
+        check_each_size(w, "zircon");
+    }
+
+    // The Element export of wide values in a batch: the results bar is the
+    // only road to the last columns.
+    void walk_sector_field_batch() {
+        namespace fs = std::filesystem;
+        const fs::path path = fs::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
+        if (!fs::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
+        const std::string opened = (folder_ / "data" / "element_fin2_2021_91500_spot02.csv").string();
+        fs::copy_file(path, opened);
+        frm2_UP& w = open_upb(opened, [&] {
+            store->setCSVisoLINE = 8;
+            store->setCSVdatLINE = 9;
+        });
+        wait_for_size(w);
+        mark_by_presses(w, 390, 399, 100, 389);
+        show_as_first_of_a_batch(w, 1);
+        ASSERT_TRUE(w.HScrollResults.visible());
+        check_each_size(w, "sector-field-batch");
+    }
+
+    // All standards stored: the invitation to interpolate over the plots.
+    void walk_interpolation() {
+        frm2_UP& w = open_upb(zircon());
+        wait_for_size(w);
+        mark_by_presses(w, 5, 40, 50, 190);
+        show_as_first_of_a_batch(w, 2);
+        ASSERT_TRUE(w.cmdInterpolation.visible());
+        check_each_size(w, "interpolation");
+    }
+
+    void walk_drom() {
+        frm2_UP& w = open_drom();
+        wait_for_size(w);
+        mark(w, 1, 2, 3, 5);
+        reactivate(w);
+        check_each_size(w, "drom");
+    }
+};
+
+}  // namespace tarvik::testing

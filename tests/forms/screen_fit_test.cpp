@@ -64,7 +64,6 @@ TEST_F(ScreenFitWindows, ALargeWindowFitsTheScreenAndScrollsToItsFarCorner) {
     HugeForm& huge = forms.get<HugeForm>();
     huge.show();
     settle();
-    EXPECT_EQ(testing::layout_faults(huge).count(), 0) << testing::layout_faults(huge).report();
     // The client keeps the size the form asked for; the window scrolls over it.
     EXPECT_EQ(huge.scale_width(), 36000);
     EXPECT_EQ(huge.scale_height(), 21000);
@@ -75,6 +74,8 @@ TEST_F(ScreenFitWindows, ALargeWindowFitsTheScreenAndScrollsToItsFarCorner) {
     area->ensureWidgetVisible(huge.corner.widget());
     EXPECT_TRUE(area->viewport()->rect().contains(
         huge.corner.widget()->geometry().translated(huge.client_widget()->pos())));
+    // Scrolled to, the far corner lies whole in the part of the client shown.
+    EXPECT_EQ(testing::layout_faults(huge).count(), 0) << testing::layout_faults(huge).report();
 
     SmallForm& small = forms.get<SmallForm>();
     small.show();

@@ -491,13 +491,14 @@ inline void container_faults(const QWidget& container, const std::string& name, 
 }  // namespace layout_detail
 
 // The window's frame on its screen, in pixels: the frame the platform
-// reports, with a title bar of the style's height above the client where the
-// platform draws none (a headless platform draws no frame at all); a
-// maximised window is the desktop's to frame, and a border the desktop lays
-// past the screen's edges shows nothing.
+// reports (none on a display without a window manager), and on a headless
+// platform, which draws no frame at all, a title bar of the style's height
+// above the client; a maximised window is the desktop's to frame, and a
+// border the desktop lays past the screen's edges shows nothing.
 inline QRect outer_frame(const QWidget& window) {
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return window.frameGeometry().intersected(window.screen()->geometry());
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) return window.frameGeometry();
     QStyleOptionTitleBar option;
     option.initFrom(&window);
     const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window);

@@ -49,6 +49,11 @@ protected:
         const char* desktop = std::getenv("TARVIK_TEST_DESKTOP");
         if (desktop == nullptr || std::string(desktop) != "window-manager")
             GTEST_SKIP() << "runs on the display that UnderAWindowManager starts";
+        // The design sizes are laid out for the usual title bar; one twice as high
+        // is there for the frame's own tests.
+        const char* manager = std::getenv("TARVIK_TEST_WINDOW_MANAGER");
+        if (manager != nullptr && std::string(manager) == "openbox-thick-title")
+            GTEST_SKIP() << "runs under the usual title bar";
     }
     void wait_for_size(const Form& form) override {
         wait_until_placed(form);

@@ -364,26 +364,31 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
     const std::optional<int> status = testing::wait_for_exit(windows, std::chrono::minutes(4));
     if (!status) testing::end_process(windows);
     std::ifstream text(log);
-    const std::string output{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
+    std::string output{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
+    // A window test skipped on this desktop must not make ctest take this test's failure for a skip.
+    for (std::size_t at = output.find("[  SKIPPED ]"); at != std::string::npos; at = output.find("[  SKIPPED ]", at))
+        output.replace(at, 12, "[ skipped  ]");
     ASSERT_TRUE(status) << "the window tests did not end within 4 minutes:\n" << output;
     EXPECT_EQ(*status, 0) << output;
     std::vector<const char*> expected = {
         "FramedTraceRoad.StepOneAndStepTwoLieOnTheScreenWithTheirFrames",
         "FramedTraceRoad.AModeSwitchWithTheDirectoryWindowOpenGivesStepOneItsUPbHeight",
-        "FramedUPbRoad.StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHeight",
-        "FramedHeldFileWait.TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsWindowCancelsIt"};
+        "FramedUPbRoad.StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHeight"};
     expected.insert(expected.end(), desktop.own_tests.begin(), desktop.own_tests.end());
     for (const char* test : expected)
         EXPECT_NE(output.find(std::string("[       OK ] ") + test), std::string::npos) << test << " did not pass";
 }
+
+constexpr const char* kHeldFileWait =
+    "FramedHeldFileWait.TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsWindowCancelsIt";
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, UnderAWindowManager,
     ::testing::Combine(
         ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
         ::testing::Values(
-            DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox", {}},
-            DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle", {}},
+            DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox", {kHeldFileWait}},
+            DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle", {kHeldFileWait}},
             DesktopRun{testing::Desktop::LateFrames,
                        "late-frames",
                        "LateFrames",

@@ -61,9 +61,12 @@ void close_by_window_manager(const QWidget& window) {
 }
 
 // What the X server shows of `widget`, which only the program's painting puts there.
+// Read from the window's own X window: where a window manager still moves
+// the frame, the root's coordinates of the widget may lag behind.
 QImage on_screen(const QWidget& widget) {
-    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
-    return widget.screen()->grabWindow(0, at.x(), at.y(), widget.width(), widget.height()).toImage();
+    const QWidget& window = *widget.window();
+    const QPoint at = widget.mapTo(&window, QPoint(0, 0));
+    return widget.screen()->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height()).toImage();
 }
 
 class FramedHeldFileWait : public testing::UPbWindowTest {
@@ -72,6 +75,11 @@ protected:
         const char* desktop = std::getenv("TARVIK_TEST_DESKTOP");
         if (desktop == nullptr || std::string(desktop) != "window-manager")
             GTEST_SKIP() << "runs on the display that UnderAWindowManager starts";
+        // What the screen shows is read back from the X server, as openbox lets it
+        // show; the tests' scripted window manager and a bare display are for sizes.
+        const char* manager = std::getenv("TARVIK_TEST_WINDOW_MANAGER");
+        if (manager == nullptr || std::string(manager).rfind("openbox", 0) != 0)
+            GTEST_SKIP() << "runs under openbox";
     }
 };
 

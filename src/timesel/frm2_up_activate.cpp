@@ -14,8 +14,8 @@
 #include "core/store/data_store.h"
 #include "core/upb/average_column.h"
 #include "core/upb/out_liers.h"
-#include "timesel/concordia_plot.h"
 #include "plots/plot_marks.h"
+#include "timesel/concordia_plot.h"
 #include "timesel/frm2_up.h"
 #include "timesel/upb_batch_panel.h"
 

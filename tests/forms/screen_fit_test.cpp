@@ -72,8 +72,8 @@ TEST_F(ScreenFitWindows, ALargeWindowFitsTheScreenAndScrollsToItsFarCorner) {
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     area->ensureWidgetVisible(huge.corner.widget());
-    EXPECT_TRUE(area->viewport()->rect().contains(
-        huge.corner.widget()->geometry().translated(huge.client_widget()->pos())));
+    EXPECT_TRUE(
+        area->viewport()->rect().contains(huge.corner.widget()->geometry().translated(huge.client_widget()->pos())));
     // Scrolled to, the far corner lies whole in the part of the client shown.
     EXPECT_EQ(testing::layout_faults(huge).count(), 0) << testing::layout_faults(huge).report();
 

@@ -24,14 +24,14 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -109,7 +109,8 @@ public:
     std::string report() const {
         std::string text;
         for (const std::string& line : lines_) text += "\n  " + line;
-        if (count_ > static_cast<int>(lines_.size())) text += "\n  ... and " + std::to_string(count_ - lines_.size()) + " more";
+        if (count_ > static_cast<int>(lines_.size()))
+            text += "\n  ... and " + std::to_string(count_ - lines_.size()) + " more";
         return text;
     }
 
@@ -194,7 +195,10 @@ inline QRect painted_rect(const QWidget& w) {
         const int m = label->margin();
         const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
         const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        return label->fontMetrics().boundingRect(room, flags, label->text()).intersected(label->rect()).translated(w.pos());
+        return label->fontMetrics()
+            .boundingRect(room, flags, label->text())
+            .intersected(label->rect())
+            .translated(w.pos());
     }
     const auto* box = qobject_cast<const QAbstractButton*>(&w);
     const bool radio = qobject_cast<const QRadioButton*>(&w) != nullptr;
@@ -253,10 +257,10 @@ inline void box_faults(const QAbstractButton& box, const std::string& where, Lay
     if (box.text().isEmpty() || box.sizeHint().width() <= box.width()) return;
     const bool radio = qobject_cast<const QRadioButton*>(&box) != nullptr;
     const QStyle& style = *box.style();
-    const int indicator = style.pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                            nullptr, &box);
-    const int spacing = style.pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
-                                          nullptr, &box);
+    const int indicator =
+        style.pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &box);
+    const int spacing =
+        style.pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, &box);
     const QFontMetrics metrics = box.fontMetrics();
     const int room = box.width() - indicator - spacing;
     if (box.height() < 2 * metrics.lineSpacing()) {
@@ -313,8 +317,9 @@ inline void header_faults(const QHeaderView& header, const std::string& where, L
         const QSize needed = header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
         const int width = across ? header.sectionSize(s) : header.width();
         const int height = across ? header.height() : header.sectionSize(s);
-        const bool cut_with_tip = needed.height() <= height &&
-                                  whole_in_tool_tip(header, text, model.headerData(s, header.orientation(), Qt::ToolTipRole));
+        const bool cut_with_tip =
+            needed.height() <= height &&
+            whole_in_tool_tip(header, text, model.headerData(s, header.orientation(), Qt::ToolTipRole));
         if ((needed.width() > width || needed.height() > height) && !cut_with_tip) {
             faults.add(where + (across ? " heading of column " : " heading of row ") + std::to_string(s + 1) + " \"" +
                        text.toStdString() + "\" needs " + std::to_string(needed.width()) + "x" +
@@ -370,7 +375,8 @@ inline void grid_faults(const QTableView& view, const std::string& where, const 
     header_faults(*view.verticalHeader(), where, faults);
     // The corner cell is a label on the corner button.
     for (const QLabel* corner : view.findChildren<QLabel*>())
-        if (corner->isVisibleTo(&view)) label_faults(*corner, where + " corner \"" + corner->text().toStdString() + "\"", faults);
+        if (corner->isVisibleTo(&view))
+            label_faults(*corner, where + " corner \"" + corner->text().toStdString() + "\"", faults);
 }
 
 inline const AllowedOverlap* allowed_overlap(const LayoutRules& rules, const QWidget& a, const QWidget& b) {
@@ -380,8 +386,8 @@ inline const AllowedOverlap* allowed_overlap(const LayoutRules& rules, const QWi
 }
 
 // What a panel laid over another covers of the controls that one holds.
-inline void laid_over_faults(const QWidget& panel, const QWidget& beneath, const std::string& where,
-                             bool measure_text, LayoutFaults& faults) {
+inline void laid_over_faults(const QWidget& panel, const QWidget& beneath, const std::string& where, bool measure_text,
+                             LayoutFaults& faults) {
     for (const QWidget* held : beneath.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (held->isHidden() || shows_nothing(*held) || (!measure_text && placed_by_fonts(*held))) continue;
         if (panel.geometry().intersects(painted_rect(*held).translated(beneath.pos())))
@@ -404,8 +410,8 @@ inline void gap_faults(const QWidget& a, const QWidget& b, const QRect& pa, cons
     if (!shows_text(a) || !shows_text(b)) return;
     if (pa.top() > pb.bottom() || pb.top() > pa.bottom()) return;
     const int gap = pa.left() <= pb.left() ? pb.left() - pa.right() - 1 : pa.left() - pb.right() - 1;
-    const double space = std::min(QFontMetricsF(a.font()).horizontalAdvance(' '),
-                                  QFontMetricsF(b.font()).horizontalAdvance(' '));
+    const double space =
+        std::min(QFontMetricsF(a.font()).horizontalAdvance(' '), QFontMetricsF(b.font()).horizontalAdvance(' '));
     if (gap < std::ceil(0.6 * space))
         faults.add(where + " runs into " + describe(b) + " (" + std::to_string(gap) + " px apart)");
 }
@@ -477,13 +483,14 @@ inline void container_faults(const QWidget& container, const std::string& name, 
             }
         }
         if (measure_text) caption_faults(w, where, faults);
-        for (std::size_t j = i + 1; j < shown.size(); ++j) pair_faults(w, *shown[j], where, rules, measure_text, faults);
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            pair_faults(w, *shown[j], where, rules, measure_text, faults);
         if (const auto* grid = qobject_cast<const QTableView*>(&w)) {
             if (measure_text) grid_faults(*grid, where, rules, faults);
         } else if (std::string(w.metaObject()->className()) == "QWidget" &&
                    !w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
-            container_faults(w, name + " > " + std::to_string(w.x()) + "," + std::to_string(w.y()), rules,
-                             measure_text, faults, room_of(w));
+            container_faults(w, name + " > " + std::to_string(w.x()) + "," + std::to_string(w.y()), rules, measure_text,
+                             faults, room_of(w));
         }
     }
 }
@@ -544,7 +551,8 @@ inline LayoutFaults placement_faults(const Form& form, const LayoutRules& rules 
 // The same for one container of a window (a panel, a frame) and what it holds.
 inline LayoutFaults panel_faults(const QWidget& panel, const std::string& name, const LayoutRules& rules = {}) {
     LayoutFaults faults;
-    layout_detail::container_faults(panel, name, rules, host_fonts_measure_text(), faults, layout_detail::room_of(panel));
+    layout_detail::container_faults(panel, name, rules, host_fonts_measure_text(), faults,
+                                    layout_detail::room_of(panel));
     return faults;
 }
 

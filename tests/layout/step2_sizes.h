@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "core/store/data_store.h"
 #include "core/support/skip_unless_ci.h"
+#include "forms/mouse_press.h"
 #include "forms/window_layout_check.h"
 #include "layout/step2_rules.h"
 #include "rejection/frm3_matrix.h"
@@ -96,18 +96,6 @@ protected:
     }
 };
 
-// A button of the mouse pressed over `widget` and released at `release`
-// (its own pixels), as a drag from it ends.
-inline void drag_from(QWidget* widget, QPoint release) {
-    const QPoint at(3, 3);
-    QMouseEvent down(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, release, widget->mapToGlobal(release), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(widget, &up);
-}
-
 class TraceStep2Sizes : public Step2Sizes<Step2Road> {
 protected:
     // The kit's example marked by presses (the blank 5 - 45, the signal
@@ -179,12 +167,14 @@ protected:
             ASSERT_TRUE(w.pictRatios.visible());
             w.cmdAcceptRatios.click();
             settle();
-            drag_from(w.lblRatio(3).widget(), {3, 3});
+            press_and_release(w.lblRatio(3).widget(), {3, 3}, {3, 3});
             ASSERT_TRUE(w.lblRatio(3).border());
             int pb208 = 1;
             while (pb208 < store->Num_Iso && w.chkIs(pb208).caption() != "Pb208") ++pb208;
             QWidget* box = w.chkIs(pb208).widget();
-            drag_from(box, box->mapFrom(w.client_widget(), w.lblRatio(3).widget()->mapTo(w.client_widget(), QPoint(5, 5))));
+            press_and_release(
+                box, {3, 3},
+                box->mapFrom(w.client_widget(), w.lblRatio(3).widget()->mapTo(w.client_widget(), QPoint(5, 5))));
             wait_for_size(w);
             ASSERT_EQ(w.lblRatio(3).caption(), "Pb208");
             expect_edit_mode_whole(w, std::string("trace-step2-ratio-edit-after-") + before.name);

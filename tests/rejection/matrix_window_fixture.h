@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QTableView>
 #include <algorithm>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "core/files/stat_tables.h"
 #include "forms/forms_fixture.h"
+#include "forms/mouse_press.h"
 #include "rejection/frm3_matrix.h"
 
 namespace tarvik::testing {
@@ -96,12 +96,7 @@ protected:
             target = view.verticalHeader()->viewport();
             at.setX(3);
         }
-        QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(target, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(target, &up);
+        testing::press_and_release(target, at, at);
         settle();
     }
 

@@ -3,11 +3,11 @@
 // the panel's view and edit modes.
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <utility>
 
 #include "core/files/settings_file.h"
 #include "core/store/data_store.h"
+#include "forms/mouse_press.h"
 #include "step2_fixture.h"
 
 namespace tarvik {
@@ -41,16 +41,7 @@ protected:
     }
 
     // The left button pressed and released over a control, as the mouse does it.
-    static void click_with_mouse(Control& control) {
-        QWidget* widget = control.widget();
-        const QPoint at(3, 3);
-        QMouseEvent down(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(widget, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(widget, &up);
-    }
+    static void click_with_mouse(Control& control) { testing::press_and_release(control.widget(), {3, 3}, {3, 3}); }
 
     static int marked_labels(frm2_Time& w) {
         int marked = 0;
@@ -142,7 +133,8 @@ TEST_F(RatioPanel, PlotRatiosWithoutACompletePairKeepsEditMode) {
     ASSERT_EQ(w.lblRatio(0).caption(), "U238");
     store->Plot_Drawn = 0;
     w.cmdAcceptRatios.click();
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"There is no isotope pairs selected, thus drawing is not possible."});
+    EXPECT_EQ(ui.message_texts(),
+              std::vector<std::string>{"There is no isotope pairs selected, thus drawing is not possible."});
     EXPECT_EQ(ui.messages().back().request.icon, MsgIcon::Exclamation);
     EXPECT_EQ(ui.messages().back().request.title, "");
     EXPECT_EQ(w.cmdAcceptRatios.caption(), "Plot ratios");

@@ -156,12 +156,9 @@ TEST_F(UPbExportButtons, AppendSummaryFileOfTheTraceWindowWritesTheHeadOnceAndOn
 TEST_F(UPbExportButtons, AppendSummaryFileThatAnotherProgramHoldsIsCancelledOrAppendedOnceLetGo) {
     namespace fs = std::filesystem;
     const testing::Deadline deadline(std::chrono::seconds(120));
-    const fs::path real = fs::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
-    if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    if (!real_exports_here()) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
     const fs::path data = folder_ / "data";
-    fs::copy_file(real, data / real.filename());
-    frm2_UP& w = open_upb((data / real.filename()).string());
-    mark_by_presses(w, 5, 45, 60, 140);
+    frm2_UP& w = open_marked_91500_in(data);
     ASSERT_TRUE(w.cmdApp.enabled());
     const fs::path summary = data / kSummaryFile, lock = data / ".0_summary.lock";
     const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -210,7 +207,7 @@ TEST_F(UPbExportButtons, AppendSummaryFileThatAnotherProgramHoldsIsCancelledOrAp
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(data)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{kSummaryFile, real.filename().string()})) << "a lock file was left";
+    EXPECT_EQ(names, (std::vector<std::string>{kSummaryFile, real_91500().filename().string()})) << "a lock file was left";
     save_picture(w, "upb-step2-91500-summary-appended");
 }
 

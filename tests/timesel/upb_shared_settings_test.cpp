@@ -22,8 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kEnter = 13;
-const std::string kFactorRefused =
-    "Type a number of 1 or more into the box \"Test / reject if deviation >\", please.";
+const std::string kFactorRefused = "Type a number of 1 or more into the box \"Test / reject if deviation >\", please.";
 const std::string kRangeRefused =
     "Type a smaller range into the box \"\u00b1\" of the selection refinement, please: no time interval is long "
     "enough for this one.";
@@ -58,8 +57,6 @@ protected:
     }
 };
 
-bool real_exports_here() { return fs::exists(fs::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv"); }
-
 // One table of factors typed into Step 2's box (and Enter) and into each
 // defaults dialog's box (and Apply): both refuse the same texts, and what
 // both take is the same factor.
@@ -70,9 +67,9 @@ TEST_F(UPbSharedSettings, TheDefaultsDialogsAndStepTwoTakeTheSameOutlierFactors)
         const char* typed;
         std::optional<double> taken;  // none: refused
     };
-    const Case cases[] = {{"0.5", std::nullopt}, {"0,9", std::nullopt}, {"", std::nullopt},    {"x", std::nullopt},
-                          {"-3", std::nullopt},  {"1", 1.0},            {"2,5", 2.0},          {"2.5 s.d.", 2.5},
-                          {"7", 7.0}};
+    const Case cases[] = {{"0.5", std::nullopt}, {"0,9", std::nullopt}, {"", std::nullopt},
+                          {"x", std::nullopt},   {"-3", std::nullopt},  {"1", 1.0},
+                          {"2,5", 2.0},          {"2.5 s.d.", 2.5},     {"7", 7.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ui = ScriptedUi{};
@@ -198,7 +195,7 @@ TEST_F(UPbSharedSettings, TheDefaultsDialogsRefuseARangeNoIntervalCanBeRefinedWi
         bool stored;         // the dialogs take it
         bool searched_here;  // Step 2 searches the 81 slices with it
     };
-    const Case cases[] = {{"66", 0, true, false},   {"67", 0, false, false}, {"10", 0, true, true},
+    const Case cases[] = {{"66", 0, true, false},   {"67", 0, false, false},   {"10", 0, true, true},
                           {"2000", 1, true, false}, {"2001", 1, false, false}, {"5", 1, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.range) + (c.unit == 0 ? " %" : " data"));

@@ -124,7 +124,7 @@ TEST_F(UPbWindowActivation, TheRealExportOf91500WithoutU235IsShownInTeraWasserbu
     EXPECT_FALSE(w.optConcord(0).enabled());
     mark(w, 5, 45, 60, 140);
     w.lblConcord1.set_back_colour(Rgb{255, 0, 0});  // as a former file left it
-    store->setConcordia = 0;                         // a defaults file read while the window stood
+    store->setConcordia = 0;                        // a defaults file read while the window stood
     reactivate(w);
     EXPECT_EQ(store->setConcordia.num(), 1.0);
     EXPECT_TRUE(w.optConcord(1).value());

@@ -53,6 +53,20 @@ protected:
 
     std::string zircon() const { return (kit() / "zircon-1065Ma.csv").string(); }
 
+    static std::filesystem::path real_91500() {
+        return std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    }
+    static bool real_exports_here() { return std::filesystem::exists(real_91500()); }
+
+    // The real 91500 export copied into `folder`, where its exports go, shown and
+    // marked by presses (blank 5 - 45, signal 60 - 140).
+    frm2_UP& open_marked_91500_in(const std::filesystem::path& folder) {
+        std::filesystem::copy_file(real_91500(), folder / real_91500().filename());
+        frm2_UP& w = open_upb((folder / real_91500().filename()).string());
+        mark_by_presses(w, 5, 45, 60, 140);
+        return w;
+    }
+
     // Both intervals as the marking leaves them, with the blank statistics.
     void mark(const frm2_UP& window, int blank_start, int blank_end, int sel_start, int sel_end) {
         DataStore& s = *store;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "layout/step2_sizes.h"
+#include "window_manager/test_desktop.h"
 
 namespace tarvik {
 namespace {
@@ -46,14 +47,10 @@ template <class Walks>
 class Framed : public Walks {
 protected:
     void SetUp() override {
-        const char* desktop = std::getenv("TARVIK_TEST_DESKTOP");
-        if (desktop == nullptr || std::string(desktop) != "window-manager")
-            GTEST_SKIP() << "runs on the display that UnderAWindowManager starts";
+        if (!testing::on_a_window_manager()) GTEST_SKIP() << "runs on the display that UnderAWindowManager starts";
         // The design sizes are laid out for the usual title bar; one twice as high
         // is there for the frame's own tests.
-        const char* manager = std::getenv("TARVIK_TEST_WINDOW_MANAGER");
-        if (manager != nullptr && std::string(manager) == "openbox-thick-title")
-            GTEST_SKIP() << "runs under the usual title bar";
+        if (testing::window_manager() == "openbox-thick-title") GTEST_SKIP() << "runs under the usual title bar";
     }
     void wait_for_size(const Form& form) override {
         wait_until_placed(form);
@@ -72,7 +69,9 @@ TEST_F(FramedTraceStep2AtEachSize, EveryControlWholeWithTheFormerIntervalsAndThe
     walk_former_intervals_and_ratio_panel();
 }
 
-TEST_F(FramedTraceStep2AtEachSize, TheRatioPanelFromTheSettingsWithAPairMemberDraggedIn) { walk_ratio_panel_from_the_settings(); }
+TEST_F(FramedTraceStep2AtEachSize, TheRatioPanelFromTheSettingsWithAPairMemberDraggedIn) {
+    walk_ratio_panel_from_the_settings();
+}
 
 class FramedUPbStep2AtEachSize : public Framed<testing::UPbStep2Sizes> {};
 

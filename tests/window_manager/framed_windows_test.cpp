@@ -37,25 +37,16 @@
 #include "sequence/frm_chose_dir.h"
 #include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
+#include "window_manager/test_desktop.h"
 #include "window_manager/virtual_display.h"
 #include "window_manager/x_reply.h"
 
 namespace tarvik {
 namespace {
 
-constexpr const char* kDesktop = "window-manager";
-// Which window manager the display has: the names of the desktops below.
-constexpr const char* kWindowManagerVariable = "TARVIK_TEST_WINDOW_MANAGER";
-
-bool on_a_window_manager() {
-    const char* desktop = std::getenv("TARVIK_TEST_DESKTOP");
-    return desktop != nullptr && std::string(desktop) == kDesktop;
-}
-
-std::string window_manager() {
-    const char* name = std::getenv(kWindowManagerVariable);
-    return name ? name : "";
-}
+using testing::kWindowManagerVariable;
+using testing::on_a_window_manager;
+using testing::window_manager;
 
 // The frame openbox draws with its usual theme, which the scripted window
 // manager draws unless a test asks for another.
@@ -357,7 +348,8 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
     const std::filesystem::path log = folder.path() / "windows.log";
     const pid_t windows = testing::start_process(
         {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=Framed*:Reframed*"},
-        {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb", std::string("TARVIK_TEST_DESKTOP=") + kDesktop,
+        {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb",
+         std::string("TARVIK_TEST_DESKTOP=") + testing::kWindowManagerDesktop,
          std::string(kWindowManagerVariable) + "=" + desktop.name},
         log);
     ASSERT_GT(windows, 0) << "the window tests did not start";
@@ -388,7 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
         ::testing::Values(
             DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox", {kHeldFileWait}},
-            DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle", {kHeldFileWait}},
+            DesktopRun{
+                testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle", {kHeldFileWait}},
             DesktopRun{testing::Desktop::LateFrames,
                        "late-frames",
                        "LateFrames",

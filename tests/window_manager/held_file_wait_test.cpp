@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,7 +25,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <xcb/xcb.h>
 
 #include "core/base/lock_file.h"
 #include "core/exports/results_text.h"
@@ -32,6 +32,7 @@
 #include "core/support/skip_unless_ci.h"
 #include "forms/qt_ui.h"
 #include "timesel/upb_window_fixture.h"
+#include "window_manager/test_desktop.h"
 
 namespace tarvik {
 namespace {
@@ -72,25 +73,18 @@ QImage on_screen(const QWidget& widget) {
 class FramedHeldFileWait : public testing::UPbWindowTest {
 protected:
     void SetUp() override {
-        const char* desktop = std::getenv("TARVIK_TEST_DESKTOP");
-        if (desktop == nullptr || std::string(desktop) != "window-manager")
-            GTEST_SKIP() << "runs on the display that UnderAWindowManager starts";
+        if (!testing::on_a_window_manager()) GTEST_SKIP() << "runs on the display that UnderAWindowManager starts";
         // What the screen shows is read back from the X server, as openbox lets it
         // show; the tests' scripted window manager and a bare display are for sizes.
-        const char* manager = std::getenv("TARVIK_TEST_WINDOW_MANAGER");
-        if (manager == nullptr || std::string(manager).rfind("openbox", 0) != 0)
-            GTEST_SKIP() << "runs under openbox";
+        if (!testing::window_manager().starts_with("openbox")) GTEST_SKIP() << "runs under openbox";
     }
 };
 
 TEST_F(FramedHeldFileWait, TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsWindowCancelsIt) {
     const testing::Deadline deadline(std::chrono::seconds(120));
-    const fs::path real = fs::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
-    if (!fs::exists(real)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    if (!real_exports_here()) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
     const fs::path data = folder_ / "data";
-    fs::copy_file(real, data / real.filename());
-    frm2_UP& w = open_upb((data / real.filename()).string());
-    mark_by_presses(w, 5, 45, 60, 140);
+    frm2_UP& w = open_marked_91500_in(data);
     ASSERT_TRUE(w.cmdApp.enabled());
     // Gone, where the window manager's close reaches the window.
     const QPointer<QWidget> window = w.window_widget();

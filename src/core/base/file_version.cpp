@@ -54,8 +54,9 @@ bool times_may_hide_a_change(const struct stat& file, const timespec& now) {
            file.st_ctim.tv_nsec == 0;
 }
 
-// Whether the file under the name begins with the bytes of the `digest`.
-bool reads_the_same(const fs::path& path, const ContentDigest& digest) {
+// Whether the file under the name begins with the bytes of the `digest` and is
+// still `size` bytes long.
+bool reads_the_same(const fs::path& path, const ContentDigest& digest, off_t size) {
     std::error_code error;
     const int fd = open_regular_file(path, error);
     if (fd < 0) return false;
@@ -69,6 +70,9 @@ bool reads_the_same(const fs::path& path, const ContentDigest& digest) {
         same = n && *n == wanted;
         if (same) again.add(buffer.get(), wanted);
     }
+    // A file whose size changed meanwhile was read while it was being written.
+    struct stat now {};
+    if (same) same = ::fstat(fd, &now) == 0 && now.st_size == size;
     ::close(fd);
     return same && again.value() == digest.value();
 }
@@ -97,7 +101,7 @@ std::error_code read_one_version(const fs::path& path, const std::function<bool(
             pace.pause();
         else
             std::this_thread::sleep_for(kPauseBeforeRereading);
-        if (reads_the_same(path, reading.digest_)) return {};
+        if (reads_the_same(path, reading.digest_, reading.opened_.st_size)) return {};
     }
     return FileFault::ChangesWhileRead;
 }

@@ -253,6 +253,7 @@ TEST_F(FileVersions, AFileLeftHalfRewrittenIsTakenOnceASecondReadingAfterAPauseA
         bool settles;  // finished in the first pause, or changed at every pause
         Taken taken;
         int pauses;
+        bool cut_short = false;  // written up to its middle only, and on to its end in the pause
     };
     const Case cases[] = {
         {"changed 1.5 s ago", 1500ms, false, true, Taken::Finished, 2},
@@ -262,11 +263,13 @@ TEST_F(FileVersions, AFileLeftHalfRewrittenIsTakenOnceASecondReadingAfterAPauseA
         {"changed 1.5 s ago and again at every pause", 1500ms, false, false, Taken::None, kReadAttempts},
         {"stamped in whole seconds and changed at every pause", testing::kAnHour, true, false, Taken::None,
          kReadAttempts},
+        {"written up to its middle 1.5 s ago and on to its end in the pause", 1500ms, false, true, Taken::Finished, 2,
+         true},
     };
     for (const Reader& reader : kReaders) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(reader.name) + ", " + c.what);
-            ASSERT_TRUE(write_file_atomically(file, half_rewritten));
+            ASSERT_TRUE(write_file_atomically(file, c.cut_short ? second.substr(0, kHalf) : half_rewritten));
             if (c.whole_seconds) {
                 ASSERT_TRUE(testing::stamp_in_whole_seconds(file));
             }

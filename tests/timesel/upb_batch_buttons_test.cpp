@@ -17,7 +17,7 @@
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/files/master_file.h"
-#include "core/sequence/master_fields.h"
+#include "core/store/master_fields.h"
 #include "core/sequence/master_row.h"
 #include "core/support/batch_fixture.h"
 #include "core/support/master_file_records.h"

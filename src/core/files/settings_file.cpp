@@ -16,7 +16,7 @@
 #include "core/files/settings_layout.h"
 #include "core/base/ui.h"
 #include "core/files/load_messages.h"
-#include "core/settings/trace_option_groups.h"
+#include "core/files/outlier_option_settings.h"
 
 namespace tarvik {
 namespace {

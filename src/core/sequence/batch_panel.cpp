@@ -1,6 +1,6 @@
 #include "core/sequence/batch_panel.h"
 
-#include "core/sequence/master_fields.h"
+#include "core/store/master_fields.h"
 #include "core/sequence/stepping.h"
 
 namespace tarvik {

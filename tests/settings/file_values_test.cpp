@@ -96,12 +96,15 @@ public:
         settle();
     }
 
-    // "Li7 Ca43, Na23 Ca43, ...": each column and the internal standard it is divided by.
-    std::string standards_of_columns() const {
+    // Step 2 opened with `is_count` internal standards, and each column
+    // with the internal standard it is divided by: "Li7 Ca43, Na23 Ca43, ...".
+    void expect_standards_of_columns(int is_count, const std::string& expected) {
+        next_from_step1(is_count);
+        ASSERT_TRUE(forms.is_loaded<frm2_Time>());
         std::string text;
         for (int i = 1; i <= store->Num_Iso; ++i)
             text += (i > 1 ? ", " : "") + store->Iso_Name[i] + " " + store->Iso_Name[store->Iso_IS[i]];
-        return text;
+        EXPECT_EQ(text, expected);
     }
 
     frm3_Matrix& step3_opened() {
@@ -206,24 +209,22 @@ const Row<TraceRoadValues> kTraceRows[] = {
     // The second internal standard from above 300 amu: no isotope takes it.
     {"SecondBoundaryAbove300LeavesTheSecondStandardNoIsotope", {{"setMas2", "301"}},
      [](TraceRoadValues& f) {
-         f.next_from_step1(2);
-         ASSERT_TRUE(f.windows().is_loaded<frm2_Time>());
-         EXPECT_EQ(f.standards_of_columns(),
-                   "Li7 Ca43, Na23 Ca43, Mg25 Ca43, Al27 Ca43, Si29 Ca43, Ca43 Ca43, Ca44 Ca43, Sc45 Ca43, Ti47 Ca43, "
-                   "V51 Ca43, Cr53 Ca43, Mn55 Ca43, Co59 Ca43, Ni60 Ca43, Cu63 Ca43, Zn66 Ca43, Rb85 Ca43, Sr88 Ca43, "
-                   "Y89 Ca43, Zr90 Ca43, Nb93 Ca43, Ba137 Ca43, La139 Ca43, Ce140 Ca43, Nd146 Ca43, Sm147 Ca43, "
-                   "Eu153 Ca43, Gd157 Ca43, Yb172 Ca43, Hf178 Ca43, Pb208 Ca43, Th232 Ca43, U238 Ca43");
+         f.expect_standards_of_columns(
+             2,
+             "Li7 Ca43, Na23 Ca43, Mg25 Ca43, Al27 Ca43, Si29 Ca43, Ca43 Ca43, Ca44 Ca43, Sc45 Ca43, Ti47 Ca43, "
+             "V51 Ca43, Cr53 Ca43, Mn55 Ca43, Co59 Ca43, Ni60 Ca43, Cu63 Ca43, Zn66 Ca43, Rb85 Ca43, Sr88 Ca43, "
+             "Y89 Ca43, Zr90 Ca43, Nb93 Ca43, Ba137 Ca43, La139 Ca43, Ce140 Ca43, Nd146 Ca43, Sm147 Ca43, "
+             "Eu153 Ca43, Gd157 Ca43, Yb172 Ca43, Hf178 Ca43, Pb208 Ca43, Th232 Ca43, U238 Ca43");
      }},
     // The third from below the second's boundary: every isotope from it up takes the third.
     {"ThirdBoundaryBelowTheSecondGivesTheThirdEveryIsotopeFromItUp", {{"setMas2", "85"}, {"setMass3", "50"}},
      [](TraceRoadValues& f) {
-         f.next_from_step1(3);
-         ASSERT_TRUE(f.windows().is_loaded<frm2_Time>());
-         EXPECT_EQ(f.standards_of_columns(),
-                   "Li7 Ca43, Na23 Ca43, Mg25 Ca43, Al27 Ca43, Si29 Ca43, Ca43 Ca43, Ca44 Ca43, Sc45 Ca43, Ti47 Ca43, "
-                   "V51 Ca44, Cr53 Ca44, Mn55 Ca44, Co59 Ca44, Ni60 Ca44, Cu63 Ca44, Zn66 Ca44, Rb85 Ca44, Sr88 Ca44, "
-                   "Y89 Ca44, Zr90 Ca44, Nb93 Ca44, Ba137 Ca44, La139 Ca44, Ce140 Ca44, Nd146 Ca44, Sm147 Ca44, "
-                   "Eu153 Ca44, Gd157 Ca44, Yb172 Ca44, Hf178 Ca44, Pb208 Ca44, Th232 Ca44, U238 Ca44");
+         f.expect_standards_of_columns(
+             3,
+             "Li7 Ca43, Na23 Ca43, Mg25 Ca43, Al27 Ca43, Si29 Ca43, Ca43 Ca43, Ca44 Ca43, Sc45 Ca43, Ti47 Ca43, "
+             "V51 Ca44, Cr53 Ca44, Mn55 Ca44, Co59 Ca44, Ni60 Ca44, Cu63 Ca44, Zn66 Ca44, Rb85 Ca44, Sr88 Ca44, "
+             "Y89 Ca44, Zr90 Ca44, Nb93 Ca44, Ba137 Ca44, La139 Ca44, Ce140 Ca44, Nd146 Ca44, Sm147 Ca44, "
+             "Eu153 Ca44, Gd157 Ca44, Yb172 Ca44, Hf178 Ca44, Pb208 Ca44, Th232 Ca44, U238 Ca44");
      }},
     // The settings dialog shows the boundary and keeps its range: Apply asks for less.
     {"SecondBoundaryAbove300IsShownAndTheDialogAsksForLess", {{"setMas2", "301"}},

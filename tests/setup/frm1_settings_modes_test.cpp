@@ -8,8 +8,8 @@
 
 #include "core/base/file_io.h"
 #include "core/files/settings_file.h"
-#include "core/support/startup_fixtures.h"
 #include "core/store/data_store.h"
+#include "core/support/startup_fixtures.h"
 #include "sequence/frm_file_list.h"
 #include "settings/frm_set_is.h"
 #include "settings/frm_set_up.h"
@@ -348,8 +348,9 @@ TEST_F(Step1Modes, TheMenusLoadValuesWithAMeaningAndNameALineAtFaultWithoutTheSt
         std::string message;
     };
     const Refused refused[] = {
-        {four, load + four +
-                   "\r\rLine 30 of four.set: it holds 4; expected a whole number from 1 to 3 and the key \"setISnum\"."},
+        {four,
+         load + four +
+             "\r\rLine 30 of four.set: it holds 4; expected a whole number from 1 to 3 and the key \"setISnum\"."},
         {short_file, load + short_file + advice +
                          "\r\rLine 51 of short.set: the file ends before it; expected a value and the key "
                          "\"setRatioShow(4)\"."},

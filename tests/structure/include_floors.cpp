@@ -67,8 +67,8 @@ void check_file(const fs::path& root, const fs::path& file, const Order& order, 
         const std::string as_written =
             include.delimiter == '<' ? "<" + include.written + ">" : "\"" + include.written + "\"";
         breaches.push_back({path, include.line,
-                            order.within + own + "/ includes " + as_written + " from " + order.within + target +
-                                "/, " + floor_breach_place(own_floor->second, target_floor->second)});
+                            order.within + own + "/ includes " + as_written + " from " + order.within + target + "/, " +
+                                floor_breach_place(own_floor->second, target_floor->second)});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "structure/build_listing.h"
 #include "structure/source_includes.h"
 
 namespace tarvik::testing {
@@ -13,16 +14,12 @@ namespace fs = std::filesystem;
 std::vector<LinkedLibrary> read_library_links(const fs::path& listing) {
     std::vector<LinkedLibrary> libraries;
     std::ifstream in(listing);
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t first = line.find('\t');
-        const std::size_t second = line.find('\t', first + 1);
-        if (first == std::string::npos || second == std::string::npos) continue;
-        const std::string name = line.substr(0, first);
-        const std::string kind = line.substr(first + 1, second - first - 1);
-        const std::string item = line.substr(second + 1);
-        if (libraries.empty() || libraries.back().name != name) libraries.push_back({name, {}, {}});
-        if (kind == "link") libraries.back().links.push_back(item);
-        if (kind == "source") libraries.back().sources.emplace_back(item);
+    for (std::string text; std::getline(in, text);) {
+        const std::optional<ListingLine> line = listing_line(text);
+        if (!line) continue;
+        if (libraries.empty() || libraries.back().name != line->library) libraries.push_back({line->library, {}, {}});
+        if (line->second == "link") libraries.back().links.push_back(line->third);
+        if (line->second == "source") libraries.back().sources.emplace_back(line->third);
     }
     return libraries;
 }
@@ -45,7 +42,8 @@ std::vector<std::string> unused_link_breaches(const fs::path& src, const std::ve
             if (linked == headers.end()) continue;
             bool used = false;
             for (const fs::path& header : linked->second) used = used || included.contains(header);
-            if (!used) breaches.push_back(library.name + ": links " + link + ", whose headers none of its sources includes");
+            if (!used)
+                breaches.push_back(library.name + ": links " + link + ", whose headers none of its sources includes");
         }
     }
     return breaches;

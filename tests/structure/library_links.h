@@ -10,7 +10,7 @@ namespace tarvik::testing {
 
 struct LinkedLibrary {
     std::string name;
-    std::vector<std::string> links;             // as the build gives them
+    std::vector<std::string> links;              // as the build gives them
     std::vector<std::filesystem::path> sources;  // headers among them
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/support/temp_folder_test.h"
+#include "structure/build_listing.h"
 #include "structure/tree_files.h"
 
 namespace tarvik::testing {
@@ -24,12 +25,7 @@ TEST(LibraryLinks, EachLinksOnlyLibrariesWhoseHeadersItIncludes) {
         names.push_back(library.name);
         EXPECT_FALSE(library.sources.empty()) << library.name;
     }
-    const std::vector<std::string> expected_names = {
-        "tarvik_core",   "tarvik_scripted_ui", "tarvik_forms",    "tarvik_common",
-        "tarvik_plots",  "tarvik_setup",       "tarvik_timesel",  "tarvik_rejection",
-        "tarvik_output", "tarvik_sequence",    "tarvik_settings", "tarvik_navigation",
-    };
-    EXPECT_EQ(names, expected_names);
+    EXPECT_EQ(names, floor_library_names());
     EXPECT_EQ(unused_link_breaches(fs::path(TARVIK_SOURCE_DIR) / "src", libraries), std::vector<std::string>{});
 }
 

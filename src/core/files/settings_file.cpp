@@ -7,16 +7,16 @@
 #include <span>
 #include <system_error>
 
-#include "core/store/data_store.h"
 #include "core/base/file_faults.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
 #include "core/base/quoted_record.h"
-#include "core/files/settings_layout.h"
 #include "core/base/ui.h"
 #include "core/files/load_messages.h"
 #include "core/files/outlier_option_settings.h"
+#include "core/files/settings_layout.h"
+#include "core/store/data_store.h"
 
 namespace tarvik {
 namespace {

@@ -284,8 +284,7 @@ std::string line_fault(const SettingsLine& line, const std::vector<Value>& recor
             return "it holds \"" + shown_field(value.text()) + "\" in place of the key";
         if (cell.kind == SettingsCell::Kind::Mode && !stored_mode(value))
             return value.is_empty() ? "it is empty" : "it holds the mode " + shown_field(value.text());
-        if (cell.range && !in_range(value, *cell.range))
-            return "it holds " + shown_field(value.text());
+        if (cell.range && !in_range(value, *cell.range)) return "it holds " + shown_field(value.text());
     }
     if (fault) return fault->reason;
     return {};

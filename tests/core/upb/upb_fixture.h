@@ -11,8 +11,8 @@
 
 #include "core/store/data_store.h"
 #include "core/store/upb_results_reset.h"
-#include "core/upb/ratio_series.h"
 #include "core/support/calc_fixture.h"
+#include "core/upb/ratio_series.h"
 #include "core/upb/recording_upb_view.h"
 #include "forms/scripted_ui.h"
 

@@ -1,8 +1,7 @@
 #pragma once
-// What a new data file ends of the U-Pb results: the store's part, and the
-// labels of the U-Pb window.
+// What a new data file ends of the U-Pb window: the labels of its results
+// (the store's part: core/store/upb_results_reset.h).
 
-#include "core/store/upb_results_reset.h"
 #include "core/upb/upb_view.h"
 
 namespace tarvik {

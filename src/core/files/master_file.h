@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/file_input.h"
 #include "core/base/ui.h"
 #include "core/store/data_store.h"
 
@@ -39,7 +40,7 @@ public:
 // replaces the whole table (rows above Num_Files become empty), keeps the
 // header record in Master_Head, empties field 0 of row 0 and derives
 // Master_State.
-bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path);
+bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input);
 
 // The type (field 2) of every file (field 0) a master file lists, read
 // without a message and without touching the open batch; none when the

@@ -9,6 +9,7 @@
 
 #include "core/store/data_store.h"
 #include "core/base/file_faults.h"
+#include "core/base/file_input.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
@@ -126,9 +127,10 @@ void report_settings_load_failure(Ui& ui, const std::string& shown_path, const s
     show_warning(ui, text, kProgramTitle);
 }
 
-bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Settings_IS(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = read_text_file(path, error);
+    const std::optional<std::string> text = input.read_text(ui, error);
     if (!text) {
         report_settings_load_failure(ui, path, open_failure_reason(error));
         return false;
@@ -148,9 +150,10 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
     return true;
 }
 
-bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Defaults_UP(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = read_text_file(path, error);
+    const std::optional<std::string> text = input.read_text(ui, error);
     if (!text) {
         report_defaults_load_failure(ui, path, open_failure_reason(error));
         return false;

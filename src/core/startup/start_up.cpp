@@ -126,7 +126,7 @@ void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& pr
 }
 
 bool Load_Start_Path(DataStore& store, Ui& ui, const fs::path& program_dir) {
-    const std::optional<std::string> text = read_text_file(start_path_file(program_dir));
+    const std::optional<std::string> text = read_text_file(start_path_file(program_dir), &ui);
     std::optional<Value> folder;
     if (text) folder = RecordReader(*text).next_field();
     if (!folder) {

@@ -145,8 +145,8 @@ bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input) {
     return true;
 }
 
-std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path) {
-    const std::optional<std::string> text = read_text_file(path);
+std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path, Ui& ui) {
+    const std::optional<std::string> text = read_text_file(path, &ui);
     if (!text) return std::nullopt;
     const std::variant<MasterRead, Refusal> outcome = read_master(*text);
     const MasterRead* read = std::get_if<MasterRead>(&outcome);

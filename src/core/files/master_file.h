@@ -44,8 +44,8 @@ bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input);
 
 // The type (field 2) of every file (field 0) a master file lists, read
 // without a message and without touching the open batch; none when the
-// file cannot be read whole.
-std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path);
+// file cannot be read whole. A wait for the file goes through `ui`.
+std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path, Ui& ui);
 
 // Writes the whole file through a temporary file: in list mode 0 a new file
 // from `grid`, every field a quoted text and the counts "nnnn/0000/nnnn/0000"

@@ -108,7 +108,7 @@ TEST_F(FileVersions, AFileIsReadOnceItHasStoodStillTwoSeconds) {
                 const ScriptedUi::HeldFileWait& wait = desktop.held_file_waits()[0];
                 EXPECT_EQ(wait.file, file);
                 EXPECT_GE(wait.ended_at, c.wait - 20ms);
-                EXPECT_LT(wait.ended_at, c.wait + 1000ms);
+                EXPECT_LT(wait.ended_at, kStandStill - 100ms);
                 EXPECT_FALSE(wait.window_shown_at);
                 EXPECT_EQ(desktop.busy_shown(), (std::vector<bool>{true, false}));
             }

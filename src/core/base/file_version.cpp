@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <optional>
 
 #include "core/base/desktop_wait.h"
 #include "core/base/file_faults.h"
@@ -43,11 +44,35 @@ bool same_version(const struct stat& a, const struct stat& b) {
            same_time(a.st_ctim, b.st_ctim);
 }
 
+// How long the file has stood still when the reading starts at `now`. A
+// change stamped later than the clock, as by a file server whose clock runs
+// ahead of ours, tells nothing of when it was made: such a file has stood
+// still for as long as it was seen unchanged in this wait, from `seen` on.
+class Stillness {
+public:
+    nanoseconds of(const struct stat& file, nanoseconds now, nanoseconds waited) {
+        const nanoseconds changed = last_change(file);
+        if (changed <= now) return now - changed;
+        if (!seen_ || !same_version(*seen_, file)) {
+            seen_ = file;
+            seen_at_ = waited;
+        }
+        return waited - seen_at_;
+    }
+    // A change seen while the file was read.
+    void changed() { seen_.reset(); }
+
+private:
+    std::optional<struct stat> seen_;
+    nanoseconds seen_at_{0};
+};
+
 }  // namespace
 
 std::error_code read_one_version(const fs::path& path, Ui* desktop,
                                  const std::function<std::error_code(int, const struct stat&)>& read) {
     DesktopWait wait(path.string(), desktop);
+    Stillness stillness;
     for (;;) {
         // The clock before the file's times are taken, so that a change
         // stamped meanwhile counts as a recent one.
@@ -56,7 +81,7 @@ std::error_code read_one_version(const fs::path& path, Ui* desktop,
         std::error_code error;
         const int fd = open_regular_file(path, error, &opened);
         if (fd < 0) return error;
-        nanoseconds still_for = now - last_change(opened);
+        nanoseconds still_for = stillness.of(opened, now, wait.waited());
         if (still_for >= kStandStill) {
             error = read(fd, opened);
             ::close(fd);
@@ -64,7 +89,8 @@ std::error_code read_one_version(const fs::path& path, Ui* desktop,
             struct stat after {};
             if (::stat(path.c_str(), &after) != 0) return {errno, std::generic_category()};
             if (same_version(opened, after)) return {};
-            still_for = nanoseconds(0);  // changed while it was read
+            stillness.changed();
+            still_for = nanoseconds(0);
         } else {
             ::close(fd);
         }

@@ -10,7 +10,9 @@
 // with the same size and times, stands under the name when the reading
 // ends. A file changed more recently is read once it has stood still that
 // long, waited for kStillWaitLimit at most. A file that stood still is read
-// once, without a pause.
+// once, without a pause. A file stamped later than the clock, as by a file
+// server whose clock runs ahead, has stood still once it has been seen
+// unchanged for kStandStill.
 
 #include <sys/stat.h>
 

@@ -77,6 +77,12 @@ const Writer kWriters[] = {
                 w.stamp_in_whole_seconds();
      },
      kSecond},
+    {"HeldUpMidFileOnAServerWhoseClockRunsAnHourAhead", kFirst,
+     [](testing::PieceWriter& w) {
+         return w.write(kSecond, 0, kHalf) && w.stamp_ahead(1h) && (std::this_thread::sleep_for(500ms), true) &&
+                w.write(kSecond, kHalf, kSecond.size()) && w.stamp_ahead(1h);
+     },
+     kSecond},
     {"PausingBetweenPieces", kFirst, [](testing::PieceWriter& w) { return w.write(kSecond, 0, kSecond.size(), 20ms); },
      kSecond},
     {"Growing", kFirst.substr(0, kHalf),

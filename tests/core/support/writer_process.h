@@ -62,6 +62,15 @@ public:
         return ::futimens(fd_, times) == 0;
     }
 
+    // The modification time `ahead` of the system's clock, as a file server
+    // whose clock runs ahead stamps it.
+    bool stamp_ahead(std::chrono::seconds ahead) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const timespec times[2] = {{0, UTIME_OMIT}, {now.tv_sec + static_cast<time_t>(ahead.count()), now.tv_nsec}};
+        return fd_ >= 0 && ::futimens(fd_, times) == 0;
+    }
+
 private:
     void tell_begun() {
         if (begun_ < 0) return;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "core/files/clipboard_table_window.h"
 #include "core/calc/post_load_windows.h"
@@ -39,6 +40,12 @@ public:
     std::string clipboard_text() override { return clipboard_; }
     void open_document(const std::string&) override {}
     void show_busy(bool) override {}
+    // No other program holds the targets' private files: a wait is a plain pause.
+    bool pause_for_held_file(const HeldFilePause& pause) override {
+        std::this_thread::sleep_for(pause.length);
+        return true;
+    }
+    void held_file_wait_over() override {}
 
 private:
     std::string clipboard_;
@@ -73,17 +80,25 @@ inline std::string table_text(const DataSet& data, char separator) {
     return text + "\r\n";
 }
 
-// The bytes as a file of the given name in a folder private to the process.
+// The bytes as a file of the given name in a folder private to the process,
+// removed as the process ends, so that replays in every test run leave none.
 inline std::string as_file(std::string_view bytes, const std::string& name) {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base =
-            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        std::filesystem::path dir = base / ("tarvik-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }();
-    const std::filesystem::path path = folder / name;
+    struct PrivateFolder {
+        std::filesystem::path path;
+        PrivateFolder() {
+            const std::filesystem::path shm = "/dev/shm";
+            const std::filesystem::path base =
+                std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+            path = base / ("tarvik-fuzz-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(path);
+        }
+        ~PrivateFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const PrivateFolder folder;
+    const std::filesystem::path path = folder.path / name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path.string();

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,16 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/support/running_in_ci.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool running_in_ci() {
-    const char* ci = std::getenv("TARVIK_CI");
-    return ci != nullptr && std::string_view(ci) != "" && std::string_view(ci) != "0";
-}
 
 // The files in the folder and the folders within it, in the order of their paths.
 std::vector<fs::path> corpus_files(const fs::path& folder) {
@@ -64,7 +60,7 @@ int main(int argc, char* argv[]) {
         }
         const fs::path folder(argument);
         if (!fs::is_directory(folder)) {
-            if (where_present && !running_in_ci()) {
+            if (where_present && !tarvik::testing::running_in_ci()) {
                 std::printf("%s is not there: not replayed\n", folder.c_str());
                 continue;
             }

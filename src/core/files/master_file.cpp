@@ -11,7 +11,7 @@
 #include "core/base/number_text.h"
 #include "core/base/quoted_record.h"
 #include "core/files/load_messages.h"
-#include "core/sequence/master_fields.h"
+#include "core/store/master_fields.h"
 
 namespace tarvik {
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/base/file_faults.h"
+#include "core/base/file_input.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
@@ -116,9 +117,10 @@ void report_settings_load_failure(Ui& ui, const std::string& shown_path, const s
     report_unread_settings(ui, shown_path + kSpecifyThePath, reason);
 }
 
-bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Settings_IS(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = read_text_file(path, error);
+    const std::optional<std::string> text = input.read_text(ui, error);
     if (!text) {
         report_settings_load_failure(ui, path, open_failure_reason(error));
         return false;
@@ -142,9 +144,10 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
     return true;
 }
 
-bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Defaults_UP(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = read_text_file(path, error);
+    const std::optional<std::string> text = input.read_text(ui, error);
     if (!text) {
         report_unread_settings(ui, path, open_failure_reason(error));
         return false;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/base/file_input.h"
+
 namespace tarvik {
 
 struct DataStore;
@@ -35,12 +37,12 @@ inline constexpr double kDefaultUniformDwell = 0.02;
 // Reads a Setting File; then the setRatioShow values become numbers and
 // the internal-standard slots, Blank_From_Data, Dwell_From_File, Lin_Scale
 // and Uniform_Dwell (from setIS_Dwell, in ms) follow the settings read.
-bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path);
+bool Load_Settings_IS(DataStore& store, Ui& ui, const FileInput& input);
 
 // Reads a Default File; then the internal-standard slots, Blank_From_Data
 // and Lin_Scale follow the settings held in the store and Defaults_File names
 // the file.
-bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path);
+bool Load_Defaults_UP(DataStore& store, Ui& ui, const FileInput& input);
 
 // What a label naming the defaults file in force shows while none was read.
 inline constexpr const char* kNoDefaultsFile = "  none loaded  ";

@@ -82,18 +82,26 @@ inline std::string table_text(const DataSet& data, char separator) {
 
 // The path of a file of the given name in a folder private to the process,
 // where nothing stands yet; files written there stand still at once (the
-// clock of files' times runs ahead).
+// clock of files' times runs ahead). The folder goes as the process ends,
+// so that the replays of every test run leave none.
 inline std::string written_file(const std::string& name) {
-    static const std::filesystem::path folder = [] {
-        set_file_clock_ahead(std::chrono::hours(1));
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base =
-            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        std::filesystem::path dir = base / ("tarvik-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }();
-    const std::filesystem::path path = folder / name;
+    struct PrivateFolder {
+        std::filesystem::path path;
+        PrivateFolder() {
+            set_file_clock_ahead(std::chrono::hours(1));
+            const std::filesystem::path shm = "/dev/shm";
+            const std::filesystem::path base =
+                std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+            path = base / ("tarvik-fuzz-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(path);
+        }
+        ~PrivateFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const PrivateFolder folder;
+    const std::filesystem::path path = folder.path / name;
     std::filesystem::remove(path);
     return path.string();
 }

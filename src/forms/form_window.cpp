@@ -212,7 +212,10 @@ void FormWindow::report_size() {
 }
 
 void FormWindow::report_held_size() {
-    if (size_held_) report_size();
+    if (!size_held_) return;
+    // The frame of the window's state now, which may have come in meanwhile.
+    check_frame();
+    report_size();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

@@ -559,8 +559,11 @@ inline void expect_caption_whole(const Control& control, const std::string& wher
     EXPECT_EQ(faults.count(), 0) << faults.report();
 }
 
-// The check as one expectation per window.
+// The check as one expectation per window; where the host lacks the fonts,
+// whose widths also size the controls that show text, the test is marked
+// skipped (failed under TARVIK_CI) instead.
 inline void expect_whole_layout(const Form& form, const std::string& name, const LayoutRules& rules = {}) {
+    if (!host_fonts_measure_text()) return;
     const LayoutFaults faults = layout_faults(form, rules);
     EXPECT_EQ(faults.count(), 0) << name << ":" << faults.report();
 }

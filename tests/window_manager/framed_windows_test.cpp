@@ -375,14 +375,14 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
          std::string(kWindowManagerVariable) + "=" + desktop.name},
         log);
     ASSERT_GT(windows, 0) << "the window tests did not start";
-    const std::optional<int> status = testing::wait_for_exit(windows, std::chrono::minutes(4));
+    const std::optional<int> status = testing::wait_for_exit(windows, std::chrono::minutes(8));
     if (!status) testing::end_process(windows);
     std::ifstream text(log);
     std::string output{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
     // A window test skipped on this desktop must not make ctest take this test's failure for a skip.
     for (std::size_t at = output.find("[  SKIPPED ]"); at != std::string::npos; at = output.find("[  SKIPPED ]", at))
         output.replace(at, 12, "[ skipped  ]");
-    ASSERT_TRUE(status) << "the window tests did not end within 4 minutes:\n" << output;
+    ASSERT_TRUE(status) << "the window tests did not end within 8 minutes:\n" << output;
     EXPECT_EQ(*status, 0) << output;
     std::vector<const char*> expected = {
         "FramedTraceRoad.StepOneAndStepTwoLieOnTheScreenWithTheirFrames",

@@ -225,19 +225,26 @@ TEST_F(FramedHeldFileWait, ActivationAndSizesGivenDuringTheWaitReachTheWindowOnc
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     QTimer::singleShot(200, [&] { activate_by_window_manager(*help.window_widget()); });
-    QTimer::singleShot(700, [&] { activate_by_window_manager(window); });
-    QTimer::singleShot(1200, [&] { size_by_window_manager(window, window.width() + 150, window.height()); });
-    QTimer::singleShot(1700, [&] { maximise_by_window_manager(window); });
-    bool kept_its_state = false;
+    QTimer::singleShot(500, [&] { activate_by_window_manager(window); });
+    QTimer::singleShot(800, [&] { size_by_window_manager(window, window.width() + 150, window.height()); });
+    QTimer::singleShot(1100, [&] { maximise_by_window_manager(window); });
+    // Once the window manager has done all that, in its own time, the other
+    // program lets the file go.
+    bool kept_its_state = false, maximised_during = false;
     double exit_left_during = 0, plot_width_during = 0;
-    bool maximised_during = false;
-    QTimer::singleShot(2400, [&] {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    QTimer done;
+    QObject::connect(&done, &QTimer::timeout, [&] {
+        maximised_during = w.window_state() == WindowState::Maximized;
+        if (!(maximised_during && QApplication::activeWindow() == &window) && std::chrono::steady_clock::now() < give_up)
+            return;
+        done.stop();
         kept_its_state = store->Copy_Append;
         exit_left_during = w.cmdExit.left();
         plot_width_during = w.pict1.width();
-        maximised_during = w.window_state() == WindowState::Maximized;
         ::close(held);
     });
+    QTimer::singleShot(1400, [&] { done.start(100); });
 
     QtUi desktop;
     desktop.set_owner([&window] { return &window; });

@@ -274,8 +274,9 @@ TEST_F(FramedUPbRoad, StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHe
 
 class ReframedUPbRoad : public FramedUPbRoad {};
 
-// The scripted window manager frames U-Pb Step 2 only after the program has
-// shown and placed it, and frames it again with a title bar twice as high:
+// The scripted window manager, which lists the frame reports among its hints
+// after 64 others, frames U-Pb Step 2 only after the program has shown and
+// placed it, and frames it again with a title bar twice as high:
 // each time the window is as high as asked, the frame taking its room from
 // the client.
 TEST_F(ReframedUPbRoad, AFrameReportedLateAndAThickerOneTakeTheirRoomFromTheClient) {
@@ -284,6 +285,9 @@ TEST_F(ReframedUPbRoad, AFrameReportedLateAndAThickerOneTakeTheirRoomFromTheClie
     const QWidget& window = *step2.window_widget();
     wait_until_placed(window);
     ASSERT_FALSE(frame_on_server(window)) << "the window manager framed the window before the program placed it";
+    // It says that it reports frames, far down its list of hints: until it
+    // has, the window keeps room for a usual frame (4, 26, 4, 4).
+    EXPECT_EQ(window.height(), kUPbStep2Height - 30);
 
     ask_for_frames(kOpenboxFrame);
     expect_framed_on_screen(step2, "U-Pb Step 2 framed late",

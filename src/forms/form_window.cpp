@@ -91,11 +91,13 @@ QMargins FormWindow::frame_margins() const {
     return frame + QMargins(0, missing_title_bar(frame.top()), 0, 0);
 }
 
-// While shown, the window lies where the platform last reported it: the
-// widget may still hold a place that the window manager has changed since.
-QRect FormWindow::placed() const { return isVisible() ? windowHandle()->geometry() : geometry(); }
+QRect FormWindow::outer_frame() const { return geometry().marginsAdded(frame_margins()); }
 
-QRect FormWindow::outer_frame() const { return placed().marginsAdded(frame_margins()); }
+// Where the platform last reported the shown window: the widget may still
+// hold a place that the window manager has changed since.
+QRect FormWindow::outer_frame_reported() const {
+    return QRect(windowHandle()->position(), size()).marginsAdded(frame_margins());
+}
 
 // The client is placed where the frame leaves it: a window manager places a
 // window at the position asked for its client (Qt asks for static gravity),
@@ -104,7 +106,7 @@ void FormWindow::move_frame(QPoint top_left) {
     const QMargins frame = frame_margins();
     const QRect client(top_left + QPoint(frame.left(), frame.top()), size());
     setGeometry(client);
-    if (placed().topLeft() != client.topLeft()) windowHandle()->setPosition(client.topLeft());
+    if (isVisible() && windowHandle()->position() != client.topLeft()) windowHandle()->setPosition(client.topLeft());
 }
 
 void FormWindow::follow_window_size() {
@@ -180,7 +182,7 @@ void FormWindow::check_frame() {
         fit_to_asked();
         return;
     }
-    const QRect outer = outer_frame();
+    const QRect outer = outer_frame_reported();
     const QPoint onto = kept_on(screen()->availableGeometry(), outer);
     if (onto != outer.topLeft()) move_frame(onto);
 }

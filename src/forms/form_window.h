@@ -82,8 +82,8 @@ private:
     // Sizes the window as asked, with the frame as now known, on the
     // screen's free area.
     void fit_to_asked();
-    // The client's place and size on the screen.
-    QRect placed() const;
+    // The frame, title bar included, where the platform last reported the shown window.
+    QRect outer_frame_reported() const;
     // The frame and title bar around the client, side by side.
     QMargins frame_margins() const;
     int missing_title_bar(int reported_top) const;

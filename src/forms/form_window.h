@@ -15,7 +15,7 @@
 // gives the window stands as asked. A headless platform draws no frame; the
 // title bar a desktop would draw is kept free above the client all the same.
 //
-// While a write waits for a held file, the form hears nothing of its
+// While a write or load waits for a held file, the form hears nothing of its
 // window's activation, size and state (window_reports_held.h).
 
 #include <QWidget>

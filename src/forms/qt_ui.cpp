@@ -127,8 +127,8 @@ void QtUi::show_busy(bool busy) {
 }
 
 bool QtUi::pause_for_held_file(const HeldFilePause& pause) {
-    // The write's handler is still running: its windows' activation, sizes
-    // and states reach the forms once it has returned.
+    // The handler of the write or load is still running: its windows'
+    // activation, sizes and states reach the forms once it has returned.
     if (!held_reports_) held_reports_ = std::make_unique<WindowReportsHeld>();
     if (pause.offer_cancel && !held_file_window_) held_file_window_.emplace(pause.file, owner());
     QWidget* const window = held_file_window_ ? &held_file_window_->box() : nullptr;

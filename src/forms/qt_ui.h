@@ -40,7 +40,7 @@ private:
     std::function<QWidget*()> owner_;
     std::optional<BusyPointer> busy_;
     std::optional<HeldFileWindow> held_file_window_;
-    // From the first pause of a wait until the write's handler has returned.
+    // From the first pause of a wait until the handler that waits has returned.
     std::unique_ptr<WindowReportsHeld> held_reports_;
 };
 

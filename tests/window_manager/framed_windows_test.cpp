@@ -3,12 +3,13 @@
 // openbox with a title bar twice as high; the tests' scripted window manager,
 // which frames each window only once the program has shown and placed it;
 // the scripted window manager placing windows elsewhere than asked, with
-// their title bars above the screen; and no window manager at all. Each window's frame as drawn, title bar
-// included, lies inside the screen's free area, and the program's own Left,
-// Top, Width and Height are that frame. A window whose height the program
-// asks for is that high with its frame as drawn, its client area what the
-// frame leaves, also when the frame comes late, changes, or comes with a
-// window manager started after the window was shown.
+// their title bars above the screen; and no window manager at all. Each
+// window's frame as drawn, title bar included, lies inside the screen's
+// free area, and the program's own Left, Top, Width and Height are that
+// frame. A window whose height the program asks for is that high with its
+// frame as drawn, its client area what the frame leaves, also when the frame
+// comes late, changes, or comes with a window manager started after the
+// window was shown.
 //
 // Each screen and desktop gets a display of its own and a test process of
 // its own on it (this program again, its Framed* and Reframed* tests on the
@@ -443,8 +444,10 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
         ::testing::Values(
             DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox", {kHeldFileWait, kHeldFileWaitReports}},
-            DesktopRun{
-                testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle", {kHeldFileWait, kHeldFileWaitReports}},
+            DesktopRun{testing::Desktop::OpenboxThickTitle,
+                       "openbox-thick-title",
+                       "OpenboxThickTitle",
+                       {kHeldFileWait, kHeldFileWaitReports}},
             DesktopRun{testing::Desktop::LateFrames,
                        "late-frames",
                        "LateFrames",

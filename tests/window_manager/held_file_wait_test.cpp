@@ -27,10 +27,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/base/lock_file.h"
@@ -92,8 +92,9 @@ void size_by_window_manager(const QWidget& window, int width, int height) {
 
 void maximise_by_window_manager(const QWidget& window) {
     constexpr std::uint32_t kAdd = 1;
-    ask_window_manager(window, "_NET_WM_STATE",
-                       {kAdd, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromAPager, 0});
+    ask_window_manager(
+        window, "_NET_WM_STATE",
+        {kAdd, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromAPager, 0});
 }
 
 // The window manager asks `window` to close, as its close button does.
@@ -236,7 +237,8 @@ TEST_F(FramedHeldFileWait, ActivationAndSizesGivenDuringTheWaitReachTheWindowOnc
     QTimer done;
     QObject::connect(&done, &QTimer::timeout, [&] {
         maximised_during = w.window_state() == WindowState::Maximized;
-        if (!(maximised_during && QApplication::activeWindow() == &window) && std::chrono::steady_clock::now() < give_up)
+        if (!(maximised_during && QApplication::activeWindow() == &window) &&
+            std::chrono::steady_clock::now() < give_up)
             return;
         done.stop();
         kept_its_state = store->Copy_Append;

@@ -214,8 +214,13 @@ private:
         const Reply<xcb_get_geometry_reply_t> geometry(
             xcb_get_geometry_reply(x_, xcb_get_geometry(x_, window), nullptr));
         if (!geometry.get || clients_.count(window)) return;
-        Client client{xcb_generate_id(x_), geometry.get->x,      geometry.get->y,
-                      geometry.get->width, geometry.get->height, false,  false};
+        Client client{xcb_generate_id(x_),
+                      geometry.get->x,
+                      geometry.get->y,
+                      geometry.get->width,
+                      geometry.get->height,
+                      false,
+                      false};
         // The window's own requests to move or resize come to the window manager.
         const std::uint32_t frame_values[] = {
             0x3465a4, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT};

@@ -173,7 +173,7 @@ bool FormWindow::read_frame() {
 
 // A window manager places a window in its own time, and may place it
 // elsewhere than asked: wherever that leaves its frame, it goes back onto
-// the free area.
+// the free area. On a headless platform only the program places windows.
 void FormWindow::check_frame() {
     frame_check_queued_ = false;
     const bool changed = read_frame();
@@ -182,6 +182,7 @@ void FormWindow::check_frame() {
         fit_to_asked();
         return;
     }
+    if (!platform_draws_frames()) return;
     const QRect outer = outer_frame_reported();
     const QPoint onto = kept_on(screen()->availableGeometry(), outer);
     if (onto != outer.topLeft()) move_frame(onto);

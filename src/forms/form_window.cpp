@@ -15,6 +15,7 @@
 #include "forms/form.h"
 #include "forms/form_manager.h"
 #include "forms/screen_fit.h"
+#include "forms/window_reports_held.h"
 
 namespace tarvik {
 
@@ -44,8 +45,8 @@ FormWindow::FormWindow(Form& form)
     // The platform knows the frame, or that it is yet to be reported, once
     // the window exists natively.
     winId();
-    read_frame();
     frame_watch_ = std::make_unique<FrameWatch>(*this, [this] { queue_frame_check(); });
+    read_frame();
     lay_out();
 }
 
@@ -92,12 +93,20 @@ QMargins FormWindow::frame_margins() const {
 
 QRect FormWindow::outer_frame() const { return geometry().marginsAdded(frame_margins()); }
 
+// Where the platform last reported the shown window: the widget may still
+// hold a place that the window manager has changed since.
+QRect FormWindow::outer_frame_reported() const {
+    return QRect(windowHandle()->position(), size()).marginsAdded(frame_margins());
+}
+
 // The client is placed where the frame leaves it: a window manager places a
 // window at the position asked for its client (Qt asks for static gravity),
 // whatever it frames it with.
 void FormWindow::move_frame(QPoint top_left) {
     const QMargins frame = frame_margins();
-    setGeometry(QRect(top_left + QPoint(frame.left(), frame.top()), size()));
+    const QRect client(top_left + QPoint(frame.left(), frame.top()), size());
+    setGeometry(client);
+    if (isVisible() && windowHandle()->position() != client.topLeft()) windowHandle()->setPosition(client.topLeft());
 }
 
 void FormWindow::follow_window_size() {
@@ -156,16 +165,27 @@ void FormWindow::queue_frame_check() {
 }
 
 bool FormWindow::read_frame() {
-    // While a window manager builds its frame, the last frame known counts.
-    const std::optional<QMargins> reported = reported_frame(*this);
-    if (!reported || reported == frame_) return false;
+    const std::optional<QMargins> reported = frame_watch_->frame();
+    if (reported == frame_) return false;
     frame_ = reported;
     return true;
 }
 
+// A window manager places a window in its own time, and may place it
+// elsewhere than asked: wherever that leaves its frame, it goes back onto
+// the free area. On a headless platform only the program places windows.
 void FormWindow::check_frame() {
     frame_check_queued_ = false;
-    if (read_frame() && isVisible() && !desktop_places()) fit_to_asked();
+    const bool changed = read_frame();
+    if (!isVisible() || desktop_places()) return;
+    if (changed) {
+        fit_to_asked();
+        return;
+    }
+    if (!platform_draws_frames()) return;
+    const QRect outer = outer_frame_reported();
+    const QPoint onto = kept_on(screen()->availableGeometry(), outer);
+    if (onto != outer.topLeft()) move_frame(onto);
 }
 
 void FormWindow::keep_size_given(QSize size) {
@@ -176,20 +196,41 @@ void FormWindow::keep_size_given(QSize size) {
 }
 
 bool FormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && form_) form_->forms().window_activated(*form_);
+    if (event->type() == QEvent::WindowActivate) {
+        if (WindowReportsHeld::holding())
+            WindowReportsHeld::note_activation();
+        else
+            report_activation();
+    }
     return QWidget::event(event);
+}
+
+void FormWindow::report_activation() {
+    if (form_) form_->forms().window_activated(*form_);
+}
+
+void FormWindow::report_size() {
+    size_held_ = WindowReportsHeld::holding();
+    if (!size_held_ && form_) form_->size_changed();
+}
+
+void FormWindow::report_held_size() {
+    if (!size_held_) return;
+    // The frame of the window's state now, which may have come in meanwhile.
+    check_frame();
+    report_size();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     keep_size_given(event->size());
     lay_out();
-    if (form_) form_->size_changed();
+    report_size();
 }
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && form_) form_->size_changed();
+    if (event->type() == QEvent::WindowStateChange) report_size();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

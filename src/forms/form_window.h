@@ -4,8 +4,9 @@
 // close box and double clicks on the bare surface to its form.
 //
 // A window stays on its screen's free area with its frame and title bar: it
-// opens in the middle of it, and a size asked for that the area cannot hold
-// gives the whole area, the client keeping the asked size and scrolling where
+// opens in the middle of it, one that a window manager places with its frame
+// off the area goes back onto it, and a size asked for that the area cannot
+// hold gives the whole area, the client keeping the asked size and scrolling where
 // it needs to. A size is asked for the menu bar and client area, or for the
 // whole window with its frame; the frame is the one the desktop reports, a
 // usual frame until it has, and a window whose whole size was asked is sized
@@ -13,6 +14,9 @@
 // take their room from the client and not from the screen. A size the user
 // gives the window stands as asked. A headless platform draws no frame; the
 // title bar a desktop would draw is kept free above the client all the same.
+//
+// While a write or load waits for a held file, the form hears nothing of its
+// window's activation, size and state (window_reports_held.h).
 
 #include <QWidget>
 #include <array>
@@ -55,6 +59,12 @@ public:
     int menu_bar_height() const;
     QMenuBar& menu_bar();
 
+    // Tells the form that its window is active.
+    void report_activation();
+    // Lays the form out for the window's size and state, where a change was
+    // held back from it.
+    void report_held_size();
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -72,6 +82,8 @@ private:
     // Sizes the window as asked, with the frame as now known, on the
     // screen's free area.
     void fit_to_asked();
+    // The frame, title bar included, where the platform last reported the shown window.
+    QRect outer_frame_reported() const;
     // The frame and title bar around the client, side by side.
     QMargins frame_margins() const;
     int missing_title_bar(int reported_top) const;
@@ -86,6 +98,9 @@ private:
     // A size the window got that it did not ask for, in its normal state:
     // the user's, which stands as asked from then on.
     void keep_size_given(QSize size);
+    // Tells the form that its window's size or state may have changed; held
+    // back while a wait holds the windows' reports.
+    void report_size();
 
     Form* form_;
     QScrollArea* scroll_;
@@ -95,8 +110,10 @@ private:
     // The inner sizes last asked of the platform, whose answers may still
     // come in; the latest last.
     std::array<QSize, 4> sizes_asked_{};
-    // The frame last reported; nothing before the desktop has reported one.
+    // The frame last reported; nothing while the running window manager has not reported one.
     std::optional<QMargins> frame_;
+    // A change of size or state that the form has not heard of yet.
+    bool size_held_ = false;
     bool frame_check_queued_ = false;
     std::unique_ptr<FrameWatch> frame_watch_;
 };

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -27,22 +28,43 @@ struct FreeReply {
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t atom(xcb_connection_t* x, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+struct Atoms {
+    xcb_atom_t frame_extents, supporting_wm_check, supported;
+};
+
+// Asked of the X server once: the program has one connection.
+const Atoms& atoms(xcb_connection_t* x) {
+    static const Atoms known = [x] {
+        const std::array<const char*, 3> names = {"_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"};
+        std::array<xcb_intern_atom_cookie_t, 3> asked{};
+        for (std::size_t k = 0; k < names.size(); ++k)
+            asked[k] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(names[k])), names[k]);
+        std::array<xcb_atom_t, 3> found{};
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(x, asked[k], nullptr));
+            found[k] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+        return Atoms{found[0], found[1], found[2]};
+    }();
+    return known;
 }
 
-// The 32-bit values of a property of `window`; none where the window or the
-// property is not there.
+// The 32-bit values of a property of `window`, all of them; none where the
+// window or the property is not there.
 std::vector<std::uint32_t> values(xcb_connection_t* x, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-    xcb_generic_error_t* error = nullptr;
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(x, xcb_get_property(x, 0, window, property, type, 0, 64), &error));
-    std::free(error);
-    if (!reply || reply->type != type || reply->format != 32) return {};
-    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+    constexpr std::uint32_t kPart = 256;  // values asked for at a time
+    std::vector<std::uint32_t> read;
+    for (;;) {
+        xcb_generic_error_t* error = nullptr;
+        const auto offset = static_cast<std::uint32_t>(read.size());
+        const Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(x, xcb_get_property(x, 0, window, property, type, offset, kPart), &error));
+        std::free(error);
+        if (!reply || reply->type != type || reply->format != 32) return {};
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        read.insert(read.end(), data, data + xcb_get_property_value_length(reply.get()) / 4);
+        if (reply->bytes_after == 0) return read;
+    }
 }
 
 xcb_window_t root_of(xcb_connection_t* x, xcb_window_t window) {
@@ -50,53 +72,74 @@ xcb_window_t root_of(xcb_connection_t* x, xcb_window_t window) {
     return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// A window manager runs and says that it reports the frames it draws.
-bool frames_are_reported(xcb_connection_t* x, xcb_window_t root, xcb_atom_t frame_extents) {
-    const xcb_atom_t check = atom(x, "_NET_SUPPORTING_WM_CHECK");
+// The check window of the window manager that runs; none where none does.
+xcb_window_t running_manager(xcb_connection_t* x, xcb_window_t root) {
+    const xcb_atom_t check = atoms(x).supporting_wm_check;
     const std::vector<std::uint32_t> manager = values(x, root, check, XCB_ATOM_WINDOW);
     // Its check window names itself while the window manager lives; one that
     // has ended may have left the root's properties behind.
-    if (manager.size() != 1 || values(x, manager[0], check, XCB_ATOM_WINDOW) != manager) return false;
-    const std::vector<std::uint32_t> supported = values(x, root, atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), frame_extents) != supported.end();
+    if (manager.size() != 1 || values(x, manager[0], check, XCB_ATOM_WINDOW) != manager) return XCB_WINDOW_NONE;
+    return manager[0];
+}
+
+// The window manager that runs says that it reports the frames it draws.
+bool frames_are_reported(xcb_connection_t* x, xcb_window_t root) {
+    const std::vector<std::uint32_t> supported = values(x, root, atoms(x).supported, XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), atoms(x).frame_extents) != supported.end();
 }
 
 }  // namespace
 
-std::optional<QMargins> reported_frame(const QWidget& window) {
-    xcb_connection_t* x = x_connection();
-    if (x == nullptr) return window.windowHandle()->frameMargins();
-    const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    const xcb_atom_t frame_extents = atom(x, "_NET_FRAME_EXTENTS");
-    // A report left on the window by a window manager that has ended counts for nothing.
-    if (!frames_are_reported(x, root_of(x, id), frame_extents)) return window.windowHandle()->frameMargins();
-    // Left, right, top, bottom.
-    const std::vector<std::uint32_t> extents = values(x, id, frame_extents, XCB_ATOM_CARDINAL);
-    if (extents.size() != 4) return std::nullopt;
-    return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
-                    static_cast<int>(extents[3]));
-}
-
 FrameWatch::FrameWatch(const QWidget& window, std::function<void()> changed)
     : window_(window), changed_(std::move(changed)) {
-    xcb_connection_t* x = x_connection();
-    if (x == nullptr) return;
-    frame_atom_ = atom(x, "_NET_FRAME_EXTENTS");
+    if (x_connection() == nullptr) return;
     QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+std::optional<QMargins> FrameWatch::frame() {
+    xcb_connection_t* x = x_connection();
+    if (x == nullptr) return window_.windowHandle()->frameMargins();
+    const auto id = static_cast<xcb_window_t>(window_.internalWinId());
+    const xcb_window_t root = root_of(x, id);
+    const xcb_window_t manager = running_manager(x, root);
+    if (manager == XCB_WINDOW_NONE) return QMargins();
+    // A window manager that does not report its frames: the window tree.
+    if (!frames_are_reported(x, root)) return window_.windowHandle()->frameMargins();
+    // A report left by a window manager that has ended or given way counts for nothing.
+    if (reporter_ != manager) return std::nullopt;
+    // Left, right, top, bottom; while the window manager rebuilds a frame
+    // that it has reported, its last report stands.
+    const std::vector<std::uint32_t> extents = values(x, id, atoms(x).frame_extents, XCB_ATOM_CARDINAL);
+    if (extents.size() == 4)
+        reported_ = QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
+                             static_cast<int>(extents[3]));
+    return reported_;
 }
 
 bool FrameWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
     if (type != "xcb_generic_event_t") return false;
+    xcb_connection_t* x = x_connection();
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto id = static_cast<xcb_window_t>(window_.internalWinId());
     switch (event->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (property->window == id && property->atom == frame_atom_) changed_();
+            if (property->window == id && property->atom == atoms(x).frame_extents) {
+                reporter_ = running_manager(x, root_of(x, id));
+                changed_();
+            } else if (property->atom == atoms(x).supporting_wm_check && property->window == root_of(x, id)) {
+                // A window manager starts: the window's report is not its own.
+                reporter_ = XCB_WINDOW_NONE;
+                reported_.reset();
+                changed_();
+            }
             break;
         }
         case XCB_REPARENT_NOTIFY:
             if (reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == id) changed_();
+            break;
+        case XCB_CONFIGURE_NOTIFY:
+            if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id) changed_();
             break;
         default: break;
     }

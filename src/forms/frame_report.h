@@ -1,14 +1,17 @@
 #pragma once
 // The frame a desktop draws around a top-level window, as the desktop
-// reports it, and word when that report may have changed.
+// reports it, and word when that report or the window's place may have
+// changed.
 //
 // On X a window manager that reports frames sets them on the window some time
 // after it has taken the window over, and anew when the frame changes (its
 // theme, or a window manager that starts after the window was shown); until
-// then the frame is not known. Qt's own answer meanwhile is read from the
-// window tree while the window manager is still building its frame, which
-// gives any size at all. Without a window manager a window has no frame.
-// Other platforms give what Qt reports.
+// then the frame is not known. A report counts only while the window manager
+// that gave it runs: one that has ended or been replaced leaves its last
+// report on the window. Qt's own answer is read from the window tree while
+// the window manager is still building its frame, which gives any size at
+// all, or from such a report left behind. Without a window manager a window
+// has no frame. Other platforms give what Qt reports.
 
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
@@ -20,22 +23,28 @@ class QWidget;
 
 namespace tarvik {
 
-// The frame of the native window of `window`, which exists; nothing while a
-// window manager that reports frames has not reported this window's.
-std::optional<QMargins> reported_frame(const QWidget& window);
-
-// Runs `changed` whenever the desktop may have reported a new frame for
-// `window`: on X, when the window manager sets the window's frame, and when
-// it takes the window into a frame or gives it back to the screen.
+// Watches the native window of `window`, which exists, and runs `changed`
+// whenever the desktop may have reported a new frame for it or moved it: on
+// X, when the window manager sets the window's frame, takes the window into
+// a frame or gives it back to the screen, moves or sizes it, and when a
+// window manager starts or gives way to another.
 class FrameWatch : public QAbstractNativeEventFilter {
 public:
     FrameWatch(const QWidget& window, std::function<void()> changed);
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
+    // The frame as the running window manager reports it; nothing while one
+    // that reports frames has not reported this window's.
+    std::optional<QMargins> frame();
+
 private:
     const QWidget& window_;
     std::function<void()> changed_;
-    std::uint32_t frame_atom_ = 0;
+    // The window manager that gave the window its frame report, by its check
+    // window; none before a report, and after a window manager starts.
+    std::uint32_t reporter_ = 0;
+    // Its last report.
+    std::optional<QMargins> reported_;
 };
 
 }  // namespace tarvik

@@ -127,6 +127,9 @@ void QtUi::show_busy(bool busy) {
 }
 
 bool QtUi::pause_for_held_file(const HeldFilePause& pause) {
+    // The handler of the write or load is still running: its windows'
+    // activation, sizes and states reach the forms once it has returned.
+    if (!held_reports_) held_reports_ = std::make_unique<WindowReportsHeld>();
     if (pause.offer_cancel && !held_file_window_) held_file_window_.emplace(pause.file, owner());
     QWidget* const window = held_file_window_ ? &held_file_window_->box() : nullptr;
     // The windows paint, but a click would start a second append or close a
@@ -140,6 +143,9 @@ bool QtUi::pause_for_held_file(const HeldFilePause& pause) {
     return !(held_file_window_ && held_file_window_->cancelled());
 }
 
-void QtUi::held_file_wait_over() { held_file_window_.reset(); }
+void QtUi::held_file_wait_over() {
+    held_file_window_.reset();
+    if (held_reports_) held_reports_.release()->deleteLater();
+}
 
 }  // namespace tarvik

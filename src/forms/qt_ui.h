@@ -5,11 +5,13 @@
 // holds.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/base/ui.h"
 #include "forms/busy_pointer.h"
 #include "forms/held_file_window.h"
+#include "forms/window_reports_held.h"
 
 class QWidget;
 
@@ -38,6 +40,8 @@ private:
     std::function<QWidget*()> owner_;
     std::optional<BusyPointer> busy_;
     std::optional<HeldFileWindow> held_file_window_;
+    // From the first pause of a wait until the handler that waits has returned.
+    std::unique_ptr<WindowReportsHeld> held_reports_;
 };
 
 }  // namespace tarvik

@@ -37,7 +37,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
-#include <QStyleOptionTitleBar>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTextLayout>
@@ -50,6 +49,7 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "forms/form_window.h"
 #include "host_fonts.h"
 
 namespace tarvik::testing {
@@ -497,21 +497,16 @@ inline void container_faults(const QWidget& container, const std::string& name, 
 
 }  // namespace layout_detail
 
-// The window's frame on its screen, in pixels: the frame the platform
-// reports (none on a display without a window manager), and on a headless
-// platform, which draws no frame at all, a title bar of the style's height
-// above the client; a maximised window is the desktop's to frame, and a
-// border the desktop lays past the screen's edges shows nothing.
+// The window's frame on its screen, in pixels, as the program reads it (the
+// frame the window manager reports, none on a display without one, and on a
+// headless platform, which draws no frame at all, a title bar of the
+// style's height above the client); a maximised window is the desktop's to
+// frame, and a border the desktop lays past the screen's edges shows nothing.
 inline QRect outer_frame(const QWidget& window) {
+    const QRect frame = static_cast<const FormWindow&>(window).outer_frame();
     if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return window.frameGeometry().intersected(window.screen()->geometry());
-    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) return window.frameGeometry();
-    QStyleOptionTitleBar option;
-    option.initFrom(&window);
-    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window);
-    const QRect frame = window.frameGeometry();
-    const int reported = window.geometry().top() - frame.top();
-    return frame.adjusted(0, std::min(0, reported - title), 0, 0);
+        return frame.intersected(window.screen()->geometry());
+    return frame;
 }
 
 // The window fits its screen's free area with its frame, and a shown one lies on it.
@@ -564,8 +559,11 @@ inline void expect_caption_whole(const Control& control, const std::string& wher
     EXPECT_EQ(faults.count(), 0) << faults.report();
 }
 
-// The check as one expectation per window.
+// The check as one expectation per window; where the host lacks the fonts,
+// whose widths also size the controls that show text, the test is marked
+// skipped (failed under TARVIK_CI) instead.
 inline void expect_whole_layout(const Form& form, const std::string& name, const LayoutRules& rules = {}) {
+    if (!host_fonts_measure_text()) return;
     const LayoutFaults faults = layout_faults(form, rules);
     EXPECT_EQ(faults.count(), 0) << name << ":" << faults.report();
 }

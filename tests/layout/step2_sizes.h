@@ -49,6 +49,8 @@ inline void expect_whole_caption(const Form& w, const Control& control, const st
     const QWidget& shown = *control.widget();
     const QWidget& client = *w.client_widget();
     ASSERT_TRUE(shown.isVisible()) << where << ": \"" << caption << "\" is not shown";
+    // Whether a caption stands whole depends on the widths of its letters.
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     EXPECT_EQ(layout_detail::text_of(shown), caption) << where;
     const QRect drawn = layout_detail::painted_rect(shown);
     const QRect in_client(shown.parentWidget()->mapTo(&client, drawn.topLeft()), drawn.size());

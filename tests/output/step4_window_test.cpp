@@ -16,6 +16,7 @@
 #include "core/output/report_fixture.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/grid_reading.h"
+#include "forms/host_fonts.h"
 #include "output/frm4_output.h"
 #include "output/frm5_preview.h"
 #include "common/quick_results_button.h"
@@ -178,6 +179,8 @@ TEST_F(Step4Window, PreviewShowsTheReportInColoursAndASecondClickOnlyBringsItFor
 // list of missing isotopes shows its start and its end around an ellipsis,
 // whole in its tool tip, and the results stay where their columns begin.
 TEST_F(Step4Window, ThePreviewsColumnsKeepTheirWidthsForLongNamesAndLists) {
+    // Where a name is cut depends on the widths of its letters.
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     const std::string long_name =
         "laser_run_of_the_nineteenth_of_may_2015_on_the_NIST610_glass_spot9_with_the_long_name_the_laboratory_"
         "keeps_it.csv";

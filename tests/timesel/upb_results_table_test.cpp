@@ -146,6 +146,8 @@ TEST_F(UPbResultsTable, TheScrollBarsHandleAndTheTextsMoveTogether) {
     const std::filesystem::path path =
         std::filesystem::path(TARVIK_REALDATA_DIR) / "element_fin2_2021_91500_spot02.FIN2";
     if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
+    // How far the columns reach, and so the bar's steps, follows the widths of their letters.
+    TARVIK_SKIP_WITHOUT_HOST_FONTS();
     frm2_UP& w = element_export_in_a_batch(path);
     ScrollBar& bar = w.HScrollResults;
     ASSERT_TRUE(bar.visible());

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "forms/window_layout_check.h"
 #include "layout/step2_sizes.h"
 #include "window_manager/test_desktop.h"
 
@@ -31,12 +32,12 @@ void wait_until_placed(const Form& form) {
     using namespace std::chrono;
     const QWidget& window = *form.window_widget();
     const auto until = steady_clock::now() + seconds(10);
-    Placement last{window.frameGeometry(), window.windowState()};
+    Placement last{testing::outer_frame(window), window.windowState()};
     auto since = steady_clock::now();
     while (steady_clock::now() < until && steady_clock::now() - since < milliseconds(500)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(20);
-        const Placement now{window.frameGeometry(), window.windowState()};
+        const Placement now{testing::outer_frame(window), window.windowState()};
         if (now == last) continue;
         last = now;
         since = steady_clock::now();

@@ -2,12 +2,14 @@
 // 1366 x 768 and at 1920 x 1080, under each of: openbox with its usual theme;
 // openbox with a title bar twice as high; the tests' scripted window manager,
 // which frames each window only once the program has shown and placed it;
-// and no window manager at all. Each window's frame as drawn, title bar
-// included, lies inside the screen's free area, and the program's own Left,
-// Top, Width and Height are that frame. A window whose height the program
-// asks for is that high with its frame as drawn, its client area what the
-// frame leaves, also when the frame comes late, changes, or comes with a
-// window manager started after the window was shown.
+// the scripted window manager placing windows elsewhere than asked, with
+// their title bars above the screen; and no window manager at all. Each
+// window's frame as drawn, title bar included, lies inside the screen's
+// free area, and the program's own Left, Top, Width and Height are that
+// frame. A window whose height the program asks for is that high with its
+// frame as drawn, its client area what the frame leaves, also when the frame
+// comes late, changes, or comes with a window manager started after the
+// window was shown.
 //
 // Each screen and desktop gets a display of its own and a test process of
 // its own on it (this program again, its Framed* and Reframed* tests on the
@@ -273,8 +275,9 @@ TEST_F(FramedUPbRoad, StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHe
 
 class ReframedUPbRoad : public FramedUPbRoad {};
 
-// The scripted window manager frames U-Pb Step 2 only after the program has
-// shown and placed it, and frames it again with a title bar twice as high:
+// The scripted window manager, which lists the frame reports among its hints
+// after 64 others, frames U-Pb Step 2 only after the program has shown and
+// placed it, and frames it again with a title bar twice as high:
 // each time the window is as high as asked, the frame taking its room from
 // the client.
 TEST_F(ReframedUPbRoad, AFrameReportedLateAndAThickerOneTakeTheirRoomFromTheClient) {
@@ -283,6 +286,9 @@ TEST_F(ReframedUPbRoad, AFrameReportedLateAndAThickerOneTakeTheirRoomFromTheClie
     const QWidget& window = *step2.window_widget();
     wait_until_placed(window);
     ASSERT_FALSE(frame_on_server(window)) << "the window manager framed the window before the program placed it";
+    // It says that it reports frames, far down its list of hints: until it
+    // has, the window keeps room for a usual frame (4, 26, 4, 4).
+    EXPECT_EQ(window.height(), kUPbStep2Height - 30);
 
     ask_for_frames(kOpenboxFrame);
     expect_framed_on_screen(step2, "U-Pb Step 2 framed late",
@@ -308,11 +314,32 @@ TEST_F(ReframedUPbRoad, AWindowManagerStartedAfterTheWindowIsShownFramesItAtItsA
 
     ask_for_frames(kOpenboxFrame);
     const testing::TempFolder folder;
-    const auto manager = testing::start_scripted_window_manager(std::getenv("DISPLAY"), folder.path(), false);
+    const auto manager = testing::start_scripted_window_manager(std::getenv("DISPLAY"), folder.path());
     ASSERT_EQ(manager->failure(), "");
     expect_framed_on_screen(step2, "U-Pb Step 2 framed by a window manager started later",
                             picture_path(picture_name("upb-step2-framed-later", step2)), kUPbStep2Height);
     EXPECT_EQ(window.height(), kUPbStep2Height - 25);
+}
+
+// A window manager that ends leaves its frame report on the window, and
+// the window on the screen without a frame: the window's Left, Top, Width
+// and Height are its client's again, and its client the whole height asked.
+TEST_F(ReframedUPbRoad, AFrameReportLeftByAWindowManagerThatHasEndedCountsForNothing) {
+    if (window_manager() != "none") GTEST_SKIP() << "runs on the display without a window manager";
+    frm2_UP& step2 = open_upb(zircon());
+    const QWidget& window = *step2.window_widget();
+    ask_for_frames(QMargins(4, 44, 4, 8));
+    const testing::TempFolder folder;
+    auto manager = testing::start_scripted_window_manager(std::getenv("DISPLAY"), folder.path());
+    ASSERT_EQ(manager->failure(), "");
+    expect_framed_on_screen(step2, "U-Pb Step 2 in a thick frame", picture_path(picture_name("upb-step2-thick", step2)),
+                            kUPbStep2Height);
+    ASSERT_EQ(window.height(), kUPbStep2Height - 52);
+
+    manager.reset();
+    expect_framed_on_screen(step2, "U-Pb Step 2 after its window manager ended",
+                            picture_path(picture_name("upb-step2-manager-ended", step2)), kUPbStep2Height);
+    EXPECT_EQ(window.height(), kUPbStep2Height);
 }
 
 struct Screen {
@@ -353,14 +380,14 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
          std::string(kWindowManagerVariable) + "=" + desktop.name},
         log);
     ASSERT_GT(windows, 0) << "the window tests did not start";
-    const std::optional<int> status = testing::wait_for_exit(windows, std::chrono::minutes(4));
+    const std::optional<int> status = testing::wait_for_exit(windows, std::chrono::minutes(8));
     if (!status) testing::end_process(windows);
     std::ifstream text(log);
     std::string output{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
     // A window test skipped on this desktop must not make ctest take this test's failure for a skip.
     for (std::size_t at = output.find("[  SKIPPED ]"); at != std::string::npos; at = output.find("[  SKIPPED ]", at))
         output.replace(at, 12, "[ skipped  ]");
-    ASSERT_TRUE(status) << "the window tests did not end within 4 minutes:\n" << output;
+    ASSERT_TRUE(status) << "the window tests did not end within 8 minutes:\n" << output;
     EXPECT_EQ(*status, 0) << output;
     std::vector<const char*> expected = {
         "FramedTraceRoad.StepOneAndStepTwoLieOnTheScreenWithTheirFrames",
@@ -371,25 +398,66 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
         EXPECT_NE(output.find(std::string("[       OK ] ") + test), std::string::npos) << test << " did not pass";
 }
 
+// PATH for the life of the object.
+class PathSet {
+public:
+    explicit PathSet(const std::string& path) : kept_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        setenv("PATH", path.c_str(), 1);
+    }
+    ~PathSet() { setenv("PATH", kept_.c_str(), 1); }
+    PathSet(const PathSet&) = delete;
+    PathSet& operator=(const PathSet&) = delete;
+
+private:
+    std::string kept_;
+};
+
+// On a host with Xvfb but without openbox, the displays that need no
+// openbox start, and those that need it say what is missing.
+TEST(DesktopsWithoutOpenbox, TheScriptedWindowManagerAndNoneStartOnlyOpenboxIsMissed) {
+    const std::optional<std::filesystem::path> xvfb = testing::find_program("Xvfb");
+    if (!xvfb) TARVIK_SKIP_UNLESS_CI("Xvfb is not installed (Debian 12: apt-get install xvfb)");
+    const testing::TempFolder programs;
+    std::filesystem::create_symlink(*xvfb, programs.path() / "Xvfb");
+    const PathSet path(programs.path().string());
+    const std::string missing = "openbox is not installed (Debian 12: apt-get install openbox)";
+    const std::pair<testing::Desktop, std::string> cases[] = {{testing::Desktop::LateFrames, ""},
+                                                              {testing::Desktop::Misplacing, ""},
+                                                              {testing::Desktop::None, ""},
+                                                              {testing::Desktop::Openbox, missing},
+                                                              {testing::Desktop::OpenboxThickTitle, missing}};
+    for (const auto& [desktop, failure] : cases) {
+        const testing::TempFolder folder;
+        const testing::VirtualDisplay display(640, 480, folder.path(), desktop);
+        EXPECT_EQ(display.failure(), failure) << "desktop " << static_cast<int>(desktop);
+    }
+}
+
 constexpr const char* kHeldFileWait =
     "FramedHeldFileWait.TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsWindowCancelsIt";
+constexpr const char* kHeldFileWaitReports =
+    "FramedHeldFileWait.ActivationAndSizesGivenDuringTheWaitReachTheWindowOnceTheAppendHasWritten";
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, UnderAWindowManager,
     ::testing::Combine(
         ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
         ::testing::Values(
-            DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox", {kHeldFileWait}},
-            DesktopRun{
-                testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle", {kHeldFileWait}},
+            DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox", {kHeldFileWait, kHeldFileWaitReports}},
+            DesktopRun{testing::Desktop::OpenboxThickTitle,
+                       "openbox-thick-title",
+                       "OpenboxThickTitle",
+                       {kHeldFileWait, kHeldFileWaitReports}},
             DesktopRun{testing::Desktop::LateFrames,
                        "late-frames",
                        "LateFrames",
                        {"ReframedUPbRoad.AFrameReportedLateAndAThickerOneTakeTheirRoomFromTheClient"}},
+            DesktopRun{testing::Desktop::Misplacing, "misplacing", "Misplacing", {}},
             DesktopRun{testing::Desktop::None,
                        "none",
                        "NoWindowManager",
-                       {"ReframedUPbRoad.AWindowManagerStartedAfterTheWindowIsShownFramesItAtItsAskedHeight"}})),
+                       {"ReframedUPbRoad.AWindowManagerStartedAfterTheWindowIsShownFramesItAtItsAskedHeight",
+                        "ReframedUPbRoad.AFrameReportLeftByAWindowManagerThatHasEndedCountsForNothing"}})),
     [](const ::testing::TestParamInfo<Run>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
     });

@@ -2,8 +2,10 @@
 // openbox while another program holds the summary file: the window keeps
 // painting and stays open when the window manager asks it to close, the
 // wait's window shows framed over it and its Cancel ends the append with
-// the export's message and nothing written. Runs in the process that
-// UnderAWindowManager starts on its display.
+// the export's message and nothing written; the window manager activates
+// another window and the window again, sizes it and maximises it, and the
+// window is laid out once the append has written, for its size then. Runs
+// in the process that UnderAWindowManager starts on its display.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,10 +22,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/base/lock_file.h"
@@ -31,6 +38,8 @@
 #include "core/support/deadline.h"
 #include "core/support/skip_unless_ci.h"
 #include "forms/qt_ui.h"
+#include "forms/twips.h"
+#include "setup/frm_help1.h"
 #include "timesel/upb_window_fixture.h"
 #include "window_manager/test_desktop.h"
 
@@ -39,17 +48,58 @@ namespace {
 
 namespace fs = std::filesystem;
 
+xcb_connection_t* x_connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+xcb_atom_t atom(const char* name) {
+    xcb_connection_t* connection = x_connection();
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
+// What a pager or a task bar asks of the window manager for `window`: a
+// message of `type` to the root window, its source a pager (2), which
+// openbox obeys as it obeys the user.
+void ask_window_manager(const QWidget& window, const char* type, std::array<std::uint32_t, 5> data) {
+    xcb_connection_t* connection = x_connection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atom(type);
+    std::copy(data.begin(), data.end(), message.data.data32);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+constexpr std::uint32_t kFromAPager = 2;
+
+void activate_by_window_manager(const QWidget& window) {
+    ask_window_manager(window, "_NET_ACTIVE_WINDOW", {kFromAPager, XCB_CURRENT_TIME, 0, 0, 0});
+}
+
+// The client made `width` x `height` pixels, as the user's drag of the window's corner does.
+void size_by_window_manager(const QWidget& window, int width, int height) {
+    constexpr std::uint32_t kWidthAndHeight = (1u << 10) | (1u << 11);
+    ask_window_manager(window, "_NET_MOVERESIZE_WINDOW",
+                       {kWidthAndHeight | (kFromAPager << 12), 0, 0, static_cast<std::uint32_t>(width),
+                        static_cast<std::uint32_t>(height)});
+}
+
+void maximise_by_window_manager(const QWidget& window) {
+    constexpr std::uint32_t kAdd = 1;
+    ask_window_manager(
+        window, "_NET_WM_STATE",
+        {kAdd, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromAPager, 0});
+}
+
 // The window manager asks `window` to close, as its close button does.
 void close_by_window_manager(const QWidget& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11->connection();
-    const auto atom = [connection](const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return found;
-    };
+    xcb_connection_t* connection = x_connection();
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -147,6 +197,84 @@ TEST_F(FramedHeldFileWait, TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsW
                                 ": another program holds the file, and the wait for it was cancelled.");
     EXPECT_FALSE(fs::exists(summary));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The help window open beside Step 2; during the wait the window manager
+// activates the help window and Step 2 again, makes Step 2 wider and then
+// maximises it. Step 2 hears of none of it while its append runs: the
+// append keeps its state and the window its layout. Once the append has
+// written, the window is laid out for the maximised size it has then.
+TEST_F(FramedHeldFileWait, ActivationAndSizesGivenDuringTheWaitReachTheWindowOnceTheAppendHasWritten) {
+    const testing::Deadline deadline(std::chrono::seconds(120));
+    if (!real_exports_here()) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    const fs::path data = folder_ / "data";
+    frm2_UP& w = open_marked_91500_in(data);
+    frmHelp1& help = forms.get<frmHelp1>();
+    help.show();
+    settle();
+    w.show();
+    settle();
+    QWidget& window = *w.window_widget();
+    wait_until_exposed(window);
+    wait_until_exposed(*help.window_widget());
+    const double exit_left = w.cmdExit.left();
+    const double plot_width = w.pict1.width();
+
+    const fs::path summary = data / kSummaryFile;
+    const int held = ::open(lock_file_of(summary).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    QTimer::singleShot(200, [&] { activate_by_window_manager(*help.window_widget()); });
+    QTimer::singleShot(500, [&] { activate_by_window_manager(window); });
+    QTimer::singleShot(800, [&] { size_by_window_manager(window, window.width() + 150, window.height()); });
+    QTimer::singleShot(1100, [&] { maximise_by_window_manager(window); });
+    // Once the window manager has done all that, in its own time, the other
+    // program lets the file go.
+    bool kept_its_state = false, maximised_during = false;
+    double exit_left_during = 0, plot_width_during = 0;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    QTimer done;
+    QObject::connect(&done, &QTimer::timeout, [&] {
+        maximised_during = w.window_state() == WindowState::Maximized;
+        if (!(maximised_during && QApplication::activeWindow() == &window) &&
+            std::chrono::steady_clock::now() < give_up)
+            return;
+        done.stop();
+        kept_its_state = store->Copy_Append;
+        exit_left_during = w.cmdExit.left();
+        plot_width_during = w.pict1.width();
+        ::close(held);
+    });
+    QTimer::singleShot(1400, [&] { done.start(100); });
+
+    QtUi desktop;
+    desktop.set_owner([&window] { return &window; });
+    Results_Button_Click(*store, desktop, ResultsButton::Append, {w.lblOM.caption(), store->OL_Factor});
+    EXPECT_TRUE(maximised_during) << "the window manager had not maximised the window during the wait";
+    EXPECT_TRUE(kept_its_state) << "the window's activation ran in the middle of its append";
+    EXPECT_EQ(exit_left_during, exit_left) << "the window was laid out in the middle of its append";
+    EXPECT_EQ(plot_width_during, plot_width) << "the window was laid out in the middle of its append";
+
+    settle();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (w.cmdExit.left() == exit_left && std::chrono::steady_clock::now() < until) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        settle();
+    }
+    ASSERT_EQ(w.window_state(), WindowState::Maximized);
+    // Laid out for the whole screen: its width, the frame drawn beside the
+    // client at most the design's 60 twips.
+    const double width = std::min(w.width(), w.scale_width() + 60);
+    EXPECT_EQ(w.cmdExit.left(), width - 3030);
+    EXPECT_EQ(w.pict1.width(), width - 3120 - 1935);
+    EXPECT_EQ(to_pixels(width), window.screen()->geometry().width());
+
+    std::ifstream file(summary, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string title = store->Export_Title.empty() ? "" : store->Export_Title + "\r\n";
+    EXPECT_EQ(written, title + store->Export_Header + "\r\n" + store->Export_Line + "\r\n")
+        << "the append wrote other than its title, its heading and its line once";
 }
 
 }  // namespace

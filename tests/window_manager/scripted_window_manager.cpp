@@ -12,9 +12,17 @@
 // taking it over and framing it. Windows already shown when it starts are
 // taken over and framed at once where the property is set.
 //
-// Windows keep the place asked for their client (static gravity), as Qt asks.
+// Windows keep the place asked for their client (static gravity), as Qt asks;
+// with "--misplace", which frames windows as openbox does until a test
+// asks for other frames, a framed window's first request to be moved or sized
+// puts its client at the screen's top left instead, its title bar above the
+// screen, as openbox has been seen to place a window under load; later
+// requests are granted.
 //
-// Usage: scripted_window_manager [--late] READY_FILE
+// It lists _NET_FRAME_EXTENTS among the hints it supports after 64 others,
+// as window managers with many hints do.
+//
+// Usage: scripted_window_manager [--late|--misplace] READY_FILE
 // READY_FILE is made once the window manager manages the screen. It ends with
 // the X server or on SIGTERM.
 
@@ -34,6 +42,79 @@
 
 namespace {
 
+// The hints it says it supports besides _NET_FRAME_EXTENTS, which comes after them.
+const char* const kOtherHints[] = {
+    "_NET_SUPPORTING_WM_CHECK",
+    "_NET_WM_FULL_PLACEMENT",
+    "_NET_CURRENT_DESKTOP",
+    "_NET_NUMBER_OF_DESKTOPS",
+    "_NET_DESKTOP_GEOMETRY",
+    "_NET_DESKTOP_VIEWPORT",
+    "_NET_ACTIVE_WINDOW",
+    "_NET_WORKAREA",
+    "_NET_CLIENT_LIST",
+    "_NET_CLIENT_LIST_STACKING",
+    "_NET_DESKTOP_NAMES",
+    "_NET_CLOSE_WINDOW",
+    "_NET_DESKTOP_LAYOUT",
+    "_NET_SHOWING_DESKTOP",
+    "_NET_WM_NAME",
+    "_NET_WM_VISIBLE_NAME",
+    "_NET_WM_ICON_NAME",
+    "_NET_WM_VISIBLE_ICON_NAME",
+    "_NET_WM_DESKTOP",
+    "_NET_WM_STRUT",
+    "_NET_WM_STRUT_PARTIAL",
+    "_NET_WM_ICON",
+    "_NET_WM_ICON_GEOMETRY",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_DESKTOP",
+    "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_WINDOW_TYPE_TOOLBAR",
+    "_NET_WM_WINDOW_TYPE_MENU",
+    "_NET_WM_WINDOW_TYPE_UTILITY",
+    "_NET_WM_WINDOW_TYPE_SPLASH",
+    "_NET_WM_WINDOW_TYPE_DIALOG",
+    "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_ALLOWED_ACTIONS",
+    "_NET_WM_WINDOW_OPACITY",
+    "_NET_WM_ACTION_MOVE",
+    "_NET_WM_ACTION_RESIZE",
+    "_NET_WM_ACTION_MINIMIZE",
+    "_NET_WM_ACTION_SHADE",
+    "_NET_WM_ACTION_MAXIMIZE_HORZ",
+    "_NET_WM_ACTION_MAXIMIZE_VERT",
+    "_NET_WM_ACTION_FULLSCREEN",
+    "_NET_WM_ACTION_CHANGE_DESKTOP",
+    "_NET_WM_ACTION_CLOSE",
+    "_NET_WM_ACTION_ABOVE",
+    "_NET_WM_ACTION_BELOW",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_MODAL",
+    "_NET_WM_STATE_MAXIMIZED_VERT",
+    "_NET_WM_STATE_MAXIMIZED_HORZ",
+    "_NET_WM_STATE_SHADED",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_WM_STATE_HIDDEN",
+    "_NET_WM_STATE_FULLSCREEN",
+    "_NET_WM_STATE_ABOVE",
+    "_NET_WM_STATE_BELOW",
+    "_NET_WM_STATE_DEMANDS_ATTENTION",
+    "_NET_MOVERESIZE_WINDOW",
+    "_NET_WM_MOVERESIZE",
+    "_NET_WM_USER_TIME",
+    "_NET_REQUEST_FRAME_EXTENTS",
+    "_NET_RESTACK_WINDOW",
+    "_NET_STARTUP_ID",
+    "_NET_WM_SYNC_REQUEST",
+    "_NET_WM_SYNC_REQUEST_COUNTER",
+    "_NET_WM_PID",
+    "_NET_WM_PING",
+};
+
+enum class Mode { Prompt, Late, Misplace };
+
 struct Extents {
     std::uint32_t left, right, top, bottom;
 };
@@ -42,8 +123,8 @@ using tarvik::testing::Reply;
 
 class ScriptedWindowManager {
 public:
-    ScriptedWindowManager(xcb_connection_t* x, bool late)
-        : x_(x), screen_(xcb_setup_roots_iterator(xcb_get_setup(x)).data), root_(screen_->root), late_(late) {
+    ScriptedWindowManager(xcb_connection_t* x, Mode mode)
+        : x_(x), screen_(xcb_setup_roots_iterator(xcb_get_setup(x)).data), root_(screen_->root), mode_(mode) {
         frame_extents_ = atom("_NET_FRAME_EXTENTS");
         test_frame_ = atom("_TARVIK_TEST_FRAME");
     }
@@ -59,6 +140,7 @@ public:
         }
         announce();
         frame_ = asked_frame();
+        if (!frame_ && mode_ == Mode::Misplace) frame_ = Extents{1, 1, 20, 5};
         adopt_shown_windows();
         xcb_flush(x_);
         return true;
@@ -79,6 +161,8 @@ private:
         std::int16_t x, y;
         std::uint16_t width, height;
         bool framed;
+        // Placed where the window manager chose, once.
+        bool placed;
     };
 
     xcb_atom_t atom(const char* name) { return tarvik::testing::atom(x_, name); }
@@ -96,7 +180,10 @@ private:
         const xcb_atom_t supporting = atom("_NET_SUPPORTING_WM_CHECK");
         set_cardinals(check, supporting, XCB_ATOM_WINDOW, {check});
         set_cardinals(root_, supporting, XCB_ATOM_WINDOW, {check});
-        set_cardinals(root_, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, {frame_extents_, supporting});
+        std::vector<std::uint32_t> hints;
+        for (const char* hint : kOtherHints) hints.push_back(atom(hint));
+        hints.push_back(frame_extents_);
+        set_cardinals(root_, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, hints);
         check_ = check;
     }
 
@@ -127,8 +214,13 @@ private:
         const Reply<xcb_get_geometry_reply_t> geometry(
             xcb_get_geometry_reply(x_, xcb_get_geometry(x_, window), nullptr));
         if (!geometry.get || clients_.count(window)) return;
-        Client client{xcb_generate_id(x_), geometry.get->x,      geometry.get->y,
-                      geometry.get->width, geometry.get->height, false};
+        Client client{xcb_generate_id(x_),
+                      geometry.get->x,
+                      geometry.get->y,
+                      geometry.get->width,
+                      geometry.get->height,
+                      false,
+                      false};
         // The window's own requests to move or resize come to the window manager.
         const std::uint32_t frame_values[] = {
             0x3465a4, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT};
@@ -139,7 +231,7 @@ private:
         xcb_reparent_window(x_, window, client.frame, 0, 0);
         xcb_map_window(x_, window);
         clients_[window] = client;
-        if (frame_ && !(late_ && !shown)) give_frame(window);
+        if (frame_ && !(mode_ == Mode::Late && !shown)) give_frame(window);
     }
 
     void give_frame(xcb_window_t window) {
@@ -182,6 +274,11 @@ private:
         Client& c = client->second;
         if (request.value_mask & XCB_CONFIG_WINDOW_X) c.x = request.x;
         if (request.value_mask & XCB_CONFIG_WINDOW_Y) c.y = request.y;
+        if (mode_ == Mode::Misplace && c.framed && !c.placed) {
+            c.x = 0;
+            c.y = 0;
+            c.placed = true;
+        }
         if (request.value_mask & XCB_CONFIG_WINDOW_WIDTH) c.width = request.width;
         if (request.value_mask & XCB_CONFIG_WINDOW_HEIGHT) c.height = request.height;
         const std::uint32_t size[] = {c.width, c.height};
@@ -258,7 +355,7 @@ private:
     xcb_connection_t* x_;
     xcb_screen_t* screen_;
     xcb_window_t root_;
-    bool late_;
+    Mode mode_;
     xcb_window_t check_ = XCB_WINDOW_NONE;
     xcb_atom_t frame_extents_, test_frame_;
     std::optional<Extents> frame_;
@@ -268,9 +365,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool late = argc == 3 && std::string(argv[1]) == "--late";
-    if (argc != 2 + (late ? 1 : 0)) {
-        std::cerr << "usage: scripted_window_manager [--late] READY_FILE\n";
+    const std::string option = argc == 3 ? argv[1] : "";
+    const Mode mode = option == "--late" ? Mode::Late : option == "--misplace" ? Mode::Misplace : Mode::Prompt;
+    if (argc != 2 + (mode != Mode::Prompt ? 1 : 0)) {
+        std::cerr << "usage: scripted_window_manager [--late|--misplace] READY_FILE\n";
         return 2;
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -278,7 +376,7 @@ int main(int argc, char** argv) {
         std::cerr << "no X display\n";
         return 1;
     }
-    ScriptedWindowManager manager(x, late);
+    ScriptedWindowManager manager(x, mode);
     if (!manager.take_screen()) {
         std::cerr << "another window manager runs\n";
         return 1;

@@ -3,8 +3,9 @@
 // (so tests running at the same time never meet), with a window manager on
 // it: openbox as on a user's desktop, with its usual theme or with a title
 // bar of twice the usual height; the tests' own scripted window manager,
-// which frames each new window only when the test asks; or none. All end
-// with the object; nothing waits without a time limit.
+// which frames each new window only when the test asks, or which places
+// windows elsewhere than asked; or none. All end with the object; nothing
+// waits without a time limit.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -134,19 +135,22 @@ private:
     std::string failure_;
 };
 
-// The tests' own window manager (scripted_window_manager.cpp); with `late`,
-// it frames each new window only when the test asks.
+// The tests' own window manager (scripted_window_manager.cpp), with its
+// `option`: "--late", it frames each new window only when the test asks;
+// "--misplace", it places windows elsewhere than asked; none, it frames them
+// at once where asked.
 inline std::unique_ptr<WindowManager> start_scripted_window_manager(const std::string& display,
-                                                                    const std::filesystem::path& folder, bool late) {
+                                                                    const std::filesystem::path& folder,
+                                                                    const std::string& option = "") {
     const std::filesystem::path ready = folder / "scripted-window-manager-ready";
     std::vector<std::string> arguments{TARVIK_SCRIPTED_WINDOW_MANAGER};
-    if (late) arguments.emplace_back("--late");
+    if (!option.empty()) arguments.push_back(option);
     arguments.push_back(ready.string());
     return std::make_unique<WindowManager>(arguments, display, ready, folder);
 }
 
 // What manages the windows of a display.
-enum class Desktop { Openbox, OpenboxThickTitle, LateFrames, None };
+enum class Desktop { Openbox, OpenboxThickTitle, LateFrames, Misplacing, None };
 
 class VirtualDisplay {
 public:
@@ -154,9 +158,14 @@ public:
     // output in `folder`. `failure()` says why where it could not start.
     VirtualDisplay(int width, int height, const std::filesystem::path& folder, Desktop desktop = Desktop::Openbox) {
         const auto xvfb = find_program("Xvfb");
+        if (!xvfb) {
+            failure_ = "Xvfb is not installed (Debian 12: apt-get install xvfb)";
+            return;
+        }
+        const bool needs_openbox = desktop == Desktop::Openbox || desktop == Desktop::OpenboxThickTitle;
         const auto openbox = find_program("openbox");
-        if (!xvfb || !openbox) {
-            failure_ = "Xvfb and openbox are not both installed (Debian 12: apt-get install xvfb openbox)";
+        if (needs_openbox && !openbox) {
+            failure_ = "openbox is not installed (Debian 12: apt-get install openbox)";
             return;
         }
         if (!start_server(*xvfb, width, height, folder)) return;
@@ -171,7 +180,10 @@ public:
                     folder, std::vector<std::string>{"XDG_CONFIG_HOME=" + config.string()});
                 break;
             }
-            case Desktop::LateFrames: window_manager_ = start_scripted_window_manager(name_, folder, true); break;
+            case Desktop::LateFrames: window_manager_ = start_scripted_window_manager(name_, folder, "--late"); break;
+            case Desktop::Misplacing:
+                window_manager_ = start_scripted_window_manager(name_, folder, "--misplace");
+                break;
             case Desktop::None: break;
         }
         if (window_manager_) failure_ = window_manager_->failure();

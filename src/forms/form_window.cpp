@@ -165,7 +165,12 @@ bool FormWindow::read_frame() {
 
 void FormWindow::check_frame() {
     frame_check_queued_ = false;
-    if (read_frame() && isVisible() && !desktop_places()) fit_to_asked();
+    if (!read_frame()) return;
+    if (isVisible() && !desktop_places()) fit_to_asked();
+    // The window's outer size is its client's with the frame: a frame that
+    // comes after the size it goes with (as a restore's does) sizes the
+    // window anew for its form.
+    if (form_) form_->size_changed();
 }
 
 void FormWindow::keep_size_given(QSize size) {

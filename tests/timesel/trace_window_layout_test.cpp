@@ -114,5 +114,72 @@ TEST_F(TraceWindowLayout, TheRatioPanelInBothModesLaidOutLargeAndMaximised) {
     both_modes("maximised");
 }
 
+// In edit mode the ratio panel stays beside the isotope list it takes
+// names from at every size the window is given, its explanation beside it
+// as designed; "Plot ratios" takes it back beside the result plot.
+TEST_F(TraceWindowLayout, TheRatioPanelInEditModeStaysBesideTheIsotopeListWithItsExplanation) {
+    frm1_Settings& step1 = start(0);
+    store->setRatio_ppmIS = 2;
+    frm2_Time& w = through_step1(step1);
+    w.cmdAcceptRatios.click();
+    ASSERT_TRUE(w.lblExplanation.visible());
+    const struct {
+        const char* size;
+        double width, height;  // none: maximised
+    } sizes[] = {{"734px", 11010, 8400}, {"15000x11000", 15000, 11000}, {"maximised", 0, 0}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.size);
+        if (size.width > 0) {
+            w.set_width(size.width);
+            w.set_height(size.height);
+        } else {
+            w.set_window_state(WindowState::Maximized);
+        }
+        settle();
+        ASSERT_EQ(w.cmdAcceptRatios.caption(), "Plot ratios");
+        EXPECT_EQ(w.pictRatios.left(), 2460);
+        EXPECT_EQ(w.pictRatios.top(), 4320);
+        EXPECT_EQ(w.lblExplanation.left(), 4140);
+        EXPECT_EQ(w.lblExplanation.top(), 4380);
+        check(w, std::string("example-1-ratio-edit-") + size.size);
+    }
+    w.lblRatio(3).set_caption("Pb208");
+    w.cmdAcceptRatios.click();
+    EXPECT_EQ(w.pictRatios.left(), w.pict2.left() + w.pict2.width() + 240);
+    EXPECT_FALSE(w.lblExplanation.visible());
+}
+
+// The 2021 NIST 610 export with the ratios of pairs in the result plot, its
+// signal 149 - 301 of 400 marked by presses. At 734 pixels the bounds'
+// labels leave the title no free place of its width: it gives way, cut in
+// the middle between them, the numbers whole. At 1000 pixels it stands
+// whole beside the end label.
+TEST_F(TraceWindowLayout, TheResultPlotsTitleGivesWayToTheBoundsLabels) {
+    const std::filesystem::path path =
+        std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2021_NIST610_a01.csv";
+    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
+    start(0);
+    store->setRatio_ppmIS = 2;
+    frm2_Time& w = open_in_step2(path.string(), "Si29");
+    mark_by_presses(w, 5, 40, 149, 301);
+    const struct {
+        const char* size;
+        double width;
+        const char* title_shown;
+    } sizes[] = {{"734px", 11010, "Ratio of si\u2026s (cps/cps)"}, {"1000px", 15000, "Ratio of signals (cps/cps)"}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.size);
+        w.set_width(size.width);
+        settle();
+        EXPECT_EQ(w.lblIIS(2).caption(), "Ratio of signals (cps/cps)");
+        if (testing::host_fonts_measure_text()) {
+            EXPECT_EQ(testing::layout_detail::text_of(*w.lblIIS(2).widget()), size.title_shown);
+        }
+        EXPECT_EQ(w.lblLow.caption(), "149");
+        EXPECT_EQ(w.lblUpp.caption(), "301");
+        check(w, std::string("nist610-ratios-149-301-") + size.size);
+    }
+}
+
 }  // namespace
 }  // namespace tarvik

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "core/base/file_io.h"
+#include "core/base/file_version.h"
 #include "core/calc/post_load_windows.h"
 #include "core/files/data_import.h"
 #include "core/store/data_store.h"
@@ -44,12 +45,21 @@ inline std::string largest_csv() {
     return text;
 }
 
-// The file written once per benchmark process into a private folder, and
-// a copy of it stamped in whole seconds. The loads measured are of a file
-// that is not being written: the file is left until its times are over two
-// seconds old, and a load reads it once. The copy a load reads twice, with
-// the pause between, as every file on a file system that keeps whole
-// seconds, and every file changed within the last two seconds.
+// A file's modification time set an hour back, fractional or on the whole
+// second, as a file system that keeps no more stamps it.
+inline void stamp_an_hour_back(const std::filesystem::path& file, bool whole_second) {
+    const timespec an_hour_back[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, whole_second ? 0 : 123456789}};
+    ::utimensat(AT_FDCWD, file.c_str(), an_hour_back, 0);
+}
+
+// Until the change times of the files stamped before, which no program may
+// set back, lie far enough back that the files have stood still.
+inline void wait_until_stood_still() { std::this_thread::sleep_for(kStandStill + std::chrono::milliseconds(100)); }
+
+// The file written once per benchmark process into a private folder, and a
+// copy of it with its time on a whole second. The loads measured are of
+// files that are not being written: both have stood still, and a load
+// reads each once, without a wait.
 struct LargestCsvFile {
     LargestCsvFile() {
         folder = std::filesystem::temp_directory_path() / ("tarvik-bench-import-" + std::to_string(::getpid()));
@@ -60,9 +70,9 @@ struct LargestCsvFile {
         content_size = static_cast<std::int64_t>(content.size());
         write_file_atomically(path, content);
         write_file_atomically(path_in_whole_seconds, content);
-        const timespec whole_second[2] = {{0, UTIME_OMIT}, {std::time(nullptr), 0}};
-        ::utimensat(AT_FDCWD, path_in_whole_seconds.c_str(), whole_second, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        stamp_an_hour_back(path, false);
+        stamp_an_hour_back(path_in_whole_seconds, true);
+        wait_until_stood_still();
     }
     ~LargestCsvFile() { std::filesystem::remove_all(folder); }
     std::filesystem::path folder;
@@ -85,11 +95,12 @@ inline void set_largest_csv_layout(DataStore& store, int cps_setting) {
     store.setIS_Dwell = "10";
 }
 
-// True when the whole file loaded.
+// True when the whole file loaded at once, without a wait for it to stand still.
 inline bool loads_largest_csv(DataStore& store, const std::string& path) {
     ScriptedUi ui;
     NoPostLoadWindows windows;
-    return Load_Data_File(store, ui, windows, path) && store.Num_Slices == kMaxSlices && store.Num_Iso == kMaxIso;
+    return Load_Data_File(store, ui, windows, path) && store.Num_Slices == kMaxSlices && store.Num_Iso == kMaxIso &&
+           ui.held_file_waits().empty();
 }
 
 }  // namespace tarvik

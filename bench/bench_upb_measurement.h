@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/store/data_store.h"
-#include "core/upb/upb_load.h"
+#include "core/store/upb_results_reset.h"
 #include "core/upb/upb_view.h"
 
 namespace tarvik {

@@ -26,8 +26,8 @@ Value layout_setting(FuzzedDataProvider& input) {
     }
 }
 
-// The table loaded into `loaded`, written for the reader of `name` and
-// read again into a store of the same settings.
+// The table loaded into `loaded`, as the text of a file for the reader of
+// `name`, read again into a store of the same settings.
 void expect_read_again(const DataStore& loaded, const std::string& name) {
     static auto again = std::make_unique<DataStore>();
     static fuzz::QuietUi ui;
@@ -42,7 +42,7 @@ void expect_read_again(const DataStore& loaded, const std::string& name) {
     again->setCSVdatLINE = again->setTXTdatLINE = again->setXLdatLINE = 3;
     again->setCSVfirstCOL = again->setTXTfirstCOL = again->setXLfirstCOL = 1;
     const std::string text = "x\r\n" + fuzz::table_text(loaded, has_ending(name, "txt") ? '\t' : ',');
-    if (!Load_Data_File(*again, ui, windows, fuzz::as_file(text, name))) std::abort();
+    if (!Load_Data_File(*again, ui, windows, fuzz::in_memory(name, text))) std::abort();
     if (again->Num_Iso != loaded.Num_Iso || again->Num_Slices != loaded.Num_Slices) std::abort();
     for (int i = 1; i <= loaded.Num_Iso; ++i) {
         if (again->Iso_Name[i] != loaded.Iso_Name[i]) std::abort();
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string second = input.ConsumeRemainingBytesAsString();
     for (const std::string* bytes : {&first, &second}) {
         const char* name = names[bytes->size() % 4];
-        if (Load_Data_File(*store, ui, windows, fuzz::as_file(*bytes, name))) {
+        if (Load_Data_File(*store, ui, windows, fuzz::in_memory(name, *bytes))) {
             expect_read_again(*store, std::string("again-") + name);
             // Mark intervals inside the data so that the next load may keep them.
             if (store->Num_Slices >= 2) {

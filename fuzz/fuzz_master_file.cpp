@@ -16,7 +16,7 @@ namespace {
 using namespace tarvik;
 
 std::string save(DataStore& store, Ui& ui, const char* name) {
-    const std::string path = fuzz::as_file("", name);
+    const std::string path = fuzz::written_file(name);
     store.List_Mode = 1;
     if (!Save_Master_File(store, ui, path)) std::abort();
     return read_file(path).value_or("");
@@ -28,12 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto first = std::make_unique<DataStore>();
     static auto again = std::make_unique<DataStore>();
     static fuzz::QuietUi ui;
-    const std::string path =
-        fuzz::as_file(std::string_view(reinterpret_cast<const char*>(data), size), "batch.msf");
-    if (!Load_Master_File(*first, ui, path)) return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (!Load_Master_File(*first, ui, fuzz::in_memory("batch.msf", bytes))) return 0;
 
     const std::string written = save(*first, ui, "written.msf");
-    if (!Load_Master_File(*again, ui, fuzz::as_file(written, "written.msf"))) std::abort();
+    if (!Load_Master_File(*again, ui, fuzz::in_memory("written.msf", written))) std::abort();
     if (again->Num_Files != first->Num_Files || again->Num_Done != first->Num_Done ||
         again->Num_Std != first->Num_Std || again->Num_Std_Done != first->Num_Std_Done ||
         again->Master_State != first->Master_State)

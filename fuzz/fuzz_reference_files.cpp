@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,7 +24,7 @@ using namespace tarvik;
 
 enum class Reader { Dwell, Composition, Measurement, Blank, BlankData };
 
-bool load(Reader reader, DataStore& store, Ui& ui, const std::string& path) {
+bool load(Reader reader, DataStore& store, Ui& ui, const FileInput& path) {
     switch (reader) {
         case Reader::Dwell: return Load_Dwell_File(store, ui, path);
         case Reader::Composition: return Load_Std_Composition(store, ui, path);
@@ -125,11 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzz::QuietUi ui;
     FuzzedDataProvider input(data, size);
     const auto reader = static_cast<Reader>(input.ConsumeIntegralInRange(0, 4));
-    const std::string path = fuzz::as_file(input.ConsumeRemainingBytesAsString(), "reference");
-    if (load(reader, *store, ui, path)) {
+    const std::string bytes = input.ConsumeRemainingBytesAsString();
+    if (load(reader, *store, ui, fuzz::in_memory("reference", bytes))) {
         const std::string text =
             reader == Reader::BlankData ? blank_data_text(*store) : list_text(reader, table(reader, *store));
-        if (!load(reader, *again, ui, fuzz::as_file(text, "written"))) std::abort();
+        if (!load(reader, *again, ui, fuzz::in_memory("written", text))) std::abort();
         expect_same_table(reader, *store, *again);
     }
     // The blank as a new reference file, then read back: the same names as
@@ -142,8 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store->Acc_Mean_Cps[i] = ResultCell::number(store->Blk_Val[i]);
         store->Acc_SE_Cps[i] = ResultCell::number(store->Blk_Err[i]);
     }
-    const std::string written = fuzz::as_file("", "written.blk");
-    std::filesystem::remove(written);
+    const std::string written = fuzz::written_file("written.blk");
     if (!Save_Ref_File(*store, ui, written) || !Load_Blank_File(*again, ui, written) || again->Blk_Count != n)
         std::abort();
     for (int i = 1; i <= n; ++i) {

@@ -41,7 +41,7 @@ struct Followers {
     bool operator==(const Followers&) const = default;
 };
 
-bool load(DataStore& store, Ui& ui, bool defaults, const std::string& path) {
+bool load(DataStore& store, Ui& ui, bool defaults, const FileInput& path) {
     return defaults ? Load_Defaults_UP(store, ui, path) : Load_Settings_IS(store, ui, path);
 }
 
@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzz::QuietUi ui;
     FuzzedDataProvider input(data, size);
     const bool defaults = input.ConsumeBool();
-    const std::string path = fuzz::as_file(input.ConsumeRemainingBytesAsString(), "settings");
+    const std::string bytes = input.ConsumeRemainingBytesAsString();
+    const FileInput path = fuzz::in_memory("settings", bytes);
 
     const auto settings_before = std::make_unique<Settings>(*store);
     const Followers followers_before(*store);

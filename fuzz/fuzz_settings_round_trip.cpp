@@ -5,7 +5,6 @@
 // takes them back: a second unchanged Apply changes nothing.
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,8 +20,7 @@ namespace {
 using namespace tarvik;
 
 std::string save(DataStore& store, Ui& ui, bool defaults, const char* name) {
-    store.Dlg_File = fuzz::as_file("", name);
-    std::filesystem::remove(store.Dlg_File);  // no "Overwrite existing file?"
+    store.Dlg_File = fuzz::written_file(name);  // none there: no "Overwrite existing file?"
     if (!(defaults ? Save_Defaults_UP(store, ui, "") : Save_Settings_IS(store, ui, ""))) std::abort();
     return read_file(store.Dlg_File).value_or("");
 }
@@ -52,7 +50,7 @@ Settings applied(const Settings& before, const std::vector<ControlRow>& table) {
 }
 
 // Read as the file of its kind; a file taken goes round.
-void round_trip(const std::string& path, bool defaults) {
+void round_trip(const FileInput& path, bool defaults) {
     static auto first = std::make_unique<DataStore>();
     static auto again = std::make_unique<DataStore>();
     static fuzz::QuietUi ui;
@@ -60,7 +58,7 @@ void round_trip(const std::string& path, bool defaults) {
     if (!(defaults ? Load_Defaults_UP(*first, ui, path) : Load_Settings_IS(*first, ui, path))) return;
 
     const std::string written = save(*first, ui, defaults, "written");
-    const std::string copy = fuzz::as_file(written, "written-copy");
+    const FileInput copy = fuzz::in_memory("written-copy", written);
     if (!(defaults ? Load_Defaults_UP(*again, ui, copy) : Load_Settings_IS(*again, ui, copy))) std::abort();
     const std::vector<SettingsLine> lines =
         defaults ? default_file_lines(static_cast<int>(first->setNumSTD.num())) : setting_file_lines();
@@ -81,8 +79,8 @@ void round_trip(const std::string& path, bool defaults) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path =
-        fuzz::as_file(std::string_view(reinterpret_cast<const char*>(data), size), "settings");
+    const FileInput path =
+        fuzz::in_memory("settings", std::string_view(reinterpret_cast<const char*>(data), size));
     round_trip(path, true);
     round_trip(path, false);
     return 0;

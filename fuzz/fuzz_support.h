@@ -1,20 +1,25 @@
 #pragma once
 // What the fuzz targets share: a Ui that answers every box with its default
-// and keeps nothing, windows that do nothing, the input as a file for the
-// readers that take a path, and values compared as the files keep them.
+// and keeps nothing, windows that do nothing, a private folder for the
+// files that the writers write, and values compared as the files keep them.
+// The readers take each input from memory, through the same line and text
+// readers as a file; the files the targets write themselves are read back
+// at once, as files that have stood still.
 
 #include <unistd.h>
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
+#include "core/base/file_input.h"
 #include "core/files/clipboard_table_window.h"
 #include "core/calc/post_load_windows.h"
+#include "core/base/file_version.h"
 #include "core/base/number_text.h"
 #include "core/base/ui.h"
 #include "core/store/store_measurement.h"
@@ -39,6 +44,8 @@ public:
     std::string clipboard_text() override { return clipboard_; }
     void open_document(const std::string&) override {}
     void show_busy(bool) override {}
+    bool pause_for_held_file(const HeldFilePause&) override { return true; }
+    void held_file_wait_over() override {}
 
 private:
     std::string clipboard_;
@@ -73,20 +80,35 @@ inline std::string table_text(const DataSet& data, char separator) {
     return text + "\r\n";
 }
 
-// The bytes as a file of the given name in a folder private to the process.
-inline std::string as_file(std::string_view bytes, const std::string& name) {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base =
-            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        std::filesystem::path dir = base / ("tarvik-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }();
-    const std::filesystem::path path = folder / name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+// The path of a file of the given name in a folder private to the process,
+// where nothing stands yet; files written there stand still at once (the
+// clock of files' times runs ahead). The folder goes as the process ends,
+// so that the replays of every test run leave none.
+inline std::string written_file(const std::string& name) {
+    struct PrivateFolder {
+        std::filesystem::path path;
+        PrivateFolder() {
+            set_file_clock_ahead(std::chrono::hours(1));
+            const std::filesystem::path shm = "/dev/shm";
+            const std::filesystem::path base =
+                std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+            path = base / ("tarvik-fuzz-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(path);
+        }
+        ~PrivateFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const PrivateFolder folder;
+    const std::filesystem::path path = folder.path / name;
+    std::filesystem::remove(path);
     return path.string();
+}
+
+// The bytes as the input of a reader: a file of that name holding them.
+inline FileInput in_memory(const std::string& name, std::string_view bytes) {
+    return FileInput::held_in_memory(name, bytes);
 }
 
 }  // namespace tarvik::fuzz

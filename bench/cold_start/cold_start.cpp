@@ -14,12 +14,16 @@
 //                                    painted: the first look at the concentrations
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "bench_largest_csv.h"
@@ -136,10 +140,63 @@ int step3_first_opening(int argc, char* argv[]) {
     return report(seconds);
 }
 
+// The widgets painted since the watch began, in every window of the program.
+class PaintWatch : public QObject {
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    bool painted(const QWidget* widget) const { return painted_.contains(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_.insert(watched);
+        return false;
+    }
+
+private:
+    std::set<const QObject*> painted_;
+};
+
+// Far beyond the goal: a window not painted by then is not painted at all.
+constexpr std::chrono::seconds kPaintWaitLimit{10};
+
+// Lets the program run until the window and each of its lines shown have
+// been painted since the watch began; false when they are not within the limit.
+bool wait_until_painted(const PaintWatch& paints, tarvik::frm_AverConc& window, Clock::time_point start) {
+    const auto all_painted = [&] {
+        if (!window.visible() || !paints.painted(window.client_widget())) return false;
+        bool lines = true;
+        window.lbl.for_each([&](int, const tarvik::Label& line) {
+            if (line.visible() && !paints.painted(line.widget())) lines = false;
+        });
+        return lines;
+    };
+    while (!all_painted()) {
+        if (Clock::now() - start > kPaintWaitLimit) {
+            std::fprintf(stderr, "The average concentrations were not painted within %lld s.\n",
+                         static_cast<long long>(kPaintWaitLimit.count()));
+            return false;
+        }
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// What the screen shows of the window is the window as it now stands: the
+// paint timed was the last one, with the numbers in their lines.
+bool on_screen_as_it_stands(const tarvik::frm_AverConc& window) {
+    QWidget& widget = *window.window_widget();
+    const QImage on_screen = widget.screen()->grabWindow(widget.winId()).toImage();
+    const QImage drawn_now = widget.grab().toImage();
+    if (!on_screen.isNull() && on_screen.convertToFormat(drawn_now.format()) == drawn_now) return true;
+    std::fprintf(stderr, "The screen does not show the average concentrations as they stand.\n");
+    return false;
+}
+
 // The largest U-Pb measurement in its Step 2 window, both intervals marked,
 // with the internal standard and the reference values of a trace-element
 // Step 1 that named every column; only the double click is timed, until
-// the average concentrations are painted.
+// the average concentrations are painted, and the screen must show them as
+// they stand.
 int first_look(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -173,13 +230,14 @@ int first_look(int argc, char* argv[]) {
     const QPoint at(2, 2);
     QMouseEvent twice(QEvent::MouseButtonDblClick, at, panel.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
+    const PaintWatch paints;
     const Clock::time_point start = Clock::now();
     QApplication::sendEvent(&panel, &twice);
-    QCoreApplication::processEvents();
+    if (!forms.is_loaded<tarvik::frm_AverConc>() || !ui.messages().empty() || !s.Conc_Mean[50].has_value()) return 1;
+    tarvik::frm_AverConc& shown = forms.get<tarvik::frm_AverConc>();
+    if (!wait_until_painted(paints, shown, start)) return 1;
     const double seconds = seconds_since(start);
-    const bool shown = forms.is_loaded<tarvik::frm_AverConc>() && forms.get<tarvik::frm_AverConc>().visible();
-    if (!shown || !ui.messages().empty() || !s.Conc_Mean[50].has_value()) return 1;
-    return report(seconds);
+    return on_screen_as_it_stands(shown) ? report(seconds) : 1;
 }
 
 }  // namespace

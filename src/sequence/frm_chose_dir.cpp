@@ -94,7 +94,7 @@ void frm_ChoseDir::lay_out_for_mode() {
     cmdOK.set_geometry(both ? kOKBelowClose : kOKAlone);
     lblRizsa(0).set_geometry(both ? kBatchLabelBelowClose : kBatchLabelAlone);
 
-    std::string kit = installed_start_kit(store().Prog_Dir);
+    std::string kit = installed_start_kit(store().Prog_Dir, ui());
     if (kit.empty()) kit = "Tarvik-StartKit";
     lblRizsa(1).set_caption("Select a directory where you store the files necessary for the start of TARVIK (" +
                             store().Settings_File +
@@ -143,7 +143,7 @@ void frm_ChoseDir::cmdOK_Click() {
     FlexGrid2.set_text_matrix(0, 2, "Status");
     FlexGrid2.set_text_matrix(0, 3, "Done");
     FlexGrid2.set_text_matrix(0, 4, "Pb206/U238");
-    const std::vector<std::string> types = listed_file_types(s);
+    const std::vector<std::string> types = listed_file_types(s, ui());
     for (int i = 1; i < static_cast<int>(types.size()) && i < kGridRows; ++i) {
         const std::string& type = types[static_cast<std::size_t>(i)];
         FlexGrid2.set_text_matrix(i, 0, std::to_string(i));

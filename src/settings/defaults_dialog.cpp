@@ -185,13 +185,16 @@ void DefaultsDialog::bind_shared_controls() {
     bindings.bind("txtComments", txtComments);
 }
 
-void DefaultsDialog::load_shared_controls(bool wetherill) {
+void DefaultsDialog::load_shared_controls() {
     comboMineral.clear();
     for (const char* mineral : kMinerals) comboMineral.add_item(mineral);
     comboMineral.set_list_index(0);
     DataStore& s = store();
     bindings.load(table, s);
-    if (wetherill) return;
+    // The diagrams as U-Pb Step 2 offers them for the loaded data: without
+    // U235 Tera-Wasserburg alone; before any data are loaded, both, so that
+    // the stored choice shows and Apply keeps it.
+    if (wetherill_offered(s)) return;
     optConcordia(1).set_value(true);
     optConcordia(0).set_enabled(false);
     bindings.offer("comboBzzPlot", refinement_diagram_entries(s), Value(1));

@@ -104,9 +104,8 @@ protected:
     DefaultsDialog(Program& program, const std::string& caption, double lower_column1_top,
                    std::vector<ControlRow> table);
 
-    // The lists and the table's controls from the store; without `wetherill`
-    // the diagrams are Tera-Wasserburg alone.
-    void load_shared_controls(bool wetherill);
+    // The lists and the table's controls from the store.
+    void load_shared_controls();
     // The table's values back, after the dwell boxes passed; false when refused.
     bool take_shared_controls();
 

@@ -42,9 +42,7 @@ void frm_Set_DROM::Form_Load() {
         mark_known_isotope(box, s);
     });
     fill_lists(s);
-    // Both diagrams before any data are loaded; with data, those Step 2
-    // offers for them.
-    load_shared_controls(s.Num_Iso == 0 || wetherill_offered(s));
+    load_shared_controls();
     mark_known_names(s);
 }
 

@@ -73,9 +73,7 @@ frm_SetUP::frm_SetUP(Program& program)
 }
 
 void frm_SetUP::Form_Load() {
-    // The diagrams as U-Pb Step 2 offers them for the loaded data: without
-    // U235, or before any data are loaded, Tera-Wasserburg alone.
-    load_shared_controls(wetherill_offered(store()));
+    load_shared_controls();
     set_new_standard_panel(false);
     fill_standard_list();
     show_standard(std::nullopt);

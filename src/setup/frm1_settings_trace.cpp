@@ -19,7 +19,7 @@ namespace tarvik {
 
 namespace {
 
-using Reader = bool (*)(DataStore&, Ui&, const std::string&);
+using Reader = bool (*)(DataStore&, Ui&, const FileInput&);
 
 // The reference files that start-up reads are named by their whole path.
 void show_stored_file(Label& label, const std::string& name, const std::string& path) {
@@ -28,9 +28,10 @@ void show_stored_file(Label& label, const std::string& name, const std::string& 
 
 // A blank is read by the file's ending: a blank file, or a measured blank
 // data file (Perkin-Elmer export).
-bool read_blank(DataStore& store, Ui& ui, const std::string& path) {
-    if (has_ending(path, "blk")) return Load_Blank_File(store, ui, path);
-    if (has_ending(path, ".xl")) return Blank_From_Data_File(store, ui, path);
+bool read_blank(DataStore& store, Ui& ui, const FileInput& file) {
+    const std::string& path = file.path();
+    if (has_ending(path, "blk")) return Load_Blank_File(store, ui, file);
+    if (has_ending(path, ".xl")) return Blank_From_Data_File(store, ui, file);
     show_warning(ui,
                  "Error occurred while trying to load file: " + path +
                      "\r\rOnly blank files ending in .blk or measured blanks ending in .xl can be loaded.",

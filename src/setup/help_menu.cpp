@@ -27,7 +27,7 @@ constexpr const char* kReadMeFailure =
 void show_read_me(Program& program) {
     DataStore& store = program.store;
     store.Help_Mode = 1;
-    const std::optional<std::string> text = read_text_file(join_path(store.Prog_Dir, kReadMeFileName));
+    const std::optional<std::string> text = read_text_file(join_path(store.Prog_Dir, kReadMeFileName), &program.ui);
     if (!text) {
         program.ui.message_box({kReadMeFailure, MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle, 1});
         return;

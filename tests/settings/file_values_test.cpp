@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/output/text_forms.h"
 #include "core/plots/curve_style.h"
 #include "core/startup/start_up.h"
+#include "core/support/startup_fixtures.h"
 #include "core/timesel/step2_leaving.h"
 #include "rejection/start_kit_road_fixture.h"
 #include "sequence/frm_file_list.h"
@@ -59,9 +61,9 @@ int curves_in(const PictureBox& plot, Rgb colour) {
 // The trace road with the kit's settings file read at start-up.
 class TraceRoadValues : public testing::StartKitRoad, public ::testing::WithParamInterface<Row<TraceRoadValues>> {
 public:
-    frm1_Settings& step1_started() {
+    frm1_Settings& step1_started(int is_count = 1) {
         for (const auto& [key, value] : GetParam().values) set_in_kit_file(kDefaultSettingsName, key, value);
-        frm1_Settings& w = start(0);
+        frm1_Settings& w = start(0, is_count);
         EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
         return w;
     }
@@ -73,14 +75,36 @@ public:
         return forms.get<frm2_Time>();
     }
 
-    // Step 1's Next with the kit's files and Ca43 chosen.
-    void next_from_step1() {
-        frm1_Settings& w = step1_started();
+    // Step 1's Next with the kit's files and `is_count` internal standards
+    // chosen: Ca43, Si29 and Ca44, as the kit's settings name them.
+    void next_from_step1(int is_count = 1) {
+        frm1_Settings& w = step1_started(is_count);
         choose_kit_files(w);
         w.cmdOK.click();
         enter_first_standard(w, "Ca43", "71500", "1000");
+        if (is_count >= 2) {
+            choose(w.comboIso2, "Si29");
+            w.txtISppm2.set_text("327200");
+            w.txtISerr2.set_text("3300");
+        }
+        if (is_count == 3) {
+            choose(w.comboIso3, "Ca44");
+            w.txtISppm3.set_text("71500");
+            w.txtISerr3.set_text("1000");
+        }
         w.cmdNext.click();
         settle();
+    }
+
+    // Step 2 opened with `is_count` internal standards, and each column
+    // with the internal standard it is divided by: "Li7 Ca43, Na23 Ca43, ...".
+    void expect_standards_of_columns(int is_count, const std::string& expected) {
+        next_from_step1(is_count);
+        ASSERT_TRUE(forms.is_loaded<frm2_Time>());
+        std::string text;
+        for (int i = 1; i <= store->Num_Iso; ++i)
+            text += (i > 1 ? ", " : "") + store->Iso_Name[i] + " " + store->Iso_Name[store->Iso_IS[i]];
+        EXPECT_EQ(text, expected);
     }
 
     frm3_Matrix& step3_opened() {
@@ -181,6 +205,41 @@ const Row<TraceRoadValues> kTraceRows[] = {
          const std::string listed = f.windows().get<frm_MissingIso>().lblIS.caption();
          EXPECT_EQ(listed.substr(0, 20), "Li7,  Na23,  Mg25,  ");
          EXPECT_TRUE(listed.ends_with("Th232,  U238"));
+     }},
+    // The second internal standard from above 300 amu: no isotope takes it.
+    {"SecondBoundaryAbove300LeavesTheSecondStandardNoIsotope", {{"setMas2", "301"}},
+     [](TraceRoadValues& f) {
+         f.expect_standards_of_columns(
+             2,
+             "Li7 Ca43, Na23 Ca43, Mg25 Ca43, Al27 Ca43, Si29 Ca43, Ca43 Ca43, Ca44 Ca43, Sc45 Ca43, Ti47 Ca43, "
+             "V51 Ca43, Cr53 Ca43, Mn55 Ca43, Co59 Ca43, Ni60 Ca43, Cu63 Ca43, Zn66 Ca43, Rb85 Ca43, Sr88 Ca43, "
+             "Y89 Ca43, Zr90 Ca43, Nb93 Ca43, Ba137 Ca43, La139 Ca43, Ce140 Ca43, Nd146 Ca43, Sm147 Ca43, "
+             "Eu153 Ca43, Gd157 Ca43, Yb172 Ca43, Hf178 Ca43, Pb208 Ca43, Th232 Ca43, U238 Ca43");
+     }},
+    // The third from below the second's boundary: every isotope from it up takes the third.
+    {"ThirdBoundaryBelowTheSecondGivesTheThirdEveryIsotopeFromItUp", {{"setMas2", "85"}, {"setMass3", "50"}},
+     [](TraceRoadValues& f) {
+         f.expect_standards_of_columns(
+             3,
+             "Li7 Ca43, Na23 Ca43, Mg25 Ca43, Al27 Ca43, Si29 Ca43, Ca43 Ca43, Ca44 Ca43, Sc45 Ca43, Ti47 Ca43, "
+             "V51 Ca44, Cr53 Ca44, Mn55 Ca44, Co59 Ca44, Ni60 Ca44, Cu63 Ca44, Zn66 Ca44, Rb85 Ca44, Sr88 Ca44, "
+             "Y89 Ca44, Zr90 Ca44, Nb93 Ca44, Ba137 Ca44, La139 Ca44, Ce140 Ca44, Nd146 Ca44, Sm147 Ca44, "
+             "Eu153 Ca44, Gd157 Ca44, Yb172 Ca44, Hf178 Ca44, Pb208 Ca44, Th232 Ca44, U238 Ca44");
+     }},
+    // The settings dialog shows the boundary and keeps its range: Apply asks for less.
+    {"SecondBoundaryAbove300IsShownAndTheDialogAsksForLess", {{"setMas2", "301"}},
+     [](TraceRoadValues& f) {
+         frm1_Settings& w = f.step1_started();
+         w.mnuSettingsItem(1).click();
+         frm_SetIS& dialog = f.windows().get<frm_SetIS>();
+         ASSERT_TRUE(dialog.visible());
+         EXPECT_EQ(dialog.txtMass2.text(), "301");
+         dialog.cmdApply.click();
+         EXPECT_EQ(f.user().message_texts(),
+                   std::vector<std::string>{
+                       "Invalid value!\r\rSet the mass boundary for the second internal standard less than 300 amu."});
+         EXPECT_TRUE(dialog.visible());
+         EXPECT_EQ(f.data().setMas2, Value(301));
      }},
     {"TestBlankTwoAsksNothing", {{"setTestBlank", "2"}},
      [](TraceRoadValues& f) {
@@ -291,6 +350,7 @@ public:
     DataStore& data() { return *store; }
     FormManager& windows() { return forms; }
     ScriptedUi& user() { return ui; }
+    std::string data_path(const char* name) const { return (folder_ / "data" / name).string(); }
 };
 
 TEST_P(UPbRoadValues, TheFileLoadsAndItsValueDoesWhatTheProgramDefines) { GetParam().check(*this); }
@@ -402,6 +462,28 @@ const Row<UPbRoadValues> kUPbRows[] = {
          frm_SetUP& dialog = f.windows().get<frm_SetUP>();
          dialog.show();
          EXPECT_EQ(dialog.chk_LinReg.value(), 1);
+     }},
+    // A preferred standard past the list of four: the editor shows none
+    // chosen, Save As writes the file with it as held, and that file loads.
+    {"PreferredStandardPastTheListShowsNoneAndIsSavedAsHeld", {{"setPrefSTD", "4"}},
+     [](UPbRoadValues& f) {
+         f.opened();
+         frm_SetUP& dialog = f.windows().get<frm_SetUP>();
+         dialog.show();
+         EXPECT_EQ(dialog.comboStd.list_count(), 4);
+         EXPECT_EQ(dialog.comboStd.list_index(), -1);
+         EXPECT_EQ(dialog.txtStd(0).text(), "");
+         EXPECT_EQ(dialog.txtStd(1).text(), "");
+         const std::string saved = f.data_path("preferred.def");
+         f.user().queue_path(saved);
+         dialog.cmdSaveAs.click();
+         EXPECT_EQ(f.user().message_texts(), std::vector<std::string>{});
+         const std::vector<std::string> lines = testing::crlf_lines(read_file(saved).value_or(""));
+         ASSERT_EQ(lines.size(), 86u + 8u);
+         EXPECT_EQ(lines[76], "4,\"setPrefSTD\"");
+         auto again = std::make_unique<DataStore>();
+         EXPECT_TRUE(Load_Defaults_UP(*again, f.user(), saved));
+         EXPECT_EQ(again->setPrefSTD, Value(4));
      }},
     // The file list keeps its designed position rule, the end of the names.
     {"SerialRuleThreeKeepsTheDesignedOption", {{"setSerialNo1", "3"}},

@@ -24,7 +24,6 @@ protected:
 
 TEST_F(SetUP, ApplyWithoutChangesChangesNothingAndSaveAsWritesTheSameStore) {
     start_with_defaults(1);
-    load_upb_data_with_u235();
     const std::string before = settings_now();
     open().cmdApply.click();
     settle();
@@ -45,32 +44,41 @@ TEST_F(SetUP, ApplyWithoutChangesChangesNothingAndSaveAsWritesTheSameStore) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
-// Without a U235 column, loaded data without one or no data loaded yet,
-// "Tera-Wasserburg" is selected and "Wetherill" disabled, and Apply stores
-// Tera-Wasserburg; with U235 the stored choices show and can be changed.
-TEST_F(SetUP, WithoutU235InTheLoadedDataOrWithoutDataTheDiagramIsTeraWasserburg) {
+// Loaded data without a U235 column: "Tera-Wasserburg" is selected and
+// "Wetherill" disabled, and Apply stores Tera-Wasserburg. Before any data
+// are loaded the stored choices show among both diagrams, and Apply keeps
+// them; with U235 they show and can be changed.
+TEST_F(SetUP, WithoutU235InTheLoadedDataTheDiagramIsTeraWasserburgAndWithoutDataTheStoredOne) {
     struct Case {
         const char* what;
         std::vector<std::string> isotopes;  // none: no data loaded
+        Value stored;                       // setConcordia and setBzzPlot
+        bool wetherill_offered;
+        const char* shown;  // the refinement's diagram
+        Value applied;
     };
-    const Case cases[] = {{"no data loaded yet", {}},
-                          {"data without U235", {"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"}}};
+    const Case cases[] = {
+        {"no data loaded yet, Wetherill stored", {}, Value(0), true, "Wetherill", Value(0)},
+        {"no data loaded yet, Tera-Wasserburg stored", {}, Value(1), true, "Tera-Wasserburg", Value(1)},
+        {"data without U235", {"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"}, Value(0), false,
+         "Tera-Wasserburg", Value(1)},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start_with_defaults(1);
-        ASSERT_EQ(store->setConcordia, Value(0));
-        ASSERT_EQ(store->setBzzPlot, Value(0));
+        store->setConcordia = c.stored;
+        store->setBzzPlot = c.stored;
         if (!c.isotopes.empty()) load_data(c.isotopes);
         ASSERT_EQ(store->Pos_U235, 0);
         frm_SetUP& w = open();
-        EXPECT_TRUE(w.optConcordia(1).value());
-        EXPECT_FALSE(w.optConcordia(0).enabled());
-        EXPECT_EQ(w.comboBzzPlot.list_count(), 1);
-        EXPECT_EQ(w.comboBzzPlot.text(), "Tera-Wasserburg");
+        EXPECT_TRUE(w.optConcordia(c.applied.num() == 1.0 ? 1 : 0).value());
+        EXPECT_EQ(w.optConcordia(0).enabled(), c.wetherill_offered);
+        EXPECT_EQ(w.comboBzzPlot.list_count(), c.wetherill_offered ? 2 : 1);
+        EXPECT_EQ(w.comboBzzPlot.text(), c.shown);
         w.cmdApply.click();
         settle();
-        EXPECT_EQ(store->setConcordia, Value(1));
-        EXPECT_EQ(store->setBzzPlot, Value(1));
+        EXPECT_EQ(store->setConcordia, c.applied);
+        EXPECT_EQ(store->setBzzPlot, c.applied);
     }
 
     // Chosen by meaning in the full list as well.
@@ -206,7 +214,6 @@ TEST_F(SetUP, TheRatioFormingOptionEnablesItsFramesAndDisabledChoicesAreStillTak
 
 TEST_F(SetUP, ValuesTheListsAndOptionsLackSelectNothingAndComeBackUnchanged) {
     start_with_defaults(1);
-    load_upb_data_with_u235();
     store->setErr_times = Value(7);
     store->setTzero = Value(5);
     store->setZizzType = Value(-1);

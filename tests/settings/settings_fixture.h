@@ -43,8 +43,9 @@ protected:
         ASSERT_TRUE(Load_Data_File(*store, ui, windows, data_file("run.csv", csv_export(isotopes))));
     }
 
-    // U-Pb data with a U235 column: the U-Pb defaults dialog shows the
-    // diagrams as stored, which it takes as Tera-Wasserburg without one.
+    // U-Pb data with a U235 column: the U-Pb defaults dialog offers both
+    // diagrams, as before any data are loaded, which it takes as
+    // Tera-Wasserburg with data without one.
     void load_upb_data_with_u235() { load_data({"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U235", "U238"}); }
 
     // The settings of each file as the writers write them: a difference shows as a line.

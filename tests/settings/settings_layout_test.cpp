@@ -38,6 +38,13 @@ protected:
 
 TEST_F(SettingsLayout, DefaultsDialogs) {
     start_with_defaults(1);
+    // Before any data are loaded: both diagrams offered, the stored one selected.
+    windows.open_upb_defaults();
+    frm_SetUP& no_data = forms.get<frm_SetUP>();
+    look_at(no_data, "frm_SetUP-no-data", delay_box(no_data));
+    no_data.cmdCancel.click();
+    settle();
+
     load_data({"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"});
     windows.open_upb_defaults();
     frm_SetUP& upb = forms.get<frm_SetUP>();

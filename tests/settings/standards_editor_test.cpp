@@ -201,9 +201,8 @@ TEST_F(StandardsEditor, NamesAreChosenNeverTyped) {
     EXPECT_EQ(w.comboStd.text(), "GJ-1");
 }
 
-// The frame keeps the preferred standard one of the list (or none), so that
-// Save As never meets the writer's refusal of a standard off the list: each
-// choice it leaves is saved in a file that loads again with that choice.
+// Each choice of a preferred standard the frame leaves, one of the list or
+// none, is saved in a file that loads again with that choice.
 TEST_F(StandardsEditor, EveryPreferenceTheFrameLeavesIsSavedInAFileThatLoads) {
     const std::string path = (folder_ / "data" / "preferred.def").string();
     const auto save_and_reload = [&](frm_SetUP& w, const Value& preferred) {
@@ -235,7 +234,6 @@ TEST_F(StandardsEditor, EveryPreferenceTheFrameLeavesIsSavedInAFileThatLoads) {
 }
 
 TEST_F(StandardsEditor, AnEmptyTableOrAPreferenceOffTheListShowsEmptyBoxesAndEditsNothing) {
-    load_upb_data_with_u235();
     for (const Value& preferred : {Value(7), Value(-1)}) {
         store->setPrefSTD = preferred;
         const std::string before = settings_now();

@@ -9,6 +9,7 @@
 #include "core/base/file_io.h"
 #include "core/files/settings_file.h"
 #include "core/store/data_store.h"
+#include "core/support/startup_fixtures.h"
 #include "sequence/frm_file_list.h"
 #include "settings/frm_set_is.h"
 #include "settings/frm_set_up.h"
@@ -303,6 +304,84 @@ TEST_F(Step1Modes, LoadSettingsFromFileRenamesOnlyWhatItRead) {
     EXPECT_EQ(store->Settings_File_Path, other);
     EXPECT_EQ(step1.lblUPset.caption(), kNoDefaultsFile);
     EXPECT_EQ(store->Stc_File, composition);
+}
+
+// The Settings and Defaults menus read files as the user chooses them. A
+// value the dialogs would not write but whose use is defined loads; a value
+// past a table it counts in is refused naming the line alone; the advice
+// to specify the start kit's path is for a file cut short (or missing).
+TEST_F(Step1Modes, TheMenusLoadValuesWithAMeaningAndNameALineAtFaultWithoutTheStartKitAdvice) {
+    frm1_Settings& step1 = start(0);
+    // A copy of a kit file under `name`, with `values` in front of their keys.
+    const auto kit_copy = [this](const char* from, const char* name,
+                                 const std::vector<std::pair<std::string, std::string>>& values) {
+        std::filesystem::copy_file(kit() / from, kit() / name);
+        for (const auto& [key, value] : values) set_in_kit_file(name, key, value);
+        return (kit() / name).string();
+    };
+    const std::string advice =
+        "\r\rSpecify the path using the menu of 'File Selection' window: [Settings] / [Specify the path to the "
+        "StartKit directory].";
+    const std::string load = "Error occurred while trying to load file: ";
+
+    // Internal standard 2 from 301 amu (none of the isotopes), 3 from 50 amu.
+    const std::string boundaries =
+        kit_copy("Tarvik-default-h.set", "boundaries.set", {{"setMas2", "301"}, {"setMass3", "50"}});
+    ui.queue_path(boundaries);
+    step1.mnuSettingsItem(0).click();
+    settle();
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{});
+    EXPECT_EQ(store->Settings_File, "boundaries.set");
+    EXPECT_EQ(store->setMas2, Value(301));
+    EXPECT_EQ(store->setMass3, Value(50));
+
+    // Four internal standards: the program has rows for three.
+    const std::string four = kit_copy("Tarvik-default-h.set", "four.set", {{"setISnum", "4"}});
+    // Cut short after line 50, within the preferred ratios' flags.
+    const std::vector<std::string> kit_lines =
+        testing::crlf_lines(read_file(kit() / "Tarvik-default-h.set").value_or(""));
+    std::string first_50;
+    for (std::size_t l = 0; l < 50; ++l) first_50 += kit_lines[l] + "\r\n";
+    const std::string short_file = data_file("short.set", first_50);
+    struct Refused {
+        std::string path;
+        std::string message;
+    };
+    const Refused refused[] = {
+        {four,
+         load + four +
+             "\r\rLine 30 of four.set: it holds 4; expected a whole number from 1 to 3 and the key \"setISnum\"."},
+        {short_file, load + short_file + advice +
+                         "\r\rLine 51 of short.set: the file ends before it; expected a value and the key "
+                         "\"setRatioShow(4)\"."},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.path);
+        ui = ScriptedUi();
+        ui.queue_path(r.path);
+        step1.mnuSettingsItem(0).click();
+        settle();
+        EXPECT_EQ(ui.message_texts(), std::vector<std::string>{r.message});
+        EXPECT_EQ(store->Settings_File, "boundaries.set");
+        EXPECT_EQ(store->setMas2, Value(301));
+    }
+
+    // The U-Pb mode's settings, then a Default File preferring a standard
+    // past its list of four: none is chosen.
+    ui = ScriptedUi();
+    ui.queue_path((kit() / "Tarvik-UPb.set").string());
+    step1.mnuSettingsItem(0).click();
+    settle();
+    ASSERT_EQ(store->Method, 1);
+    const std::string preferred = kit_copy("Tarvik-default-UPb.def", "preferred.def", {{"setPrefSTD", "4"}});
+    ui.queue_path(preferred);
+    step1.mnuDefaultItem(0).click();
+    settle();
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{});
+    EXPECT_EQ(store->Defaults_File, "preferred.def");
+    EXPECT_EQ(step1.lblUPset.caption(), "  preferred.def  ");
+    EXPECT_EQ(store->setPrefSTD, Value(4));
+    EXPECT_EQ(store->setNumSTD, Value(4));
 }
 
 TEST_F(Step1Modes, LoadSettingsFromFileSaysHowToOpenADefaultsFile) {

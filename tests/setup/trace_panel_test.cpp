@@ -3,13 +3,17 @@
 // the checks of OK and Next, the internal-standard lists and the two states.
 
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/store/data_store.h"
+#include "core/support/file_clock.h"
 #include "core/support/rewritten_in_place.h"
+#include "core/support/writer_process.h"
 #include "settings/frm_set_is.h"
 #include "setup/frm_paste.h"
 #include "trace_fixture.h"
@@ -541,37 +545,57 @@ TEST_F(TracePanelTest, EachFailedBrowseNamesTheFileChosen) {
     EXPECT_EQ(w.lblCSV.caption(), "  good.csv  ");
 }
 
-// A lab opens an export from the folder the instrument is still writing.
-// Each Browse shows the file with a table of what was read, which is the
-// file as written so far (only the last slice read may be cut short), or
-// the message naming the file; Step 1 stays in either case.
-TEST_F(TracePanelTest, AFileRewrittenWhileItLoadsGivesItsTableOrTheMessage) {
+// A lab opens an export from the folder that another program rewrites
+// where it stands every tenth of a second for five seconds. Each Browse
+// meanwhile gives the message that the file changes while it is read, once
+// its wait has lasted ten seconds (on the desktop's scripted clock), and
+// Step 1 stays with no file; once the file has stood still, Browse loads it.
+TEST_F(TracePanelTest, AFileRewrittenWhileItLoadsGivesTheMessageUntilItStandsStill) {
     frm1_Settings& w = start(0);
     constexpr int kSlices = 2000, kIsotopes = 20;
     // The kit's layout: names on line 4, data from line 5, isotopes from column 2.
-    const std::string content =
+    const std::string first =
         "D:\\run.d\r\nIntensity Vs Time,CPS\r\nAcquired\r\n" + testing::numbered_export(kSlices, kIsotopes);
-    const std::string path = data_file("being-written.csv", content);
-    const testing::RewrittenInPlace rewriter(path, content);
-    for (int load = 0; load < 40; ++load) {
+    const std::string second = testing::another_version(first);
+    const std::string path = data_file("being-written.csv", first);
+    const testing::SystemFileClock clock;
+    testing::WriterProcess writing(path, [&](testing::PieceWriter& writer) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (int rewrite = 0; std::chrono::steady_clock::now() < end; ++rewrite) {
+            if (!writer.write(rewrite % 2 == 0 ? second : first, 0, first.size())) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(4500);
+    while (std::chrono::steady_clock::now() < end) {
         ui = ScriptedUi();
+        ui.time_waits_by_script();
         browse(w.cmdLoadCSV, path);
         ASSERT_TRUE(w.visible());
-        if (ui.messages().empty()) {
-            EXPECT_EQ(w.lblCSV.caption(), "  being-written.csv  ");
-            ASSERT_EQ(store->Num_Iso, kIsotopes);
-            ASSERT_LE(store->Num_Slices, kSlices);
-            for (int t = 1; t < store->Num_Slices; ++t)
-                for (int i = 1; i <= kIsotopes; ++i) ASSERT_EQ(store->Raw_Counts(t, i), t * 100 + i) << t << ", " << i;
-        } else {
-            ASSERT_EQ(ui.messages().size(), 1u);
-            EXPECT_EQ(ui.messages()[0].request.text.rfind(
-                          "Error occurred while trying to load file: " + path + " , please retry or check the file.\r\r", 0),
-                      0u)
-                << ui.messages()[0].request.text;
-            EXPECT_EQ(w.lblCSV.caption(), "    ");
-        }
+        ASSERT_EQ(ui.message_texts(), (std::vector<std::string>{
+                                          "Error occurred while trying to load file: " + path +
+                                          " , please retry or check the file.\r\rThe file changes while it is read.",
+                                      }));
+        EXPECT_EQ(w.lblCSV.caption(), "    ");
+        EXPECT_EQ(store->Num_Iso, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    ASSERT_TRUE(writing.finished_well());
+    ui = ScriptedUi();
+    browse(w.cmdLoadCSV, path);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(w.lblCSV.caption(), "  being-written.csv  ");
+    ASSERT_EQ(store->Num_Iso, kIsotopes);
+    ASSERT_EQ(store->Num_Slices, kSlices);
+    // Every slice of the one version the writer left.
+    const bool raised = store->Iso_Name[1] != "I1";
+    for (int t = 1; t <= kSlices; ++t)
+        for (int i = 1; i <= kIsotopes; ++i) {
+            const std::string value = std::to_string(t * 100 + i);
+            ASSERT_EQ(store->Raw_Counts(t, i), std::stod(raised ? testing::another_version(value) : value))
+                << t << ", " << i;
+        }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/support/temp_folder_test.h"
+#include "structure/build_listing.h"
 #include "structure/readme_floors.h"
 
 extern char** environ;
@@ -61,14 +62,12 @@ std::optional<std::set<std::string>> folders_found(const std::string& compiler, 
 std::vector<FloorLibrary> read_floor_libraries(const fs::path& listing) {
     std::vector<FloorLibrary> libraries;
     std::ifstream in(listing);
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t first = line.find('\t');
-        const std::size_t second = line.find('\t', first + 1);
-        if (first == std::string::npos || second == std::string::npos) continue;
-        const std::string name = line.substr(0, first);
-        if (libraries.empty() || libraries.back().name != name)
-            libraries.push_back({name, line.substr(first + 1, second - first - 1), {}});
-        if (second + 1 < line.size()) libraries.back().include_dirs.emplace_back(line.substr(second + 1));
+    for (std::string text; std::getline(in, text);) {
+        const std::optional<ListingLine> line = listing_line(text);
+        if (!line) continue;
+        if (libraries.empty() || libraries.back().name != line->library)
+            libraries.push_back({line->library, line->second, {}});
+        if (!line->third.empty()) libraries.back().include_dirs.emplace_back(line->third);
     }
     return libraries;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/support/temp_folder_test.h"
+#include "structure/build_listing.h"
 #include "structure/tree_files.h"
 
 namespace tarvik::testing {
@@ -21,12 +22,7 @@ TEST(FloorLibraries, EachFindsTheHeadersOfItsOwnAndLowerFloorsOnly) {
     const std::vector<FloorLibrary> libraries = read_floor_libraries(TARVIK_FLOOR_LIBRARIES);
     std::vector<std::string> names;
     for (const FloorLibrary& library : libraries) names.push_back(library.name);
-    const std::vector<std::string> expected_names = {
-        "tarvik_core",   "tarvik_scripted_ui", "tarvik_forms",    "tarvik_common",
-        "tarvik_plots",  "tarvik_setup",       "tarvik_timesel",  "tarvik_rejection",
-        "tarvik_output", "tarvik_sequence",    "tarvik_settings", "tarvik_navigation",
-    };
-    EXPECT_EQ(names, expected_names);
+    EXPECT_EQ(names, floor_library_names());
     for (const std::string& breach : floor_reach_breaches(TARVIK_SOURCE_DIR, TARVIK_CXX_COMPILER, libraries))
         ADD_FAILURE() << breach;
 }

@@ -1,12 +1,11 @@
 #include "structure/include_floors.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <regex>
 #include <tuple>
 
 #include "structure/readme_floors.h"
+#include "structure/source_includes.h"
 
 namespace tarvik::testing {
 
@@ -36,19 +35,7 @@ std::optional<fs::path> inside(const fs::path& in_src, const std::string& within
     return fs::path(path.substr(within.size()));
 }
 
-// The path inside src/ that an include names. The compiler looks for a
-// quoted include beside the including file first, so a path that leads
-// from there to a file (with "../" too) counts from that file's folder;
-// any other include is a path from an include folder, as the floors'
-// folders give them.
-fs::path named_in_src(const fs::path& src, const fs::path& file, char delimiter, const std::string& written) {
-    const fs::path beside = file.parent_path() / written;
-    if (delimiter == '"' && fs::is_regular_file(beside)) return beside.lexically_normal().lexically_relative(src);
-    return fs::path(written).lexically_normal();
-}
-
 void check_file(const fs::path& root, const fs::path& file, const Order& order, std::vector<Breach>& breaches) {
-    static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]*)[>"])re");
     const fs::path src = root / "src";
     const std::string path = file.lexically_relative(root).generic_string();
     const auto in_order = inside(file.lexically_relative(src), order.within);
@@ -63,15 +50,8 @@ void check_file(const fs::path& root, const fs::path& file, const Order& order, 
         breaches.push_back({path, 0, order.within + own + "/ stands on no floor of the README"});
         return;
     }
-    std::ifstream in(file);
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        std::smatch match;
-        if (!std::regex_search(line, match, include)) continue;
-        const char delimiter = match[1].str()[0];
-        const std::string written = match[2].str();
-        const auto named = inside(named_in_src(src, file, delimiter, written), order.within);
+    for (const SourceInclude& include : source_includes(src, file)) {
+        const auto named = inside(include.in_src, order.within);
         // A header outside the order's folder, without a folder, or outside src/.
         if (!named || named->parent_path().empty() || first_component(*named) == "..") continue;
         const std::string target = first_component(*named);
@@ -80,14 +60,15 @@ void check_file(const fs::path& root, const fs::path& file, const Order& order, 
         if (target_floor == order.floors.end()) {
             // Headers of other libraries are no folders of the program.
             if (fs::is_directory(src / order.within / target))
-                breaches.push_back({path, number, order.within + target + "/ stands on no floor of the README"});
+                breaches.push_back({path, include.line, order.within + target + "/ stands on no floor of the README"});
             continue;
         }
         if (target_floor->second > own_floor->second) continue;
-        const std::string as_written = delimiter == '<' ? "<" + written + ">" : "\"" + written + "\"";
-        breaches.push_back({path, number,
-                            order.within + own + "/ includes " + as_written + " from " + order.within + target +
-                                "/, " + floor_breach_place(own_floor->second, target_floor->second)});
+        const std::string as_written =
+            include.delimiter == '<' ? "<" + include.written + ">" : "\"" + include.written + "\"";
+        breaches.push_back({path, include.line,
+                            order.within + own + "/ includes " + as_written + " from " + order.within + target + "/, " +
+                                floor_breach_place(own_floor->second, target_floor->second)});
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -49,25 +48,10 @@ constexpr const char* kSmallReadme =
     "\n"
     "1. `src/extra/`: no floor, for it stands in another section.\n";
 
-// The breaches without their line numbers, which other changes shift.
-std::vector<std::string> without_lines(std::vector<std::string> breaches) {
-    static const std::regex line_number(R"(^([^:]+):\d+: )");
-    for (std::string& breach : breaches) breach = std::regex_replace(breach, line_number, "$1: ");
-    return breaches;
-}
-
-// Three pairs of the core's folders include each other, so no order of
-// them holds every include; these are the ones against the README's order.
-TEST(IncludeFloors, TheProgramIncludesOnlyDownwardsButForTheCyclesOfTheCore) {
-    const std::vector<std::string> expected = {
-        "src/core/calc/post_load.cpp: core/calc/ includes \"core/upb/out_liers.h\" from core/upb/, on a floor above",
-        "src/core/calc/post_load.cpp: core/calc/ includes \"core/upb/upb_load.h\" from core/upb/, on a floor above",
-        "src/core/files/master_file.cpp: core/files/ includes \"core/sequence/master_fields.h\" from "
-        "core/sequence/, on a floor above",
-        "src/core/files/settings_file.cpp: core/files/ includes \"core/settings/trace_option_groups.h\" from "
-        "core/settings/, on a floor above",
-    };
-    EXPECT_EQ(without_lines(include_floor_breaches(TARVIK_SOURCE_DIR)), expected);
+// Every include of the program, quoted or in angle brackets, reaches its
+// own folder or a floor below, in the core as well.
+TEST(IncludeFloors, TheProgramIncludesOnlyDownwards) {
+    EXPECT_EQ(include_floor_breaches(TARVIK_SOURCE_DIR), std::vector<std::string>{});
 }
 
 TEST(IncludeFloors, EachIncludeOfASiblingOrOfAHigherFloorIsNamedWithItsFileAndLine) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/base/file_io.h"
-#include "core/support/reread_pauses.h"
-#include "core/support/rewritten_in_place.h"
+#include "core/support/file_clock.h"
+#include "core/support/writer_process.h"
 #include "core/support/skip_unless_ci.h"
 #include "step2_fixture.h"
 
@@ -27,28 +27,26 @@ std::string slices_raised(std::string text) {
     return text;
 }
 
-// The rewrite stood half done since before the choice, so that the file's
-// times show nothing, and it finishes in the pause of the load. Step 2
-// opens on the finished version: its preview of the blank 5-40 and the
-// signal 65-130 gives the averages of that version, not those of the mix
-// that stood when the load began (Hf178 4739.6, U238 35.6 ppm).
+// Another program rewrites the export where it stands, pausing 20 ms
+// between its pieces of 4 KiB, and has begun when the user chooses it. The
+// load waits until the file has stood still, and Step 2 opens on the
+// version the rewrite finished: its preview of the blank 5-40 and the
+// signal 65-130 gives the averages of that version, not those of a mix of
+// the two (Hf178 4739.6, U238 35.6 ppm).
 TEST_F(RewrittenExport, StepTwoShowsTheVersionTheRewriteFinished) {
     if (!std::filesystem::exists(session_91500())) TARVIK_SKIP_UNLESS_CI("no real data at " + session_91500());
     const std::string first = read_file(session_91500()).value_or(""), second = slices_raised(first);
-    constexpr std::size_t kHalf = testing::InPlaceWriter::kPiece;
     start(0);
-    const std::string file = data_file("being-written.csv", second.substr(0, kHalf) + first.substr(kHalf));
-    const testing::InPlaceWriter writer(file);
-    const testing::PausesTakenOver pauses(
-        [&](int pause) {
-            if (pause == 1) {
-                ASSERT_TRUE(writer.write(second, kHalf, second.size()));
-            }
-        },
-        testing::file_time_plus(file, std::chrono::seconds(1)));
+    const std::string file = data_file("being-written.csv", first);
+    const testing::SystemFileClock clock;
+    testing::WriterProcess writing(file, [&second](testing::PieceWriter& writer) {
+        return writer.write(second, 0, second.size(), std::chrono::milliseconds(20));
+    });
     frm2_Time& w = open_in_step2(file);
+    EXPECT_TRUE(writing.finished_well());
     EXPECT_EQ(w.lblmicsoda.caption(), "  being-written.csv  ");
-    EXPECT_EQ(pauses.pauses(), 2);
+    ASSERT_FALSE(ui.held_file_waits().empty());
+    EXPECT_EQ(ui.held_file_waits()[0].file, file);
     mark_by_presses(w, 5, 40, 65, 130);
     const frm_AverConc& look = preview(w);
     EXPECT_EQ(lines(look), (std::vector<std::string>{

@@ -136,11 +136,12 @@ bool append_in_place(const fs::path& target, std::string_view added, std::error_
 }
 
 // The bytes of the file open at `fd`, as large as `info` says; nothing
-// where a read fails or the memory does not suffice.
-std::optional<std::string> read_whole(int fd, const struct stat& info) {
+// where a read fails (with the system's reason in `error`) or the memory
+// does not suffice.
+std::optional<std::string> read_whole(int fd, const struct stat& info, std::error_code& error) {
     try {
         std::string read(static_cast<std::size_t>(info.st_size), '\0');
-        const std::optional<std::size_t> size = read_into(fd, read.data(), read.size());
+        const std::optional<std::size_t> size = read_into(fd, read.data(), read.size(), error);
         if (!size) return std::nullopt;
         read.resize(*size);
         return read;
@@ -148,48 +149,49 @@ std::optional<std::string> read_whole(int fd, const struct stat& info) {
         // Larger than the memory the system gives: a file the program cannot read.
     } catch (const std::length_error&) {
     }
+    error = FileFault::Unreadable;
     return std::nullopt;
 }
 
-// The file read once as it stands. Under the append's lock no other
-// instance writes it, and a pause to read it again would hold them all up.
+// The file read at once as it stands. Under the append's lock no other
+// instance writes it, and a wait for the file that the last of them wrote a
+// moment ago to stand still would hold them all up.
 std::optional<std::string> read_file_under_lock(const fs::path& path, std::error_code& error) {
     struct stat info {};
     const int fd = open_regular_file(path, error, &info);
     if (fd < 0) return std::nullopt;
-    std::optional<std::string> bytes = read_whole(fd, info);
+    std::optional<std::string> bytes = read_whole(fd, info, error);
     ::close(fd);
-    if (!bytes) error = FileFault::Unreadable;
     return bytes;
 }
 
 }  // namespace
 
-std::optional<std::string> read_file(const fs::path& path, std::error_code& error) {
+std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::error_code& error) {
     std::optional<std::string> bytes;
-    error = read_one_version(path, [&bytes](int fd, FileReading& reading) {
-        bytes = read_whole(fd, reading.opened());
-        if (bytes) reading.saw(bytes->data(), bytes->size());
-        return bytes.has_value();
+    error = read_one_version(path, desktop, [&bytes](int fd, const struct stat& opened) {
+        std::error_code failure;
+        bytes = read_whole(fd, opened, failure);
+        return failure;
     });
     if (error) bytes.reset();
     return bytes;
 }
 
-std::optional<std::string> read_file(const fs::path& path) {
+std::optional<std::string> read_file(const fs::path& path, Ui* desktop) {
     std::error_code error;
-    return read_file(path, error);
+    return read_file(path, desktop, error);
 }
 
-std::optional<std::string> read_text_file(const fs::path& path, std::error_code& error) {
-    std::optional<std::string> text = read_file(path, error);
+std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop, std::error_code& error) {
+    std::optional<std::string> text = read_file(path, desktop, error);
     if (text) text->erase(0, text->size() - without_byte_order_mark(*text).size());
     return text;
 }
 
-std::optional<std::string> read_text_file(const fs::path& path) {
+std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop) {
     std::error_code error;
-    return read_text_file(path, error);
+    return read_text_file(path, desktop, error);
 }
 
 bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error) {

@@ -14,15 +14,16 @@
 namespace tarvik {
 
 // The bytes of a file, or nothing (with the reason in `error`) when it
-// cannot be read. A file that another program rewrites meanwhile is read
-// again, so that the bytes are those of one version (read_one_version).
-std::optional<std::string> read_file(const std::filesystem::path& path, std::error_code& error);
-std::optional<std::string> read_file(const std::filesystem::path& path);
+// cannot be read. A file that another program is writing is read once it
+// has stood still, so that the bytes are those of one version
+// (read_one_version); the wait goes through `desktop` where one is given.
+std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error);
+std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop = nullptr);
 
 // The text of a support file as the readers take it: a UTF-8 byte-order
 // mark at its start is left out.
-std::optional<std::string> read_text_file(const std::filesystem::path& path, std::error_code& error);
-std::optional<std::string> read_text_file(const std::filesystem::path& path);
+std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error);
+std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop = nullptr);
 
 // Replaces the file with `content`; false (and the old file untouched) on
 // failure, with the reason in `error`. A file that this user may not write

@@ -5,13 +5,31 @@
 #include <new>
 #include <optional>
 
+#include "core/base/file_faults.h"
+#include "core/base/file_version.h"
 #include "core/base/regular_file.h"
 #include "core/base/text_lines.h"
 
 namespace tarvik {
 
-FileLines::FileLines(int fd, FileReading& reading, std::size_t piece)
-    : fd_(fd), reading_(reading), capacity_(std::max<std::size_t>(piece, 1)) {}
+FileLines::FileLines(int fd, std::size_t piece) : fd_(fd), capacity_(std::max<std::size_t>(piece, 1)) {}
+
+FileLines::FileLines(std::string_view bytes) : data_(bytes.data()), at_end_(true) { take(bytes.size()); }
+
+void FileLines::take(std::size_t size) {
+    const char* const fresh = data_ + end_;
+    if (const void* nul = size > 0 ? std::memchr(fresh, '\0', size) : nullptr) {
+        size = static_cast<std::size_t>(static_cast<const char*>(nul) - fresh);
+        nul_ = at_end_ = true;
+    }
+    end_ += size;
+    // The mark once its bytes are read, unless a line has been given before.
+    if (!mark_checked_ && (end_ - begin_ >= kUtf8ByteOrderMark.size() || at_end_)) {
+        mark_checked_ = true;
+        const std::string_view start(data_ + begin_, end_ - begin_);
+        begin_ += start.size() - without_byte_order_mark(start).size();
+    }
+}
 
 void FileLines::read_more() {
     try {
@@ -27,39 +45,27 @@ void FileLines::read_more() {
         }
     } catch (const std::bad_alloc&) {
         // A line longer than the memory the system gives: a file the program cannot read.
-        failed_ = at_end_ = true;
+        failure_ = FileFault::Unreadable;
+        at_end_ = true;
         return;
     }
+    data_ = buffer_.get();
     if (begin_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
-    char* const fresh = buffer_.get() + end_;
-    const std::optional<std::size_t> n = read_into(fd_, fresh, capacity_ - end_);
+    const std::optional<std::size_t> n = read_into(fd_, buffer_.get() + end_, capacity_ - end_, failure_);
     if (!n || *n == 0) {
-        failed_ = !n;
         at_end_ = true;
         return;
     }
-    reading_.saw(fresh, *n);
-    std::size_t taken = *n;
-    if (const void* nul = std::memchr(fresh, '\0', taken)) {
-        taken = static_cast<std::size_t>(static_cast<const char*>(nul) - fresh);
-        nul_ = at_end_ = true;
-    }
-    end_ += taken;
-    // The mark once its bytes are read, unless a line has been given before.
-    if (!mark_checked_ && (end_ - begin_ >= kUtf8ByteOrderMark.size() || at_end_)) {
-        mark_checked_ = true;
-        const std::string_view start(buffer_.get() + begin_, end_ - begin_);
-        begin_ += start.size() - without_byte_order_mark(start).size();
-    }
+    take(*n);
 }
 
 bool FileLines::next(std::string_view& line) {
     for (;;) {
-        const std::string_view buffered(buffer_.get() + begin_, end_ - begin_);
+        const std::string_view buffered(data_ + begin_, end_ - begin_);
         const LineSplit split = split_line(buffered);
         // The line end, or the LF that may follow a CR, lies in what is not read yet.
         if (!split.ended && !at_end_) {
@@ -74,12 +80,12 @@ bool FileLines::next(std::string_view& line) {
     }
 }
 
-std::error_code read_file_lines(const std::filesystem::path& path, const std::function<void(FileLines&)>& read,
-                                std::size_t piece) {
-    return read_one_version(path, [&](int fd, FileReading& reading) {
-        FileLines lines(fd, reading, piece);
+std::error_code read_file_lines(const std::filesystem::path& path, Ui* desktop,
+                                const std::function<void(FileLines&)>& read, std::size_t piece) {
+    return read_one_version(path, desktop, [&](int fd, const struct stat&) {
+        FileLines lines(fd, piece);
         read(lines);
-        return !lines.failed();
+        return lines.failure();
     });
 }
 

@@ -3,11 +3,12 @@
 // data file of megabytes then needs no memory of its size, which at a
 // program's first load costs more than the reading. Lines end as in every
 // text (see split_line); a UTF-8 byte-order mark at the start of the file
-// is no part of the first line.
+// is no part of the first line. The same reader gives the lines of bytes
+// already in memory, as a file holding them would.
 //
-// Another program may rewrite the file while it is read. read_file_lines
-// reads it again then, so that the lines taken are those of one version
-// (see file_version.h).
+// Another program may be writing the file: read_file_lines reads it once it
+// has stood still, so that the lines taken are those of one version (see
+// file_version.h).
 
 #include <cstddef>
 #include <filesystem>
@@ -16,17 +17,19 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/base/file_version.h"
-
 namespace tarvik {
+
+class Ui;
 
 class FileLines {
 public:
     static constexpr std::size_t kPiece = 64 * 1024;
 
     // The lines of the file open at `fd`, read `piece` bytes at a time (the
-    // buffer's first size); each piece read is shown to `reading`.
-    FileLines(int fd, FileReading& reading, std::size_t piece = kPiece);
+    // buffer's first size).
+    explicit FileLines(int fd, std::size_t piece = kPiece);
+    // The lines of `bytes`, which must outlive the reader.
+    explicit FileLines(std::string_view bytes);
     FileLines(const FileLines&) = delete;
     FileLines& operator=(const FileLines&) = delete;
 
@@ -35,31 +38,35 @@ public:
     bool next(std::string_view& line);
     // A NUL byte was met: binary data or UTF-16 text. The lines end before it.
     bool holds_nul() const { return nul_; }
-    // A read failed: the lines end there.
-    bool failed() const { return failed_; }
+    // Why a read failed, where one did: the lines end there.
+    const std::error_code& failure() const { return failure_; }
 
 private:
     // Reads what follows the buffered bytes, keeping those not yet given.
     void read_more();
+    // Takes the `size` bytes after the end of those taken: up to a NUL byte,
+    // and without the byte-order mark once its bytes are there.
+    void take(std::size_t size);
 
-    int fd_;
-    FileReading& reading_;
+    int fd_ = -1;  // none for bytes in memory
     std::unique_ptr<char[]> buffer_;
-    std::size_t capacity_;
+    const char* data_ = nullptr;  // the buffer, or the bytes in memory
+    std::size_t capacity_ = 0;
     std::size_t begin_ = 0;  // the first byte not yet given as a line
-    std::size_t end_ = 0;    // the end of the bytes read
+    std::size_t end_ = 0;    // the end of the bytes taken
     bool mark_checked_ = false;  // the byte-order mark looked for, or a line given
     bool at_end_ = false;
     bool nul_ = false;
-    bool failed_ = false;
+    std::error_code failure_;
 };
 
-// Calls `read` with the lines of the file, again from the start while the
-// file changes (read_one_version). The reason when no reading held: the
-// file cannot be opened, a read failed (FileFault::Unreadable), it cannot
-// be looked at, or it kept changing (FileFault::ChangesWhileRead); `read`
-// then may have taken lines of several versions.
-std::error_code read_file_lines(const std::filesystem::path& path, const std::function<void(FileLines&)>& read,
-                                std::size_t piece = FileLines::kPiece);
+// Calls `read` with the lines of the file once it has stood still, again
+// where it changed meanwhile (read_one_version, waiting through `desktop`
+// where one is given). The reason when no reading held: the file cannot be
+// opened, a read failed or it cannot be looked at (the system's reasons),
+// or it kept changing (FileFault::ChangesWhileRead); `read` then may have
+// taken lines of several versions.
+std::error_code read_file_lines(const std::filesystem::path& path, Ui* desktop,
+                                const std::function<void(FileLines&)>& read, std::size_t piece = FileLines::kPiece);
 
 }  // namespace tarvik

@@ -1,15 +1,14 @@
 #include "core/base/file_version.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <memory>
 #include <optional>
-#include <thread>
-#include <utility>
 
+#include "core/base/desktop_wait.h"
 #include "core/base/file_faults.h"
 #include "core/base/regular_file.h"
 
@@ -18,23 +17,24 @@ namespace tarvik {
 namespace {
 
 namespace fs = std::filesystem;
+using std::chrono::nanoseconds;
 
-// Long enough for a writer that the system held up to go on, short enough
-// to pass unnoticed in a load.
-constexpr std::chrono::milliseconds kPauseBeforeRereading{10};
-constexpr time_t kLately = 2;  // seconds
-constexpr std::size_t kRereadPiece = 64 * 1024;
+std::atomic<long long> file_clock_ahead_ns{0};
 
-timespec clock_now() {
+nanoseconds file_clock_now() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return now;
+    return std::chrono::seconds(now.tv_sec) + nanoseconds(now.tv_nsec) + nanoseconds(file_clock_ahead_ns.load());
 }
 
-RereadPace& pace_of_process() {
-    static RereadPace pace;
-    return pace;
+// The end of the time's tick: a time on a whole second may stand for any
+// moment of that second.
+nanoseconds end_of(const timespec& time) {
+    const std::chrono::seconds second(time.tv_sec);
+    return time.tv_nsec == 0 ? second + std::chrono::seconds(1) : second + nanoseconds(time.tv_nsec);
 }
+
+nanoseconds last_change(const struct stat& file) { return std::max(end_of(file.st_mtim), end_of(file.st_ctim)); }
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
@@ -44,68 +44,62 @@ bool same_version(const struct stat& a, const struct stat& b) {
            same_time(a.st_ctim, b.st_ctim);
 }
 
-// Within the last two seconds, or later than now (a server's clock ahead of ours).
-bool lately(const timespec& time, const timespec& now) {
-    return time.tv_sec > now.tv_sec - kLately || (time.tv_sec == now.tv_sec - kLately && time.tv_nsec >= now.tv_nsec);
-}
-
-bool times_may_hide_a_change(const struct stat& file, const timespec& now) {
-    return lately(file.st_mtim, now) || lately(file.st_ctim, now) || file.st_mtim.tv_nsec == 0 ||
-           file.st_ctim.tv_nsec == 0;
-}
-
-// Whether the file under the name begins with the bytes of the `digest` and is
-// still `size` bytes long.
-bool reads_the_same(const fs::path& path, const ContentDigest& digest, off_t size) {
-    std::error_code error;
-    const int fd = open_regular_file(path, error);
-    if (fd < 0) return false;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kRereadPiece);
-    ContentDigest again;
-    bool same = true;
-    while (same && again.size() < digest.size()) {
-        const auto wanted =
-            static_cast<std::size_t>(std::min<std::uint64_t>(digest.size() - again.size(), kRereadPiece));
-        const std::optional<std::size_t> n = read_into(fd, buffer.get(), wanted);
-        same = n && *n == wanted;
-        if (same) again.add(buffer.get(), wanted);
+// How long the file has stood still when the reading starts at `now`. A
+// change stamped later than the clock, as by a file server whose clock runs
+// ahead of ours, tells nothing of when it was made: such a file has stood
+// still for as long as it was seen unchanged in this wait, from `seen` on.
+class Stillness {
+public:
+    nanoseconds of(const struct stat& file, nanoseconds now, nanoseconds waited) {
+        const nanoseconds changed = last_change(file);
+        if (changed <= now) return now - changed;
+        if (!seen_ || !same_version(*seen_, file)) {
+            seen_ = file;
+            seen_at_ = waited;
+        }
+        return waited - seen_at_;
     }
-    // A file whose size changed meanwhile was read while it was being written.
-    struct stat now {};
-    if (same) same = ::fstat(fd, &now) == 0 && now.st_size == size;
-    ::close(fd);
-    return same && again.value() == digest.value();
-}
+    // A change seen while the file was read.
+    void changed() { seen_.reset(); }
+
+private:
+    std::optional<struct stat> seen_;
+    nanoseconds seen_at_{0};
+};
 
 }  // namespace
 
-std::error_code read_one_version(const fs::path& path, const std::function<bool(int, FileReading&)>& read) {
-    const RereadPace& pace = pace_of_process();
-    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+std::error_code read_one_version(const fs::path& path, Ui* desktop,
+                                 const std::function<std::error_code(int, const struct stat&)>& read) {
+    DesktopWait wait(path.string(), desktop);
+    Stillness stillness;
+    for (;;) {
         // The clock before the file's times are taken, so that a change
-        // stamped meanwhile counts as one made lately.
-        const timespec now = pace.now ? pace.now() : clock_now();
-        FileReading reading;
+        // stamped meanwhile counts as a recent one.
+        const nanoseconds now = file_clock_now();
+        struct stat opened {};
         std::error_code error;
-        const int fd = open_regular_file(path, error, &reading.opened_);
+        const int fd = open_regular_file(path, error, &opened);
         if (fd < 0) return error;
-        reading.read_again_ = times_may_hide_a_change(reading.opened_, now);
-        const bool read_whole = read(fd, reading);
-        ::close(fd);
-        if (!read_whole) return FileFault::Unreadable;
-        struct stat after {};
-        if (::stat(path.c_str(), &after) != 0) return {errno, std::generic_category()};
-        if (!same_version(reading.opened_, after)) continue;
-        if (!reading.read_again_) return {};
-        if (pace.pause)
-            pace.pause();
-        else
-            std::this_thread::sleep_for(kPauseBeforeRereading);
-        if (reads_the_same(path, reading.digest_, reading.opened_.st_size)) return {};
+        nanoseconds still_for = stillness.of(opened, now, wait.waited());
+        if (still_for >= kStandStill) {
+            error = read(fd, opened);
+            ::close(fd);
+            if (error) return error;
+            struct stat after {};
+            if (::stat(path.c_str(), &after) != 0) return {errno, std::generic_category()};
+            if (same_version(opened, after)) return {};
+            stillness.changed();
+            still_for = nanoseconds(0);
+        } else {
+            ::close(fd);
+        }
+        const nanoseconds left = kStillWaitLimit - wait.waited();
+        if (left <= nanoseconds(0)) return FileFault::ChangesWhileRead;
+        wait.pause(std::chrono::ceil<std::chrono::milliseconds>(std::min(kStandStill - still_for, left)), false);
     }
-    return FileFault::ChangesWhileRead;
 }
 
-RereadPace set_reread_pace(RereadPace pace) { return std::exchange(pace_of_process(), std::move(pace)); }
+nanoseconds set_file_clock_ahead(nanoseconds ahead) { return nanoseconds(file_clock_ahead_ns.exchange(ahead.count())); }
 
 }  // namespace tarvik

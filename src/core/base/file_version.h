@@ -1,72 +1,54 @@
 #pragma once
-// A file read as one version, though another program may rewrite it
-// meanwhile: in place and piece by piece, as instrument software and copy
-// tools do, or by a new file renamed over it.
+// A file read as one version, though another program may be writing it: in
+// place and piece by piece, as instrument software and copy tools do, or as
+// a new file renamed over it.
 //
-// A reading holds where the file under the name is, after it, the one that
-// was opened, with the same size, modification and change time. Those times
-// cannot show a rewrite that began before the open and stood half done for
-// the whole reading, nor a change within the clock tick that stamped the
-// file, and a file system that keeps whole seconds, or a server whose clock
-// runs apart from ours, hides more. So a file whose modification or change
-// time lies within the last two seconds, or is a whole second, is read
-// again after a short pause, and the reading holds only where the second
-// finds the same bytes.
+// A file is taken only once it has stood still: its last change (the later
+// of its modification and change time; a time on a whole second, as a file
+// system that keeps no more stamps it, counts as the end of that second)
+// lies kStandStill or more before the reading starts, and the same file,
+// with the same size and times, stands under the name when the reading
+// ends. A file changed more recently is read once it has stood still that
+// long, waited for kStillWaitLimit at most. A file that stood still is read
+// once, without a pause. A file stamped later than the clock, as by a file
+// server whose clock runs ahead, has stood still once it has been seen
+// unchanged for kStandStill.
 
 #include <sys/stat.h>
-#include <time.h>
 
-#include <cstddef>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
-#include "core/base/content_digest.h"
-
 namespace tarvik {
 
-inline constexpr int kReadAttempts = 5;
+class Ui;
 
-// What one reading saw of the file.
-class FileReading {
-public:
-    // The file as it was opened.
-    const struct stat& opened() const { return opened_; }
-    // To be called with every piece read, in the order of the file.
-    void saw(const char* bytes, std::size_t size) {
-        if (read_again_) digest_.add(bytes, size);
-    }
+// How long a file must have stood still to be read. A writer's pieces follow
+// each other within milliseconds, or a few hundred of them where its source
+// or a loaded machine holds it up. A writer held up for longer than this
+// between two pieces is beyond what a reader can see: the file it left half
+// written looks finished.
+inline constexpr std::chrono::seconds kStandStill{2};
 
-private:
-    friend std::error_code read_one_version(const std::filesystem::path&,
-                                            const std::function<bool(int, FileReading&)>&);
+// How long a load waits for a file that goes on changing.
+inline constexpr std::chrono::seconds kStillWaitLimit{10};
 
-    struct stat opened_ {};
-    bool read_again_ = false;  // changed lately or stamped in whole seconds
-    ContentDigest digest_;
-};
+// Calls `read` with the file opened for reading (its descriptor, and what
+// the system tells of it) once it has stood still, and again where it
+// changed meanwhile; `read` returns the reason where a read failed. The wait
+// goes through `desktop` where one is given (DesktopWait). The reason when
+// no reading held: the file cannot be opened, a read failed, the file cannot
+// be looked at after a reading (the system's reasons), or it was still
+// changing when the wait ended (FileFault::ChangesWhileRead); `read` then
+// may have taken bytes of several versions.
+std::error_code read_one_version(const std::filesystem::path& path, Ui* desktop,
+                                 const std::function<std::error_code(int fd, const struct stat& opened)>& read);
 
-// Calls `read` with the file opened for reading (its descriptor), again
-// from the start while the file changes, at most kReadAttempts times.
-// `read` shows each piece it reads to FileReading::saw and returns false
-// where a read failed. The reason when no reading held: the file cannot be
-// opened, a read failed (FileFault::Unreadable), the file cannot be looked
-// at after a reading (the system's reason), or it kept changing
-// (FileFault::ChangesWhileRead); `read` then may have taken bytes of
-// several versions.
-std::error_code read_one_version(const std::filesystem::path& path,
-                                 const std::function<bool(int fd, FileReading& reading)>& read);
-
-// The clock that a file's times are held against, and the pause before a
-// file changed lately is read again. Tests put their own in place, to make
-// a file old or to change it in the pause.
-struct RereadPace {
-    std::function<timespec()> now;
-    std::function<void()> pause;
-};
-
-// The pace of every reading of the process from now on, the program's own
-// where a function is empty; returns the pace before.
-RereadPace set_reread_pace(RereadPace pace);
+// The clock that files' times are held against is the system's, moved on
+// by this much: tests move it, so that the files they have just written
+// have stood still. Returns how far it was moved before.
+std::chrono::nanoseconds set_file_clock_ahead(std::chrono::nanoseconds ahead);
 
 }  // namespace tarvik

@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <thread>
 
+#include "core/base/desktop_wait.h"
 #include "core/base/file_faults.h"
-#include "core/base/ui.h"
 
 namespace tarvik {
 
@@ -22,23 +21,15 @@ namespace {
 // append, a few milliseconds, so the first pauses are shorter.
 constexpr std::chrono::milliseconds kLongestPause{50};
 
-// The wait for a lock that another program holds, given up at the limit.
-// Through the desktop, the busy pointer stands from the first pause to the
-// end and the user may cancel from a few seconds on.
+// The wait for a lock that another program holds, given up at the limit;
+// from a few seconds on the user may cancel it.
 class HeldLockWait {
 public:
-    HeldLockWait(const fs::path& target, Ui* desktop) : target_(target), desktop_(desktop), start_(now()) {}
-    ~HeldLockWait() {
-        if (!paused_) return;
-        desktop_->held_file_wait_over();
-        desktop_->show_busy(false);
-    }
-    HeldLockWait(const HeldLockWait&) = delete;
-    HeldLockWait& operator=(const HeldLockWait&) = delete;
+    HeldLockWait(const fs::path& target, Ui* desktop) : wait_(target.string(), desktop) {}
 
     // Why the wait is over once it has lasted the limit; nothing before.
     std::error_code over() const {
-        if (now() - start_ < kLockWaitLimit) return {};
+        if (wait_.waited() < kLockWaitLimit) return {};
         return FileFault::LockHeld;
     }
 
@@ -47,27 +38,13 @@ public:
         if (const std::error_code ended = over()) return ended;
         const std::chrono::milliseconds length = next_;
         next_ = std::min(next_ * 2, kLongestPause);
-        if (desktop_ == nullptr) {
-            std::this_thread::sleep_for(length);
-            return {};
-        }
-        if (!paused_) desktop_->show_busy(true);
-        paused_ = true;
-        if (desktop_->pause_for_held_file({target_.string(), length, now() - start_ >= kLockWaitCancelOffered}))
-            return {};
+        if (wait_.pause(length, wait_.waited() >= kLockWaitCancelOffered)) return {};
         return FileFault::WaitCancelled;
     }
 
 private:
-    std::chrono::steady_clock::time_point now() const {
-        return desktop_ != nullptr ? desktop_->wait_clock() : std::chrono::steady_clock::now();
-    }
-
-    const fs::path& target_;
-    Ui* desktop_;
-    std::chrono::steady_clock::time_point start_;
+    DesktopWait wait_;
     std::chrono::milliseconds next_{1};
-    bool paused_ = false;
 };
 
 // Why the lock file could not be opened: a symbolic link or a folder in its

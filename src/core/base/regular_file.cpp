@@ -27,12 +27,15 @@ int open_regular_file(const std::filesystem::path& path, std::error_code& error,
     return -1;
 }
 
-std::optional<std::size_t> read_into(int fd, char* buffer, std::size_t capacity) {
+std::optional<std::size_t> read_into(int fd, char* buffer, std::size_t capacity, std::error_code& error) {
     std::size_t filled = 0;
     while (filled < capacity) {
         const ssize_t n = ::read(fd, buffer + filled, capacity - filled);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
+        if (n < 0) {
+            error = {errno, std::generic_category()};
+            return std::nullopt;
+        }
         if (n == 0) break;
         filled += static_cast<std::size_t>(n);
     }

@@ -18,7 +18,8 @@ namespace tarvik {
 int open_regular_file(const std::filesystem::path& path, std::error_code& error, struct stat* info = nullptr);
 
 // Fills `buffer` from the file: the number of bytes read, fewer when the
-// file ends sooner; nothing on a read error.
-std::optional<std::size_t> read_into(int fd, char* buffer, std::size_t capacity);
+// file ends sooner; nothing on a read error, with the system's reason in
+// `error`.
+std::optional<std::size_t> read_into(int fd, char* buffer, std::size_t capacity, std::error_code& error);
 
 }  // namespace tarvik

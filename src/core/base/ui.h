@@ -1,7 +1,7 @@
 #pragma once
 // What the core asks of the desktop: message boxes, file dialogs, the
 // clipboard, the desktop's default viewer, the busy pointer, the clocks and
-// the wait for a file that another program holds.
+// the wait for a file that another program holds or is writing.
 // Plain C++ so that the calculations and readers stay free of the window
 // toolkit; the window layer supplies a Qt implementation and a scripted one
 // for tests.
@@ -25,9 +25,11 @@ struct MessageRequest {
     int default_button = 1;  // 1..3, counted from the left
 };
 
-// One pause of a write that waits for a file that another program holds.
+// One pause of a write that waits for a file that another program holds,
+// or of a load that waits for a file that another program is writing to
+// stand still.
 struct HeldFilePause {
-    std::string file;                  // the file the write waits for
+    std::string file;                  // the file waited for
     std::chrono::milliseconds length;  // until the next try
     bool offer_cancel = false;         // the wait has lasted a few seconds
 };
@@ -62,9 +64,9 @@ public:
     // The busy pointer over the whole program while `busy`.
     virtual void show_busy(bool busy) = 0;
 
-    // Lets a pause of a write that waits for a held file pass with the
-    // windows painted but deaf to the user, so that no second append starts
-    // and no window closes meanwhile; where `offer_cancel`, a small
+    // Lets a pause of a wait for a held file pass with the windows painted
+    // but deaf to the user, so that no second load or append starts and no
+    // window closes meanwhile; where `offer_cancel`, a small
     // application-modal window names the file and offers Cancel, the one
     // thing the user may press. False once the user has cancelled.
     virtual bool pause_for_held_file(const HeldFilePause& pause) = 0;

@@ -7,8 +7,7 @@
 #include "core/calc/post_load_cps.h"
 #include "core/calc/selection_stats.h"
 #include "core/calc/upb_file_check.h"
-#include "core/upb/out_liers.h"
-#include "core/upb/upb_load.h"
+#include "core/store/upb_results_reset.h"
 
 namespace tarvik {
 

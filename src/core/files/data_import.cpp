@@ -9,7 +9,7 @@
 #include "core/files/data_import_reasons.h"
 #include "core/files/data_import_table.h"
 #include "core/base/file_faults.h"
-#include "core/base/file_lines.h"
+#include "core/base/file_input.h"
 #include "core/calc/isotope_recognition.h"
 #include "core/files/load_messages.h"
 #include "core/base/number_text.h"
@@ -35,25 +35,25 @@ TableLayout layout_of(char separator, bool empty_line_is_slice, const Value& iso
 }
 
 // Why the file gave no table; empty when it did.
-std::string read_table(DataStore& store, const std::string& path, const TableLayout& layout) {
+std::string read_table(DataStore& store, Ui& ui, const FileInput& file, const TableLayout& layout) {
     TableResult result;
     const std::error_code error =
-        read_file_lines(path, [&](FileLines& lines) { result = read_data_table(lines, layout, store); });
+        file.read_lines(ui, [&](FileLines& lines) { result = read_data_table(lines, layout, store); });
     if (error) return read_failure_text(error);
     return table_failure_reason(result, store.Method);
 }
 
-bool load_table(DataStore& store, Ui& ui, PostLoadWindows& windows, const std::string& path,
+bool load_table(DataStore& store, Ui& ui, PostLoadWindows& windows, const FileInput& file,
                 const TableLayout& layout) {
     store.Prev_Num_Slices = store.Num_Slices;
-    const std::string reason = read_table(store, path, layout);
+    const std::string reason = read_table(store, ui, file, layout);
     if (!reason.empty()) {
         Clear_Loaded_Data(store);
-        report_load_failure(ui, path, reason);
+        report_load_failure(ui, file.path(), reason);
         return false;
     }
-    store.Data_File_Path = path;
-    store.Data_File = name_after_last_separator(path);
+    store.Data_File_Path = file.path();
+    store.Data_File = name_after_last_separator(file.path());
     Check_Dwell_Isotopes(store, ui, windows);
     return true;
 }
@@ -99,30 +99,30 @@ void Clear_Loaded_Data(DataStore& store) {
     Clear_Intervals(store);
 }
 
-bool Load_Data_CSV(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path) {
-    return load_table(store, ui, windows, path,
+bool Load_Data_CSV(DataStore& store, Ui& ui, PostLoadWindows& windows, FileInput file) {
+    return load_table(store, ui, windows, file,
                       layout_of(',', true, store.setCSVisoLINE, store.setCSVdatLINE, store.setCSVfirstCOL));
 }
 
-bool Load_Data_TXT(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path) {
-    return load_table(store, ui, windows, path,
+bool Load_Data_TXT(DataStore& store, Ui& ui, PostLoadWindows& windows, FileInput file) {
+    return load_table(store, ui, windows, file,
                       layout_of('\t', false, store.setTXTisoLINE, store.setTXTdatLINE, store.setTXTfirstCOL));
 }
 
-bool Load_Data_XL(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path) {
-    return load_table(store, ui, windows, path,
+bool Load_Data_XL(DataStore& store, Ui& ui, PostLoadWindows& windows, FileInput file) {
+    return load_table(store, ui, windows, file,
                       layout_of(',', false, store.setXLisoLINE, store.setXLdatLINE, store.setXLfirstCOL));
 }
 
-bool Load_Data_File(DataStore& store, Ui& ui, PostLoadWindows& windows, std::string path) {
-    store.Data_File_Path = path;
-    store.Data_File = name_after_last_separator(path);
+bool Load_Data_File(DataStore& store, Ui& ui, PostLoadWindows& windows, FileInput file) {
+    store.Data_File_Path = file.path();
+    store.Data_File = name_after_last_separator(file.path());
     Clear_Data_Arrays(store);
-    if (has_ending(path, "csv")) return Load_Data_CSV(store, ui, windows, std::move(path));
-    if (has_ending(path, "txt")) return Load_Data_TXT(store, ui, windows, std::move(path));
-    if (has_ending(path, ".xl")) return Load_Data_XL(store, ui, windows, std::move(path));
+    if (has_ending(file.path(), "csv")) return Load_Data_CSV(store, ui, windows, std::move(file));
+    if (has_ending(file.path(), "txt")) return Load_Data_TXT(store, ui, windows, std::move(file));
+    if (has_ending(file.path(), ".xl")) return Load_Data_XL(store, ui, windows, std::move(file));
     Clear_Loaded_Data(store);
-    report_load_failure(ui, path, "Only data files ending in .csv, .txt or .xl can be loaded.");
+    report_load_failure(ui, file.path(), "Only data files ending in .csv, .txt or .xl can be loaded.");
     return false;
 }
 

@@ -7,11 +7,13 @@
 #include <variant>
 #include <vector>
 
+#include "core/base/file_faults.h"
+#include "core/base/file_input.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/quoted_record.h"
 #include "core/files/load_messages.h"
-#include "core/sequence/master_fields.h"
+#include "core/store/master_fields.h"
 
 namespace tarvik {
 
@@ -115,10 +117,12 @@ std::string counts_text(const SequenceState& seq, bool new_list) {
 
 }  // namespace
 
-bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path) {
-    const std::optional<std::string> text = read_text_file(path);
+bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
+    std::error_code error;
+    const std::optional<std::string> text = input.read_text(ui, error);
     if (!text) {
-        report_load_failure(ui, path);
+        report_load_failure(ui, path, open_failure_reason(error));
         return false;
     }
     std::variant<MasterRead, Refusal> outcome = read_master(*text);
@@ -141,8 +145,8 @@ bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path) {
     return true;
 }
 
-std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path) {
-    const std::optional<std::string> text = read_text_file(path);
+std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path, Ui& ui) {
+    const std::optional<std::string> text = read_text_file(path, &ui);
     if (!text) return std::nullopt;
     const std::variant<MasterRead, Refusal> outcome = read_master(*text);
     const MasterRead* read = std::get_if<MasterRead>(&outcome);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/file_input.h"
 #include "core/base/ui.h"
 #include "core/store/data_store.h"
 
@@ -39,12 +40,12 @@ public:
 // replaces the whole table (rows above Num_Files become empty), keeps the
 // header record in Master_Head, empties field 0 of row 0 and derives
 // Master_State.
-bool Load_Master_File(DataStore& store, Ui& ui, const std::string& path);
+bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input);
 
 // The type (field 2) of every file (field 0) a master file lists, read
 // without a message and without touching the open batch; none when the
-// file cannot be read whole.
-std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path);
+// file cannot be read whole. A wait for the file goes through `ui`.
+std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path, Ui& ui);
 
 // Writes the whole file through a temporary file: in list mode 0 a new file
 // from `grid`, every field a quoted text and the counts "nnnn/0000/nnnn/0000"

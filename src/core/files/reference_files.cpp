@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/base/file_faults.h"
-#include "core/base/file_io.h"
+#include "core/base/file_input.h"
 #include "core/base/paths.h"
 #include "core/files/data_import_lines.h"
 #include "core/files/load_messages.h"
@@ -25,10 +25,10 @@ struct RefRecords {
 // be opened for a reason other than its absence; `reason` then says why.
 // Records count from 1, the header being the first where there is one.
 // Blank lines at the end hold no record.
-std::optional<RefRecords> read_records(const std::string& path, int header_fields, int record_fields,
+std::optional<RefRecords> read_records(Ui& ui, const FileInput& input, int header_fields, int record_fields,
                                        int max_records, std::string& reason) {
     std::error_code error;
-    const std::optional<std::string> text = read_text_file(path, error);
+    const std::optional<std::string> text = input.read_text(ui, error);
     if (!text) {
         reason = open_failure_reason(error);
         return std::nullopt;
@@ -83,9 +83,10 @@ void take_value_list(const RefRecords& file, int& count, Names& names, Numbers& 
 
 }  // namespace
 
-bool Load_Dwell_File(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Dwell_File(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::string reason;
-    const std::optional<RefRecords> file = read_records(path, 2, 2, kMaxRefRecords, reason);
+    const std::optional<RefRecords> file = read_records(ui, input, 2, 2, kMaxRefRecords, reason);
     if (!file) {
         report_settings_reference_failure(ui, path, SettingsReference::DwellFile, reason);
         return false;
@@ -102,9 +103,10 @@ bool Load_Dwell_File(DataStore& store, Ui& ui, const std::string& path) {
     return true;
 }
 
-bool Load_Std_Composition(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Std_Composition(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::string reason;
-    const std::optional<RefRecords> file = read_records(path, 3, 3, kMaxStcRecords, reason);
+    const std::optional<RefRecords> file = read_records(ui, input, 3, 3, kMaxStcRecords, reason);
     if (!file) {
         report_settings_reference_failure(ui, path, SettingsReference::CompositionFile, reason);
         return false;
@@ -115,9 +117,10 @@ bool Load_Std_Composition(DataStore& store, Ui& ui, const std::string& path) {
     return true;
 }
 
-bool Load_Std_Measurement(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Std_Measurement(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::string reason;
-    const std::optional<RefRecords> file = read_records(path, 0, 3, kMaxRefRecords, reason);
+    const std::optional<RefRecords> file = read_records(ui, input, 0, 3, kMaxRefRecords, reason);
     if (!file) {
         report_load_failure(ui, path, reason);
         return false;
@@ -131,9 +134,10 @@ bool Load_Std_Measurement(DataStore& store, Ui& ui, const std::string& path) {
     return true;
 }
 
-bool Load_Blank_File(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Blank_File(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::string reason;
-    const std::optional<RefRecords> file = read_records(path, 0, 3, kMaxRefRecords, reason);
+    const std::optional<RefRecords> file = read_records(ui, input, 0, 3, kMaxRefRecords, reason);
     if (!file) {
         report_load_failure(ui, path, reason);
         return false;

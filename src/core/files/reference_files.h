@@ -17,23 +17,24 @@
 
 #include <string>
 
+#include "core/base/file_input.h"
 #include "core/store/data_store.h"
 #include "core/base/ui.h"
 
 namespace tarvik {
 
 // Title and a discarded field, then (isotope name, ms) records; at most 100.
-bool Load_Dwell_File(DataStore& store, Ui& ui, const std::string& path);
+bool Load_Dwell_File(DataStore& store, Ui& ui, const FileInput& input);
 
 // Standard name and two discarded fields, then (name, ppm, error) records; at most 500.
-bool Load_Std_Composition(DataStore& store, Ui& ui, const std::string& path);
+bool Load_Std_Composition(DataStore& store, Ui& ui, const FileInput& input);
 
 // (isotope name, cps, error) records, at most 100; a value of 0 (or empty)
 // is stored as 0.0001 with the error 0.0001.
-bool Load_Std_Measurement(DataStore& store, Ui& ui, const std::string& path);
+bool Load_Std_Measurement(DataStore& store, Ui& ui, const FileInput& input);
 
 // (isotope name, cps, standard deviation) records, at most 100, as they are.
-bool Load_Blank_File(DataStore& store, Ui& ui, const std::string& path);
+bool Load_Blank_File(DataStore& store, Ui& ui, const FileInput& input);
 
 // Replaces the path in Dlg_File by its file name (the part after the last
 // "\" or "/"; a separator at the very end is not looked at).

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/base/file_faults.h"
-#include "core/base/file_lines.h"
+#include "core/base/file_input.h"
 #include "core/files/data_import_lines.h"
 #include "core/files/load_messages.h"
 #include "core/base/number_text.h"
@@ -77,10 +77,11 @@ bool read_blank_measurement(FileLines& lines, BlankMeasurement& blank) {
 
 }  // namespace
 
-bool Blank_From_Data_File(DataStore& store, Ui& ui, const std::string& path) {
+bool Blank_From_Data_File(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     auto blank = std::make_unique<BlankMeasurement>();
     bool read = false;
-    const std::error_code error = read_file_lines(path, [&](FileLines& lines) {
+    const std::error_code error = input.read_lines(ui, [&](FileLines& lines) {
         *blank = BlankMeasurement{};
         read = read_blank_measurement(lines, *blank);
     });

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/base/file_input.h"
 #include "core/store/data_store.h"
 #include "core/base/ui.h"
 
@@ -18,6 +19,6 @@ namespace tarvik {
 // be read, has fewer than two lines, a line of more than 101 fields, a used
 // number too large for a double, a mean or standard deviation too large for
 // one, more than 6000 used lines or fewer than two.
-bool Blank_From_Data_File(DataStore& store, Ui& ui, const std::string& path);
+bool Blank_From_Data_File(DataStore& store, Ui& ui, const FileInput& input);
 
 }  // namespace tarvik

@@ -7,21 +7,26 @@
 #include <span>
 #include <system_error>
 
-#include "core/store/data_store.h"
 #include "core/base/file_faults.h"
+#include "core/base/file_input.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
 #include "core/base/quoted_record.h"
-#include "core/files/settings_layout.h"
 #include "core/base/ui.h"
 #include "core/files/load_messages.h"
-#include "core/settings/trace_option_groups.h"
+#include "core/files/outlier_option_settings.h"
+#include "core/files/settings_layout.h"
+#include "core/store/data_store.h"
 
 namespace tarvik {
 namespace {
 
 constexpr const char* kLoadError = "Error occurred while trying to load file: ";
+// Where a Setting File is missing or ends early, the start kit may lie elsewhere.
+constexpr const char* kSpecifyThePath =
+    "\r\rSpecify the path using the menu of 'File Selection' window: [Settings] / [Specify the path to the "
+    "StartKit directory].";
 
 // The settings read equal 1 when they hold the number 1 or a text reading as it.
 bool is_one(const Value& value) {
@@ -33,17 +38,6 @@ bool is_one(const Value& value) {
 std::optional<int> stored_standard_count(const Value& setNumSTD) {
     if (!in_range(setNumSTD, {0, kMaxStandards})) return std::nullopt;
     return static_cast<int>(setNumSTD.num());
-}
-
-// The preferred standard is a list position among the n standards, or -1,
-// which the defaults dialog stores when no standard is chosen.
-std::optional<SettingsMismatch> preferred_standard_fault(const Value& setPrefSTD, int n) {
-    if (in_range(setPrefSTD, {-1, n - 1})) return std::nullopt;
-    const std::string positions = n == 0 ? "-1 for none, as the file holds no standards,"
-                                         : "a list position from 0 to " + std::to_string(n - 1) + " among the " +
-                                               std::to_string(n) + " standards, or -1 for none,";
-    return SettingsMismatch{kDefaultFileStandardCountLine + 1, positions + " and the key \"setPrefSTD\"",
-                            "it holds " + shown_field(setPrefSTD.text())};
 }
 
 // The working internal standards follow their settings copies; the columns
@@ -97,7 +91,8 @@ std::string mismatch_text(const std::string& path, const SettingsMismatch& misma
            mismatch.found + "; expected " + mismatch.expected + ".";
 }
 
-void report_defaults_load_failure(Ui& ui, const std::string& path, const std::string& reason = {}) {
+// A file not read: its path, then the reason on a line of its own.
+void report_unread_settings(Ui& ui, const std::string& path, const std::string& reason = {}) {
     std::string text = kLoadError + path;
     if (!reason.empty()) text += "\r\r" + reason;
     show_warning(ui, text, kProgramTitle);
@@ -119,16 +114,13 @@ bool refuse_unstorable_paths(Ui& ui, std::initializer_list<const Value*> paths) 
 }  // namespace
 
 void report_settings_load_failure(Ui& ui, const std::string& shown_path, const std::string& reason) {
-    std::string text = kLoadError + shown_path +
-                       "\r\rSpecify the path using the menu of 'File Selection' window: [Settings] / [Specify the "
-                       "path to the StartKit directory].";
-    if (!reason.empty()) text += "\r\r" + reason;
-    show_warning(ui, text, kProgramTitle);
+    report_unread_settings(ui, shown_path + kSpecifyThePath, reason);
 }
 
-bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Settings_IS(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = read_text_file(path, error);
+    const std::optional<std::string> text = input.read_text(ui, error);
     if (!text) {
         report_settings_load_failure(ui, path, open_failure_reason(error));
         return false;
@@ -136,7 +128,11 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
     auto read = std::make_unique<Settings>(store);
     RecordReader reader(*text);
     if (const std::optional<SettingsMismatch> mismatch = read_settings_lines(reader, setting_file_lines(), *read, 1)) {
-        report_settings_load_failure(ui, path, mismatch_text(path, *mismatch));
+        // A line that holds what does not belong there names its fault alone.
+        if (mismatch->file_ends)
+            report_settings_load_failure(ui, path, mismatch_text(path, *mismatch));
+        else
+            report_unread_settings(ui, path, mismatch_text(path, *mismatch));
         return false;
     }
     static_cast<Settings&>(store) = std::move(*read);
@@ -148,11 +144,12 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const std::string& path) {
     return true;
 }
 
-bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
+bool Load_Defaults_UP(DataStore& store, Ui& ui, const FileInput& input) {
+    const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = read_text_file(path, error);
+    const std::optional<std::string> text = input.read_text(ui, error);
     if (!text) {
-        report_defaults_load_failure(ui, path, open_failure_reason(error));
+        report_unread_settings(ui, path, open_failure_reason(error));
         return false;
     }
     auto read = std::make_unique<Settings>(store);
@@ -166,14 +163,13 @@ bool Load_Defaults_UP(DataStore& store, Ui& ui, const std::string& path) {
                                     "a whole number from 0 to 30 and the key \"setNumSTD\"",
                                     "it holds " + shown_field(read->setNumSTD.text()) + " standards"};
     }
-    if (!mismatch) mismatch = preferred_standard_fault(read->setPrefSTD, *n);
     if (!mismatch) {
         const std::vector<SettingsLine> lines = default_file_lines(*n);
         mismatch = read_settings_lines(reader, std::span(lines).subspan(kDefaultFileFirstStandardLine), *read,
                                        kDefaultFileFirstStandardLine + 1);
     }
     if (mismatch) {
-        report_defaults_load_failure(ui, path, mismatch_text(path, *mismatch));
+        report_unread_settings(ui, path, mismatch_text(path, *mismatch));
         return false;
     }
     static_cast<Settings&>(store) = std::move(*read);
@@ -188,17 +184,13 @@ bool Save_Settings_IS(const DataStore& store, Ui& ui, [[maybe_unused]] const std
 }
 
 bool Save_Defaults_UP(const DataStore& store, Ui& ui, [[maybe_unused]] const std::string& path) {
-    // A count or a preferred standard that the reader would refuse is
-    // refused before anything is touched.
+    // A count that the reader would refuse is refused before anything is
+    // touched. A preferred standard off the list is written as held: the
+    // reader takes it, and the editor shows it as none chosen.
     const std::optional<int> n = stored_standard_count(store.setNumSTD);
     if (!n) {
         show_warning(ui, std::string(kSaveFailed) + "\r\rThe number of reference standards " + store.setNumSTD.text() +
                              " is not a whole number from 0 to 30.");
-        return false;
-    }
-    if (preferred_standard_fault(store.setPrefSTD, *n)) {
-        show_warning(ui, std::string(kSaveFailed) + "\r\rThe preferred standard " + store.setPrefSTD.text() +
-                             " is no list position of the " + std::to_string(*n) + " reference standards.");
         return false;
     }
     return save(store, ui, write_settings_lines(default_file_lines(*n), store));

@@ -49,40 +49,15 @@ SettingsCell setting(ValueArray<N> Settings::*array, int index) {
 SettingsLine keyed(Value Settings::*member, const char* name) { return {setting(member), key(name)}; }
 
 // A keyed line whose value must lie within `range`.
-SettingsLine ranged(Value Settings::*member, const char* name, SettingsRange range) {
+SettingsLine ranged(Value Settings::*member, const char* name, WholeRange range) {
     SettingsLine line = keyed(member, name);
-    line.front().range = std::move(range);
+    line.front().range = range;
     return line;
 }
 
-SettingsRange whole_numbers(WholeRange range) {
-    return {[range](const Value& value, const Settings&) { return in_range(value, range); }, range_text(range)};
-}
-
-// The choices of two entries that the U-Pb Step 2 window selects by their
-// position, in a list or an option group of two.
-SettingsRange two_entries() { return whole_numbers({0, 1}); }
-
-constexpr double kLowestMass = 6.0, kHighestMass = 300.0;
-
-// The lowest mass of an internal standard: a number from `lowest` up to
-// the highest mass evaluated.
-SettingsRange masses_from(double (*lowest)(const Settings& read_before), std::string text) {
-    return {[lowest](const Value& value, const Settings& read_before) {
-                if (!value.is_number() && !is_number_text(value.text())) return false;
-                return value.num() >= lowest(read_before) && value.num() <= kHighestMass;
-            },
-            std::move(text)};
-}
-
-// Internal standard 2 from 6 amu up, standard 3 from standard 2's mass up.
-SettingsRange second_standard_masses() {
-    return masses_from([](const Settings&) { return kLowestMass; }, "a number from 6 to 300");
-}
-SettingsRange third_standard_masses() {
-    return masses_from([](const Settings& s) { return s.setMas2.is_empty() ? kLowestMass : s.setMas2.num(); },
-                       "a number not below that of line 37 and at most 300");
-}
+// The choices of two entries that the windows select by their position, in
+// a list or an option group of two.
+constexpr WholeRange kTwoEntries{0, 1};
 
 // An indexed key such as "ratioName(3)" for element 3.
 template <std::size_t N>
@@ -128,18 +103,18 @@ std::vector<SettingsLine> make_setting_file_lines() {
     lines.push_back(keyed(&Settings::setDwellFromFile_IS, "setDwellFromFile_IS"));
     lines.push_back(keyed(&Settings::setDWEfile_IS, "setDWEfile_IS"));
     lines.push_back(keyed(&Settings::setIS_Dwell, "setIS_Dwell"));
-    lines.push_back(ranged(&Settings::setISnum, "setISnum", whole_numbers({1, 3})));
+    lines.push_back(ranged(&Settings::setISnum, "setISnum", {1, 3}));
     lines.push_back(keyed(&Settings::setIntSta, "setIntSta"));
     lines.push_back(keyed(&Settings::setCcIntSta, "setCcIntSta"));
     lines.push_back(keyed(&Settings::setErIntSta, "setErIntSta"));
     lines.push_back(keyed(&Settings::setIntSta2, "setIntSta2"));
     lines.push_back(keyed(&Settings::setCcIntSta2, "setCcIntSta2"));
     lines.push_back(keyed(&Settings::setErIntSta2, "setErIntSta2"));
-    lines.push_back(ranged(&Settings::setMas2, "setMas2", second_standard_masses()));
+    lines.push_back(keyed(&Settings::setMas2, "setMas2"));
     lines.push_back(keyed(&Settings::setIntSta3, "setIntSta3"));
     lines.push_back(keyed(&Settings::setCcIntSta3, "setCcIntSta3"));
     lines.push_back(keyed(&Settings::setErIntSta3, "setErIntSta3"));
-    lines.push_back(ranged(&Settings::setMass3, "setMass3", third_standard_masses()));
+    lines.push_back(keyed(&Settings::setMass3, "setMass3"));
     lines.push_back(keyed(&Settings::setPeriod, "setPeriod"));
     lines.push_back(keyed(&Settings::setLinearIS, "setLinearIS"));
     lines.push_back(keyed(&Settings::setLinearRatiosIS, "setLinearRatiosIS"));
@@ -225,13 +200,13 @@ std::vector<SettingsLine> default_file_lines(int n_standards) {
     lines.push_back(keyed(&Settings::set_382, "set_382 "));
     lines.push_back(keyed(&Settings::set_76, "set_76 "));
     lines.push_back(keyed(&Settings::setLinReg, "setLinReg "));
-    lines.push_back(ranged(&Settings::setConcordia, "setConcordia", two_entries()));
+    lines.push_back(ranged(&Settings::setConcordia, "setConcordia", kTwoEntries));
     lines.push_back(keyed(&Settings::setFormer_Sel, "setFormer_Sel"));
     lines.push_back(keyed(&Settings::setBzz_Prompt, "setBzz_Prompt"));
     lines.push_back(keyed(&Settings::setZizzRange, "setZizzRange"));
-    lines.push_back(ranged(&Settings::setZizzType, "setZizzType", two_entries()));
-    lines.push_back(ranged(&Settings::setBzzPlot, "setBzzPlot", two_entries()));
-    lines.push_back(ranged(&Settings::setBzzMethod, "setBzzMethod", two_entries()));
+    lines.push_back(ranged(&Settings::setZizzType, "setZizzType", kTwoEntries));
+    lines.push_back(ranged(&Settings::setBzzPlot, "setBzzPlot", kTwoEntries));
+    lines.push_back(ranged(&Settings::setBzzMethod, "setBzzMethod", kTwoEntries));
     lines.push_back(keyed(&Settings::setShowOL, "setShowOL"));
     lines.push_back(keyed(&Settings::setOL_68, "setOL_68"));
     lines.push_back(keyed(&Settings::setOL_75, "setOL_75"));
@@ -252,7 +227,7 @@ std::vector<SettingsLine> default_file_lines(int n_standards) {
     lines.push_back(keyed(&Settings::setTzero, "setTzero"));
     lines.push_back(keyed(&Settings::setDelay, "setDelay"));
     lines.push_back(keyed(&Settings::setPbAver, "setPbAver"));
-    lines.push_back(ranged(&Settings::setErr_times, "setErr_times", whole_numbers({1, 3})));
+    lines.push_back(ranged(&Settings::setErr_times, "setErr_times", {1, 3}));
     lines.push_back(keyed(&Settings::setErr, "setErr "));
     lines.push_back(keyed(&Settings::setPasteDat, "setPasteDat"));
     lines.push_back(keyed(&Settings::setComments, "setComments "));
@@ -276,7 +251,7 @@ std::string expected_line_text(const SettingsLine& line) {
     if (last.kind != SettingsCell::Kind::Key) return std::to_string(line.size()) + " values";
     const SettingsCell& value = line.front();
     const std::string allowed = value.kind == SettingsCell::Kind::Mode ? "a whole number"
-                                : value.range                          ? value.range->text
+                                : value.range                          ? range_text(*value.range)
                                                                        : "a value";
     return allowed + " and the key \"" + last.fixed.text() + "\"";
 }
@@ -299,7 +274,7 @@ std::string_view without_blanks(std::string_view text) {
 
 // Why a record read does not fit its line of the table; empty when it fits.
 std::string line_fault(const SettingsLine& line, const std::vector<Value>& record,
-                       const std::optional<RecordReader::FieldFault>& fault, const Settings& read_before) {
+                       const std::optional<RecordReader::FieldFault>& fault) {
     if (record.size() != line.size()) return "it holds " + std::to_string(record.size()) + " fields";
     for (std::size_t k = 0; k < line.size(); ++k) {
         const SettingsCell& cell = line[k];
@@ -309,8 +284,7 @@ std::string line_fault(const SettingsLine& line, const std::vector<Value>& recor
             return "it holds \"" + shown_field(value.text()) + "\" in place of the key";
         if (cell.kind == SettingsCell::Kind::Mode && !stored_mode(value))
             return value.is_empty() ? "it is empty" : "it holds the mode " + shown_field(value.text());
-        if (cell.range && !value.is_empty() && !cell.range->holds(value, read_before))
-            return "it holds " + shown_field(value.text());
+        if (cell.range && !in_range(value, *cell.range)) return "it holds " + shown_field(value.text());
     }
     if (fault) return fault->reason;
     return {};
@@ -323,8 +297,8 @@ std::optional<SettingsMismatch> read_settings_lines(RecordReader& reader, std::s
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const SettingsLine& line = lines[l];
         const std::optional<std::vector<Value>> record = reader.next_record();
-        const std::string fault =
-            record ? line_fault(line, *record, reader.record_fault(), settings) : "the file ends before it";
+        if (!record) return SettingsMismatch{first_line + l, expected_line_text(line), "the file ends before it", true};
+        const std::string fault = line_fault(line, *record, reader.record_fault());
         if (!fault.empty()) return SettingsMismatch{first_line + l, expected_line_text(line), fault};
         for (std::size_t k = 0; k < line.size(); ++k) {
             const Value& value = (*record)[k];

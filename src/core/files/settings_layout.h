@@ -33,22 +33,16 @@ bool in_range(const Value& value, WholeRange range);
 // "0 or 1", "a whole number from 1 to 3".
 std::string range_text(WholeRange range);
 
-// The values a line may hold where the program would count or index past a
-// table with others, or where the settings give a range: a test of the value
-// (with the settings of the lines read before it) and its words in a message.
-// An empty value (never assigned) is always taken.
-struct SettingsRange {
-    std::function<bool(const Value&, const Settings& read_before)> holds;
-    std::string text;  // "0 or 1", "a number from 6 to 300"
-};
-
 struct SettingsCell {
     enum class Kind { Fixed, Key, Setting, Mode };
     Kind kind = Kind::Fixed;
     Value fixed;  // Fixed and Key: the value written
     std::function<Value&(Settings&)> field;             // Setting
     std::function<const Value&(const Settings&)> view;  // Setting, for the writer
-    std::optional<SettingsRange> range;                 // Setting: the values a file may hold
+    // Setting: the whole numbers a file may hold where the program counts
+    // or selects with the value in a table of fixed length; empty (never
+    // assigned) is always taken.
+    std::optional<WholeRange> range;
 };
 
 using SettingsLine = std::vector<SettingsCell>;
@@ -70,6 +64,7 @@ struct SettingsMismatch {
     std::size_t line = 0;  // counted from 1
     std::string expected;  // "a value and the key \"setNumSTD\"", "10 values"
     std::string found;     // what is wrong with the line as it stands
+    bool file_ends = false;  // the file ends before the line
 };
 
 // What a line of the table holds, as a mismatch names it.

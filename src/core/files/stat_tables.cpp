@@ -16,8 +16,8 @@ namespace {
 // False when the file ends sooner or holds a field that cannot be taken as
 // it stands, which `fault` then names.
 template <std::size_t N, class StoreRow>
-bool read_table(const std::string& path, int rows, StoreRow store_row, std::string& fault) {
-    const std::optional<std::string> text = read_text_file(path);
+bool read_table(Ui& ui, const std::string& path, int rows, StoreRow store_row, std::string& fault) {
+    const std::optional<std::string> text = read_text_file(path, &ui);
     if (!text) return false;
     SupportFields fields(*text);
     if (!fields.next_line()) return false;
@@ -54,7 +54,7 @@ bool load_table(StatTables& tables, Ui& ui, const std::string& path, const char*
                 const std::array<std::array<OptDouble, Size> StatTables::*, N>& columns) {
     std::string fault;
     const bool whole = read_table<N>(
-        path, rows,
+        ui, path, rows,
         [&](int row, const std::array<double, N>& values) {
             for (std::size_t k = 0; k < N; ++k)
                 (tables.*columns[k])[static_cast<std::size_t>(row + first_element)] = values[k];

@@ -30,10 +30,10 @@ bool master_file_of_folder(const DataStore& store) {
     return !store.Master_File.empty() && same_folder(folder_before_last_separator(store.Master_File), store.Seq_Dir);
 }
 
-std::vector<std::string> listed_file_types(const DataStore& store) {
+std::vector<std::string> listed_file_types(const DataStore& store, Ui& ui) {
     const int listed = std::clamp(store.Num_Dir_Files, 0, kMaxListedFiles);
     std::vector<std::string> types(static_cast<std::size_t>(listed) + 1);
-    const auto in_master = master_file_of_folder(store) ? master_file_types(store.Master_File) : std::nullopt;
+    const auto in_master = master_file_of_folder(store) ? master_file_types(store.Master_File, ui) : std::nullopt;
     for (int i = 1; i <= listed; ++i) {
         const std::string& name = store.Seq_Dir_Files[static_cast<std::size_t>(i)];
         std::string& type = types[static_cast<std::size_t>(i)];

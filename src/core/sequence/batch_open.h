@@ -31,7 +31,7 @@ bool master_file_of_folder(const DataStore& store);
 // (entry 0 unused): the type that the folder's master file gives each file,
 // which "Process" follows; without a readable master file of the folder,
 // "Std" for a name that holds the standards' abbreviation.
-std::vector<std::string> listed_file_types(const DataStore& store);
+std::vector<std::string> listed_file_types(const DataStore& store, Ui& ui);
 
 // "Process": the master file saved or opened for the folder Seq_Dir is
 // read again and opened at its first standard, Seq_Run set; that file must

@@ -1,7 +1,7 @@
 #include "core/sequence/batch_panel.h"
 
-#include "core/sequence/master_fields.h"
 #include "core/sequence/stepping.h"
+#include "core/store/master_fields.h"
 
 namespace tarvik {
 

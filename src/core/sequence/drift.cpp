@@ -6,8 +6,8 @@
 
 #include "core/base/number_text.h"
 #include "core/files/master_file.h"
-#include "core/sequence/master_fields.h"
 #include "core/settings/reference_standards.h"
+#include "core/store/master_fields.h"
 
 namespace tarvik {
 

@@ -6,8 +6,8 @@
 #include "core/base/number_text.h"
 #include "core/files/master_file.h"
 #include "core/output/text_forms.h"
-#include "core/sequence/master_fields.h"
 #include "core/sequence/stepping.h"
+#include "core/store/master_fields.h"
 #include "core/upb/out_liers.h"
 #include "core/upb/stats_origin.h"
 

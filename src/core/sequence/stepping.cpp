@@ -1,6 +1,6 @@
 #include "core/sequence/stepping.h"
 
-#include "core/sequence/master_fields.h"
+#include "core/store/master_fields.h"
 
 namespace tarvik {
 

@@ -87,7 +87,7 @@ Rows preferred_ratio_rows(bool stored) {
 
 }  // namespace
 
-bool wetherill_offered(const DataStore& store) { return store.Pos_U235 != 0; }
+bool wetherill_offered(const DataStore& store) { return store.Num_Iso == 0 || store.Pos_U235 != 0; }
 
 std::vector<ListEntry> refinement_diagram_entries(const DataStore& store) {
     if (wetherill_offered(store)) return {kWetherill, kTeraWasserburg};

@@ -22,8 +22,9 @@ std::vector<ControlRow> drom_control_table();
 // The internal-standard settings dialog.
 std::vector<ControlRow> trace_control_table();
 
-// "Wetherill" can be chosen where the loaded data hold U235; else, and
-// before any data are loaded, the diagrams are Tera-Wasserburg.
+// "Wetherill" can be chosen where the loaded data hold U235, and before any
+// data are loaded, so that the stored choice stays; else the diagrams are
+// Tera-Wasserburg.
 bool wetherill_offered(const DataStore& store);
 
 // The diagrams the selection refinement judges on, as the defaults dialogs

@@ -40,7 +40,8 @@ std::optional<std::string> mass3_refusal(std::string_view mass2, std::string_vie
 // whole numbers and pass their leaving checks; then both boxes are tested
 // against 300 amu whatever the count and mode; then a box out of use that
 // is not empty must pass its leaving check too (the third, with the second
-// empty, from 6 amu up), so that a settings file holds the masses it reads.
+// empty, from 6 amu up): the dialog stores only boundaries within its
+// ranges, though a settings file may hold others, which it shows.
 struct BoundaryRefusal {
     int box;  // 2 or 3: txtMass2 or txtMass3
     std::string message;

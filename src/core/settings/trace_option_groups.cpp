@@ -1,41 +1,23 @@
 #include "core/settings/trace_option_groups.h"
 
-namespace tarvik {
+#include "core/files/outlier_option_settings.h"
 
-const std::array<OutlierOption, 6>& outlier_options() {
-    static const std::array<OutlierOption, 6> options = {{
-        {"optShowMiMa", "Show min., max.", &Settings::setShowMinMax},
-        {"optMiMa", "Reject all min., max.", &Settings::setRejMinMax},
-        {"optShowGrubbs", "Show Grubbs test", &Settings::setShowGrubbs},
-        {"optGrubbs", "Reject if P(g) < 5%", &Settings::setRejGrubbs},
-        {"optShowStDev", "Show relative std. deviation", &Settings::setShowSD},
-        {"optStDev", "Reject if deviation  >", &Settings::setRejSD},
-    }};
-    return options;
-}
+namespace tarvik {
 
 std::optional<int> shown_outlier_option(const Settings& settings) {
     std::optional<int> shown;
-    for (std::size_t k = 0; k < outlier_options().size(); ++k) {
-        if ((settings.*outlier_options()[k].variable).num() != 0.0) shown = static_cast<int>(k);
+    const auto& options = outlier_option_settings();
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        if ((settings.*options[k]).num() != 0.0) shown = static_cast<int>(k);
     }
     return shown;
 }
 
 void take_outlier_option(Settings& settings, std::optional<int> selected) {
     if (!selected) return;
-    for (std::size_t k = 0; k < outlier_options().size(); ++k)
-        settings.*outlier_options()[k].variable = Value(static_cast<int>(k) == *selected ? 1 : 0);
-}
-
-void keep_first_outlier_option(Settings& settings) {
-    bool kept = false;
-    for (const OutlierOption& option : outlier_options()) {
-        Value& value = settings.*option.variable;
-        if (value.num() == 0.0) continue;
-        if (kept) value = Value(0);
-        kept = true;
-    }
+    const auto& options = outlier_option_settings();
+    for (std::size_t k = 0; k < options.size(); ++k)
+        settings.*options[k] = Value(static_cast<int>(k) == *selected ? 1 : 0);
 }
 
 BlankBoxes shown_ratio_blank(const Value& setRatBLK) {

@@ -3,27 +3,17 @@
 // the six outlier-test options, one option group over six settings, and the
 // two blank-correction boxes of each preferred ratio, one setting.
 
-#include <array>
 #include <optional>
 
 #include "core/store/store_settings.h"
 
 namespace tarvik {
 
-struct OutlierOption {
-    const char* control;
-    const char* caption;
-    Value Settings::*variable;
-};
-const std::array<OutlierOption, 6>& outlier_options();
-
-// The option selected on opening: the last one whose setting is not 0.
+// The outlier option (0..5, in the order of outlier_option_settings)
+// selected on opening: the last one whose setting is not 0.
 std::optional<int> shown_outlier_option(const Settings& settings);
 // All six := 0, then the selected one := 1; with none selected all stay.
 void take_outlier_option(Settings& settings, std::optional<int> selected);
-// A file read with more than one of the six not 0: the group holds one
-// option, and the first of them stays.
-void keep_first_outlier_option(Settings& settings);
 
 // setRatBLK(k): 0 both members blank-corrected, 1 the first not, 2 the
 // second not, 3 neither. The boxes are ticked for "corrected".

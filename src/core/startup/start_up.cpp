@@ -126,7 +126,7 @@ void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& pr
 }
 
 bool Load_Start_Path(DataStore& store, Ui& ui, const fs::path& program_dir) {
-    const std::optional<std::string> text = read_text_file(start_path_file(program_dir));
+    const std::optional<std::string> text = read_text_file(start_path_file(program_dir), &ui);
     std::optional<Value> folder;
     if (text) folder = RecordReader(*text).next_field();
     if (!folder) {
@@ -168,8 +168,8 @@ bool Save_Start_Path(Ui& ui, const fs::path& program_dir, const std::string& fol
     return true;
 }
 
-std::string installed_start_kit(const fs::path& program_dir) {
-    const std::optional<std::string> text = read_text_file(program_dir / kStartPathName);
+std::string installed_start_kit(const fs::path& program_dir, Ui& ui) {
+    const std::optional<std::string> text = read_text_file(program_dir / kStartPathName, &ui);
     const std::optional<Value> folder = text ? RecordReader(*text).next_field() : std::nullopt;
     return folder ? folder->text() : std::string();
 }

@@ -45,7 +45,7 @@ bool Save_Start_Path(Ui& ui, const std::filesystem::path& program_dir, const std
 
 // The working folder the program folder's start_path names: the start kit
 // as installed; empty when it cannot be read.
-std::string installed_start_kit(const std::filesystem::path& program_dir);
+std::string installed_start_kit(const std::filesystem::path& program_dir, Ui& ui);
 
 // The start_path the start reads: the user's when it exists, else the
 // program folder's (the one the build writes).

@@ -6,6 +6,7 @@
 
 #include "core/base/deviation_factor.h"
 #include "core/base/number_text.h"
+#include "core/store/upb_results_reset.h"
 #include "core/upb/ratio_series.h"
 #include "core/upb/stats_origin.h"
 
@@ -107,12 +108,6 @@ void start_outlier_rejection(DataStore& store, UPbView& view) {
 void end_outlier_rejection(DataStore& store, UPbView& view) {
     show_rejection_state(view, false);
     clear_outlier_rejection(store);
-}
-
-void clear_outlier_rejection(DataStore& store) {
-    store.Reject_Outliers = false;
-    store.Kept_Count = store.Sel_Count;
-    store.Outlier_Flag.fill(0);
 }
 
 }  // namespace tarvik

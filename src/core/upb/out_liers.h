@@ -56,11 +56,8 @@ bool rejection_offered(const DataStore& store);
 void start_outlier_rejection(DataStore& store, UPbView& view);
 
 // Ends a rejection (restore, slider, refinement, new interval, new file):
-// "Reject outliers", "No. of outliers:", normal weight, and the store's part.
+// "Reject outliers", "No. of outliers:", normal weight, and the store's part
+// (clear_outlier_rejection).
 void end_outlier_rejection(DataStore& store, UPbView& view);
-
-// The store's part of ending a rejection, for a load before any window
-// shows it: Reject_Outliers off, Kept_Count = Sel_Count, every flag cleared.
-void clear_outlier_rejection(DataStore& store);
 
 }  // namespace tarvik

@@ -27,7 +27,7 @@ struct LinesRead {
 LinesRead read_lines(const std::string& file, std::size_t piece) {
     LinesRead read;
     read.error = read_file_lines(
-        file,
+        file, nullptr,
         [&read](FileLines& lines) {
             read.lines.clear();
             for (std::string_view line; lines.next(line);) read.lines.emplace_back(line);
@@ -40,8 +40,9 @@ LinesRead read_lines(const std::string& file, std::size_t piece) {
 // Read piece by piece, however small the pieces, a file gives the lines of
 // its text: line ends split between two pieces, lines longer than the
 // buffer and a last line without its end included. A UTF-8 byte-order mark
-// at the start is no part of the first line; elsewhere it is text. A text
-// held whole gives the same lines, its mark included.
+// at the start is no part of the first line; elsewhere it is text. The
+// same bytes held in memory give the same lines through the same reader; a
+// text held whole gives them too, its mark included.
 TEST_F(FileLinesRead, GivesTheLinesOfTheTextWhateverThePieces) {
     const std::string mark = "\xEF\xBB\xBF";
     const std::string xs(300, 'x'), ys(700, 'y');
@@ -75,6 +76,11 @@ TEST_F(FileLinesRead, GivesTheLinesOfTheTextWhateverThePieces) {
             EXPECT_FALSE(read.nul);
             EXPECT_FALSE(read.error);
         }
+        FileLines in_memory(c.content);
+        Lines from_memory;
+        for (std::string_view line; in_memory.next(line);) from_memory.emplace_back(line);
+        EXPECT_EQ(from_memory, c.lines) << ::testing::PrintToString(c.content);
+        EXPECT_FALSE(in_memory.holds_nul());
         if (c.content.starts_with(mark)) continue;
         Lines held;
         LineCursor cursor(c.content);
@@ -83,15 +89,22 @@ TEST_F(FileLinesRead, GivesTheLinesOfTheTextWhateverThePieces) {
     }
 }
 
-// The lines end before a NUL byte, which says that the file is no text.
+// The lines end before a NUL byte, which says that the file is no text;
+// in memory as in the file.
 TEST_F(FileLinesRead, TheLinesEndBeforeANulByte) {
-    ASSERT_TRUE(write_file_atomically(path("data.csv"), std::string("a\r\nb\0c\r\nd\r\n", 11)));
+    const std::string content("a\r\nb\0c\r\nd\r\n", 11);
+    ASSERT_TRUE(write_file_atomically(path("data.csv"), content));
     for (std::size_t piece : {std::size_t{1}, FileLines::kPiece}) {
         const LinesRead read = read_lines(path("data.csv"), piece);
         EXPECT_EQ(read.lines, (Lines{"a", "b"}));
         EXPECT_TRUE(read.nul);
         EXPECT_FALSE(read.error);
     }
+    FileLines in_memory(content);
+    Lines lines;
+    for (std::string_view line; in_memory.next(line);) lines.emplace_back(line);
+    EXPECT_EQ(lines, (Lines{"a", "b"}));
+    EXPECT_TRUE(in_memory.holds_nul());
 }
 
 }  // namespace

@@ -60,16 +60,31 @@ TEST_F(FileRead, NothingForAMissingFileAFolderAPipeOrALinkLoopAndTheReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::error_code error;
-        EXPECT_FALSE(read_file(path(c.name), error).has_value());
+        EXPECT_FALSE(read_file(path(c.name), nullptr, error).has_value());
         EXPECT_EQ(read_failure_text(error), c.reason);
         error.clear();
-        EXPECT_FALSE(read_text_file(path(c.name), error).has_value());
+        EXPECT_FALSE(read_text_file(path(c.name), nullptr, error).has_value());
         EXPECT_EQ(read_failure_text(error), c.reason);
         int readings = 0;
-        EXPECT_EQ(read_failure_text(read_file_lines(path(c.name), [&readings](FileLines&) { ++readings; })),
+        EXPECT_EQ(read_failure_text(read_file_lines(path(c.name), nullptr, [&readings](FileLines&) { ++readings; })),
                   c.reason);
         EXPECT_EQ(readings, 0);
     }
+}
+
+// A read that the system refuses midway gives the system's reason: here
+// the memory of the reading process, a file whose first page is mapped
+// nowhere (EIO).
+TEST_F(FileRead, AReadThatFailsGivesTheSystemsReason) {
+    fs::create_symlink("/proc/self/mem", path("memory.csv"));
+    int readings = 0;
+    const std::error_code error = read_file_lines(path("memory.csv"), nullptr, [&readings](FileLines& lines) {
+        ++readings;
+        for (std::string_view line; lines.next(line);) {
+        }
+    });
+    EXPECT_EQ(read_failure_text(error), "The file cannot be read: Input/output error.");
+    EXPECT_EQ(readings, 1);
 }
 
 }  // namespace

@@ -8,18 +8,17 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "core/base/content_digest.h"
 #include "core/base/file_faults.h"
 #include "core/base/file_io.h"
 #include "core/base/file_lines.h"
-#include "core/support/reread_pauses.h"
+#include "core/support/file_clock.h"
 #include "core/support/rewritten_in_place.h"
 #include "core/support/temp_folder_test.h"
+#include "forms/scripted_ui.h"
 
 namespace tarvik {
 namespace {
@@ -33,40 +32,97 @@ void rewrite_in_place(const std::string& file, const std::string& content) {
     ASSERT_TRUE(testing::InPlaceWriter(file).write(content, 0, content.size()));
 }
 
-// The same bytes give the same digest however they arrive; a byte changed
-// or added gives another.
-TEST(ContentDigests, TheSameBytesInAnyPiecesGiveTheSameDigestAndAnyChangeAnother) {
-    std::string text = testing::numbered_export(1000, 10);
-    ContentDigest whole;
-    whole.add(text.data(), text.size());
-    for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{7}, std::size_t{8}, std::size_t{4101}}) {
-        ContentDigest pieces;
-        for (std::size_t at = 0; at < text.size(); at += piece)
-            pieces.add(text.data() + at, std::min(piece, text.size() - at));
-        EXPECT_EQ(pieces.value(), whole.value()) << "in pieces of " << piece;
-    }
-    struct Change {
+// The readers: the whole bytes of a file, or its lines put together again;
+// the lines reader counts its readings.
+struct Reader {
+    const char* name;
+    std::function<std::optional<std::string>(const std::string& file, Ui& desktop, int& readings)> read;
+};
+
+const Reader kReaders[] = {
+    {"bytes",
+     [](const std::string& file, Ui& desktop, int& readings) -> std::optional<std::string> {
+         std::optional<std::string> bytes = read_file(file, &desktop);
+         readings = bytes ? 1 : 0;
+         return bytes;
+     }},
+    {"lines",
+     [](const std::string& file, Ui& desktop, int& readings) -> std::optional<std::string> {
+         std::string text;
+         const std::error_code error = read_file_lines(file, &desktop, [&](FileLines& lines) {
+             ++readings;
+             text.clear();
+             for (std::string_view line; lines.next(line);) text.append(line).append("\r\n");
+         });
+         if (error) return std::nullopt;
+         return text;
+     }},
+};
+
+// A file whose last change lies two seconds or more before the reading
+// starts has stood still: it is read once, at once, without the busy
+// pointer, whatever the resolution of its times. One changed more lately
+// is read once it has stood still; a time on a whole second counts as the
+// end of that second. Here the file's times stand still and the clock
+// runs on as the system's does.
+TEST_F(FileVersions, AFileIsReadOnceItHasStoodStillTwoSeconds) {
+    const std::string content = "Time,A\r\n1,2\r\n";
+    const std::string file = path("export.csv");
+    struct Case {
         const char* what;
-        std::string text;
+        bool whole_seconds;
+        std::chrono::milliseconds since;  // from the second its modification time holds
+        std::chrono::milliseconds wait;   // before the reading
     };
-    std::string one_digit = text, swapped = text;
-    one_digit[20000] = one_digit[20000] == '1' ? '2' : '1';
-    std::swap(swapped[20000], swapped[30001]);
-    for (const Change& c :
-         {Change{"a digit changed", one_digit}, Change{"two bytes swapped", swapped},
-          Change{"a NUL byte added", text + '\0'}, Change{"the last byte left out", text.substr(0, text.size() - 1)}}) {
-        ContentDigest other;
-        other.add(c.text.data(), c.text.size());
-        EXPECT_NE(other.value(), whole.value()) << c.what;
+    const Case cases[] = {
+        {"changed an hour ago", false, 3600s, 0ms},
+        {"stamped on a whole second an hour ago", true, 3600s, 0ms},
+        {"changed 2.5 s ago", false, 2500ms, 0ms},
+        {"stamped on a whole second 3.5 s ago", true, 3500ms, 0ms},
+        {"changed 1.5 s ago", false, 1500ms, 500ms},
+        {"stamped on a whole second 2.5 s ago", true, 2500ms, 500ms},
+    };
+    for (const Reader& reader : kReaders) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(reader.name) + ", " + c.what);
+            std::filesystem::remove(file);
+            ASSERT_TRUE(write_file_atomically(file, content));
+            if (c.whole_seconds) {
+                ASSERT_TRUE(testing::stamp_in_whole_seconds(file));
+            }
+            struct stat written {};
+            ASSERT_EQ(::stat(file.c_str(), &written), 0);
+            // Its change time, which no program may set, is that of the stamp: the same second.
+            const std::chrono::nanoseconds changed =
+                c.whole_seconds ? std::chrono::seconds(written.st_mtim.tv_sec) : testing::last_change_of(file);
+            const testing::FileClockAt clock(changed + c.since);
+            ScriptedUi desktop;
+            int readings = 0;
+            EXPECT_EQ(reader.read(file, desktop, readings), content);
+            EXPECT_EQ(readings, 1);
+            if (c.wait == 0ms) {
+                EXPECT_TRUE(desktop.held_file_waits().empty());
+                EXPECT_TRUE(desktop.busy_shown().empty());
+            } else {
+                ASSERT_EQ(desktop.held_file_waits().size(), 1u);
+                const ScriptedUi::HeldFileWait& wait = desktop.held_file_waits()[0];
+                EXPECT_EQ(wait.file, file);
+                EXPECT_GE(wait.ended_at, c.wait - 20ms);
+                EXPECT_LT(wait.ended_at, kStandStill - 100ms);
+                EXPECT_FALSE(wait.window_shown_at);
+                EXPECT_EQ(desktop.busy_shown(), (std::vector<bool>{true, false}));
+            }
+        }
     }
 }
 
 // Another program changes the file after the first line of a reading: the
-// lines are read again, and those taken are the lines of one version. A
-// file that changes at every reading is refused after the last attempt. A
-// file that cannot be looked at after a reading is refused with the
-// system's reason.
-TEST_F(FileVersions, AFileChangedWhileItIsReadIsReadAgain) {
+// file's size, times or place under the name tell it, and it is read again
+// once it has stood still; the lines taken are those of one version. A file
+// that changes at every reading is refused when the wait has lasted ten
+// seconds. A file that cannot be looked at after a reading is refused with
+// the system's reason. The wait runs on the desktop's scripted clock.
+TEST_F(FileVersions, AFileChangedWhileItIsReadIsReadAgainOnceItHasStoodStill) {
     const std::string first = "a,1\r\nb,2\r\n", second = "c,3\r\nd,4\r\n";
     const std::string file = path("data.csv");
     struct Case {
@@ -74,24 +130,27 @@ TEST_F(FileVersions, AFileChangedWhileItIsReadIsReadAgain) {
         std::function<void(int reading)> change;  // after the first line of each reading, from 1
         Lines lines;                              // of the reading taken
         std::string reason;                       // where none was taken
-        int readings = 0;                         // 0: as many as a recent file needs
+        int readings;
+        std::chrono::milliseconds waited;
     };
-    const auto rewritten_at_every_reading_but_the_last = [&](const std::function<void()>& last) {
-        return [&, last](int reading) {
-            if (reading < kReadAttempts)
+    const auto rewritten_until = [&](int last, const std::function<void()>& then) {
+        return [&, last, then](int reading) {
+            if (reading < last)
                 rewrite_in_place(file, reading % 2 == 1 ? second : first);
             else
-                last();
+                then();
         };
     };
     const Case cases[] = {
-        {"unchanged", [](int) {}, {"a,1", "b,2"}, ""},
+        {"unchanged", [](int) {}, {"a,1", "b,2"}, "", 1, 0ms},
         {"rewritten in place with the same size",
          [&](int reading) {
              if (reading == 1) rewrite_in_place(file, second);
          },
          {"c,3", "d,4"},
-         ""},
+         "",
+         2,
+         2000ms},
         {"rewritten in place, its modification time set back",
          [&](int reading) {
              if (reading != 1) return;
@@ -102,7 +161,9 @@ TEST_F(FileVersions, AFileChangedWhileItIsReadIsReadAgain) {
              ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
          },
          {"c,3", "d,4"},
-         ""},
+         "",
+         2,
+         2000ms},
         {"cut short",
          [&](int reading) {
              if (reading == 1) {
@@ -110,7 +171,19 @@ TEST_F(FileVersions, AFileChangedWhileItIsReadIsReadAgain) {
              }
          },
          {"a,1"},
-         ""},
+         "",
+         2,
+         2000ms},
+        {"grown where it stands",
+         [&](int reading) {
+             if (reading == 1) {
+                 ASSERT_TRUE(testing::InPlaceWriter(file).write(first + "e,5\r\n", first.size(), first.size() + 5));
+             }
+         },
+         {"a,1", "b,2", "e,5"},
+         "",
+         2,
+         2000ms},
         {"replaced by another file",
          [&](int reading) {
              if (reading == 1) {
@@ -118,38 +191,47 @@ TEST_F(FileVersions, AFileChangedWhileItIsReadIsReadAgain) {
              }
          },
          {"c,3", "d,4", "e,5"},
-         ""},
+         "",
+         2,
+         2000ms},
         {"rewritten at every reading",
          [&](int reading) { rewrite_in_place(file, reading % 2 == 1 ? second : first); },
          {},
          "The file changes while it is read.",
-         kReadAttempts},
+         6,
+         10000ms},
         {"removed while it is read",
          [&](int) { ASSERT_TRUE(std::filesystem::remove(file)); },
          {},
          "The file does not exist.",
-         1},
-        {"rewritten at every reading and removed at the last",
-         rewritten_at_every_reading_but_the_last([&] { ASSERT_TRUE(std::filesystem::remove(file)); }),
+         1,
+         0ms},
+        {"rewritten twice and removed at the third reading",
+         rewritten_until(3, [&] { ASSERT_TRUE(std::filesystem::remove(file)); }),
          {},
          "The file does not exist.",
-         kReadAttempts},
-        {"rewritten at every reading and a link to itself at the last",
-         rewritten_at_every_reading_but_the_last([&] {
-             ASSERT_TRUE(std::filesystem::remove(file));
-             std::filesystem::create_symlink(file, file);
-         }),
+         3,
+         4000ms},
+        {"rewritten twice and a link to itself at the third reading",
+         rewritten_until(3,
+                         [&] {
+                             ASSERT_TRUE(std::filesystem::remove(file));
+                             std::filesystem::create_symlink(file, file);
+                         }),
          {},
          "The file cannot be read: too many symbolic links.",
-         kReadAttempts},
+         3,
+         4000ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(file);
         ASSERT_TRUE(write_file_atomically(file, first));
+        ScriptedUi desktop;
+        desktop.time_waits_by_script();
         int readings = 0;
         Lines lines;
-        const std::error_code error = read_file_lines(file, [&](FileLines& read) {
+        const std::error_code error = read_file_lines(file, &desktop, [&](FileLines& read) {
             lines.clear();
             std::string_view line;
             if (read.next(line)) lines.emplace_back(line);
@@ -162,146 +244,12 @@ TEST_F(FileVersions, AFileChangedWhileItIsReadIsReadAgain) {
         } else {
             EXPECT_EQ(read_failure_text(error), c.reason);
         }
-        if (c.readings != 0) {
-            EXPECT_EQ(readings, c.readings);
-        }
-    }
-}
-
-// A file last changed an hour ago is read once, without a pause, and its
-// times alone find a change made while it is read: it is read again, and
-// the lines taken are those of the last version.
-TEST_F(FileVersions, AChangeWhileAnOldFileIsReadIsFoundByItsTimes) {
-    const std::string first = "a,1\r\nb,2\r\n";
-    const std::string file = path("data.csv");
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-        Lines lines;
-    };
-    const Case cases[] = {
-        {"rewritten in place with the same size", [&] { rewrite_in_place(file, "c,3\r\nd,4\r\n"); }, {"c,3", "d,4"}},
-        {"cut short", [&] { ASSERT_EQ(::truncate(file.c_str(), 5), 0); }, {"a,1"}},
-        {"grown where it stands",
-         [&] { ASSERT_TRUE(testing::InPlaceWriter(file).write(first + "e,5\r\n", first.size(), first.size() + 5)); },
-         {"a,1", "b,2", "e,5"}},
-        {"replaced by another file", [&] { ASSERT_TRUE(write_file_atomically(file, "f,6\r\n")); }, {"f,6"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(write_file_atomically(file, first));
-        struct stat written {};
-        ASSERT_EQ(::stat(file.c_str(), &written), 0);
-        const timespec an_hour_before[2] = {{0, UTIME_OMIT}, {written.st_mtim.tv_sec - 3600, written.st_mtim.tv_nsec}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), an_hour_before, 0), 0);
-        const testing::PausesTakenOver pauses({}, testing::file_time_plus(file, testing::kAnHour));
-        int readings = 0;
-        Lines lines;
-        const std::error_code error = read_file_lines(file, [&](FileLines& read) {
-            lines.clear();
-            for (std::string_view line; read.next(line);) lines.emplace_back(line);
-            if (++readings == 1) c.change();
-        });
-        EXPECT_FALSE(error) << error.message();
-        EXPECT_EQ(lines, c.lines);
-        EXPECT_EQ(readings, 2);
-        EXPECT_EQ(pauses.pauses(), 0);
-    }
-}
-
-// The readers: the whole bytes of a file, or its lines put together again.
-struct Reader {
-    const char* name;
-    std::function<std::optional<std::string>(const std::string& file, std::error_code& error)> read;
-};
-
-const Reader kReaders[] = {
-    {"bytes", [](const std::string& file, std::error_code& error) { return read_file(file, error); }},
-    {"lines",
-     [](const std::string& file, std::error_code& error) -> std::optional<std::string> {
-         std::string text;
-         error = read_file_lines(file, [&text](FileLines& lines) {
-             text.clear();
-             for (std::string_view line; lines.next(line);) text.append(line).append("\r\n");
-         });
-         if (error) return std::nullopt;
-         return text;
-     }},
-};
-
-// Another program rewrote the file where it stands up to its middle and
-// was held up there since before the reading, so that the file's times
-// show nothing; it finishes in the program's pause. A file whose times may
-// hide such a change (changed within the last two seconds, stamped later
-// than the program's clock, as by a server whose clock runs ahead, or
-// stamped in whole seconds, as on a file system that keeps no more) is read
-// again after a pause and taken once a second reading finds the same
-// bytes: the finished version. A file changed longer ago is read once,
-// without a pause: what stood is its version. One that changes at every
-// pause is refused after the last reading.
-TEST_F(FileVersions, AFileLeftHalfRewrittenIsTakenOnceASecondReadingAfterAPauseAgrees) {
-    const std::string first = testing::numbered_export(400, 20), second = testing::another_version(first);
-    constexpr std::size_t kHalf = 3 * testing::InPlaceWriter::kPiece;
-    const std::string half_rewritten = second.substr(0, kHalf) + first.substr(kHalf);
-    ASSERT_GT(first.size(), 2 * kHalf);
-    const std::string file = path("export.csv");
-    enum class Taken { Finished, WhatStood, None };
-    struct Case {
-        const char* what;
-        std::chrono::milliseconds clock;  // from the file's last change
-        bool whole_seconds;
-        bool settles;  // finished in the first pause, or changed at every pause
-        Taken taken;
-        int pauses;
-        bool cut_short = false;  // written up to its middle only, and on to its end in the pause
-    };
-    const Case cases[] = {
-        {"changed 1.5 s ago", 1500ms, false, true, Taken::Finished, 2},
-        {"changed 2.5 s ago", 2500ms, false, true, Taken::WhatStood, 0},
-        {"stamped an hour later than the clock", -testing::kAnHour, false, true, Taken::Finished, 2},
-        {"stamped in whole seconds an hour ago", testing::kAnHour, true, true, Taken::Finished, 2},
-        {"changed 1.5 s ago and again at every pause", 1500ms, false, false, Taken::None, kReadAttempts},
-        {"stamped in whole seconds and changed at every pause", testing::kAnHour, true, false, Taken::None,
-         kReadAttempts},
-        {"written up to its middle 1.5 s ago and on to its end in the pause", 1500ms, false, true, Taken::Finished, 2,
-         true},
-    };
-    for (const Reader& reader : kReaders) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(reader.name) + ", " + c.what);
-            ASSERT_TRUE(write_file_atomically(file, c.cut_short ? second.substr(0, kHalf) : half_rewritten));
-            if (c.whole_seconds) {
-                ASSERT_TRUE(testing::stamp_in_whole_seconds(file));
-            }
-            const testing::InPlaceWriter writer(file);
-            const testing::PausesTakenOver pauses(
-                [&](int pause) {
-                    if (c.settles && pause > 1) return;
-                    if (c.settles) {
-                        ASSERT_TRUE(writer.write(second, kHalf, second.size()));
-                    } else {
-                        // Each pause writes over the first pieces what they did not hold.
-                        ASSERT_TRUE(writer.write(pause % 2 == 1 ? first : second, 0, kHalf));
-                    }
-                    if (c.whole_seconds) {
-                        ASSERT_TRUE(testing::stamp_in_whole_seconds(file));
-                    }
-                },
-                testing::file_time_plus(file, c.clock));
-            std::error_code error;
-            const std::optional<std::string> taken = reader.read(file, error);
-            switch (c.taken) {
-                case Taken::Finished:
-                    EXPECT_TRUE(taken == second);
-                    break;
-                case Taken::WhatStood:
-                    EXPECT_TRUE(taken == half_rewritten);
-                    break;
-                case Taken::None:
-                    EXPECT_EQ(read_failure_text(error), "The file changes while it is read.");
-                    break;
-            }
-            EXPECT_EQ(pauses.pauses(), c.pauses);
+        EXPECT_EQ(readings, c.readings);
+        if (c.waited == 0ms) {
+            EXPECT_TRUE(desktop.held_file_waits().empty());
+        } else {
+            ASSERT_EQ(desktop.held_file_waits().size(), 1u);
+            EXPECT_EQ(desktop.held_file_waits()[0].ended_at, c.waited);
         }
     }
 }

@@ -10,9 +10,6 @@
 
 #include "core/files/data_import.h"
 #include "core/support/import_test_support.h"
-#include "core/support/processes.h"
-#include "core/support/reread_pauses.h"
-#include "core/support/rewritten_in_place.h"
 #include "core/support/skip_unless_ci.h"
 
 namespace tarvik {
@@ -283,141 +280,19 @@ TEST_F(DataTables, AFileWithoutAUsableTableFailsNamingItsPathAndReason) {
     }
 }
 
-// A lab opens an export from the folder the instrument is still writing.
-// Each load takes a table of what it read, which is the file as written so
-// far (only the last slice read may be cut short), or fails with the
-// message naming the file; none ends the program.
-TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesATableOfWhatWasReadOrAMessage) {
-    constexpr int kSlices = 2000, kIsotopes = 20;
-    const std::string content = testing::numbered_export(kSlices, kIsotopes);
-    const std::string file = write("being-written.csv", content);
+// A read that the system refuses midway stops the load with the system's
+// reason: here the memory of the loading process, whose first page is
+// mapped nowhere (EIO).
+TEST_F(DataTables, AReadThatFailsGivesTheSystemsReason) {
+    const std::string file = path("memory.csv");
+    std::filesystem::create_symlink("/proc/self/mem", file);
     set_csv_layout(1, 2, 2);
-    const testing::RewrittenInPlace rewriter(file, content);
-    for (int load = 0; load < 300; ++load) {
-        ScriptedUi load_ui;
-        if (Load_Data_File(store, load_ui, windows, file)) {
-            ASSERT_EQ(store.Num_Iso, kIsotopes);
-            ASSERT_LE(store.Num_Slices, kSlices);
-            for (int t = 1; t < store.Num_Slices; ++t)
-                for (int i = 1; i <= kIsotopes; ++i) ASSERT_EQ(store.Counts(t, i), t * 100 + i) << t << ", " << i;
-            EXPECT_TRUE(load_ui.messages().empty());
-        } else {
-            ASSERT_EQ(load_ui.message_texts().size(), 1u);
-            EXPECT_TRUE(load_ui.message_texts()[0].starts_with("Error occurred while trying to load file: " + file +
-                                                               " , please retry or check the file.\r\r"))
-                << load_ui.message_texts()[0];
-            EXPECT_EQ(store.Num_Iso, 0);
-        }
-    }
-}
-
-// What a load took: the names and the values of every slice.
-std::vector<std::string> table_taken(const DataStore& store) {
-    std::vector<std::string> table;
-    for (int i = 1; i <= store.Num_Iso; ++i) table.push_back(store.Iso_Name[i]);
-    for (int t = 1; t <= store.Num_Slices; ++t) {
-        std::string slice;
-        for (int i = 1; i <= store.Num_Iso; ++i) slice += std::to_string(store.Raw_Counts(t, i)) + ",";
-        table.push_back(slice);
-    }
-    return table;
-}
-
-// What a load of the export in a fresh store gave, one line each: the
-// table it took, or the messages it showed.
-std::string load_outcome(const std::string& file) {
-    auto store = std::make_unique<DataStore>();
-    store->setCSVisoLINE = 1;
-    store->setCSVdatLINE = 2;
-    store->setCSVfirstCOL = 2;
-    store->setCPS_IS = 1;
-    ScriptedUi ui;
-    testing::RecordingWindows windows;
-    std::string outcome;
-    const bool loaded = Load_Data_File(*store, ui, windows, file);
-    for (const std::string& line : loaded ? table_taken(*store) : ui.message_texts()) outcome += line + "\n";
-    return outcome;
-}
-
-// Another program rewrites the export in pieces of 4 KiB and was held up
-// halfway since before the load, so that the file's times show nothing.
-// It finishes in the pause of the load, where the file stands or as a new
-// file renamed over it, or it goes on writing at every pause. The file was
-// changed lately, or it lies on a file system that keeps whole seconds and
-// was changed long ago. Each load takes the table of the finished version
-// whole, or says that the file changes while it is read; as this user, and
-// as another one who may only read the file.
-TEST_F(DataTables, AFileRewrittenWhileItLoadsGivesTheTableOfOneVersionOrSaysItChanges) {
-    if (const std::string unavailable = testing::open_to_other_user(folder_); !unavailable.empty())
-        TARVIK_SKIP_UNLESS_CI(unavailable);
-    const std::string first = testing::numbered_export(400, 20), second = testing::another_version(first);
-    constexpr std::size_t kHalf = 3 * testing::InPlaceWriter::kPiece;
-    const std::string file = path("being-written.csv"), renamed = path("being-written.new");
-    const std::string finished = load_outcome(write("finished.csv", second));
-    const std::string changes = "Error occurred while trying to load file: " + file +
-                                " , please retry or check the file.\r\rThe file changes while it is read.\n";
-    enum class Writer { FinishesWhereItStands, RenamesANewFileOverIt, NeverSettles };
-    struct Case {
-        const char* what;
-        Writer writer;
-        bool whole_seconds;
-    };
-    const Case cases[] = {
-        {"finished where it stands", Writer::FinishesWhereItStands, false},
-        {"a new file renamed over it", Writer::RenamesANewFileOverIt, false},
-        {"rewritten at every pause", Writer::NeverSettles, false},
-        {"in whole seconds, finished where it stands", Writer::FinishesWhereItStands, true},
-        {"in whole seconds, a new file renamed over it", Writer::RenamesANewFileOverIt, true},
-        {"in whole seconds, rewritten at every pause", Writer::NeverSettles, true},
-    };
-    const auto stamp = [](const Case& c, const std::string& written) {
-        if (c.whole_seconds) {
-            ASSERT_TRUE(testing::stamp_in_whole_seconds(written));
-        }
-    };
-    for (const Case& c : cases) {
-        // Setting a file's times needs its owner: the other user loads only files changed lately.
-        for (const bool other_user : c.whole_seconds ? std::vector<bool>{false} : std::vector<bool>{false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (other_user ? ", as another user" : ""));
-            const bool renames = c.writer == Writer::RenamesANewFileOverIt;
-            write("being-written.csv", renames ? first : second.substr(0, kHalf) + first.substr(kHalf));
-            std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                                   std::filesystem::perms::group_read |
-                                                   std::filesystem::perms::others_read);
-            stamp(c, file);
-            if (renames) {
-                write("being-written.new", second);
-                stamp(c, renamed);
-            }
-            const testing::InPlaceWriter writer(file);
-            const testing::PausesTakenOver pauses(
-                [&](int pause) {
-                    switch (c.writer) {
-                        case Writer::FinishesWhereItStands:
-                            if (pause > 1) return;
-                            ASSERT_TRUE(writer.write(second, kHalf, second.size()));
-                            break;
-                        case Writer::RenamesANewFileOverIt:
-                            if (pause > 1) return;
-                            std::filesystem::rename(renamed, file);
-                            break;
-                        case Writer::NeverSettles:
-                            // Each pause writes over the first pieces what they did not hold.
-                            ASSERT_TRUE(writer.write(pause % 2 == 1 ? first : second, 0, kHalf));
-                            break;
-                    }
-                    stamp(c, file);
-                },
-                testing::file_time_plus(file, c.whole_seconds ? testing::kAnHour : std::chrono::seconds(1)));
-            const std::string expected = c.writer == Writer::NeverSettles ? changes : finished;
-            if (other_user) {
-                EXPECT_EQ(testing::text_as_other_user(022, [&] { return load_outcome(file); }),
-                          std::optional<std::string>(expected));
-            } else {
-                EXPECT_EQ(load_outcome(file), expected);
-            }
-        }
-    }
+    EXPECT_FALSE(Load_Data_File(store, ui, windows, file));
+    EXPECT_EQ(ui.message_texts(), (std::vector<std::string>{
+                                       "Error occurred while trying to load file: " + file +
+                                       " , please retry or check the file.\r\rThe file cannot be read: Input/output "
+                                       "error.",
+                                   }));
 }
 
 // The roads hand the store's own path field to the reader, which the

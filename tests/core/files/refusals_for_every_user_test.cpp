@@ -71,7 +71,7 @@ TEST_F(RefusalsForEveryUser, DamagedAndUnreadableFilesAreRefusedWithTheirReason)
         "Record 1 (line 1), field 1: the unquoted value \xEF\xBB\xBF\"Mg25\" holds a byte-order mark.\n" + load +
         path("bare.blk") + please + "Record 1 (line 1), field 1: the unquoted value Mg25\" holds a double quote.\n" +
         load + path("loop.csv") + please + "The file cannot be read: too many symbolic links.\n" + load +
-        path("mode.set") + hint +
+        path("mode.set") + "\r\r" +
         "Line 1 of mode.set: it is empty; expected a whole number and the key \"Method\".\n" + load +
         path("loop.set") + hint + "The file cannot be read: too many symbolic links.\nkept";
     EXPECT_EQ(refusals(), expected);

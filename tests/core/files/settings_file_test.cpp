@@ -753,7 +753,6 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
     const std::string numstd = "4,\"setNumSTD\"";
     const std::string expected_count = "; expected a whole number from 0 to 30 and the key \"setNumSTD\".";
     const std::string expected_mode = "; expected a whole number and the key \"Method\".";
-    const std::string preferred_positions = "a list position from 0 to 3 among the 4 standards, or -1 for none,";
     struct Case {
         const char* name;
         std::string text;
@@ -792,7 +791,7 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"quote.def", replaced(kit_defaults, "\"STD\",\"setSTDabbr\"", "S\"TD,\"setSTDabbr\""),
          "Line 33 of quote.def: the unquoted value S\"TD holds a double quote; expected a value and the key "
          "\"setSTDabbr\"."},
-        // Counts, positions, choices and masses beyond what they may hold.
+        // Counts and choices beyond the tables they count or select in.
         out_of_range("isnum-letter.set", 30, "setISnum", "\"x\"", "x", "a whole number from 1 to 3"),
         out_of_range("isnum-zero.set", 30, "setISnum", "0", "0", "a whole number from 1 to 3"),
         out_of_range("isnum-four.set", 30, "setISnum", "4", "4", "a whole number from 1 to 3"),
@@ -802,24 +801,12 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         out_of_range("mode-fraction.set", 1, "Method", "2.5", "the mode 2.5", "a whole number"),
         out_of_range("mode-fraction.def", 3, "Method", "\"0.5\"", "the mode 0.5", "a whole number"),
         out_of_range("mode-beyond.set", 1, "Method", "3000000000", "the mode 3000000000", "a whole number"),
-        out_of_range("mas2-below.set", 37, "setMas2", "5", "5", "a number from 6 to 300"),
-        out_of_range("mas2-above.set", 37, "setMas2", "301", "301", "a number from 6 to 300"),
-        out_of_range("mas2-letter.set", 37, "setMas2", "\"x\"", "x", "a number from 6 to 300"),
-        out_of_range("mass3-below.set", 41, "setMass3", "84.5", "84.5",
-                     "a number not below that of line 37 and at most 300"),
-        out_of_range("mass3-above.set", 41, "setMass3", "300.5", "300.5",
-                     "a number not below that of line 37 and at most 300"),
         out_of_range("concordia.def", 58, "setConcordia", "2", "2", "0 or 1"),
         out_of_range("zizztype.def", 62, "setZizzType", "\"data\"", "data", "0 or 1"),
         out_of_range("bzzplot.def", 63, "setBzzPlot", "5", "5", "0 or 1"),
         out_of_range("bzzmethod.def", 64, "setBzzMethod", "-1", "-1", "0 or 1"),
         out_of_range("errtimes.def", 91, "setErr_times", "0", "0", "a whole number from 1 to 3"),
         out_of_range("errtimes-four.def", 91, "setErr_times", "4", "4", "a whole number from 1 to 3"),
-        out_of_range("preferred.def", 77, "setPrefSTD", "4", "4", preferred_positions),
-        out_of_range("preferred-fraction.def", 77, "setPrefSTD", "0.5", "0.5", preferred_positions),
-        {"preferred-none.def", with_value(with_value(kit_defaults, "setNumSTD", "0"), "setPrefSTD", "0"),
-         "Line 77 of preferred-none.def: it holds 0; expected -1 for none, as the file holds no standards, and the "
-         "key \"setPrefSTD\"."},
         // Fields that would load altered: a NUL cuts a number, text after a closing quote is lost.
         {"nul.set", with_value(kit_settings, "setCcIntSta", std::string("71500\0.5", 8)),
          "Line 32 of nul.set: the unquoted value 71500?.5 holds a NUL character; expected a value and the key "
@@ -862,8 +849,9 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedNamingTheLineAndChangeNothing) {
         ScriptedUi ui;
         const bool defaults = std::string_view(c.name).ends_with(".def");
         EXPECT_FALSE(defaults ? Load_Defaults_UP(*store_, ui, file) : Load_Settings_IS(*store_, ui, file));
-        expect_load_failure(ui, "Error occurred while trying to load file: " + file +
-                                    (defaults ? "" : kSettingsHint) + "\r\r" + c.reason);
+        // A line at fault is named with its fault alone: the advice to
+        // specify the start kit's path is for a file missing or cut short.
+        expect_load_failure(ui, "Error occurred while trying to load file: " + file + "\r\r" + c.reason);
         EXPECT_TRUE(settings_of(*store_) == *before);
         EXPECT_EQ(store_->IS_Name1, "kept");
         EXPECT_EQ(store_->setNumSTD, Value(4));
@@ -1008,9 +996,60 @@ TEST_F(SettingsFiles, EveryValueWhoseUseIsDefinedLoadsAsItStands) {
     EXPECT_TRUE(ui_.messages().empty()) << ui_.messages()[0].request.text;
 }
 
+// The lowest masses of internal standards 2 and 3 beyond the dialog's
+// range and a preferred standard off the list have a meaning (standard 2
+// used by no isotope, standard 3 from its mass up, no standard chosen): the
+// file loads with the value as it stands, and saved again it is the same
+// file, so what a stored file holds is kept.
+TEST_F(SettingsFiles, MassBoundariesAndAPreferredStandardOffTheListLoadAndSaveAsTheyStand) {
+    const std::string kit_settings = read_text(kKitSettings);
+    const std::string kit_defaults = read_text(kKitDefaults);
+    // The kit's Default File without its four standards, preferring the first.
+    const std::vector<std::string> kit_lines = crlf_lines(kit_defaults);
+    std::string no_standards;
+    for (std::size_t l = 0; l < kit_lines.size(); ++l) {
+        if (l == 75) no_standards += "0,\"setNumSTD\"\r\n";
+        if (l == 75 || (l >= 77 && l < 85)) continue;
+        no_standards += kit_lines[l] + "\r\n";
+    }
+    no_standards = with_value(no_standards, "setPrefSTD", "0");
+    struct Case {
+        const char* name;
+        std::string text;
+        Field field;
+        Value read;
+    };
+    const Case cases[] = {
+        {"mas2-above-300.set", with_value(kit_settings, "setMas2", "301"), field(&Settings::setMas2), 301},
+        {"mas2-below-6.set", with_value(kit_settings, "setMas2", "5"), field(&Settings::setMas2), 5},
+        {"mas2-text.set", with_value(kit_settings, "setMas2", "\"x\""), field(&Settings::setMas2), "x"},
+        {"mass3-below-mas2.set", with_value(kit_settings, "setMass3", "84.5"), field(&Settings::setMass3), 84.5},
+        {"mass3-above-300.set", with_value(kit_settings, "setMass3", "300.5"), field(&Settings::setMass3), 300.5},
+        {"preferred-past-the-list.def", with_value(kit_defaults, "setPrefSTD", "4"), field(&Settings::setPrefSTD), 4},
+        {"preferred-fraction.def", with_value(kit_defaults, "setPrefSTD", "0.5"), field(&Settings::setPrefSTD), 0.5},
+        {"preferred-without-standards.def", no_standards, field(&Settings::setPrefSTD), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool defaults = std::string_view(c.name).ends_with(".def");
+        ASSERT_TRUE(write_file_atomically(path(c.name), c.text));
+        auto store = std::make_unique<DataStore>();
+        const bool loaded =
+            defaults ? Load_Defaults_UP(*store, ui_, path(c.name)) : Load_Settings_IS(*store, ui_, path(c.name));
+        EXPECT_TRUE(loaded);
+        if (!loaded) continue;
+        EXPECT_EQ(c.field(*store), c.read) << c.field(*store).text();
+        store->Dlg_File = path(std::string("saved-") + c.name);
+        EXPECT_TRUE(defaults ? Save_Defaults_UP(*store, ui_, "") : Save_Settings_IS(*store, ui_, ""));
+        EXPECT_EQ(read_text(store->Dlg_File), c.text);
+    }
+    EXPECT_EQ(ui_.message_texts(), std::vector<std::string>{});
+}
+
 // What the writers write, the readers read and write alike: also a count
 // of standards never set or stored as a text; a count the reader would
-// refuse is not written.
+// refuse is not written. A preferred standard off the list is written as
+// held and loads again.
 TEST_F(SettingsFiles, WhatTheWritersWriteLoadsAgain) {
     ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, kKitDefaults));
     store_->setPrefSTD = -1;  // none, which every count allows
@@ -1038,15 +1077,13 @@ TEST_F(SettingsFiles, WhatTheWritersWriteLoadsAgain) {
         EXPECT_FALSE(file_exists(store_->Dlg_File));
         EXPECT_EQ(ui.message_texts().size(), 1u);
     }
-    // Nor a preferred standard that is none of the standards.
-    ScriptedUi ui;
     store_->setNumSTD = 2;
     store_->setPrefSTD = 2;
-    EXPECT_FALSE(Save_Defaults_UP(*store_, ui, ""));
-    EXPECT_FALSE(file_exists(store_->Dlg_File));
-    EXPECT_EQ(ui.message_texts(),
-              std::vector<std::string>{"Error occurred while trying to save file, please retry.\r\rThe preferred "
-                                       "standard 2 is no list position of the 2 reference standards."});
+    ASSERT_TRUE(Save_Defaults_UP(*store_, ui_, ""));
+    auto again = std::make_unique<DataStore>();
+    ASSERT_TRUE(Load_Defaults_UP(*again, ui_, store_->Dlg_File));
+    EXPECT_EQ(again->setPrefSTD, Value(2));
+    EXPECT_EQ(again->setNumSTD, Value(2));
     EXPECT_TRUE(ui_.messages().empty());
 }
 

@@ -6,10 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <string>
-#include <thread>
-#include <utility>
 
 namespace tarvik::testing {
 
@@ -63,39 +60,6 @@ public:
 
 private:
     int fd_;
-};
-
-// Cuts the file short, empties it and writes it anew in pieces of 4 KiB,
-// again and again while the object lives.
-class RewrittenInPlace {
-public:
-    RewrittenInPlace(std::string path, std::string content)
-        : path_(std::move(path)), content_(std::move(content)), thread_([this] { run(); }) {}
-    ~RewrittenInPlace() {
-        stop_ = true;
-        thread_.join();
-    }
-    RewrittenInPlace(const RewrittenInPlace&) = delete;
-    RewrittenInPlace& operator=(const RewrittenInPlace&) = delete;
-
-private:
-    void run() {
-        while (!stop_) {
-            const int fd = ::open(path_.c_str(), O_WRONLY);
-            if (fd < 0) return;
-            bool ok = ::ftruncate(fd, static_cast<off_t>(content_.size() / 3)) == 0 && ::ftruncate(fd, 0) == 0;
-            for (std::size_t at = 0; ok && at < content_.size(); at += kPiece)
-                ok = ::pwrite(fd, content_.data() + at, std::min(kPiece, content_.size() - at),
-                              static_cast<off_t>(at)) > 0;
-            ::close(fd);
-        }
-    }
-
-    static constexpr std::size_t kPiece = 4096;
-    std::string path_;
-    std::string content_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
 };
 
 }  // namespace tarvik::testing

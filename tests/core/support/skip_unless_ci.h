@@ -5,17 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string_view>
-
-namespace tarvik::testing {
-
-inline bool running_in_ci() {
-    const char* ci = std::getenv("TARVIK_CI");
-    return ci != nullptr && std::string_view(ci) != "" && std::string_view(ci) != "0";
-}
-
-}  // namespace tarvik::testing
+#include "core/support/running_in_ci.h"
 
 // Leaves the test: skipped on a developer's host, failed in CI.
 #define TARVIK_SKIP_UNLESS_CI(reason)                                                                               \

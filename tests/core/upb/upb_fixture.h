@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/store/data_store.h"
-#include "core/upb/ratio_series.h"
-#include "core/upb/upb_load.h"
+#include "core/store/upb_results_reset.h"
 #include "core/support/calc_fixture.h"
+#include "core/upb/ratio_series.h"
 #include "core/upb/recording_upb_view.h"
 #include "forms/scripted_ui.h"
 

@@ -1,4 +1,4 @@
-#include "core/sequence/master_fields.h"
+#include "core/store/master_fields.h"
 
 #include "core/base/number_text.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Reading the values of master-table fields as the batch rules read them.
 
+#include "core/base/value.h"
 #include "core/store/store_sequence.h"
 #include "core/store/store_types.h"
-#include "core/base/value.h"
 
 namespace tarvik {
 

@@ -1,0 +1,34 @@
+#include "core/base/desktop_wait.h"
+
+#include <thread>
+#include <utility>
+
+#include "core/base/ui.h"
+
+namespace tarvik {
+
+DesktopWait::DesktopWait(std::string file, Ui* desktop) : file_(std::move(file)), desktop_(desktop), start_(now()) {}
+
+DesktopWait::~DesktopWait() {
+    if (!paused_) return;
+    desktop_->held_file_wait_over();
+    desktop_->show_busy(false);
+}
+
+std::chrono::steady_clock::duration DesktopWait::waited() const { return now() - start_; }
+
+bool DesktopWait::pause(std::chrono::milliseconds length, bool offer_cancel) {
+    if (desktop_ == nullptr) {
+        std::this_thread::sleep_for(length);
+        return true;
+    }
+    if (!paused_) desktop_->show_busy(true);
+    paused_ = true;
+    return desktop_->pause_for_held_file({file_, length, offer_cancel});
+}
+
+std::chrono::steady_clock::time_point DesktopWait::now() const {
+    return desktop_ != nullptr ? desktop_->wait_clock() : std::chrono::steady_clock::now();
+}
+
+}  // namespace tarvik

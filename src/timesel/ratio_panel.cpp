@@ -21,7 +21,7 @@ constexpr const char* kEditCaption = "Plot ratios";
 constexpr double kEditLeft = 2460;         // beside the isotope list
 constexpr double kBesideResultPlot = 240;  // the view mode's gap right of the result plot
 // The explanation as designed beside the panel in edit mode: a gap right of
-// it, a little lower than its top.
+// it, a little lower than its top and the result plot's.
 constexpr double kExplanationGap = 105;
 constexpr double kExplanationDrop = 60;
 
@@ -169,7 +169,9 @@ void place_ratio_panel(frm2_Time& window) {
     PictureBox& panel = window.pictRatios;
     panel.set_left(editing(window) ? kEditLeft : view_left(window));
     window.lblExplanation.set_left(panel.left() + panel.width() + kExplanationGap);
-    window.lblExplanation.set_top(panel.top() + kExplanationDrop);
+    // Over the result plot, clear of the bounds' labels above it, where the
+    // layout has moved the plot lower than the panel's top.
+    window.lblExplanation.set_top(std::max(panel.top(), window.pict2.top()) + kExplanationDrop);
 }
 
 void place_plot_ratios_button(frm2_Time& window) {

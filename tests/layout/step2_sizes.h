@@ -76,16 +76,18 @@ inline void expect_whole_caption(const Form& w, const Control& control, const st
 
 using Captions = std::initializer_list<std::pair<const Control*, const char*>>;
 
-// What the screen shows where `control` stands is what the control draws:
+// What the window shows where `control` stands is what the control draws:
 // no pixel of another control, a plot, painted over it. Within a second,
-// while the window paints what it has pending.
+// while the window paints what it has pending. Read from the window itself,
+// wherever a window manager has put it.
 inline void expect_seen_as_drawn(const Control& control, const std::string& what, const std::string& where) {
     const QWidget& shown = *control.widget();
     ASSERT_TRUE(shown.isVisible()) << where << ": " << what << " is not shown";
     const auto on_screen = [&] {
-        const QPoint at = shown.mapToGlobal(QPoint(0, 0));
+        const QWidget& window = *shown.window();
+        const QPoint at = shown.mapTo(&window, QPoint(0, 0));
         return shown.screen()
-            ->grabWindow(0, at.x(), at.y(), shown.width(), shown.height())
+            ->grabWindow(window.winId(), at.x(), at.y(), shown.width(), shown.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
@@ -260,12 +262,9 @@ protected:
     // marked by presses (the blank 5 - 40, the signal 149 - 301 of 400),
     // given each width, maximised and restored.
     void walk_restores_of_a_glass() {
-        const std::filesystem::path path =
-            std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2021_NIST610_a01.csv";
-        if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
-        start(0);
-        store->setRatio_ppmIS = 2;
-        frm2_Time& w = open_in_step2(path.string(), "Si29");
+        if (!std::filesystem::exists(nist610_export()))
+            TARVIK_SKIP_UNLESS_CI("no real export at " + nist610_export().string());
+        frm2_Time& w = open_nist610_in_ratio_mode();
         wait_for_size(w);
         mark_by_presses(w, 5, 40, 149, 301);
         ASSERT_EQ(w.lblUpp.caption(), "301");

@@ -116,7 +116,10 @@ TEST_F(TraceWindowLayout, TheRatioPanelInBothModesLaidOutLargeAndMaximised) {
 
 // In edit mode the ratio panel stays beside the isotope list it takes
 // names from at every size the window is given, its explanation beside it
-// as designed; "Plot ratios" takes it back beside the result plot.
+// as designed, over the result plot: 60 twips under the panel's top, or
+// under the plot's where the layout puts the plot lower, clear of the
+// bounds' labels above it. "Plot ratios" takes the panel back beside the
+// result plot.
 TEST_F(TraceWindowLayout, TheRatioPanelInEditModeStaysBesideTheIsotopeListWithItsExplanation) {
     frm1_Settings& step1 = start(0);
     store->setRatio_ppmIS = 2;
@@ -126,7 +129,8 @@ TEST_F(TraceWindowLayout, TheRatioPanelInEditModeStaysBesideTheIsotopeListWithIt
     const struct {
         const char* size;
         double width, height;  // none: maximised
-    } sizes[] = {{"734px", 11010, 8400}, {"15000x11000", 15000, 11000}, {"maximised", 0, 0}};
+        double explanation_top;  // none: 60 under the result plot's top
+    } sizes[] = {{"734px", 11010, 8400, 4380}, {"15000x11000", 15000, 11000, 5662.5}, {"maximised", 0, 0, 0}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(size.size);
         if (size.width > 0) {
@@ -140,7 +144,12 @@ TEST_F(TraceWindowLayout, TheRatioPanelInEditModeStaysBesideTheIsotopeListWithIt
         EXPECT_EQ(w.pictRatios.left(), 2460);
         EXPECT_EQ(w.pictRatios.top(), 4320);
         EXPECT_EQ(w.lblExplanation.left(), 4140);
-        EXPECT_EQ(w.lblExplanation.top(), 4380);
+        if (size.explanation_top > 0) {
+            EXPECT_EQ(w.lblExplanation.top(), size.explanation_top);
+        } else {
+            EXPECT_GT(w.pict2.top(), 4320);
+            EXPECT_EQ(w.lblExplanation.top(), w.pict2.top() + 60);
+        }
         check(w, std::string("example-1-ratio-edit-") + size.size);
     }
     w.lblRatio(3).set_caption("Pb208");
@@ -155,12 +164,9 @@ TEST_F(TraceWindowLayout, TheRatioPanelInEditModeStaysBesideTheIsotopeListWithIt
 // the middle between them, the numbers whole. At 1000 pixels it stands
 // whole beside the end label.
 TEST_F(TraceWindowLayout, TheResultPlotsTitleGivesWayToTheBoundsLabels) {
-    const std::filesystem::path path =
-        std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2021_NIST610_a01.csv";
-    if (!std::filesystem::exists(path)) TARVIK_SKIP_UNLESS_CI("no real export at " + path.string());
-    start(0);
-    store->setRatio_ppmIS = 2;
-    frm2_Time& w = open_in_step2(path.string(), "Si29");
+    if (!std::filesystem::exists(nist610_export()))
+        TARVIK_SKIP_UNLESS_CI("no real export at " + nist610_export().string());
+    frm2_Time& w = open_nist610_in_ratio_mode();
     mark_by_presses(w, 5, 40, 149, 301);
     const struct {
         const char* size;

@@ -57,9 +57,11 @@ void paint_command(QPainter& painter, const PixelTarget& target, const PixelMap&
 
 }  // namespace
 
-CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), background_(kButtonFace) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+// Not marked as painting all its pixels, though it does: Qt moves such a
+// widget by copying its pixels and then paints it as one that nothing lies
+// over, so a plot the layout had moved was painted over the ratio panel
+// raised above it.
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), background_(kButtonFace) {}
 
 void CanvasWidget::add(DrawCommand command) {
     commands_.push_back(std::move(command));

@@ -9,7 +9,8 @@
 //   from another window of the program; not when a message box closes, and
 //   not when the user comes back from another program.
 // - Form_Resize: on the first showing and on every later change of size or
-//   state; a form never shown gets none.
+//   state, also one that the frame the desktop reports makes (a restored
+//   window's frame comes after its size); a form never shown gets none.
 // - Form_QueryUnload, Form_Unload: when the form is unloaded, by the program
 //   or by the window's close box; not when the program ends by Exit.
 // - Form_DblClick: a double click on the window's own surface.

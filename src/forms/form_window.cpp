@@ -176,13 +176,15 @@ bool FormWindow::read_frame() {
 // the free area. On a headless platform only the program places windows.
 void FormWindow::check_frame() {
     frame_check_queued_ = false;
-    const bool changed = read_frame();
-    if (!isVisible() || desktop_places()) return;
-    if (changed) {
-        fit_to_asked();
+    if (read_frame()) {
+        if (isVisible() && !desktop_places()) fit_to_asked();
+        // The window's outer size is its client's with the frame: a frame that
+        // comes after the size it goes with (as a restore's does) sizes the
+        // window anew for its form.
+        report_size();
         return;
     }
-    if (!platform_draws_frames()) return;
+    if (!isVisible() || desktop_places() || !platform_draws_frames()) return;
     const QRect outer = outer_frame_reported();
     const QPoint onto = kept_on(screen()->availableGeometry(), outer);
     if (onto != outer.topLeft()) move_frame(onto);
@@ -218,7 +220,7 @@ void FormWindow::report_held_size() {
     if (!size_held_) return;
     // The frame of the window's state now, which may have come in meanwhile.
     check_frame();
-    report_size();
+    if (size_held_) report_size();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

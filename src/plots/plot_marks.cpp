@@ -19,6 +19,16 @@ namespace {
 
 constexpr Rgb kBlankFill{192, 255, 255};  // &HFFFFC0
 
+// Where the labels shown with a caption stand.
+std::vector<Span> shown_spans(std::initializer_list<const Label*> labels) {
+    std::vector<Span> spans;
+    for (const Label* label : labels) {
+        if (label->visible() && !label->caption().empty())
+            spans.push_back({label->left(), label->left() + label->width()});
+    }
+    return spans;
+}
+
 void full_height_line(Canvas& plot, double x, double height, Rgb colour) {
     plot.line(x, 0, x, height, colour);
     plot.set_draw_width(1);
@@ -126,20 +136,29 @@ Span bound_label_strip(const Control& plot, const Label& lblLow) {
 }
 
 void place_in_strip(Label& label, double preferred_left, Span strip, std::initializer_list<const Label*> others) {
-    std::vector<Span> taken;
-    for (const Label* other : others) {
-        if (other->visible() && !other->caption().empty())
-            taken.push_back({other->left(), other->left() + other->width()});
-    }
-    label.set_left(place_clear_of(preferred_left, label.width(), strip, taken, label.text_gap()));
+    label.set_left(place_clear_of(preferred_left, label.width(), strip, shown_spans(others), label.text_gap()));
 }
 
 void place_result_title(Label& title, TitleEnd end, const Control& plot, std::initializer_list<const Label*> others) {
     if (!title.visible()) return;
     title.set_width(title.text_width());
-    const double plot_right = plot.left() + plot.width();
-    place_in_strip(title, end == TitleEnd::Left ? plot.left() : plot_right - title.width(), {plot.left(), plot_right},
-                   others);
+    const Span strip{plot.left(), plot.left() + plot.width()};
+    const std::vector<Span> free = free_places(strip, shown_spans(others), title.text_gap());
+    const auto room = [](const Span& place) { return place.right - place.left; };
+    if (std::any_of(free.begin(), free.end(), [&](const Span& place) { return room(place) >= title.width(); })) {
+        place_in_strip(title, end == TitleEnd::Left ? strip.left : strip.right - title.width(), strip, others);
+        return;
+    }
+    // The numbers stand whole: the title, cut in the middle, takes the
+    // widest free place, the one nearer its end of two as wide.
+    const auto nearer_its_end = [&](const Span& a, const Span& b) {
+        if (room(a) != room(b)) return room(a) < room(b);
+        return end == TitleEnd::Left ? a.left > b.left : a.right < b.right;
+    };
+    const auto widest = std::max_element(free.begin(), free.end(), nearer_its_end);
+    const Span place = widest == free.end() ? Span{strip.left, strip.left} : *widest;
+    title.set_left(place.left);
+    title.set_width(room(place));
 }
 
 }  // namespace tarvik

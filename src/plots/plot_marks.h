@@ -86,7 +86,9 @@ Span bound_label_strip(const Control& plot, const Label& lblLow);
 void place_in_strip(Label& label, double preferred_left, Span strip, std::initializer_list<const Label*> others);
 
 // The result plot's title, as wide as its text, over the left or the right
-// end of its plot, or else at the free place nearest to that end.
+// end of its plot, or else at the free place nearest to that end; where no
+// free place holds it whole, it gives way to the labels: cut in the middle
+// in the widest free place. The title's label elides in the middle.
 enum class TitleEnd { Left, Right };
 void place_result_title(Label& title, TitleEnd end, const Control& plot, std::initializer_list<const Label*> others);
 

@@ -45,6 +45,20 @@ constexpr double kCrossStub = 30;   // and the other way
 double box_left(int column) { return column <= 25 ? 360 : 1440; }
 double box_top(int column) { return kFirstBoxTop + kBoxRowHeight * ((column <= 25 ? column : column - 25) - 1); }
 
+// The isotope panel as designed for `n` isotopes: one column of boxes up to
+// 25, two beyond; "Deselect all" at its foot, under the last row.
+struct IsotopePanelDesign {
+    double width, height;
+    double button_top, button_width;
+};
+constexpr double kSelectButtonHeight = 375;
+
+IsotopePanelDesign isotope_panel_design(int n) {
+    if (n >= 26) return {2360, 6855, 6480, 2055};
+    const double button_top = 720 + kBoxRowHeight * (n - 1);
+    return {1395, button_top + kSelectButtonHeight, button_top, 1095};
+}
+
 // Rows of the ratio panel: text colour of the pair's member labels.
 constexpr Rgb kPairLabelColours[] = {{0, 0, 0}, {255, 0, 0}, {0, 192, 0}, {0, 0, 255}, {255, 0, 255}, {0, 192, 192}};
 
@@ -67,6 +81,7 @@ frm2_Time::frm2_Time(Program& program) : Form(program) {
     lblIIS.add(0, *this, "Rough CPS", TwipRect{3120, 390, 1800, 240});
     lblIIS.add(2, *this, "Isotope / Internal Standard", TwipRect{6055, 4080, 5000, 240});
     lblIIS(2).set_alignment(TextAlignment::Right);
+    lblIIS(2).set_elide_middle(true);  // where the bound labels leave it no room
 
     // The axis labels stand in the narrow strip between the isotope panel and
     // the plots: a top of 8 digits fits in 40 pixels.
@@ -185,7 +200,8 @@ void frm2_Time::Form_Resize() {
                                     VScroll3, lblRatios, lblIIS(2), *top_row_, nullptr, &pictRatios},
                                    store());
     }
-    end_at_client_foot(*this, pictRatios, kRatioPanelHeight);
+    end_panels_at_client_foot();
+    if (redraw == Step2Redraw::Trace) place_ratio_panel(*this);
     place_plot_ratios_button(*this);
     if (redraw == Step2Redraw::Trace) draw_all();
 }
@@ -312,14 +328,41 @@ void frm2_Time::show_isotope_boxes() {
     }
 }
 
-// One column of boxes up to 25 isotopes, two beyond.
 void frm2_Time::size_isotope_panel() {
-    const int n = store().Num_Iso;
-    const bool two_columns = n >= 26;
-    pictAllIso.set_geometry({60, 720, two_columns ? 2360.0 : 1395.0, two_columns ? 6855.0 : 1095.0 + 240.0 * (n - 1)});
-    cmdSel.set_width(two_columns ? 2055 : 1095);
-    cmdSel.set_top(two_columns ? 6480 : 720 + 240.0 * (n - 1));
-    lblRizsa(19).set_width(two_columns ? 2055 : 1095);
+    const IsotopePanelDesign design = isotope_panel_design(store().Num_Iso);
+    pictAllIso.set_geometry({60, 720, design.width, design.height});
+    cmdSel.set_width(design.button_width);
+    lblRizsa(19).set_width(design.button_width);
+    end_panels_at_client_foot();
+}
+
+// A window too low for the panels as designed (under a title bar twice the
+// usual height): each ends at the client's foot, and the buttons at its
+// foot rise by what it lacks, into the gap above them. "Deselect all" then
+// gives up height rather than lie on the last row of boxes.
+void frm2_Time::end_panels_at_client_foot() {
+    const IsotopePanelDesign list = isotope_panel_design(store().Num_Iso);
+    end_at_client_foot(*this, pictAllIso, list.height);
+    double last_row_foot = 0;
+    const auto reaches = [&](const Control& drawn) {
+        last_row_foot = std::max(last_row_foot, drawn.top() + drawn.height());
+    };
+    for (int k = 1; k <= std::min(store().Num_Iso, kMaxShownIso); ++k) {
+        reaches(chkIs(k));
+        reaches(lin(k));
+        if (lajn.contains(k)) reaches(lajn(k));
+    }
+    const double list_lacks = list.height - pictAllIso.height();
+    const double list_rise = std::clamp(list_lacks, 0.0, std::max(0.0, list.button_top - last_row_foot));
+    cmdSel.set_top(list.button_top - list_rise);
+    cmdSel.set_height(std::max(0.0, kSelectButtonHeight - (list_lacks - list_rise)));
+
+    end_at_client_foot(*this, pictRatios, kRatioPanelHeight);
+    const double buttons_foot = kRatioButtonTops.back() + cmdClose.height();
+    const double last_pair_foot = chkR6.top() + chkR6.height();
+    const double rise = std::clamp(buttons_foot - pictRatios.height(), 0.0, kRatioButtonTops.front() - last_pair_foot);
+    const std::array<CommandButton*, 3> buttons{&cmdAcceptRatios, &cmdCopyRatios, &cmdClose};
+    for (std::size_t k = 0; k < buttons.size(); ++k) buttons[k]->set_top(kRatioButtonTops[k] - rise);
 }
 
 void frm2_Time::set_up_zoom_bars() {

@@ -133,6 +133,8 @@ public:
     // Ratio panel, over the right-hand panel beside the result plot.
     // Its empty foot ends at the window's foot in a low window.
     static constexpr double kRatioPanelHeight = 3375;
+    // The tops of its buttons as designed, the first 90 twips under the last pair.
+    static constexpr std::array<double, 3> kRatioButtonTops{2040, 2430, 2820};
     PictureBox pictRatios{*this, {11280, 4320, 1575, kRatioPanelHeight}};
     Label Label23{pictRatios, "Signal ratios", {60, 60, 1455, 240}};
     CheckBox chkR1{pictRatios, "", {60, 360, 240, 240}};
@@ -142,9 +144,9 @@ public:
     CheckBox chkR5{pictRatios, "", {60, 1440, 240, 240}};
     CheckBox chkR6{pictRatios, "", {60, 1710, 240, 240}};
     ControlArray<Label> lblRatio;  // 2k-2 and 2k-1 in row k
-    CommandButton cmdAcceptRatios{pictRatios, "Modify ratios", {60, 2040, 1455, 345}};
-    CommandButton cmdCopyRatios{pictRatios, "Copy curves", {60, 2430, 1455, 345}};
-    CommandButton cmdClose{pictRatios, "Delete Ratio Plot", {60, 2820, 1455, 345}};
+    CommandButton cmdAcceptRatios{pictRatios, "Modify ratios", {60, kRatioButtonTops[0], 1455, 345}};
+    CommandButton cmdCopyRatios{pictRatios, "Copy curves", {60, kRatioButtonTops[1], 1455, 345}};
+    CommandButton cmdClose{pictRatios, "Delete Ratio Plot", {60, kRatioButtonTops[2], 1455, 345}};
     CommandButton cmdRatios{*this, "Plot ratios", {11295, 4320, 1575, 375}};
     // Shown in the ratio panel's edit mode, over the result plot beside the panel.
     Label lblExplanation{*this,
@@ -174,6 +176,7 @@ private:
     void place_axis_labels();
     void show_isotope_boxes();
     void size_isotope_panel();
+    void end_panels_at_client_foot();
     void set_up_zoom_bars();
 
     // The mouse on the plots and the scale controls.

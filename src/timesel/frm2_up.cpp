@@ -172,6 +172,7 @@ void frm2_UP::build_legend() {
 
 void frm2_UP::build_arrays() {
     lblIIS.add(2, *this, "Isotope ratios", TwipRect{3120, 4080, 1200, 240});
+    lblIIS(2).set_elide_middle(true);  // where the bound labels leave it no room
     optConcord.add(0, Frame2, "Wetherill", TwipRect{90, 270, 1590, 255});
     optConcord.add(1, Frame2, "Tera-Wasserburg", TwipRect{90, 570, 1590, 255});
     lblAver.add(8, pictResults, "", TwipRect{5700, 2040, 720, 240});

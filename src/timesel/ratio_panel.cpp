@@ -20,8 +20,13 @@ constexpr const char* kViewCaption = "Modify ratios";
 constexpr const char* kEditCaption = "Plot ratios";
 constexpr double kEditLeft = 2460;         // beside the isotope list
 constexpr double kBesideResultPlot = 240;  // the view mode's gap right of the result plot
+// The explanation as designed beside the panel in edit mode: a gap right of
+// it, a little lower than its top and the result plot's.
+constexpr double kExplanationGap = 105;
+constexpr double kExplanationDrop = 60;
 
 double view_left(const frm2_Time& w) { return w.pict2.left() + w.pict2.width() + kBesideResultPlot; }
+bool editing(const frm2_Time& w) { return w.cmdAcceptRatios.caption() == kEditCaption; }
 
 class Panels {
 public:
@@ -66,17 +71,17 @@ public:
     }
 
     void lblRatio_Click(int Index) {
-        if (!editing()) return;
+        if (!editing(w_)) return;
         unmark_labels();
         w_.lblRatio(Index).set_border(true);
     }
 
     void cmdAcceptRatios_Click() {
-        if (editing()) {
+        if (editing(w_)) {
             take_pairs();
         } else {
             w_.cmdAcceptRatios.set_caption(kEditCaption);
-            w_.pictRatios.set_left(kEditLeft);
+            place_ratio_panel(w_);
             w_.lblExplanation.set_visible(true);
             w_.pictRatios.set_back_colour(kButtonFace);
             // Beside the isotope list the panel lies over the plots, which redraw at each pick.
@@ -116,7 +121,6 @@ private:
             if (w_.lblRatio(j).border()) return true;
         return false;
     }
-    bool editing() const { return w_.cmdAcceptRatios.caption() == kEditCaption; }
 
     // Every box is read, not only the one released: a box toggled from the
     // keyboard takes effect here.
@@ -148,7 +152,7 @@ private:
 
     void show_view_mode() {
         w_.cmdAcceptRatios.set_caption(kViewCaption);
-        w_.pictRatios.set_left(view_left(w_));
+        place_ratio_panel(w_);
         w_.lblExplanation.set_visible(false);
         unmark_labels();
         w_.pictRatios.set_back_colour(palette_colour(15));
@@ -160,6 +164,15 @@ private:
 };
 
 }  // namespace
+
+void place_ratio_panel(frm2_Time& window) {
+    PictureBox& panel = window.pictRatios;
+    panel.set_left(editing(window) ? kEditLeft : view_left(window));
+    window.lblExplanation.set_left(panel.left() + panel.width() + kExplanationGap);
+    // Over the result plot, clear of the bounds' labels above it, where the
+    // layout has moved the plot lower than the panel's top.
+    window.lblExplanation.set_top(std::max(panel.top(), window.pict2.top()) + kExplanationDrop);
+}
 
 void place_plot_ratios_button(frm2_Time& window) {
     window.cmdRatios.set_left(view_left(window));

@@ -14,6 +14,11 @@ struct Program;
 // edit mode its colours.
 void connect_isotope_and_ratio_panels(frm2_Time& window, Program& program);
 
+// The ratio panel where its mode puts it, at any size of the window: beside
+// the result plot in view mode, beside the isotope list it takes names from
+// in edit mode; the explanation of the edit mode stands beside the panel.
+void place_ratio_panel(frm2_Time& window);
+
 // "Plot ratios", shown after "Delete Ratio Plot", stands where the panel
 // stands in view mode, beside the result plot of the window's present size.
 void place_plot_ratios_button(frm2_Time& window);

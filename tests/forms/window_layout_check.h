@@ -11,9 +11,10 @@
 // cut, not elided, not wrapped beyond its height); and every cell of every
 // grid, headers and corner included, holds its whole text in the font the
 // grid shows it in, or, in a grid that elides in the middle, shows its start
-// and its end around an ellipsis with the whole text as its tool tip. Text
-// needs are measured as Qt measures them for painting (the style's sizes of
-// items, header sections and controls), not as the windows size them.
+// and its end around an ellipsis with the whole text as its tool tip (a
+// number never: it stands whole). Text needs are measured as Qt measures
+// them for painting (the style's sizes of items, header sections and
+// controls), not as the windows size them.
 //
 // Faults are collected as lines rather than failed one by one, so that one
 // window with a fault in each of its thousand cells reads as one report.
@@ -296,9 +297,16 @@ inline void caption_faults(const QWidget& w, const std::string& where, LayoutFau
     }
 }
 
-// A text the view shows cut in the middle, whole in its tool tip.
+// A number as a grid shows one: a sign, digits, a point, an exponent.
+inline bool number_text(const QString& text) {
+    static const QRegularExpression number(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([Ee][-+]?\d+)?\s*$)");
+    return number.match(text).hasMatch();
+}
+
+// A text the view shows cut in the middle, whole in its tool tip; never a
+// number, which cut reads as another.
 inline bool whole_in_tool_tip(const QAbstractItemView& view, const QString& text, const QVariant& tool_tip) {
-    return view.textElideMode() == Qt::ElideMiddle && tool_tip.toString() == text;
+    return view.textElideMode() == Qt::ElideMiddle && tool_tip.toString() == text && !number_text(text);
 }
 
 inline void header_faults(const QHeaderView& header, const std::string& where, LayoutFaults& faults) {

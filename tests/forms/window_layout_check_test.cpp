@@ -97,6 +97,15 @@ const Case kCases[] = {
          w.model.setItem(1, 1, new QStandardItem("agilent_spot9.csv"));
      },
      "cell 2,2 \"agilent_spot9.csv\""},
+    // A number cut reads as another, whatever its tool tip says.
+    {"NumberCutInTheMiddleWithItsToolTip",
+     [](TidyForm& w) {
+         w.grid->setTextElideMode(Qt::ElideMiddle);
+         auto* number = new QStandardItem("6.08323118523513E-07");
+         number->setToolTip("6.08323118523513E-07");
+         w.model.setItem(1, 1, number);
+     },
+     "cell 2,2 \"6.08323118523513E-07\""},
     {"NameCutAtTheEndWithItsToolTip",
      [](TidyForm& w) {
          auto* name = new QStandardItem("agilent_spot9.csv");

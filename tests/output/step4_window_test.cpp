@@ -237,6 +237,33 @@ TEST_F(Step4Window, ThePreviewsColumnsKeepTheirWidthsForLongNamesAndLists) {
     }
 }
 
+// A number the preview shows stands whole however long: its column widens
+// to it, no ellipsis, no tool tip; a limit of detection of fifteen digits
+// and a mean count rate in the hundred billions.
+TEST_F(Step4Window, ThePreviewsNumbersStandWholeHoweverLong) {
+    frm4_Output& w = open_on_fixed_results();
+    store->Conc_LoD[2] = "6.08323118523513E-07";
+    store->Acc_Mean_Cps[2] = ResultCell::number(123456789012.25);
+    w.cmdPreview.click();
+    settle();
+    frm5_Preview& p = forms.get<frm5_Preview>();
+    const FlexGrid& grid = p.MSHFlexGrid1;
+    for (const std::string number : {"6.08323118523513E-07", "123456789012.3"}) {
+        SCOPED_TRACE(number);
+        bool found = false;
+        for (int row = 1; row < grid.rows(); ++row) {
+            for (int col = 1; col < grid.cols(); ++col) {
+                if (grid.text_matrix(row, col) != number) continue;
+                found = true;
+                EXPECT_EQ(testing::shown_text_of(grid, row, col), number) << "row " << row << ", column " << col;
+                EXPECT_EQ(testing::tool_tip_of(grid, row, col), "") << "row " << row << ", column " << col;
+            }
+        }
+        EXPECT_TRUE(found) << "the preview does not show it";
+    }
+    look_at(p, "step4-preview-long-numbers", {.grid_points = 7});
+}
+
 // The preview builds only the start of the report it shows; the sinks after
 // it take the whole report, as it stands at their click.
 TEST_F(Step4Window, CopyAndSaveAfterThePreviewTakeTheWholeReportAsItStands) {

@@ -2,9 +2,11 @@
 // windows show their whole number, in the narrow strip the design leaves
 // them between the panels on the left and the ticks of the axis: the nine
 // digits of a 2021 NIST 610 glass at full scale and zoomed, and the eleven
-// of a signal of 10^10 cps, the widest top there is (a larger one cannot be
-// rounded), with the ten of its half in the U-Pb window. Each window is
-// checked whole and saved as a picture.
+// of a signal of 10^10 cps, the widest rounded top there is, with the ten
+// of its half in the U-Pb window. A larger top cannot be rounded and shows
+// its own digits: the thirteen of 2.4 x 10^12 cps need narrower letters in
+// the U-Pb window's wider label too. Each window is checked whole and saved
+// as a picture.
 
 #include <filesystem>
 #include <string>
@@ -90,6 +92,14 @@ TEST_F(UPbAxisTop, TheElevenDigitsOfATopOfTenBillion) {
     press(w.optLi, 100);
     expect_axis_labels(w, "10000000000", "5000000000");
     look_at(w, "axis-top-upb-ten-billion", testing::upb_step2_rules(w));
+}
+
+// Too large to round, the top is its own value, with no half label.
+TEST_F(UPbAxisTop, TheThirteenDigitsOfATopTooLargeToRoundInNarrowerLetters) {
+    frm2_UP& w = open_upb(export_with_peak(2.4e12));
+    press(w.optLi, 100);
+    expect_axis_labels(w, "2400000000000", "");
+    look_at(w, "axis-top-upb-too-large-to-round", testing::upb_step2_rules(w));
 }
 
 }  // namespace

@@ -49,6 +49,19 @@ protected:
         return forms.get<frm2_Time>();
     }
 
+    // The real 2021 NIST 610 export: 400 slices, its signal from about 150 to 300.
+    static std::filesystem::path nist610_export() {
+        return std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2021_NIST610_a01.csv";
+    }
+
+    // That export opened from a fresh start with the ratios of pairs in the
+    // result plot.
+    frm2_Time& open_nist610_in_ratio_mode() {
+        start(0);
+        store->setRatio_ppmIS = 2;
+        return open_in_step2(nist610_export().string(), "Si29");
+    }
+
     // A press on the signal plot at `slice`, as the user makes it.
     void press_slice(frm2_Time& w, int slice, Qt::MouseButton button = Qt::LeftButton,
                      Qt::KeyboardModifiers keys = Qt::NoModifier) {

@@ -114,5 +114,78 @@ TEST_F(TraceWindowLayout, TheRatioPanelInBothModesLaidOutLargeAndMaximised) {
     both_modes("maximised");
 }
 
+// In edit mode the ratio panel stays beside the isotope list it takes
+// names from at every size the window is given, its explanation beside it
+// as designed, over the result plot: 60 twips under the panel's top, or
+// under the plot's where the layout puts the plot lower, clear of the
+// bounds' labels above it. "Plot ratios" takes the panel back beside the
+// result plot.
+TEST_F(TraceWindowLayout, TheRatioPanelInEditModeStaysBesideTheIsotopeListWithItsExplanation) {
+    frm1_Settings& step1 = start(0);
+    store->setRatio_ppmIS = 2;
+    frm2_Time& w = through_step1(step1);
+    w.cmdAcceptRatios.click();
+    ASSERT_TRUE(w.lblExplanation.visible());
+    const struct {
+        const char* size;
+        double width, height;  // none: maximised
+        double explanation_top;  // none: 60 under the result plot's top
+    } sizes[] = {{"734px", 11010, 8400, 4380}, {"15000x11000", 15000, 11000, 5662.5}, {"maximised", 0, 0, 0}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.size);
+        if (size.width > 0) {
+            w.set_width(size.width);
+            w.set_height(size.height);
+        } else {
+            w.set_window_state(WindowState::Maximized);
+        }
+        settle();
+        ASSERT_EQ(w.cmdAcceptRatios.caption(), "Plot ratios");
+        EXPECT_EQ(w.pictRatios.left(), 2460);
+        EXPECT_EQ(w.pictRatios.top(), 4320);
+        EXPECT_EQ(w.lblExplanation.left(), 4140);
+        if (size.explanation_top > 0) {
+            EXPECT_EQ(w.lblExplanation.top(), size.explanation_top);
+        } else {
+            EXPECT_GT(w.pict2.top(), 4320);
+            EXPECT_EQ(w.lblExplanation.top(), w.pict2.top() + 60);
+        }
+        check(w, std::string("example-1-ratio-edit-") + size.size);
+    }
+    w.lblRatio(3).set_caption("Pb208");
+    w.cmdAcceptRatios.click();
+    EXPECT_EQ(w.pictRatios.left(), w.pict2.left() + w.pict2.width() + 240);
+    EXPECT_FALSE(w.lblExplanation.visible());
+}
+
+// The 2021 NIST 610 export with the ratios of pairs in the result plot, its
+// signal 149 - 301 of 400 marked by presses. At 734 pixels the bounds'
+// labels leave the title no free place of its width: it gives way, cut in
+// the middle between them, the numbers whole. At 1000 pixels it stands
+// whole beside the end label.
+TEST_F(TraceWindowLayout, TheResultPlotsTitleGivesWayToTheBoundsLabels) {
+    if (!std::filesystem::exists(nist610_export()))
+        TARVIK_SKIP_UNLESS_CI("no real export at " + nist610_export().string());
+    frm2_Time& w = open_nist610_in_ratio_mode();
+    mark_by_presses(w, 5, 40, 149, 301);
+    const struct {
+        const char* size;
+        double width;
+        const char* title_shown;
+    } sizes[] = {{"734px", 11010, "Ratio of si\u2026s (cps/cps)"}, {"1000px", 15000, "Ratio of signals (cps/cps)"}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.size);
+        w.set_width(size.width);
+        settle();
+        EXPECT_EQ(w.lblIIS(2).caption(), "Ratio of signals (cps/cps)");
+        if (testing::host_fonts_measure_text()) {
+            EXPECT_EQ(testing::layout_detail::text_of(*w.lblIIS(2).widget()), size.title_shown);
+        }
+        EXPECT_EQ(w.lblLow.caption(), "149");
+        EXPECT_EQ(w.lblUpp.caption(), "301");
+        check(w, std::string("nist610-ratios-149-301-") + size.size);
+    }
+}
+
 }  // namespace
 }  // namespace tarvik

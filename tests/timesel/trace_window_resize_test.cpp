@@ -3,6 +3,7 @@
 // remembered maximised state, and the sizes that change nothing.
 
 #include "core/store/data_store.h"
+#include "height_read_by_the_rules.h"
 #include "step2_fixture.h"
 
 namespace tarvik {
@@ -78,7 +79,7 @@ TEST_F(TraceWindowResize, TheWorkedExampleOnTheTraceRoad) {
     EXPECT_EQ(w.pict1.top(), 720);
     EXPECT_EQ(w.VScroll1.left(), 13065);
     EXPECT_EQ(w.VScroll3.left(), 13065);
-    const double plot_height = (w.height() - 2000) / 2;
+    const double plot_height = (testing::height_read_by_the_rules(w) - 2000) / 2;
     EXPECT_NEAR(plot_height, 4500, kPixel);
     EXPECT_EQ(w.pict1.height(), plot_height);
     EXPECT_EQ(w.pict2.height(), plot_height);
@@ -111,7 +112,7 @@ TEST_F(TraceWindowResize, TheWorkedExampleOnTheUPbRoad) {
     EXPECT_EQ(w.cmdNext.left(), 13650);
     EXPECT_EQ(w.pict1.width(), 9945);
     EXPECT_EQ(w.VScroll1.left(), 13065);
-    const double plot_height = (w.height() - 4800) / 2;
+    const double plot_height = (testing::height_read_by_the_rules(w) - 4800) / 2;
     EXPECT_NEAR(plot_height, 3100, kPixel);
     EXPECT_EQ(w.pict1.height(), plot_height);
     EXPECT_EQ(w.pict2.top(), 720 + plot_height + 375);

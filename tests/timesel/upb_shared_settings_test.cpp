@@ -122,12 +122,12 @@ TEST_F(UPbSharedSettings, ADefaultFactorTheTestRefusesLeavesStepTwoShowingTheFac
     save_picture(w, "upb-step2-91500-default-factor-refused");
 
     // Started afresh on such a file, no factor is in force: the box is empty
-    // and the test flags nothing.
+    // and no test runs, so no count of outliers stands.
     w.cmdReject.click();
     store->OL_Factor.reset();
     reactivate(w);
     EXPECT_EQ(w.txtSD.text(), "");
-    EXPECT_EQ(w.lblOM.caption(), "0 / 81");
+    EXPECT_EQ(w.lblOM.caption(), "");
 }
 
 // A program started on a Default File whose factor the test refuses has no
@@ -146,10 +146,12 @@ TEST_F(UPbSharedSettings, WithoutAFactorInForceTheTestAndTheRejectionWaitForOne)
     struct Case {
         const char* how;
         void (*take)(TextBox& box);
-        const char* count_taken;  // lblOM once the factor is taken: leaving the box does not redraw
+        // lblOM once the factor is taken: leaving the box runs no test, and
+        // no count stands until one has run with a factor.
+        const char* count_taken;
     };
     const Case cases[] = {{"Enter", [](TextBox& box) { type_key(box, kEnter); }, "2 / 81"},
-                          {"leaving the box", [](TextBox& box) { leave(box); }, "0 / 81"}};
+                          {"leaving the box", [](TextBox& box) { leave(box); }, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         frm2_UP& w = open_upb(export_path, [&] {
@@ -162,7 +164,7 @@ TEST_F(UPbSharedSettings, WithoutAFactorInForceTheTestAndTheRejectionWaitForOne)
         mark_by_presses(w, 5, 45, 60, 140);
         EXPECT_FALSE(w.chkShowSD.enabled());
         EXPECT_FALSE(w.cmdReject.enabled());
-        EXPECT_EQ(w.lblOM.caption(), "0 / 81");
+        EXPECT_EQ(w.lblOM.caption(), "") << "a count of outliers before any test has run";
         ui = ScriptedUi{};
         w.cmdCopy.click();
         EXPECT_EQ(ui.clipboard_text().find("rejected by"), std::string::npos) << ui.clipboard_text();

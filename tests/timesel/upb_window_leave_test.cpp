@@ -8,6 +8,7 @@
 #include "output/frm_aver_conc.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
+#include "height_read_by_the_rules.h"
 #include "timesel/frm2_time.h"
 #include "upb_window_fixture.h"
 
@@ -50,7 +51,7 @@ TEST_F(UPbWindowLeave, TheWorkedExampleOnTheUPbRoad) {
     w.set_height(11000);
     settle();
     ASSERT_EQ(w.width(), 15000);
-    const double h = w.height();
+    const double h = testing::height_read_by_the_rules(w);
     ASSERT_NEAR(h, 11000, kPixel);
     EXPECT_EQ(w.cmdNext.left(), 13650);
     EXPECT_EQ(w.cmdSett.left(), 13650);

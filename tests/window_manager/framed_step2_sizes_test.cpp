@@ -3,18 +3,24 @@
 // 1366 x 768 and 1920 x 1080, where openbox frames each window and gives it
 // the size asked for, maximises it and restores it in its own time. Every
 // control, scroll bars included, lies wholly inside the window the frame
-// leaves, and the captions once covered are read whole.
+// leaves, and the captions once covered are read whole. Under openbox the
+// windows are also maximised and restored by the window manager, as by the
+// title bar's maximise box, which the program learns of from it alone.
+
+#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "forms/window_layout_check.h"
 #include "layout/step2_sizes.h"
 #include "window_manager/test_desktop.h"
+#include "window_manager/x_reply.h"
 
 namespace tarvik {
 namespace {
@@ -44,6 +50,29 @@ void wait_until_placed(const Form& form) {
     }
 }
 
+// Asks the window manager, from a connection of its own as the window
+// manager's title bar would, to maximise or restore the window.
+void ask_window_manager_to_maximise(const Form& form, bool maximised) {
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(x), 0) << "no connection to the display";
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromTheUser = 2;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(form.window_widget()->winId());
+    message.type = testing::atom(x, "_NET_WM_STATE");
+    message.data.data32[0] = maximised ? kAdd : kRemove;
+    message.data.data32[1] = testing::atom(x, "_NET_WM_STATE_MAXIMIZED_VERT");
+    message.data.data32[2] = testing::atom(x, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    message.data.data32[3] = kFromTheUser;
+    xcb_send_event(x, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    // The server has taken the request before the connection ends.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    xcb_disconnect(x);
+}
+
 template <class Walks>
 class Framed : public Walks {
 protected:
@@ -57,6 +86,18 @@ protected:
         wait_until_placed(form);
         this->settle();
     }
+    // The window manager answers in its own time: until it has, within ten seconds.
+    void maximise(Form& form, bool maximised) override {
+        ask_window_manager_to_maximise(form, maximised);
+        const WindowState asked = maximised ? WindowState::Maximized : WindowState::Normal;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (form.window_state() != asked && std::chrono::steady_clock::now() < until) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+    }
+    // Openbox maximises and restores; the scripted window manager does not.
+    static bool under_openbox() { return testing::window_manager() == "openbox"; }
     // "1366x768-": the screen's size.
     std::string picture_prefix() const override {
         const QSize size = QGuiApplication::primaryScreen()->geometry().size();
@@ -74,7 +115,74 @@ TEST_F(FramedTraceStep2AtEachSize, TheRatioPanelFromTheSettingsWithAPairMemberDr
     walk_ratio_panel_from_the_settings();
 }
 
+// Given 734, 735, 736 and 1000 pixels, maximised and restored.
+TEST_F(FramedTraceStep2AtEachSize, RestoredFromMaximisedAsAPlainResizeLaysItOut) {
+    if (!under_openbox()) GTEST_SKIP() << "maximised and restored by openbox";
+    walk_restores_of_a_glass();
+}
+
+// Under a title bar twice the usual height the trace window, as high as it
+// asks, leaves its panels less room than designed: the isotope list and the
+// ratio panel end at the client's foot with "Deselect all" and "Delete
+// Ratio Plot" whole, in both modes of the panel.
+class FramedTraceStep2UnderAThickTitleBar : public Framed<testing::TraceStep2Sizes> {
+protected:
+    void SetUp() override {
+        if (!testing::on_a_window_manager() || testing::window_manager() != "openbox-thick-title")
+            GTEST_SKIP() << "runs under openbox with a title bar twice as high";
+    }
+};
+
+TEST_F(FramedTraceStep2UnderAThickTitleBar, TheIsotopeListAndTheRatioPanelEndWholeAtTheClientsFoot) {
+    frm1_Settings& step1 = start(0);
+    store->setRatio_ppmIS = 2;
+    frm2_Time& w = through_step1(step1);
+    wait_for_size(w);
+    ASSERT_TRUE(w.pictRatios.visible());
+    for (const char* mode : {"Modify ratios", "Plot ratios"}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(w.cmdAcceptRatios.caption(), mode);
+        const std::string state = std::string("trace-step2-thick-title-") + (w.lblExplanation.visible() ? "edit" : "view");
+        testing::expect_whole_captions(
+            w, {{&w.cmdSel, "Deselect all"}, {&w.cmdAcceptRatios, mode}, {&w.cmdClose, "Delete Ratio Plot"}}, state);
+        check(w, state, testing::trace_step2_rules(w));
+        w.cmdAcceptRatios.click();
+        settle();
+    }
+}
+
 class FramedUPbStep2AtEachSize : public Framed<testing::UPbStep2Sizes> {};
+
+TEST_F(FramedUPbStep2AtEachSize, RestoredFromMaximisedAsAPlainResizeLaysItOut) {
+    if (!under_openbox()) GTEST_SKIP() << "maximised and restored by openbox";
+    walk_restores_of_91500();
+}
+
+TEST_F(FramedUPbStep2AtEachSize, RestoredFromMaximisedInABatchAsAPlainResizeLaysItOut) {
+    if (!under_openbox()) GTEST_SKIP() << "maximised and restored by openbox";
+    walk_restores_of_the_sector_field_batch();
+}
+
+// Without a window manager the client is the whole window but its menu
+// bar: once laid out, widened by dragging and maximised, the results panel
+// ends at the client's foot and the diagram 2665 twips above it, as under a
+// window manager.
+TEST_F(FramedUPbStep2AtEachSize, WithoutAWindowManagerThePanelsEndAtTheClientsFoot) {
+    if (testing::window_manager() != "none") GTEST_SKIP() << "runs on the display without a window manager";
+    if (!std::filesystem::exists(sector_field_export()))
+        TARVIK_SKIP_UNLESS_CI("no real export at " + sector_field_export().string());
+    frm2_UP& w = open_sector_field_batch();
+    w.set_width(w.width() + 1500);
+    wait_for_size(w);
+    for (const char* size : {"widened", "maximised"}) {
+        SCOPED_TRACE(size);
+        if (std::string(size) == "maximised") give_size(w, testing::Step2Size::Maximised);
+        const double foot = w.scale_height();
+        EXPECT_NEAR(w.pictResults.top() + w.pictResults.height(), foot, 1) << "the results panel ends above the foot";
+        EXPECT_NEAR(w.pict3.top(), foot - 2665, 1);
+        check(w, std::string("upb-step2-sector-field-batch-no-window-manager-") + size, testing::upb_step2_rules(w));
+    }
+}
 
 TEST_F(FramedUPbStep2AtEachSize, TheKitsZirconMarked) { walk_zircon(); }
 

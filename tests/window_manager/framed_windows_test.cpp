@@ -259,7 +259,8 @@ protected:
 
 // U-Pb Step 2 is the 11300 twips high that it asks for, title bar included:
 // 753 pixels, which read 11295 twips. The user's first widening lays it out
-// to that height, "Selection Refinement" where it was designed, below
+// to the client that height leaves, whatever frame the desktop draws: the
+// diagram 2665 twips above the client's foot, "Selection Refinement" below
 // "Rough concordance" (which ends at 4380).
 TEST_F(FramedUPbRoad, StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHeight) {
     frm2_UP& step2 = open_upb(zircon());
@@ -268,7 +269,8 @@ TEST_F(FramedUPbRoad, StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHe
 
     step2.set_width(step2.width() + 1500);
     settle();
-    EXPECT_EQ(step2.FrameBzzz.top(), 4440);
+    EXPECT_EQ(step2.pict3.top(), step2.scale_height() - 2665);
+    EXPECT_GE(step2.FrameBzzz.top(), 4440);
     expect_framed_on_screen(step2, "U-Pb Step 2 widened", picture_path(picture_name("upb-step2-widened", step2)),
                             kUPbStep2Height);
 }

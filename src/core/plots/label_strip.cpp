@@ -33,4 +33,17 @@ double place_clear_of(double preferred, double width, Span strip, const std::vec
     return best;
 }
 
+std::vector<Span> free_places(Span strip, std::vector<Span> taken, double gap) {
+    std::sort(taken.begin(), taken.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
+    std::vector<Span> places;
+    double from = strip.left;
+    for (const Span& t : taken) {
+        const double end = std::min(t.left - gap, strip.right);
+        if (end > from) places.push_back({from, end});
+        from = std::max(from, t.right + gap);
+    }
+    if (strip.right > from) places.push_back({from, strip.right});
+    return places;
+}
+
 }  // namespace tarvik

@@ -20,4 +20,8 @@ struct Span {
 // strip.
 double place_clear_of(double preferred, double width, Span strip, const std::vector<Span>& taken, double gap = 0);
 
+// The places of `strip` that no taken span covers, each at least `gap`
+// clear of them, left to right.
+std::vector<Span> free_places(Span strip, std::vector<Span> taken, double gap = 0);
+
 }  // namespace tarvik

@@ -48,8 +48,8 @@ bool take_size_notification(ResizeState& state, const Step2Size& size, int metho
 
 Step2Size size_for_rules(const Step2Size& outer, double client_width, double client_height) {
     constexpr double kDesignedFrameAcross = 60, kDesignedFrameDown = 695;
-    return {std::min(outer.width, client_width + kDesignedFrameAcross),
-            std::min(outer.height, client_height + kDesignedFrameDown), outer.maximised};
+    return {std::min(outer.width, client_width + kDesignedFrameAcross), client_height + kDesignedFrameDown,
+            outer.maximised};
 }
 
 Step2Places step2_places(const Step2Size& size, const Step2Design& design, int method) {

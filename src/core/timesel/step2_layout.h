@@ -24,11 +24,13 @@ struct Step2Size {
 // lays out and remembers whether the window is maximised.
 bool take_size_notification(ResizeState& state, const Step2Size& size, int method);
 
-// The size the rules read: the window's outer size, or the client's with
-// no more frame and menu bar than the design counts (60 twips across, 695
-// down), where a thicker frame, or one not reported yet, would put the
-// right-hand panel past the client's right edge and the panels under the
-// plots past its foot.
+// The size the rules read: across, the window's outer width, or the
+// client's with no more frame than the design counts (60 twips), where a
+// thicker frame, or one not reported yet, would put the right-hand panel
+// past the client's right edge; down, the client's height with the design's
+// title bar, menu bar and frame (695 twips), whatever the desktop draws:
+// a thicker title bar would put the panels under the plots past the
+// client's foot, none at all (no window manager) would end them above it.
 Step2Size size_for_rules(const Step2Size& outer, double client_width, double client_height);
 
 // What the layout reads of the window besides its size.

@@ -60,7 +60,8 @@ void Out_Liers(DataStore& store, UPbView& view) {
     store.Outlier_Count = 0;
     for (int t = selection->first; t <= selection->last; ++t)
         if (store.Outlier_Flag[t] > 0) ++store.Outlier_Count;
-    view.set_caption(UPbControl::lblOM, outlier_count_text(store));
+    // Without a factor no test has run: a count would claim one.
+    view.set_caption(UPbControl::lblOM, store.OL_Factor ? outlier_count_text(store) : std::string());
 
     if (store.Reject_Outliers) {
         store.Kept_Count = selection->count() - store.Outlier_Count;

@@ -22,8 +22,9 @@ inline constexpr const char* kOutlierFactorTooLow =
 // 1 and whose columns are present, against the factor in force (none: no
 // slice is flagged): setAver 0 against the mean and s.d., 1 against the
 // regression line and residual s.d., strictly. Each outlier gets a tick and
-// one more flag; lblOM shows the flagged slices, " / " and Sel_Count. Without
-// a rejection the flags are cleared again, with one Kept_Count drops by them.
+// one more flag; lblOM shows the flagged slices, " / " and Sel_Count, and
+// nothing while no factor is in force. Without a rejection the flags are
+// cleared again, with one Kept_Count drops by them.
 void Out_Liers(DataStore& store, UPbView& view);
 
 // The caption of lblOM: the flagged slices, " / " and the selected slices.

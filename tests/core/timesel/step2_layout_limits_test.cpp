@@ -1,6 +1,6 @@
 // Where the Step 2 layout keeps its controls inside the window: the size its
-// rules read when the frame is thicker than designed, and the row along the
-// top ending before the navigation buttons.
+// rules read when the frame is thicker or thinner than designed, or none,
+// and the row along the top ending before the navigation buttons.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,14 @@
 namespace tarvik {
 namespace {
 
-TEST(Step2LayoutLimits, TheRulesReadNoMoreFrameThanTheDesignCounts) {
+TEST(Step2LayoutLimits, TheRulesReadTheClientWithTheFrameTheDesignCounts) {
     const struct {
         const char* what;
         double client_width, client_height;
         double width, height;
     } cases[] = {
-        {"no frame drawn", 15000, 11000, 15000, 11000},
+        // Without a window manager the panels end at the client's foot as under one.
+        {"no frame drawn", 15000, 10700, 15000, 11395},
         {"the designed frame", 14940, 10305, 15000, 11000},
         {"a frame of 4 px and a title bar of 26", 14880, 10070, 14940, 10765},
     };

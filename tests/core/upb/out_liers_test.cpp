@@ -81,8 +81,8 @@ TEST_F(OutLiers, EdgeCases) {
         {"every setting 0", [](DataStore& s, testing::RecordingUPbView&) {
              for (const SeriesInfo& series : kSeriesTable) s.*series.outlier_test = 0;
          }, "0 / 120", 0},
-        {"no factor accepted yet", [](DataStore& s, testing::RecordingUPbView&) { s.OL_Factor.reset(); },
-         "0 / 120", 0},
+        {"no factor accepted yet: no count, as no test has run",
+         [](DataStore& s, testing::RecordingUPbView&) { s.OL_Factor.reset(); }, "", 0},
         {"absent series never tested", [](DataStore& s, testing::RecordingUPbView&) {
              s.Pos_U235 = 0;
              s.Pos_Th232 = 0;

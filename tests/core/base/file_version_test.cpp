@@ -336,9 +336,10 @@ TEST_F(FileVersions, AFileCutShortAndWrittenAgainIsNeverTakenEmpty) {
 
 // A file stamped an hour ahead, as a server whose clock runs ahead stamps
 // it, stands still once it has been seen unchanged for two seconds. The
-// server's program writes it again piece by piece from 1 s into the wait
-// until 2.6 s, each piece stamped an hour ahead: each piece starts the two seconds
-// again, and the version taken is the one it finished.
+// server's program writes it again piece by piece, 0.4 s apart for 2.8 s,
+// and the load begins after its first piece; each piece is stamped an hour
+// ahead and starts the two seconds again, and the version taken is the one
+// it finished.
 TEST_F(FileVersions, AFileStampedAheadThatChangesInTheWaitIsSeenUnchangedAnew) {
     const std::string first = testing::numbered_export(1000, 4), second = testing::another_version(first);
     const std::string file = path("export.csv");
@@ -347,12 +348,11 @@ TEST_F(FileVersions, AFileStampedAheadThatChangesInTheWaitIsSeenUnchangedAnew) {
     ScriptedUi desktop;
     desktop.files_on_system_clock();
     testing::WriterProcess writing(file, [&second](testing::PieceWriter& writer) {
-        std::this_thread::sleep_for(1000ms);
         for (std::size_t at = 0; at < second.size(); at += testing::PieceWriter::kPiece) {
             if (!writer.write(second, at, std::min(at + testing::PieceWriter::kPiece, second.size())) ||
                 !writer.stamp_ahead(3600s))
                 return false;
-            std::this_thread::sleep_for(200ms);
+            std::this_thread::sleep_for(400ms);
         }
         return true;
     });

@@ -32,6 +32,8 @@ HeldFileWindow::HeldFileWindow(const std::string& file, HeldFileWaitFor waits_fo
                                          waits_for == HeldFileWaitFor::Lock ? QMessageBox::Cancel : QMessageBox::NoButton,
                                          owner)) {
     box_->setTextFormat(Qt::PlainText);
+    // Without this a box with no button gets an OK button when shown.
+    if (waits_for == HeldFileWaitFor::StandStill) box_->setStandardButtons(QMessageBox::NoButton);
     box_->setWindowModality(Qt::ApplicationModal);
     QObject::connect(box_.get(), &QDialog::finished, [this] { cancelled_ = true; });
     QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));

@@ -43,7 +43,6 @@
 #include "core/base/lock_file.h"
 #include "core/exports/results_text.h"
 #include "core/support/deadline.h"
-#include "core/support/file_clock.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/writer_process.h"
 #include "forms/qt_ui.h"
@@ -358,9 +357,10 @@ private:
 
 // Browse... in U-Pb Step 2 chooses the kit's zircon export while another
 // program rewrites it, a piece of 4 KiB every 300 ms; the load waits until
-// it has stood still, by the system's clock. During the wait the window
-// manager maximises the window, as its maximise box does. The next Step 2,
-// on the export the load took, opens maximised over the screen's free area.
+// it has stood still, by the desktop's clock, which is the system's. During
+// the wait the window manager maximises the window, as its maximise box
+// does. The next Step 2, on the export the load took, opens maximised over
+// the screen's free area.
 TEST_F(FramedHeldFileWait, AWindowMaximisedWhileItsNewFileIsWaitedForOpensTheNextOneMaximised) {
     const testing::Deadline deadline(std::chrono::seconds(120));
     frm2_UP& w = open_upb(zircon());
@@ -370,7 +370,6 @@ TEST_F(FramedHeldFileWait, AWindowMaximisedWhileItsNewFileIsWaitedForOpensTheNex
     const std::string content = read_file(zircon()).value_or("");
     const std::string chosen = data_file("being-written.csv", content);
 
-    const testing::SystemFileClock clock;
     testing::WriterProcess writing(chosen, [&content](testing::PieceWriter& writer) {
         return writer.write(content, 0, content.size(), std::chrono::milliseconds(300));
     });

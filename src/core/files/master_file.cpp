@@ -9,6 +9,7 @@
 
 #include "core/base/file_input.h"
 #include "core/base/file_io.h"
+#include "core/base/file_version.h"
 #include "core/base/number_text.h"
 #include "core/base/quoted_record.h"
 #include "core/files/file_kinds.h"
@@ -185,6 +186,12 @@ bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const M
             if (row == 0) header[static_cast<std::size_t>(field)] = std::move(value);
         }
         writer.end_line();
+    }
+    // The table was read from the file: where another program has saved the
+    // file since, a rewrite would lose what it saved.
+    if (!new_list && file_exists(path) && !stands_as_read_or_written(path)) {
+        show_warning(ui, std::string(kMasterSaveFailed) + "\r\r" + path + ": " + kMasterChangedElsewhere);
+        return false;
     }
     std::error_code error;
     if (!write_file_atomically(path, writer.text(), error)) {

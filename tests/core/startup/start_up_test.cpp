@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include "core/startup/start_up.h"
 #include "core/startup/working_folder.h"
 #include "forms/scripted_ui.h"
+#include "core/support/file_clock.h"
 #include "core/support/startup_fixtures.h"
 
 namespace tarvik {
@@ -189,6 +193,39 @@ TEST_F(StartUp, StartsFromTheStartKit) {
     EXPECT_FALSE(store_->Iso_Show[0]);
     for (std::size_t i = 1; i <= 6; ++i) EXPECT_EQ(store_->setRatioShow[i], Value(1));
     EXPECT_EQ(store_->Fresh_Load, 0);
+}
+
+// A start kit copied from a stick that a computer whose clock runs an hour
+// ahead wrote: every file of the start, the program folder's included, is
+// stamped an hour later than this machine's clock. On the system's clock
+// the start waits once, for the first file it reads, and the other files
+// are read at once when that wait has ended; nothing is refused.
+TEST_F(StartUp, AStartKitStampedAnHourAheadWaitsOnce) {
+    const fs::path kit = folder_ / "kit";
+    fs::copy(kKit, kit, fs::copy_options::recursive);
+    copy_tables_into_program_folder();
+    write_start_path(prog() / "start_path", kit.string());
+    const std::chrono::nanoseconds ahead = system_files_clock() + std::chrono::hours(1);
+    const timespec stamp{static_cast<time_t>(ahead.count() / 1000000000), static_cast<long>(ahead.count() % 1000000000)};
+    for (const fs::path& dir : {kit, prog()})
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            const timespec times[2] = {{0, UTIME_OMIT}, stamp};
+            ASSERT_EQ(::utimensat(AT_FDCWD, entry.path().c_str(), times, 0), 0) << entry.path();
+        }
+    ui_.files_on_system_clock();
+
+    Main(*store_, ui_, windows_, prog());
+
+    EXPECT_TRUE(ui_.messages().empty()) << ui_.message_texts().front();
+    EXPECT_NEAR(*store_->Grubbs_5[10], 2.2900, 5e-5);
+    EXPECT_EQ(store_->Settings_File_Path, (kit / "Tarvik-default-h.set").string());
+    EXPECT_EQ(store_->Stc_File, (kit / "NIST610-GeoReM.stc").string());
+    EXPECT_EQ(store_->Stm_File, "nbs-610-2004-12-19-1.stm");
+    EXPECT_EQ(store_->Data_File, "example-1.csv");
+    ASSERT_EQ(ui_.held_file_waits().size(), 1u);
+    EXPECT_EQ(ui_.held_file_waits()[0].file, (prog() / "grubbs.dat").string());
+    EXPECT_EQ(ui_.held_file_waits()[0].waits_for, HeldFileWaitFor::StandStill);
+    EXPECT_EQ(ui_.busy_shown(), (std::vector<bool>{true, false}));
 }
 
 TEST_F(StartUp, SettingFileWithMode1StartsInUPbMode) {

@@ -193,9 +193,10 @@ std::optional<std::string> read_whole(int fd, const struct stat& info, std::erro
 
 }  // namespace
 
-std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::error_code& error) {
+std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit) {
     std::optional<std::string> bytes;
-    error = read_one_version(path, desktop, [&bytes](int fd, const struct stat& opened) {
+    error = read_one_version(path, desktop, [&bytes, limit](int fd, const struct stat& opened) {
+        if (std::error_code refusal = size_refusal(static_cast<std::uintmax_t>(opened.st_size), limit)) return refusal;
         std::error_code failure;
         bytes = read_whole(fd, opened, failure);
         return failure;
@@ -209,8 +210,8 @@ std::optional<std::string> read_file(const fs::path& path, Ui* desktop) {
     return read_file(path, desktop, error);
 }
 
-std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop, std::error_code& error) {
-    std::optional<std::string> text = read_file(path, desktop, error);
+std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit) {
+    std::optional<std::string> text = read_file(path, desktop, error, limit);
     if (text) text->erase(0, text->size() - without_byte_order_mark(*text).size());
     return text;
 }

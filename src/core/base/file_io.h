@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/base/regular_file.h"
 #include "core/base/ui.h"
 
 namespace tarvik {
@@ -17,12 +18,16 @@ namespace tarvik {
 // cannot be read. A file that another program is writing is read once it
 // has stood still, so that the bytes are those of one version
 // (read_one_version); the wait goes through `desktop` where one is given.
-std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error);
+// A file larger than `limit` is refused before a byte of it is read
+// (FileFault::TooLarge).
+std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error,
+                                     SizeLimit limit = {});
 std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop = nullptr);
 
 // The text of a support file as the readers take it: a UTF-8 byte-order
 // mark at its start is left out.
-std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error);
+std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error,
+                                          SizeLimit limit = {});
 std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop = nullptr);
 
 // Replaces the file with `content`; false (and the old file untouched) on

@@ -102,19 +102,22 @@ TEST_F(StartUp, WithoutStartPathEachStartFileIsReportedInOrderAndNothingElseIsRe
 
     Main(*store_, ui_, windows_, prog());
 
+    const std::string kMissing = "\r\rThe file does not exist.";
     EXPECT_EQ(ui_.message_texts(),
               (std::vector<std::string>{
-                  "Error occurred while trying to load file: 'grubbs.dat" + kTableHint,
-                  "Error occurred while trying to load file: 'student.dat" + kTableHint,
-                  kStartPathMessage,
+                  "Error occurred while trying to load file: 'grubbs.dat" + kTableHint + kMissing,
+                  "Error occurred while trying to load file: 'student.dat" + kTableHint + kMissing,
+                  kStartPathMessage + "The file does not exist.",
+                  // No working folder: no file was looked for.
                   "Error occurred while trying to load file: Tarvik-default-h.set" + kSettingsHint,
                   // Unread settings name no dwell-time or composition file.
                   "Error occurred while trying to load file: .\r\rProbably the path or the file name of the Dwell "
                   "file in the Settings is not correct.\r\rOpen Settings, browse and select an existing DWE file "
-                  "and save the settings. At the next start Tarv will find it.",
+                  "and save the settings. At the next start Tarv will find it.\r\rThe file does not exist.",
                   "Error occurred while trying to load file: .\r\rProbably the path or the file name of the Std "
                   "Composition File in the Settings is not correct.\r\rOpen Settings, browse and select an "
-                  "existing STC file and save the settings. At the next start Tarv will find it.",
+                  "existing STC file and save the settings. At the next start Tarv will find it.\r\rThe file does "
+                  "not exist.",
                   "Error occurred while trying to load file: 2004-12-19-a.blk , please retry or check the file.",
                   "Error occurred while trying to load file: nbs-610-2004-12-19-1.stm , please retry or check the "
                   "file.",
@@ -278,6 +281,31 @@ TEST_F(StartUp, EmptyStartPathFileKeepsTheFolderAndIsReported) {
     EXPECT_FALSE(Load_Start_Path(*store_, ui_, prog()));
     EXPECT_EQ(store_->Start_Dir, "/before");
     EXPECT_EQ(ui_.message_texts(), std::vector<std::string>{kStartPathMessage});
+}
+
+// A start_path that is missing, a folder or larger than one folder path
+// with room after it (64 kB) is reported with the reason; the largest is read.
+TEST_F(StartUp, AStartPathFileIsReadUpToItsLimitAndOtherwiseReportedWithTheReason) {
+    const fs::path file = prog() / "start_path";
+    store_->Start_Dir = "/before";
+    EXPECT_FALSE(Load_Start_Path(*store_, ui_, prog()));
+    fs::create_directory(file);
+    EXPECT_FALSE(Load_Start_Path(*store_, ui_, prog()));
+    fs::remove(file);
+    std::string largest = "\"/lab/kit\"\r\n";
+    largest += std::string(64'000 - largest.size(), 'x');
+    ASSERT_TRUE(write_file_atomically(file, largest));
+    EXPECT_TRUE(Load_Start_Path(*store_, ui_, prog()));
+    EXPECT_EQ(store_->Start_Dir, "/lab/kit");
+    ASSERT_TRUE(write_file_atomically(file, largest + "x"));
+    EXPECT_FALSE(Load_Start_Path(*store_, ui_, prog()));
+    EXPECT_EQ(store_->Start_Dir, "/lab/kit");
+    EXPECT_EQ(ui_.message_texts(),
+              (std::vector<std::string>{
+                  kStartPathMessage + "The file does not exist.",
+                  kStartPathMessage + "The file cannot be read: it is a folder.",
+                  kStartPathMessage + "The file is larger than a start_path file can be (at most 64 kB).",
+              }));
 }
 
 TEST_F(StartUp, TheWorkingFolderIsSavedWhereTheStartReadsIt) {

@@ -119,8 +119,9 @@ void frm1_Settings::follow_mode_change(int former_method) {
 }
 
 void frm1_Settings::activate_after_file_taken(bool taken) {
-    // A road that went on to another window leaves the activation to the return.
-    if (taken && forms().active_form() == this) Form_Activate();
+    // A road that handed over to Step 2 has unloaded this window; one that
+    // opened a dialog beside it activates it again on the return as well.
+    if (taken && visible()) Form_Activate();
 }
 
 void frm1_Settings::Form_Activate() {

@@ -60,8 +60,8 @@ private:
     // A settings or defaults file read that changed the mode: the window is
     // laid out for the new mode at once.
     void follow_mode_change(int former_method);
-    // Back from a file dialog with a file taken, Step 1, still the active
-    // window, shows what the store now holds, as on every return to it.
+    // Back from a file dialog with a file taken, Step 1, still shown, shows
+    // what the store now holds, as on every return to it.
     // A dialog cancelled or a file refused leaves the boxes as typed.
     void activate_after_file_taken(bool taken);
 

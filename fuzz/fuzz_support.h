@@ -19,7 +19,6 @@
 #include "core/base/file_input.h"
 #include "core/files/clipboard_table_window.h"
 #include "core/calc/post_load_windows.h"
-#include "core/base/file_version.h"
 #include "core/base/number_text.h"
 #include "core/base/ui.h"
 #include "core/store/store_measurement.h"
@@ -81,14 +80,13 @@ inline std::string table_text(const DataSet& data, char separator) {
 }
 
 // The path of a file of the given name in a folder private to the process,
-// where nothing stands yet; files written there stand still at once (the
-// clock of files' times runs ahead). The folder goes as the process ends,
+// where nothing stands yet; the files that the program writes there are its
+// own and are read again at once. The folder goes as the process ends,
 // so that the replays of every test run leave none.
 inline std::string written_file(const std::string& name) {
     struct PrivateFolder {
         std::filesystem::path path;
         PrivateFolder() {
-            set_file_clock_ahead(std::chrono::hours(1));
             const std::filesystem::path shm = "/dev/shm";
             const std::filesystem::path base =
                 std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();

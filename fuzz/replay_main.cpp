@@ -3,18 +3,26 @@
 // Built with the tests' compiler and sanitizers: a crash, a sanitizer's
 // report or a failed check of the target stops the replay, and the file
 // printed last is the one it stopped on.
-//   replay_fuzz_<target> folder... [--where-present folder...]
-// A folder after --where-present (the real exports beside the repository)
-// is replayed where it is there; with TARVIK_CI set it must be.
+//   replay_fuzz_<target> --at-least N folder... [--where-present folder...]
+// N is the number of files the build found in the folders before
+// --where-present: a replay that fed the target fewer files, or none, fails,
+// so that a corpus that was not walked or read whole never passes for one
+// that found nothing. A folder that holds no file, and an entry that is
+// neither a file nor a folder (a link that leads nowhere), fail too. A folder after
+// --where-present (the real exports beside the repository) is replayed where
+// it is there; with TARVIK_CI set it must be.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/support/running_in_ci.h"
@@ -25,34 +33,57 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files in the folder and the folders within it, in the order of their paths.
-std::vector<fs::path> corpus_files(const fs::path& folder) {
+// The files in the folder and the folders within it, in the order of their
+// paths; nothing where an entry is neither, which is named.
+std::optional<std::vector<fs::path>> corpus_files(const fs::path& folder) {
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files.push_back(entry.path());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory()) continue;
+        if (!entry.is_regular_file()) {
+            std::fprintf(stderr, "%s: neither a file nor a folder, not replayed\n", entry.path().c_str());
+            return std::nullopt;
+        }
+        files.push_back(entry.path());
+    }
     std::sort(files.begin(), files.end());
     return files;
 }
 
+// The file fed to the target; false where it cannot be read whole.
 bool replay(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        std::fprintf(stderr, "%s: cannot be opened\n", file.c_str());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (error || !in.is_open() || in.bad() || bytes.size() != size) {
+        std::fprintf(stderr, "%s: cannot be read whole\n", file.c_str());
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::printf("%s\n", file.c_str());
     std::fflush(stdout);
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     return true;
 }
 
+std::optional<std::size_t> whole_number(std::string_view text) {
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    std::optional<std::size_t> at_least;
+    if (argc >= 3 && std::string_view(argv[1]) == "--at-least") at_least = whole_number(argv[2]);
+    if (!at_least) {
+        std::fprintf(stderr, "usage: %s --at-least N folder... [--where-present folder...]\n", argv[0]);
+        return 2;
+    }
     std::vector<fs::path> files;
     bool where_present = false;
-    for (int a = 1; a < argc; ++a) {
+    for (int a = 3; a < argc; ++a) {
         const std::string_view argument = argv[a];
         if (argument == "--where-present") {
             where_present = true;
@@ -68,21 +99,32 @@ int main(int argc, char* argv[]) {
                          where_present ? " (TARVIK_CI is set: every corpus folder is replayed)" : "");
             return 1;
         }
-        const std::vector<fs::path> found = corpus_files(folder);
-        if (found.empty()) {
+        const std::optional<std::vector<fs::path>> found = corpus_files(folder);
+        if (!found) return 1;
+        if (found->empty()) {
             std::fprintf(stderr, "%s: the corpus folder holds no file\n", folder.c_str());
             return 1;
         }
-        files.insert(files.end(), found.begin(), found.end());
-    }
-    if (files.empty()) {
-        std::fprintf(stderr, "usage: %s folder... [--where-present folder...]\n", argv[0]);
-        return 2;
+        files.insert(files.end(), found->begin(), found->end());
     }
     const std::string empty;
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(empty.data()), 0);
-    for (const fs::path& file : files)
+    std::size_t replayed = 0;
+    for (const fs::path& file : files) {
         if (!replay(file)) return 1;
-    std::printf("%zu files replayed\n", files.size());
+        ++replayed;
+    }
+    std::printf("%zu files replayed\n", replayed);
+    if (replayed == 0) {
+        std::fprintf(stderr, "no file replayed\n");
+        return 1;
+    }
+    if (replayed < *at_least) {
+        std::fprintf(stderr,
+                     "only %zu files replayed of the %zu that the corpus folders held when the build was "
+                     "configured\n",
+                     replayed, *at_least);
+        return 1;
+    }
     return 0;
 }

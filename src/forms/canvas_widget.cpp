@@ -1,5 +1,6 @@
 #include "forms/canvas_widget.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
@@ -55,13 +56,41 @@ void paint_command(QPainter& painter, const PixelTarget& target, const PixelMap&
     }
 }
 
+// As Qt counts a widget that paints all its pixels, so that a canvas it lies
+// under is not painted there.
+bool paints_all_its_pixels(const QWidget& widget) {
+    return widget.testAttribute(Qt::WA_OpaquePaintEvent) ||
+           (widget.autoFillBackground() && widget.palette().brush(widget.backgroundRole()).isOpaque());
+}
+
+// Where shown widgets that paint all their pixels lie over `widget`, raised
+// above it or above one of its parents, in its own coordinates.
+QRegion covered_from_above(const QWidget& widget) {
+    QRegion covered;
+    for (const QWidget* level = &widget; !level->isWindow() && level->parentWidget(); level = level->parentWidget()) {
+        const QWidget& parent = *level->parentWidget();
+        const QPoint to_widget = widget.mapFrom(&parent, QPoint(0, 0));
+        const QObjectList& children = parent.children();
+        for (qsizetype i = children.indexOf(level) + 1; i < children.size(); ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(children[i]);
+            if (!sibling || sibling->isWindow() || !sibling->isVisible() || !paints_all_its_pixels(*sibling)) continue;
+            const QRect over = sibling->geometry().intersected(level->geometry());
+            if (!over.isEmpty()) covered += over.translated(to_widget);
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
-// Not marked as painting all its pixels, though it does: Qt moves such a
-// widget by copying its pixels and then paints it as one that nothing lies
-// over, so a plot the layout had moved was painted over the ratio panel
-// raised above it.
-CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), background_(kButtonFace) {}
+// Marked as painting all its pixels, so that repainting a plot paints the
+// plot alone. Qt moves such a widget by copying its pixels and may then
+// paint it whole as if nothing lay over it, though a panel raised above it
+// has since been moved there, as the ratio panel beside the isotope list:
+// the canvas leaves out what such a panel covers.
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), background_(kButtonFace) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void CanvasWidget::add(DrawCommand command) {
     commands_.push_back(std::move(command));
@@ -151,17 +180,30 @@ void CanvasWidget::render_new_commands() {
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     if (width() <= 0 || height() <= 0) return;
+    // Qt leaves such panels out of the region to paint, but not after moving
+    // the canvas by a copy of its pixels.
+    const QRegion covered = painting_into_window() ? covered_from_above(*this) : QRegion();
+    const bool overlaid = event->region().intersects(covered);
+    const QRegion region = overlaid ? event->region() - covered : event->region();
+    if (region.isEmpty()) return;
     // A canvas with nothing on it, such as a panel of controls, is painted
     // without a backing image: a window's first showing then allocates none.
     const bool plain = commands_.empty() && picture_.isNull();
     if (!plain) render_new_commands();
     QPainter painter(this);
+    if (overlaid) painter.setClipRegion(region);
     if (plain) painter.fillRect(rect(), to_qcolor(background_));
-    else copy_backing(painter, event->region());
+    else copy_backing(painter, region);
     if (border_) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+// A canvas rendered elsewhere, as into a picture, shows itself whole.
+bool CanvasWidget::painting_into_window() const {
+    QBackingStore* store = backingStore();
+    return store != nullptr && redirected(nullptr) == store->paintDevice();
 }
 
 // Only what is to be repainted, rectangle by rectangle in strips: where

@@ -44,6 +44,7 @@ private:
     void restart_rendering();
     void render_new_commands();
     void copy_backing(QPainter& painter, const QRegion& region) const;
+    bool painting_into_window() const;
 
     std::vector<DrawCommand> commands_;
     std::vector<Polyline> spare_polylines_;

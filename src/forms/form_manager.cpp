@@ -77,6 +77,9 @@ void FormManager::hide(Form& form) {
 void FormManager::unload(Form& form, UnloadMode mode) {
     if (!holds(form) || form.unloading_) return;
     form.unloading_ = true;
+    // A change of size or state held back from the form during a wait, as
+    // a maximise that the next Step 2 window opens with, reaches it first.
+    form.window_->report_held_size_before_unload();
     form.Form_QueryUnload(mode);
     form.Form_Unload();
     retire(form);

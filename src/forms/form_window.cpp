@@ -281,6 +281,13 @@ void FormWindow::report_held_size() {
     if (size_held_) report_size();
 }
 
+void FormWindow::report_held_size_before_unload() {
+    if (!size_held_) return;
+    size_held_ = false;
+    read_frame();
+    if (form_) form_->size_changed();
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Only the program places windows on a headless platform.

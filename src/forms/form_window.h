@@ -72,6 +72,9 @@ public:
     // Lays the form out for the window's size and state, where a change was
     // held back from it.
     void report_held_size();
+    // The same at once, while the hold lasts: the form is about to go, and
+    // goes knowing its window's last size and state.
+    void report_held_size_before_unload();
 
 protected:
     bool event(QEvent* event) override;

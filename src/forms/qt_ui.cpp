@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <vector>
 
 #include "forms/dialog_text.h"
@@ -54,6 +55,13 @@ std::vector<MsgAnswer> button_answers(MsgButtons buttons) {
 
 QString title_or_program(const std::string& title) {
     return QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title);
+}
+
+// A window of the program stands on the screen: the busy pointer over it
+// shows a wait. At the start none does yet.
+bool any_window_shown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) { return window->isVisible(); });
 }
 
 bool is_web_address(const QString& text) {
@@ -130,7 +138,9 @@ bool QtUi::pause_for_held_file(const HeldFilePause& pause) {
     // The handler of the write or load is still running: its windows'
     // activation, sizes and states reach the forms once it has returned.
     if (!held_reports_) held_reports_ = std::make_unique<WindowReportsHeld>();
-    if (pause.offer_cancel && !held_file_window_) held_file_window_.emplace(pause.file, owner());
+    if ((pause.offer_cancel || (pause.waits_for == HeldFileWaitFor::StandStill && !any_window_shown())) &&
+        !held_file_window_)
+        held_file_window_.emplace(pause.file, pause.waits_for, owner());
     QWidget* const window = held_file_window_ ? &held_file_window_->box() : nullptr;
     // The windows paint, but a click would start a second append or close a
     // window in the middle of this one: only the wait's own window, once

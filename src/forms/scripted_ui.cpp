@@ -47,7 +47,7 @@ bool ScriptedUi::pause_for_held_file(const HeldFilePause& pause) {
     const std::chrono::steady_clock::time_point now = wait_clock();
     if (!wait_started_) {
         wait_started_ = now;
-        held_file_waits_.push_back({pause.file, std::nullopt, {}, false});
+        held_file_waits_.push_back({pause.file, pause.waits_for, std::nullopt, {}, false});
     }
     HeldFileWait& wait = held_file_waits_.back();
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - *wait_started_);
@@ -75,6 +75,8 @@ void ScriptedUi::held_file_wait_over() {
 std::chrono::steady_clock::time_point ScriptedUi::wait_clock() {
     return script_clock_ ? *script_clock_ : std::chrono::steady_clock::now();
 }
+
+std::chrono::nanoseconds ScriptedUi::files_clock() { return system_files_clock() + files_ahead_; }
 
 std::vector<std::string> ScriptedUi::message_texts() const {
     std::vector<std::string> texts;

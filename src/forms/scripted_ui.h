@@ -45,6 +45,15 @@ public:
     void held_file_wait_over() override;
     std::chrono::steady_clock::time_point wait_clock() override;
     void time_waits_by_script() { script_clock_.emplace(); }
+    // The clock that files' times are held against runs kFilesClockAhead
+    // ahead of the system's, so that a file that a test has just written has
+    // stood still and loads at once; a test of the stand-still wait puts it
+    // on the system's clock or where it wants it. The script's clock times
+    // waits alone: the files' clock runs on as the system's does.
+    static constexpr std::chrono::hours kFilesClockAhead{1};
+    std::chrono::nanoseconds files_clock() override;
+    void set_files_clock_ahead(std::chrono::nanoseconds ahead) { files_ahead_ = ahead; }
+    void files_on_system_clock() { files_ahead_ = std::chrono::nanoseconds(0); }
     // The user presses Cancel once the window of a wait has shown and the
     // wait has lasted `waited`.
     void cancel_held_file_wait_at(std::chrono::milliseconds waited) { cancel_at_ = waited; }
@@ -55,6 +64,7 @@ public:
     // A wait for a held file as the user saw it.
     struct HeldFileWait {
         std::string file;
+        HeldFileWaitFor waits_for = HeldFileWaitFor::Lock;
         std::optional<std::chrono::milliseconds> window_shown_at;  // nothing: the window never showed
         std::chrono::milliseconds ended_at{0};                     // when the wait ended
         bool cancelled = false;
@@ -85,6 +95,7 @@ private:
     std::optional<LocalTime> time_;
     std::vector<bool> busy_shown_;
     std::optional<std::chrono::steady_clock::time_point> script_clock_;
+    std::chrono::nanoseconds files_ahead_ = kFilesClockAhead;
     std::optional<std::chrono::milliseconds> cancel_at_;
     std::vector<HeldFileWait> held_file_waits_;
     std::optional<std::chrono::steady_clock::time_point> wait_started_;  // while a wait runs

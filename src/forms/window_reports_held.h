@@ -7,7 +7,10 @@
 // each form window keeps such changes to itself; once the object is
 // deleted, each window that changed lays its form out once for its size and
 // state at that moment, and the window active then is activated, where the
-// activation moved meanwhile.
+// activation moved meanwhile. A form that the handler unloads hears of its
+// window's change as it goes (FormWindow::report_held_size_before_unload), so
+// that what it remembers of it, as a Step 2 window whether it is maximised,
+// holds for the window that the handler opens next.
 //
 // Deleted through deleteLater() from that handler, it goes when the
 // event loop is back where that handler was called: after the handler, and

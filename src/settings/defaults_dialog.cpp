@@ -147,6 +147,8 @@ DefaultsDialog::DefaultsDialog(Program& program, const std::string& title, doubl
     txtMineral.on_key_down = [this](int&, int) { txtMineral_KeyDown(); };
     txtMineral.on_key_press = [this](int& key_ascii) { txtMineral_KeyPress(key_ascii); };
     optAverage.on(&OptionButton::on_click, [this](int index) { optAverage_Click(index); });
+    optConcordia.on(&OptionButton::on_click, [this](int) { concordia_imposed_ = false; });
+    comboBzzPlot.on_click = [this] { refinement_diagram_imposed_ = false; };
     connect_buttons(cmdApply, cmdSaveAs, cmdCancel);
     bind_shared_controls();
 }
@@ -194,15 +196,22 @@ void DefaultsDialog::load_shared_controls() {
     // The diagrams as U-Pb Step 2 offers them for the loaded data: without
     // U235 Tera-Wasserburg alone; before any data are loaded, both, so that
     // the stored choice shows and Apply keeps it.
-    if (wetherill_offered(s)) return;
-    optConcordia(1).set_value(true);
-    optConcordia(0).set_enabled(false);
-    bindings.offer("comboBzzPlot", refinement_diagram_entries(s), Value(1));
+    const bool imposed = !wetherill_offered(s);
+    if (imposed) {
+        optConcordia(1).set_value(true);
+        optConcordia(0).set_enabled(false);
+        bindings.offer("comboBzzPlot", refinement_diagram_entries(s), Value(1));
+    }
+    concordia_imposed_ = refinement_diagram_imposed_ = imposed;
 }
 
 bool DefaultsDialog::take_shared_controls() {
     if (refuse_boxes() || refuse_refinement_range()) return false;
-    bindings.take(table, store());
+    DataStore& s = store();
+    const Value concordia = s.setConcordia, refinement_diagram = s.setBzzPlot;
+    bindings.take(table, s);
+    if (concordia_imposed_) s.setConcordia = concordia;
+    if (refinement_diagram_imposed_) s.setBzzPlot = refinement_diagram;
     return true;
 }
 

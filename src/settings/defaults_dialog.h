@@ -112,6 +112,11 @@ protected:
 private:
     void bind_shared_controls();
     bool refuse_refinement_range();
+
+    // The diagram that data without U235 impose, shown and not chosen by
+    // the user: Apply and Save As keep the stored one.
+    bool concordia_imposed_ = false;
+    bool refinement_diagram_imposed_ = false;
 };
 
 }  // namespace tarvik

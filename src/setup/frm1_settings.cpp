@@ -9,6 +9,7 @@
 #include "core/files/reference_files.h"
 #include "core/files/settings_file.h"
 #include "core/base/paths.h"
+#include "core/settings/internal_standard_rows.h"
 #include "core/startup/working_folder.h"
 #include "core/store/data_store.h"
 #include "forms/form_manager.h"
@@ -114,9 +115,13 @@ void frm1_Settings::set_up_for_mode() {
 }
 
 void frm1_Settings::follow_mode_change(int former_method) {
-    if (store().Method == former_method) return;
-    set_up_for_mode();
-    Form_Activate();
+    if (store().Method != former_method) set_up_for_mode();
+}
+
+void frm1_Settings::activate_after_file_taken(bool taken) {
+    // A road that handed over to Step 2 has unloaded this window; one that
+    // opened a dialog beside it activates it again on the return as well.
+    if (taken && visible()) Form_Activate();
 }
 
 void frm1_Settings::Form_Activate() {
@@ -208,13 +213,13 @@ void frm1_Settings::lay_out_internal_standard_rows() {
 void frm1_Settings::mnuFile_Click(int Index) {
     switch (Index) {
         case 0:
-            choose_File();
+            activate_after_file_taken(choose_File());
             break;
         case 1:
-            load_reference_file(ReferenceFile::Composition);
+            activate_after_file_taken(load_reference_file(ReferenceFile::Composition));
             break;
         case 2:
-            load_reference_file(ReferenceFile::Measurement);
+            activate_after_file_taken(load_reference_file(ReferenceFile::Measurement));
             break;
         case 3:
             forms().end_program();
@@ -227,7 +232,7 @@ void frm1_Settings::mnuFile_Click(int Index) {
 void frm1_Settings::mnuSettings_Click(int Index) {
     switch (Index) {
         case 0:
-            load_settings_from_file();
+            activate_after_file_taken(load_settings_from_file());
             break;
         case 1:
             if (store().Method == 0) {
@@ -263,19 +268,20 @@ void frm1_Settings::mnuDefault_Click(int Index) {
     }
 }
 
-void frm1_Settings::load_settings_from_file() {
+bool frm1_Settings::load_settings_from_file() {
     DataStore& s = store();
     const std::string path =
         ui().open_file_dialog({"", "All Files (*.*)|*.*|Setting Files (*.set)|*.set", 2, s.Prog_Dir, ""});
-    if (path.empty()) return;
+    if (path.empty()) return false;
     if (has_ending(path, ".def")) {
         report_defaults_file_chosen(ui(), path);
-        return;
+        return false;
     }
     const int former_method = s.Method;
     // The names change only with a file read whole, so that the settings and
     // the composition table in force keep their own names.
-    if (!Load_Settings_IS(s, ui(), path)) return;
+    if (!Load_Settings_IS(s, ui(), path)) return false;
+    find_standard_columns(s);
     Check_UPb_Data_After_Mode_Change(s, former_method);
     s.Settings_File_Path = path;
     s.Dlg_File = path;
@@ -292,6 +298,7 @@ void frm1_Settings::load_settings_from_file() {
         report_settings_reference_failure(ui(), stored, SettingsReference::CompositionFile);
     }
     follow_mode_change(former_method);
+    return true;
 }
 
 }  // namespace tarvik

@@ -32,8 +32,8 @@ public:
     ControlArray<MenuItem> hlp1Item;
 
     // Chooses and loads a data file; in modes 1 and 3 goes on to Step 2 or
-    // to the dialog that the file's isotopes call for.
-    void choose_File();
+    // to the dialog that the file's isotopes call for. True when a file was loaded.
+    bool choose_File();
 
     // The trace-element panel's confirmed state: the file choice frozen, the
     // internal-standard inputs open.
@@ -54,12 +54,16 @@ private:
     void mnuFile_Click(int Index);
     void mnuSettings_Click(int Index);
     void mnuDefault_Click(int Index);
-    void load_settings_from_file();
+    bool load_settings_from_file();
     // The caption, menus and trace-element panel of the mode, as the load sets them.
     void set_up_for_mode();
-    // A settings or defaults file read from the menus that changed the mode:
-    // the window is laid out for the new mode at once.
+    // A settings or defaults file read that changed the mode: the window is
+    // laid out for the new mode at once.
     void follow_mode_change(int former_method);
+    // Back from a file dialog with a file taken, Step 1, still shown, shows
+    // what the store now holds, as on every return to it.
+    // A dialog cancelled or a file refused leaves the boxes as typed.
+    void activate_after_file_taken(bool taken);
 
     void show_only(PictureBox& panel);
     void activate_trace_panel();
@@ -92,7 +96,7 @@ private:
     void show_blank_file_row(bool shown);
     void show_dwell_file_row(bool shown);
     enum class ReferenceFile { Composition, Measurement, Blank, Dwell };
-    void load_reference_file(ReferenceFile file);
+    bool load_reference_file(ReferenceFile file);
     void show_file_information(const std::string& what, const std::string& file, const std::string& content);
     void cmdModiSet_Click();
     void cmdPaste_Click();

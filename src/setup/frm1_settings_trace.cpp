@@ -178,14 +178,14 @@ void frm1_Settings::show_dwell_file_row(bool shown) {
     cmdDWEinfo.set_enabled(shown);
 }
 
-void frm1_Settings::load_reference_file(ReferenceFile file) {
+bool frm1_Settings::load_reference_file(ReferenceFile file) {
     const ReferenceFileRow& row = kReferenceFileRows[static_cast<int>(file)];
     DataStore& s = store();
     s.Dlg_File = ui().open_file_dialog({"", row.filter, 2, "", ""});
-    if (s.Dlg_File.empty()) return;
+    if (s.Dlg_File.empty()) return false;
     // A file that cannot be read leaves the one in force, and its name, in place.
     const std::string path = s.Dlg_File;
-    if (!row.read(s, ui(), path)) return;
+    if (!row.read(s, ui(), path)) return false;
     s.*row.path = path;
     Name_Of_Path(s);
     s.*row.name = s.Dlg_File;
@@ -196,6 +196,7 @@ void frm1_Settings::load_reference_file(ReferenceFile file) {
         Rederive_Cps(s, ui());
     }
     show_stored_file(this->*row.label, s.*row.name, s.*row.path);
+    return true;
 }
 
 void frm1_Settings::show_file_information(const std::string& what, const std::string& file,

@@ -11,6 +11,7 @@
 #include "core/files/master_file.h"
 #include "core/files/reference_files.h"
 #include "core/sequence/batch_open.h"
+#include "core/settings/internal_standard_rows.h"
 #include "core/sequence/sequence_load.h"
 #include "core/files/settings_file.h"
 #include "forms/form_manager.h"
@@ -42,14 +43,14 @@ void frm1_Settings::connect_drom_panel() {
     cmdExitDROM.on_click = [this] { forms().end_program(); };
 }
 
-void frm1_Settings::choose_File() {
-    if (refuse_without_defaults()) return;
+bool frm1_Settings::choose_File() {
+    if (refuse_without_defaults()) return false;
     switch (choose_and_load_data_file(program())) {
         case DataFileChoice::Cancelled:
-            return;
+            return false;
         case DataFileChoice::LoadFailed:
             show_failed_load();
-            return;
+            return false;
         case DataFileChoice::Loaded:
             break;
     }
@@ -60,6 +61,7 @@ void frm1_Settings::choose_File() {
     } else if (s.Method == 0) {
         show_data_file_in_trace_panel();
     }
+    return true;
 }
 
 bool frm1_Settings::load_data_file(const std::string& path) {
@@ -168,10 +170,12 @@ void frm1_Settings::cmdChooseSET_Click() {
     s.Settings_File_Path = path;
     s.Settings_File = name_after_last_separator(path);
     const int former_method = s.Method;
-    Load_Defaults_UP(s, ui(), s.Settings_File_Path);
+    if (!Load_Defaults_UP(s, ui(), s.Settings_File_Path)) return;
+    find_standard_columns(s);
     Check_UPb_Data_After_Mode_Change(s, former_method);
     show_defaults_file();
     follow_mode_change(former_method);
+    activate_after_file_taken(true);
 }
 
 // The defaults in force come from the file named; a settings file brings none.

@@ -1,6 +1,8 @@
 #include "setup/help_menu.h"
 
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "common/help_documents.h"
 #include "common/program_documents.h"
@@ -8,6 +10,7 @@
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
 #include "core/base/ui.h"
+#include "core/files/file_kinds.h"
 #include "forms/form_manager.h"
 #include "setup/frm_help1.h"
 
@@ -27,9 +30,12 @@ constexpr const char* kReadMeFailure =
 void show_read_me(Program& program) {
     DataStore& store = program.store;
     store.Help_Mode = 1;
-    const std::optional<std::string> text = read_text_file(join_path(store.Prog_Dir, kReadMeFileName), &program.ui);
+    std::error_code error;
+    const std::optional<std::string> text =
+        read_text_file(join_path(store.Prog_Dir, kReadMeFileName), &program.ui, error, kReadMeText.max_bytes);
     if (!text) {
-        program.ui.message_box({kReadMeFailure, MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle, 1});
+        program.ui.message_box({std::string(kReadMeFailure) + "\r\r" + read_failure_text(error, kReadMeText),
+                                MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle, 1});
         return;
     }
     store.Help_Text = *text;

@@ -66,7 +66,7 @@ constexpr Rgb kPairLabelColours[] = {{0, 0, 0}, {255, 0, 0}, {0, 192, 0}, {0, 0,
 
 frm2_Time::frm2_Time(Program& program) : Form(program) {
     set_caption("TARVIK  -  Step 2: Time Selection");
-    set_client_size(12900, 10605);
+    set_client_size(kStep2DesignWidth, kStep2DesignHeight);
     hlp2.add(2, hlpHelp, "Introduction");
     hlp2.add(3, hlpHelp, "How to cut the time slices");
     hlp2(3).set_enabled(false);

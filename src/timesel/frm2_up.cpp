@@ -58,7 +58,7 @@ struct CaptionLabel {
 }  // namespace
 
 frm2_UP::frm2_UP(Program& program) : Form(program), view_(std::make_unique<UPbWindowView>(*this)) {
-    set_client_size(12900, 10605);
+    set_client_size(kStep2DesignWidth, kStep2DesignHeight);
     set_font_size(7);
     hlp2.add(2, hlpHelp, "Introduction");
     hlp2.add(3, hlpHelp, "How to cut the time slices");

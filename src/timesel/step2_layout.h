@@ -10,6 +10,13 @@
 // ends before the navigation buttons, the right-hand panels' empty feet end
 // at the client's foot, and the refinement frame stays under the control
 // above it, with the diagram choice under it.
+//
+// The two notifications that a fresh start lets pass keep the design's
+// layout, which is that of the design's client. The U-Pb window asks for
+// the design's outer height; where the desktop leaves it another client,
+// as without a window manager, whose missing title bar and frame the client
+// takes, the second of them lays it out for that client: under a window
+// manager the report of the frame, which comes after the showing, does so.
 
 #include <initializer_list>
 #include <vector>
@@ -28,8 +35,11 @@ class PictureBox;
 class ScrollBar;
 struct DataStore;
 
+// The client area both windows are designed with.
+inline constexpr double kStep2DesignWidth = 12900, kStep2DesignHeight = 10605;
+
 // The right-hand panel of both windows as designed, ending at the right
-// edge of the designed client area (12900 twips).
+// edge of the designed client area.
 inline constexpr TwipRect kRightSideDesign{11205, 480, 1695, 9975};
 
 // A panel's empty foot ends at the client's foot: the panel as high as

@@ -146,6 +146,47 @@ private:
     QLabel& label_;
 };
 
+// A load that waits for a file to stand still before any window of the
+// program shows, as at the start, shows a window that names the file and
+// what it waits for, with nothing to press; the end of the wait takes it
+// away. Once a window of the program shows, the busy pointer over it
+// shows the wait, and no window opens.
+TEST_F(QtUiTest, AStandStillWaitBeforeAnyWindowShowsNamesTheFile) {
+    using std::chrono::milliseconds;
+    const HeldFilePause pause{"/media/stick/kit/Tarvik-default-h.set", milliseconds(200), false,
+                              HeldFileWaitFor::StandStill};
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->isVisible();
+        text = box->text();
+        buttons = box->standardButtons();
+        EXPECT_TRUE(box->grab().save(QString::fromStdString(picture_path("stand-still-window-at-the-start"))));
+    });
+    qt_ui.pause_for_held_file(pause);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(text,
+              "The file\n/media/stick/kit/Tarvik-default-h.set\nhas just changed, or is stamped later than this "
+              "computer's clock.\n\nIt is read once it has stood still for 2 seconds; the wait lasts at most 10 "
+              "seconds.");
+    EXPECT_EQ(buttons, QMessageBox::NoButton);
+    qt_ui.held_file_wait_over();
+    settle();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    QLabel window(QStringLiteral("Step 1"));
+    window.show();
+    settle();
+    bool modal_meanwhile = true;
+    QTimer::singleShot(0, [&] { modal_meanwhile = QApplication::activeModalWidget() != nullptr; });
+    qt_ui.pause_for_held_file(pause);
+    EXPECT_FALSE(modal_meanwhile);
+    qt_ui.held_file_wait_over();
+}
+
 // A write that waits for a file that another program holds pauses with the
 // windows painted: a caption changed before a pause is painted within it.
 // The user's clicks meanwhile are lost, so that no second append starts,

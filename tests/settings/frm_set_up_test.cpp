@@ -45,7 +45,8 @@ TEST_F(SetUP, ApplyWithoutChangesChangesNothingAndSaveAsWritesTheSameStore) {
 }
 
 // Loaded data without a U235 column: "Tera-Wasserburg" is selected and
-// "Wetherill" disabled, and Apply stores Tera-Wasserburg. Before any data
+// "Wetherill" disabled, the data's diagram, which Apply takes only where
+// the user chose it: the stored diagrams stay otherwise. Before any data
 // are loaded the stored choices show among both diagrams, and Apply keeps
 // them; with U235 they show and can be changed.
 TEST_F(SetUP, WithoutU235InTheLoadedDataTheDiagramIsTeraWasserburgAndWithoutDataTheStoredOne) {
@@ -53,15 +54,19 @@ TEST_F(SetUP, WithoutU235InTheLoadedDataTheDiagramIsTeraWasserburgAndWithoutData
         const char* what;
         std::vector<std::string> isotopes;  // none: no data loaded
         Value stored;                       // setConcordia and setBzzPlot
+        bool chosen_in_list;                // the refinement's diagram chosen from its list
         bool wetherill_offered;
+        int option_shown;   // of "X-Y plot"
         const char* shown;  // the refinement's diagram
-        Value applied;
+        Value concordia_applied, refinement_applied;
     };
+    const std::vector<std::string> no_u235 = {"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"};
     const Case cases[] = {
-        {"no data loaded yet, Wetherill stored", {}, Value(0), true, "Wetherill", Value(0)},
-        {"no data loaded yet, Tera-Wasserburg stored", {}, Value(1), true, "Tera-Wasserburg", Value(1)},
-        {"data without U235", {"Hg202", "Pb204", "Pb206", "Pb207", "Pb208", "Th232", "U238"}, Value(0), false,
-         "Tera-Wasserburg", Value(1)},
+        {"no data loaded yet, Wetherill", {}, Value(0), false, true, 0, "Wetherill", Value(0), Value(0)},
+        {"no data loaded yet, Tera-Wasserburg", {}, Value(1), false, true, 1, "Tera-Wasserburg", Value(1), Value(1)},
+        {"data without U235", no_u235, Value(0), false, false, 1, "Tera-Wasserburg", Value(0), Value(0)},
+        {"data without U235, Tera-Wasserburg chosen for the refinement", no_u235, Value(0), true, false, 1,
+         "Tera-Wasserburg", Value(0), Value(1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -71,14 +76,15 @@ TEST_F(SetUP, WithoutU235InTheLoadedDataTheDiagramIsTeraWasserburgAndWithoutData
         if (!c.isotopes.empty()) load_data(c.isotopes);
         ASSERT_EQ(store->Pos_U235, 0);
         frm_SetUP& w = open();
-        EXPECT_TRUE(w.optConcordia(c.applied.num() == 1.0 ? 1 : 0).value());
+        EXPECT_TRUE(w.optConcordia(c.option_shown).value());
         EXPECT_EQ(w.optConcordia(0).enabled(), c.wetherill_offered);
         EXPECT_EQ(w.comboBzzPlot.list_count(), c.wetherill_offered ? 2 : 1);
         EXPECT_EQ(w.comboBzzPlot.text(), c.shown);
+        if (c.chosen_in_list) choose_with_mouse(w.comboBzzPlot, 0);
         w.cmdApply.click();
         settle();
-        EXPECT_EQ(store->setConcordia, c.applied);
-        EXPECT_EQ(store->setBzzPlot, c.applied);
+        EXPECT_EQ(store->setConcordia, c.concordia_applied);
+        EXPECT_EQ(store->setBzzPlot, c.refinement_applied);
     }
 
     // Chosen by meaning in the full list as well.

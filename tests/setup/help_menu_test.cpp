@@ -9,12 +9,13 @@
 #include <QLabel>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/help_documents.h"
-#include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
+#include "core/store/data_store.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/forms_fixture.h"
 #include "forms/host_fonts.h"
@@ -97,22 +98,32 @@ TEST_F(HelpMenu, ReadMeShowsTheProgramFolderTextInAFixedPitchScrolledBox) {
     save_picture(w, "read-me");
 }
 
-TEST_F(HelpMenu, MissingReadMeGivesTheMessageNamingTheOldFileNameAndShowsNoWindow) {
-    const testing::TempFolder empty;
-    store->Prog_Dir = empty.path().string();
+// A read-me that is missing, or larger than a help text can be (1 MB), gives
+// the message naming the old file name, the reason on its last line.
+TEST_F(HelpMenu, AReadMeThatCannotBeReadGivesTheMessageWithTheReasonAndShowsNoWindow) {
+    const testing::TempFolder program_folder;
+    store->Prog_Dir = program_folder.path().string();
     store->Help_Text = "kept";
-    run(1);
-    ASSERT_EQ(ui.messages().size(), 1u);
-    const MessageRequest& box = ui.messages().front().request;
-    EXPECT_EQ(box.text,
-              "Error occurred while trying to load a help file. Maybe the start directory (where the TARVIK.EXE is) "
-              "does not contain the following file: \r\rtvk-red-me.txt\r\rThe program is able to run, just the Help "
-              "will be incomplete.");
-    EXPECT_EQ(box.title, "TARVIK");
-    EXPECT_EQ(box.icon, MsgIcon::Exclamation);
-    EXPECT_EQ(box.buttons, MsgButtons::Ok);
-    EXPECT_EQ(store->Help_Text, "kept");
-    EXPECT_FALSE(forms.is_loaded<frmHelp1>());
+    const std::string message =
+        "Error occurred while trying to load a help file. Maybe the start directory (where the TARVIK.EXE is) does "
+        "not contain the following file: \r\rtvk-red-me.txt\r\rThe program is able to run, just the Help will be "
+        "incomplete.\r\r";
+    const std::string too_large = std::string(1'000'001, 'x');
+    for (const auto& [content, reason] :
+         {std::pair<const std::string*, std::string>{nullptr, "The file does not exist."},
+          {&too_large, "The file is larger than the read-me text can be (at most 1 MB)."}}) {
+        if (content) ASSERT_TRUE(write_file_atomically(program_folder.path() / "tvk-read-me.riz", *content));
+        ui = ScriptedUi();
+        run(1);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const MessageRequest& box = ui.messages().front().request;
+        EXPECT_EQ(box.text, message + reason);
+        EXPECT_EQ(box.title, "TARVIK");
+        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+        EXPECT_EQ(store->Help_Text, "kept");
+        EXPECT_FALSE(forms.is_loaded<frmHelp1>());
+    }
 }
 
 TEST_F(HelpMenu, AboutShowsTheVersionLineItIsGivenAndTheCitation) {

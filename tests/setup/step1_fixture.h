@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -135,6 +141,41 @@ protected:
 
     frm1_Settings& step1() { return forms.get<frm1_Settings>(); }
 
+    // A menu item chosen with the mouse: a press on the menu's title in the
+    // window's menu bar, then on the item in the menu that opens.
+    static void press_menu_item(Form& window, Menu& menu, const std::string& item) {
+        QMenuBar& bar = window.menu_bar();
+        const QRect title = bar.actionGeometry(menu.qmenu().menuAction());
+        ASSERT_TRUE(title.isValid() && !title.isEmpty()) << "menu " << menu.caption() << " not in the menu bar";
+        click_at(&bar, title.center());
+        settle();
+        QMenu& opened = menu.qmenu();
+        ASSERT_TRUE(opened.isVisible()) << "menu " << menu.caption() << " did not open";
+        QAction* chosen = nullptr;
+        for (QAction* action : opened.actions()) {
+            if (action->isVisible() && action->text().toStdString() == item) chosen = action;
+        }
+        ASSERT_NE(chosen, nullptr) << item << " is not shown in menu " << menu.caption();
+        click_at(&opened, opened.actionGeometry(chosen).center());
+        settle();
+    }
+
+    // Text typed into a box as the user types it: all of its text selected
+    // with Ctrl+A, then one key per character. A disabled box takes none.
+    static void type_into(TextBox& box, const std::string& text) {
+        QWidget* edit = box.widget();
+        QKeyEvent select_all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(edit, &select_all);
+        for (const char c : text) {
+            const QString typed(QChar::fromLatin1(c));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
+            QApplication::sendEvent(edit, &release);
+        }
+        settle();
+    }
+
     // The kit's settings or defaults file `name` with `value` in front of
     // `key` on the line that holds it.
     void set_in_kit_file(const char* name, const std::string& key, const std::string& value) {
@@ -147,6 +188,14 @@ protected:
     const std::filesystem::path folder_ = temp_.path();
 
 private:
+    static void click_at(QWidget* widget, QPoint at) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
+    }
+
     // Replaces the value in front of `key` on the line that holds it.
     static void replace_line_start(std::string& text, const std::string& key, const std::string& value) {
         const std::size_t at = text.find(key);

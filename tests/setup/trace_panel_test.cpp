@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/store/data_store.h"
-#include "core/support/file_clock.h"
 #include "core/support/rewritten_in_place.h"
 #include "core/support/writer_process.h"
 #include "settings/frm_set_is.h"
@@ -558,7 +557,6 @@ TEST_F(TracePanelTest, AFileRewrittenWhileItLoadsGivesTheMessageUntilItStandsSti
         "D:\\run.d\r\nIntensity Vs Time,CPS\r\nAcquired\r\n" + testing::numbered_export(kSlices, kIsotopes);
     const std::string second = testing::another_version(first);
     const std::string path = data_file("being-written.csv", first);
-    const testing::SystemFileClock clock;
     testing::WriterProcess writing(path, [&](testing::PieceWriter& writer) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         for (int rewrite = 0; std::chrono::steady_clock::now() < end; ++rewrite) {
@@ -570,6 +568,7 @@ TEST_F(TracePanelTest, AFileRewrittenWhileItLoadsGivesTheMessageUntilItStandsSti
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(4500);
     while (std::chrono::steady_clock::now() < end) {
         ui = ScriptedUi();
+        ui.files_on_system_clock();
         ui.time_waits_by_script();
         browse(w.cmdLoadCSV, path);
         ASSERT_TRUE(w.visible());
@@ -583,6 +582,7 @@ TEST_F(TracePanelTest, AFileRewrittenWhileItLoadsGivesTheMessageUntilItStandsSti
     }
     ASSERT_TRUE(writing.finished_well());
     ui = ScriptedUi();
+    ui.files_on_system_clock();
     browse(w.cmdLoadCSV, path);
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(w.lblCSV.caption(), "  being-written.csv  ");

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,22 +80,50 @@ void expect_plot_ends_reachable(Window& w, int pixels, const char* last_slice, S
     save(std::string(last_slice) + "-" + std::to_string(pixels));
 }
 
-// Every column of the upper plot pressed, for the signal's start and then
-// for the blank's: each line stands on the column pressed. No end is set
-// meanwhile, so no statistics run: the unset start lines lie on the first
-// column, the signal's under the blank's. Then the signal's end, and the
-// bound labels at the lines: the lower ends at its line, the upper begins
-// at its own.
+// Which columns of the upper plot a test presses: all of them, or one half
+// of a maximised window's some 1900, each half a test of its own that ctest
+// runs beside the other. The halves share their middle column, so that
+// each line is also seen to leave the column it stood on before.
+enum class Half { Whole, Right, Left };
+
+struct ColumnSpan {
+    int right, left;
+};
+
+ColumnSpan columns_pressed(Half half, int last) {
+    const int middle = (last + 2) / 2;
+    switch (half) {
+        case Half::Right:
+            return {last, middle};
+        case Half::Left:
+            return {middle, 2};
+        case Half::Whole:
+            break;
+    }
+    return {last, 2};
+}
+
+std::string half_name(Half half) { return half == Half::Right ? "RightHalf" : "LeftHalf"; }
+void PrintTo(Half half, std::ostream* out) { *out << half_name(half); }
+
+// The columns of the upper plot pressed from right to left, for the
+// signal's start and then for the blank's: each line stands on the column
+// pressed. No end is set meanwhile, so no statistics run: the unset start
+// lines lie on the first column, the signal's under the blank's. Then the
+// signal's end, and the bound labels at the lines: the lower ends at its
+// line, the upper begins at its own.
 template <class Window, class Settle>
-void expect_marks_on_pressed_columns(Window& w, const DataStore& s, Settle settle) {
+void expect_marks_on_pressed_columns(Window& w, const DataStore& s, Settle settle, Half half = Half::Whole) {
     ASSERT_FALSE(s.Sel_Start || s.Sel_End || s.Blank_Start || s.Blank_End) << "a fresh file has no bounds";
     const int last = last_column(w.pict1);
-    SCOPED_TRACE(std::to_string(last) + " drawn columns");
-    for (int column = last; column >= 2; --column) {
+    const ColumnSpan pressed = columns_pressed(half, last);
+    SCOPED_TRACE(std::to_string(last) + " drawn columns, pressed from " + std::to_string(pressed.right) + " to " +
+                 std::to_string(pressed.left));
+    for (int column = pressed.right; column >= pressed.left; --column) {
         press_column(w.pict1, column);
         ASSERT_EQ(line_columns(top_band_of(w.pict1), kSignalLine), (Columns{column})) << "signal start at " << column;
     }
-    for (int column = last; column >= 2; --column) {
+    for (int column = pressed.right; column >= pressed.left; --column) {
         press_column(w.pict1, column, Qt::LeftButton, Qt::ShiftModifier);
         ASSERT_EQ(line_columns(top_band_of(w.pict1), kBlankLine), (Columns{column})) << "blank start at " << column;
     }
@@ -129,7 +158,7 @@ void maximised(Window& w, Settle settle) {
     settle();
 }
 
-class TraceLastSlice : public testing::Step2Road, public ::testing::WithParamInterface<PlotFile> {
+class TraceLastSliceRoad : public testing::Step2Road {
 protected:
     // Every isotope deselected: a press redraws the marks without the
     // curves of dozens of isotopes, a press on each column of the plot in time.
@@ -147,6 +176,8 @@ protected:
         return &open_in_step2(path.string(), c.standard);
     }
 };
+
+class TraceLastSlice : public TraceLastSliceRoad, public ::testing::WithParamInterface<PlotFile> {};
 
 TEST_P(TraceLastSlice, TheLastColumnOfEachPlotGivesTheLastSlice) {
     const PlotFile& c = GetParam();
@@ -168,12 +199,14 @@ TEST_P(TraceLastSlice, EachPressInTheNarrowestWindowMarksTheColumnPressed) {
     save_picture(*w, std::string("marks-on-pressed-columns-trace-") + c.last_slice);
 }
 
-TEST_F(TraceLastSlice, EachPressInTheMaximisedWindowMarksTheColumnPressed) {
+class TraceLastSliceMaximised : public TraceLastSliceRoad, public ::testing::WithParamInterface<Half> {};
+
+TEST_P(TraceLastSliceMaximised, EachPressInTheMaximisedWindowMarksTheColumnPressed) {
     frm2_Time& w = through_step1(start(0));
     maximised(w, settle);
     without_curves(w);
-    expect_marks_on_pressed_columns(w, *store, settle);
-    save_picture(w, "marks-on-pressed-columns-trace-maximised");
+    expect_marks_on_pressed_columns(w, *store, settle, GetParam());
+    save_picture(w, "marks-on-pressed-columns-trace-maximised-" + half_name(GetParam()));
 }
 
 const PlotFile kTraceFiles[] = {
@@ -225,11 +258,13 @@ TEST_P(UPbLastSlice, EachPressInTheNarrowestWindowMarksTheColumnPressed) {
     save_picture(*w, std::string("marks-on-pressed-columns-upb-") + c.last_slice);
 }
 
-TEST_F(UPbLastSlice, EachPressInTheMaximisedWindowMarksTheColumnPressed) {
+class UPbLastSliceMaximised : public testing::UPbWindowTest, public ::testing::WithParamInterface<Half> {};
+
+TEST_P(UPbLastSliceMaximised, EachPressInTheMaximisedWindowMarksTheColumnPressed) {
     frm2_UP& w = open_upb(zircon());
     maximised(w, settle);
-    expect_marks_on_pressed_columns(w, *store, settle);
-    save_picture(w, "marks-on-pressed-columns-upb-maximised");
+    expect_marks_on_pressed_columns(w, *store, settle, GetParam());
+    save_picture(w, "marks-on-pressed-columns-upb-maximised-" + half_name(GetParam()));
 }
 
 const PlotFile kUPbFiles[] = {
@@ -247,6 +282,10 @@ std::string case_name(const ::testing::TestParamInfo<PlotFile>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Files, TraceLastSlice, ::testing::ValuesIn(kTraceFiles), case_name);
 INSTANTIATE_TEST_SUITE_P(Files, UPbLastSlice, ::testing::ValuesIn(kUPbFiles), case_name);
+INSTANTIATE_TEST_SUITE_P(Halves, TraceLastSliceMaximised, ::testing::Values(Half::Right, Half::Left),
+                         [](const auto& info) { return half_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Halves, UPbLastSliceMaximised, ::testing::Values(Half::Right, Half::Left),
+                         [](const auto& info) { return half_name(info.param); });
 
 }  // namespace
 }  // namespace tarvik

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/base/file_io.h"
-#include "core/support/file_clock.h"
 #include "core/support/writer_process.h"
 #include "core/support/skip_unless_ci.h"
 #include "step2_fixture.h"
@@ -38,7 +37,7 @@ TEST_F(RewrittenExport, StepTwoShowsTheVersionTheRewriteFinished) {
     const std::string first = read_file(session_91500()).value_or(""), second = slices_raised(first);
     start(0);
     const std::string file = data_file("being-written.csv", first);
-    const testing::SystemFileClock clock;
+    ui.files_on_system_clock();
     testing::WriterProcess writing(file, [&second](testing::PieceWriter& writer) {
         return writer.write(second, 0, second.size(), std::chrono::milliseconds(20));
     });

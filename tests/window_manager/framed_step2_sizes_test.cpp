@@ -161,6 +161,40 @@ TEST_F(FramedUPbStep2AtEachSize, WithoutAWindowManagerThePanelsEndAtTheClientsFo
     }
 }
 
+// Without a window manager no title bar or frame takes its part of the
+// 11300 twips that a fresh U-Pb Step 2 asks for: its client is 11010 twips
+// high (734 pixels), not the design's 10605. From its first showing, before
+// any resize, it is laid out for that client: the results panel ends at
+// the client's foot, the diagram stands 2665 twips above it and the batch
+// panel 2945; a single file and the first of a batch, in mode 1 and 3.
+TEST_F(FramedUPbStep2AtEachSize, WithoutAWindowManagerAFreshWindowsPanelsEndAtTheClientsFoot) {
+    if (testing::window_manager() != "none") GTEST_SKIP() << "runs on the display without a window manager";
+    const struct {
+        const char* name;
+        int method;
+        bool batch;
+    } cases[] = {{"zircon", 1, false}, {"zircon-batch", 1, true}, {"drom", 3, false}, {"drom-batch", 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frm2_UP& w = c.method == 3 ? open_drom() : open_upb(zircon());
+        wait_for_size(w);
+        ASSERT_EQ(store->Resize_State, ResizeState::NotMaximized) << "the window was laid out by a later notification";
+        if (c.batch) show_as_first_of_a_batch(w, 1);
+        EXPECT_EQ(w.pictSeq.visible(), c.batch);
+        EXPECT_EQ(w.scale_height(), 11010);
+        EXPECT_EQ(w.pictResults.top(), 8005);
+        EXPECT_EQ(w.pictResults.height(), 3005);
+        EXPECT_EQ(w.pict3.top(), 8345);
+        EXPECT_EQ(w.lblXY.top(), 8105);
+        EXPECT_EQ(w.pictSeq.top(), 8065);
+        EXPECT_EQ(w.pict1.width(), 7845);
+        check(w, std::string("upb-step2-fresh-") + c.name + "-no-window-manager", testing::upb_step2_rules(w));
+        w.unload();
+        forms.get<frm1_Settings>().unload();
+        settle();
+    }
+}
+
 TEST_F(FramedUPbStep2AtEachSize, TheKitsZirconMarked) { walk_zircon(); }
 
 TEST_F(FramedUPbStep2AtEachSize, TheSectorFieldExportInABatchWithItsResultsBar) { walk_sector_field_batch(); }

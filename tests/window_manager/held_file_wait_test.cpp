@@ -4,8 +4,12 @@
 // wait's window shows framed over it and its Cancel ends the append with
 // the export's message and nothing written; the window manager activates
 // another window and the window again, sizes it and maximises it, and the
-// window is laid out once the append has written, for its size then. Runs
-// in the process that UnderAWindowManager starts on its display.
+// window is laid out once the append has written, for its size then; a
+// window activated during the wait is the program's active one after it.
+// Browse... of the same window on an export that another program is still
+// writing: a maximise given during the load's wait opens the next window
+// maximised. Runs in the process that UnderAWindowManager starts on its
+// display.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,13 +34,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
+#include "common/upb_data_road.h"
+#include "core/base/file_io.h"
 #include "core/base/lock_file.h"
 #include "core/exports/results_text.h"
 #include "core/support/deadline.h"
 #include "core/support/skip_unless_ci.h"
+#include "core/support/writer_process.h"
 #include "forms/qt_ui.h"
 #include "forms/twips.h"
 #include "setup/frm_help1.h"
@@ -59,11 +67,12 @@ xcb_atom_t atom(const char* name) {
     return found;
 }
 
-// What a pager or a task bar asks of the window manager for `window`: a
-// message of `type` to the root window, its source a pager (2), which
-// openbox obeys as it obeys the user.
+// What a pager or a task bar asks of the window manager for `window`, from
+// an X connection of its own: a message of `type` to the root window, its
+// source a pager (2), which openbox obeys as it obeys the user.
 void ask_window_manager(const QWidget& window, const char* type, std::array<std::uint32_t, 5> data) {
-    xcb_connection_t* connection = x_connection();
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(connection), 0) << "no connection to the display";
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -73,7 +82,9 @@ void ask_window_manager(const QWidget& window, const char* type, std::array<std:
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // The server has taken the request before the connection ends.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
 }
 
 constexpr std::uint32_t kFromAPager = 2;
@@ -128,6 +139,49 @@ protected:
         // show; the tests' scripted window manager and a bare display are for sizes.
         if (!testing::window_manager().starts_with("openbox")) GTEST_SKIP() << "runs under openbox";
     }
+
+    // The help window shown, then Step 2 on the real 91500 export in
+    // `data`, marked, in front of it and active.
+    frm2_UP& open_in_front_of_the_help_window(const fs::path& data) {
+        frm2_UP& w = open_marked_91500_in(data);
+        frmHelp1& help = forms.get<frmHelp1>();
+        help.show();
+        settle();
+        w.show();
+        settle();
+        wait_until_exposed(*w.window_widget());
+        wait_until_exposed(*help.window_widget());
+        return w;
+    }
+
+    // "Append SUMMARY file" of `w` through the desktop while another program
+    // holds the summary by `held`: from `from` on, it lets the file go once
+    // `ready` holds, or after 20 s; `at_release` sees the program just before.
+    void append_while_held(frm2_UP& w, int held, std::chrono::milliseconds from, const std::function<bool()>& ready,
+                           const std::function<void()>& at_release) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        QTimer done;
+        QObject::connect(&done, &QTimer::timeout, [&] {
+            if (!ready() && std::chrono::steady_clock::now() < give_up) return;
+            done.stop();
+            at_release();
+            ::close(held);
+        });
+        QTimer::singleShot(from, &done, [&done] { done.start(100); });
+        QtUi desktop;
+        QWidget* window = w.window_widget();
+        desktop.set_owner([window] { return window; });
+        Results_Button_Click(*store, desktop, ResultsButton::Append, {w.lblOM.caption(), store->OL_Factor});
+    }
+
+    // Another program holds `file`, as its lock file tells, until the
+    // descriptor returned is closed; -1 where it could not take it.
+    static int hold(const fs::path& file) {
+        const int held = ::open(lock_file_of(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (held >= 0 && ::flock(held, LOCK_EX) == 0) return held;
+        if (held >= 0) ::close(held);
+        return -1;
+    }
 };
 
 TEST_F(FramedHeldFileWait, TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsWindowCancelsIt) {
@@ -141,9 +195,8 @@ TEST_F(FramedHeldFileWait, TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsW
     wait_until_exposed(*window);
 
     const fs::path summary = data / kSummaryFile;
-    const int held = ::open(lock_file_of(summary).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int held = hold(summary);
     ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     // A caption that appears during the wait, over the window's plot.
     const QPointer<QLabel> caption = new QLabel(QStringLiteral("Painted during the wait"), window);
@@ -208,22 +261,15 @@ TEST_F(FramedHeldFileWait, ActivationAndSizesGivenDuringTheWaitReachTheWindowOnc
     const testing::Deadline deadline(std::chrono::seconds(120));
     if (!real_exports_here()) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
     const fs::path data = folder_ / "data";
-    frm2_UP& w = open_marked_91500_in(data);
+    frm2_UP& w = open_in_front_of_the_help_window(data);
     frmHelp1& help = forms.get<frmHelp1>();
-    help.show();
-    settle();
-    w.show();
-    settle();
     QWidget& window = *w.window_widget();
-    wait_until_exposed(window);
-    wait_until_exposed(*help.window_widget());
     const double exit_left = w.cmdExit.left();
     const double plot_width = w.pict1.width();
 
     const fs::path summary = data / kSummaryFile;
-    const int held = ::open(lock_file_of(summary).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int held = hold(summary);
     ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     QTimer::singleShot(200, [&] { activate_by_window_manager(*help.window_widget()); });
     QTimer::singleShot(500, [&] { activate_by_window_manager(window); });
@@ -233,24 +279,17 @@ TEST_F(FramedHeldFileWait, ActivationAndSizesGivenDuringTheWaitReachTheWindowOnc
     // program lets the file go.
     bool kept_its_state = false, maximised_during = false;
     double exit_left_during = 0, plot_width_during = 0;
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    QTimer done;
-    QObject::connect(&done, &QTimer::timeout, [&] {
-        maximised_during = w.window_state() == WindowState::Maximized;
-        if (!(maximised_during && QApplication::activeWindow() == &window) &&
-            std::chrono::steady_clock::now() < give_up)
-            return;
-        done.stop();
-        kept_its_state = store->Copy_Append;
-        exit_left_during = w.cmdExit.left();
-        plot_width_during = w.pict1.width();
-        ::close(held);
-    });
-    QTimer::singleShot(1400, [&] { done.start(100); });
-
-    QtUi desktop;
-    desktop.set_owner([&window] { return &window; });
-    Results_Button_Click(*store, desktop, ResultsButton::Append, {w.lblOM.caption(), store->OL_Factor});
+    append_while_held(
+        w, held, std::chrono::milliseconds(1400),
+        [&] {
+            maximised_during = w.window_state() == WindowState::Maximized;
+            return maximised_during && QApplication::activeWindow() == &window;
+        },
+        [&] {
+            kept_its_state = store->Copy_Append;
+            exit_left_during = w.cmdExit.left();
+            plot_width_during = w.pict1.width();
+        });
     EXPECT_TRUE(maximised_during) << "the window manager had not maximised the window during the wait";
     EXPECT_TRUE(kept_its_state) << "the window's activation ran in the middle of its append";
     EXPECT_EQ(exit_left_during, exit_left) << "the window was laid out in the middle of its append";
@@ -275,6 +314,94 @@ TEST_F(FramedHeldFileWait, ActivationAndSizesGivenDuringTheWaitReachTheWindowOnc
     const std::string title = store->Export_Title.empty() ? "" : store->Export_Title + "\r\n";
     EXPECT_EQ(written, title + store->Export_Header + "\r\n" + store->Export_Line + "\r\n")
         << "the append wrote other than its title, its heading and its line once";
+}
+
+// Step 2 active beside the help window; during the append's wait the window
+// manager activates the help window, where the user goes on. The program
+// hears of it once the append has written: the help window is then its
+// active one.
+TEST_F(FramedHeldFileWait, AWindowActivatedDuringTheWaitIsTheActiveOneOnceTheAppendHasWritten) {
+    const testing::Deadline deadline(std::chrono::seconds(120));
+    if (!real_exports_here()) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    const fs::path data = folder_ / "data";
+    frm2_UP& w = open_in_front_of_the_help_window(data);
+    const frmHelp1& help = forms.get<frmHelp1>();
+    ASSERT_EQ(forms.active_form(), &w);
+
+    const fs::path summary = data / kSummaryFile;
+    const int held = hold(summary);
+    ASSERT_GE(held, 0);
+    QTimer::singleShot(200, [&] { activate_by_window_manager(*help.window_widget()); });
+    // Once the window manager has activated the help window, the other program lets the file go.
+    bool help_active_during = false;
+    const Form* active_during = nullptr;
+    append_while_held(
+        w, held, std::chrono::milliseconds(300),
+        [&] { return help_active_during = QApplication::activeWindow() == help.window_widget(); },
+        [&] { active_during = forms.active_form(); });
+    ASSERT_TRUE(help_active_during) << "the window manager had not activated the help window during the wait";
+    EXPECT_EQ(active_during, &w) << "the help window's activation ran in the middle of the append";
+    settle();
+    EXPECT_EQ(forms.active_form(), &help) << "the activation held during the wait never reached the help window";
+}
+
+// The desktop, but for its open dialog, in which the user chooses `path`.
+class DesktopChoosing : public QtUi {
+public:
+    explicit DesktopChoosing(std::string path) : path_(std::move(path)) {}
+    std::string open_file_dialog(const FileDialogRequest&) override { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Browse... in U-Pb Step 2 chooses the kit's zircon export while another
+// program rewrites it, a piece of 4 KiB every 300 ms; the load waits until
+// it has stood still, by the desktop's clock, which is the system's. During
+// the wait the window manager maximises the window, as its maximise box
+// does. The next Step 2, on the export the load took, opens maximised over
+// the screen's free area.
+TEST_F(FramedHeldFileWait, AWindowMaximisedWhileItsNewFileIsWaitedForOpensTheNextOneMaximised) {
+    const testing::Deadline deadline(std::chrono::seconds(120));
+    frm2_UP& w = open_upb(zircon());
+    QWidget& window = *w.window_widget();
+    wait_until_exposed(window);
+    ASSERT_NE(w.window_state(), WindowState::Maximized);
+    const std::string content = read_file(zircon()).value_or("");
+    const std::string chosen = data_file("being-written.csv", content);
+
+    testing::WriterProcess writing(chosen, [&content](testing::PieceWriter& writer) {
+        return writer.write(content, 0, content.size(), std::chrono::milliseconds(300));
+    });
+    QTimer::singleShot(300, [&window] { maximise_by_window_manager(window); });
+    bool maximised_during = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { maximised_during |= w.window_state() == WindowState::Maximized; });
+    watch.start(50);
+
+    DesktopChoosing desktop(chosen);
+    desktop.set_owner([&window] { return &window; });
+    Program on_the_desktop{*store, desktop, forms, windows};
+    Browse_Data_File(on_the_desktop, w);
+    watch.stop();
+    EXPECT_TRUE(writing.finished_well());
+    ASSERT_TRUE(maximised_during) << "the window manager had not maximised the window during the wait";
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm2_UP>());
+    frm2_UP& next = forms.get<frm2_UP>();
+    ASSERT_NE(&next, &w) << "Step 2 was not opened anew";
+    ASSERT_EQ(next.lblmicsoda.caption(), "  being-written.csv  ");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (next.window_state() != WindowState::Maximized && std::chrono::steady_clock::now() < until) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        settle();
+    }
+    EXPECT_EQ(store->Resize_State, ResizeState::Maximized);
+    ASSERT_EQ(next.window_state(), WindowState::Maximized)
+        << "the next Step 2 opened at " << to_pixels(next.width()) << " x " << to_pixels(next.height());
+    EXPECT_EQ(to_pixels(next.width()), next.window_widget()->screen()->availableGeometry().width());
+    const std::string screen = std::to_string(next.window_widget()->screen()->geometry().width());
+    save_screen_with(*next.window_widget(), "upb-step2-after-a-maximise-during-the-wait-" + screen);
 }
 
 }  // namespace

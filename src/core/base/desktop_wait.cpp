@@ -3,11 +3,10 @@
 #include <thread>
 #include <utility>
 
-#include "core/base/ui.h"
-
 namespace tarvik {
 
-DesktopWait::DesktopWait(std::string file, Ui* desktop) : file_(std::move(file)), desktop_(desktop), start_(now()) {}
+DesktopWait::DesktopWait(std::string file, Ui* desktop, HeldFileWaitFor waits_for)
+    : file_(std::move(file)), desktop_(desktop), waits_for_(waits_for), start_(now()) {}
 
 DesktopWait::~DesktopWait() {
     if (!paused_) return;
@@ -24,7 +23,7 @@ bool DesktopWait::pause(std::chrono::milliseconds length, bool offer_cancel) {
     }
     if (!paused_) desktop_->show_busy(true);
     paused_ = true;
-    return desktop_->pause_for_held_file({file_, length, offer_cancel});
+    return desktop_->pause_for_held_file({file_, length, offer_cancel, waits_for_});
 }
 
 std::chrono::steady_clock::time_point DesktopWait::now() const {

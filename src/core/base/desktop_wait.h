@@ -9,13 +9,13 @@
 #include <chrono>
 #include <string>
 
-namespace tarvik {
+#include "core/base/ui.h"
 
-class Ui;
+namespace tarvik {
 
 class DesktopWait {
 public:
-    DesktopWait(std::string file, Ui* desktop);
+    DesktopWait(std::string file, Ui* desktop, HeldFileWaitFor waits_for = HeldFileWaitFor::Lock);
     ~DesktopWait();
     DesktopWait(const DesktopWait&) = delete;
     DesktopWait& operator=(const DesktopWait&) = delete;
@@ -31,6 +31,7 @@ private:
 
     std::string file_;
     Ui* desktop_;
+    HeldFileWaitFor waits_for_;
     std::chrono::steady_clock::time_point start_;
     bool paused_ = false;
 };

@@ -35,6 +35,11 @@ public:
             case FileFault::LockHeld: return "another program holds the file";
             case FileFault::FolderNotWritable: return "this user may not write in its folder";
             case FileFault::WaitCancelled: return "another program holds the file, and the wait for it was cancelled";
+            case FileFault::IsFolder: return "it is a folder";
+            case FileFault::IsPipe: return "it is a named pipe (FIFO), not a regular file";
+            case FileFault::IsDevice: return "it is a device, not a regular file";
+            case FileFault::IsSocket: return "it is a socket, not a regular file";
+            case FileFault::TooLarge: return "it is larger than a file of its kind can be";
         }
         return "unknown fault";
     }
@@ -98,10 +103,6 @@ std::string read_failure_text(const std::error_code& error) {
     if (error == FileFault::Unreadable) return "The file cannot be read.";
     if (error == FileFault::ChangesWhileRead) return "The file changes while it is read.";
     return "The file cannot be read: " + fault_reason(error) + ".";
-}
-
-std::string open_failure_reason(const std::error_code& error) {
-    return is_missing(error) ? std::string() : read_failure_text(error);
 }
 
 }  // namespace tarvik

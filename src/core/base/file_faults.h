@@ -10,7 +10,7 @@ namespace tarvik {
 
 // What the program itself refuses or meets, besides the system's errors.
 enum class FileFault {
-    Unreadable = 1,     // no regular file, or a read failed midway
+    Unreadable = 1,     // a read failed midway, or the memory did not suffice
     ChangesWhileRead,   // another program kept rewriting it
     ReadOnlyTarget,     // the user may not write the file
     StickyFolder,       // the folder lets only the owner replace the file
@@ -20,6 +20,11 @@ enum class FileFault {
     LockReadOnly,       // another user's lock file that a network folder cannot lock for this user
     FolderNotWritable,  // this user may not make a file in its folder
     WaitCancelled,      // the user cancelled the wait for another program's lock
+    IsFolder,           // a folder stands where a file was to be read
+    IsPipe,             // a named pipe (FIFO) stands there
+    IsDevice,           // a device stands there
+    IsSocket,           // a socket stands there
+    TooLarge,           // larger than a file of its kind can be
 };
 
 std::error_code make_error_code(FileFault fault);
@@ -38,12 +43,9 @@ std::string write_failure_reason(const std::error_code& error, const std::filesy
 std::error_code creation_failure(const std::filesystem::path& folder, int error);
 
 // Why a file could not be read, as a sentence: "The file does not exist.",
-// "The file cannot be read: too many symbolic links."
+// "The file cannot be read: it is a folder.", "The file cannot be read: too
+// many symbolic links."
 std::string read_failure_text(const std::error_code& error);
-
-// The reason a reader adds to the message of a file it could not open, where
-// there is more to say than that the file is missing: empty for a missing file.
-std::string open_failure_reason(const std::error_code& error);
 
 }  // namespace tarvik
 

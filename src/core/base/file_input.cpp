@@ -1,20 +1,23 @@
 #include "core/base/file_input.h"
 
 #include "core/base/file_io.h"
+#include "core/base/regular_file.h"
 #include "core/base/text_lines.h"
 
 namespace tarvik {
 
-std::error_code FileInput::read_lines(Ui& desktop, const std::function<void(FileLines&)>& read) const {
-    if (!bytes_) return read_file_lines(path_, &desktop, read);
+std::error_code FileInput::read_lines(Ui& desktop, SizeLimit limit, const std::function<void(FileLines&)>& read) const {
+    if (!bytes_) return read_file_lines(path_, &desktop, read, FileLines::kPiece, limit);
+    if (std::error_code refusal = size_refusal(bytes_->size(), limit)) return refusal;
     FileLines lines(*bytes_);
     read(lines);
     return {};
 }
 
-std::optional<std::string> FileInput::read_text(Ui& desktop, std::error_code& error) const {
-    if (!bytes_) return read_text_file(path_, &desktop, error);
-    error.clear();
+std::optional<std::string> FileInput::read_text(Ui& desktop, SizeLimit limit, std::error_code& error) const {
+    if (!bytes_) return read_text_file(path_, &desktop, error, limit);
+    error = size_refusal(bytes_->size(), limit);
+    if (error) return std::nullopt;
     return std::string(without_byte_order_mark(*bytes_));
 }
 

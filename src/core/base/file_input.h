@@ -31,10 +31,11 @@ public:
     // The path the messages name.
     const std::string& path() const { return path_; }
 
-    // As read_file_lines, the wait going through `desktop`.
-    std::error_code read_lines(Ui& desktop, const std::function<void(FileLines&)>& read) const;
-    // As read_text_file, the wait going through `desktop`.
-    std::optional<std::string> read_text(Ui& desktop, std::error_code& error) const;
+    // As read_file_lines, the wait going through `desktop`; bytes in memory
+    // larger than `limit` are refused as such a file is.
+    std::error_code read_lines(Ui& desktop, SizeLimit limit, const std::function<void(FileLines&)>& read) const;
+    // As read_text_file, likewise.
+    std::optional<std::string> read_text(Ui& desktop, SizeLimit limit, std::error_code& error) const;
 
 private:
     std::string path_;

@@ -87,31 +87,69 @@ bool refused_by_sticky_folder(const fs::path& target) {
            ::stat(target.c_str(), &file) == 0 && file.st_uid != ::geteuid();
 }
 
-// The target replaced by a temporary file of the same folder.
-bool replace_file(const fs::path& target, std::string_view content, std::error_code& error) {
-    std::string temp = (folder_of(target) / ".tarvik-XXXXXX").string();
-    const std::optional<struct stat> old = replaced_file(target);
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = creation_failure(folder_of(target), errno);
+// A temporary file of the target's folder that replaces the target once
+// filled; removed where it does not.
+class Replacement {
+public:
+    explicit Replacement(fs::path target) : target_(std::move(target)), temp_((folder_of(target_) / ".tarvik-XXXXXX").string()) {}
+    ~Replacement() {
+        if (fd_ < 0) return;
+        ::close(fd_);
+        if (!committed_) std::remove(temp_.c_str());
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    bool fill(std::string_view content, std::error_code& error) {
+        const std::optional<struct stat> old = replaced_file(target_);
+        fd_ = ::mkstemp(temp_.data());
+        if (fd_ < 0) {
+            error = creation_failure(folder_of(target_), errno);
+            return false;
+        }
+        // A shared file stays its owner's where this user may give it (root);
+        // before the permissions, which a change of owner may clear.
+        if (old && ::fchown(fd_, old->st_uid, old->st_gid) != 0) (void)::fchown(fd_, static_cast<uid_t>(-1), old->st_gid);
+        if (write_all(fd_, content) && ::fsync(fd_) == 0 && ::fchmod(fd_, mode_for(old)) == 0) return true;
+        error = last_system_error();
         return false;
     }
-    // A shared file stays its owner's where this user may give it (root);
-    // before the permissions, which a change of owner may clear.
-    if (old && ::fchown(fd, old->st_uid, old->st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
-    bool ok = write_all(fd, content) && ::fsync(fd) == 0 && ::fchmod(fd, mode_for(old)) == 0;
-    if (!ok) error = last_system_error();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = last_system_error();
+
+    // The target replaced; where `only_new`, only while no file stands
+    // under its name (EEXIST otherwise). The file as it then stands is
+    // remembered as this program's own.
+    bool commit(std::error_code& error, bool only_new = false) {
+        if (!renamed(only_new)) {
+            error = last_system_error();
+            if (error.value() == EPERM && refused_by_sticky_folder(target_)) error = FileFault::StickyFolder;
+            return false;
+        }
+        committed_ = true;
+        struct stat written {};
+        if (::fstat(fd_, &written) == 0) remember_own_write(written);
+        return true;
     }
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = last_system_error();
-        if (error.value() == EPERM && refused_by_sticky_folder(target)) error = FileFault::StickyFolder;
+
+private:
+    bool renamed(bool only_new) const {
+        if (only_new) {
+            if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) return true;
+            // A file system that cannot tell: renamed as any other.
+            if (errno != EINVAL && errno != ENOSYS) return false;
+        }
+        return std::rename(temp_.c_str(), target_.c_str()) == 0;
     }
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+
+    fs::path target_;
+    std::string temp_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// The target replaced by a temporary file of the same folder.
+bool replace_file(const fs::path& target, std::string_view content, std::error_code& error) {
+    Replacement replacement(target);
+    return replacement.fill(content, error) && replacement.commit(error);
 }
 
 // `added` written at the end of the file where it stands; on a failure the
@@ -153,23 +191,12 @@ std::optional<std::string> read_whole(int fd, const struct stat& info, std::erro
     return std::nullopt;
 }
 
-// The file read at once as it stands. Under the append's lock no other
-// instance writes it, and a wait for the file that the last of them wrote a
-// moment ago to stand still would hold them all up.
-std::optional<std::string> read_file_under_lock(const fs::path& path, std::error_code& error) {
-    struct stat info {};
-    const int fd = open_regular_file(path, error, &info);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> bytes = read_whole(fd, info, error);
-    ::close(fd);
-    return bytes;
-}
-
 }  // namespace
 
-std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::error_code& error) {
+std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit) {
     std::optional<std::string> bytes;
-    error = read_one_version(path, desktop, [&bytes](int fd, const struct stat& opened) {
+    error = read_one_version(path, desktop, [&bytes, limit](int fd, const struct stat& opened) {
+        if (std::error_code refusal = size_refusal(static_cast<std::uintmax_t>(opened.st_size), limit)) return refusal;
         std::error_code failure;
         bytes = read_whole(fd, opened, failure);
         return failure;
@@ -183,8 +210,8 @@ std::optional<std::string> read_file(const fs::path& path, Ui* desktop) {
     return read_file(path, desktop, error);
 }
 
-std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop, std::error_code& error) {
-    std::optional<std::string> text = read_file(path, desktop, error);
+std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit) {
+    std::optional<std::string> text = read_file(path, desktop, error, limit);
     if (text) text->erase(0, text->size() - without_byte_order_mark(*text).size());
     return text;
 }
@@ -213,20 +240,44 @@ bool append_file_atomically(const fs::path& path, const AppendedLines& lines, st
     if (error || refuse_read_only(target, error)) return false;
     const FileLock lock(target, mode_for(replaced_file(target)), desktop, error);
     if (!lock.held()) return false;
-    std::string old;
-    const bool new_file = !file_exists(target);
-    if (!new_file) {
-        std::optional<std::string> read = read_file_under_lock(target, error);
-        if (!read) return false;
-        old = std::move(*read);
+    // Another program may make the file, or save its own version of it,
+    // meanwhile: a new file is made only where none stands yet, and an old
+    // one is read once it has stood still and replaced only while it is
+    // still the version read.
+    for (int tries = 0; tries < 3; ++tries) {
+        std::optional<Replacement> replacement;
+        std::string added;
+        if (!file_exists(target)) {
+            replacement.emplace(target);
+            added = lines(true);
+            if (!replacement->fill(added, error)) return false;
+            if (replacement->commit(error, true)) return true;
+            if (error != std::errc::file_exists) return false;
+            // No file but a folder or the like in the way: the system's reason.
+            if (!file_exists(target)) return replacement->commit(error);
+            error.clear();
+            continue;
+        }
+        error = read_one_version(target, desktop, [&](int fd, const struct stat& opened) {
+            std::error_code failure;
+            const std::optional<std::string> old = read_whole(fd, opened, failure);
+            if (!old) return failure;
+            added = !old->empty() && old->back() != '\n' && old->back() != '\r' ? "\r\n" : "";
+            added += lines(false);
+            replacement.emplace(target);
+            replacement->fill(*old + added, failure);
+            return failure;
+        });
+        if (error == std::errc::no_such_file_or_directory) continue;
+        if (error) return false;
+        if (replacement->commit(error)) return true;
+        // Another user's file in a sticky folder: written where it stands.
+        if (error != FileFault::StickyFolder) return false;
+        error.clear();
+        return append_in_place(target, added, error);
     }
-    std::string added = !old.empty() && old.back() != '\n' && old.back() != '\r' ? "\r\n" : "";
-    added += lines(new_file);
-    if (replace_file(target, old + added, error)) return true;
-    // Another user's file in a sticky folder: written where it stands.
-    if (error != FileFault::StickyFolder) return false;
-    error.clear();
-    return append_in_place(target, added, error);
+    error = FileFault::ChangesWhileRead;
+    return false;
 }
 
 bool append_file_atomically(const fs::path& path, std::string_view content) {

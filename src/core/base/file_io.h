@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/base/regular_file.h"
 #include "core/base/ui.h"
 
 namespace tarvik {
@@ -17,16 +18,21 @@ namespace tarvik {
 // cannot be read. A file that another program is writing is read once it
 // has stood still, so that the bytes are those of one version
 // (read_one_version); the wait goes through `desktop` where one is given.
-std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error);
+// A file larger than `limit` is refused before a byte of it is read
+// (FileFault::TooLarge).
+std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error,
+                                     SizeLimit limit = {});
 std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop = nullptr);
 
 // The text of a support file as the readers take it: a UTF-8 byte-order
 // mark at its start is left out.
-std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error);
+std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error,
+                                          SizeLimit limit = {});
 std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop = nullptr);
 
 // Replaces the file with `content`; false (and the old file untouched) on
-// failure, with the reason in `error`. A file that this user may not write
+// failure, with the reason in `error`. The file written is this program's
+// own, read again at once (remember_own_write). A file that this user may not write
 // is refused before anything is written. A symbolic link keeps pointing at
 // its target, which is replaced, and a replaced file keeps its permissions,
 // and its owner where the user may give it (root). The temporary file has a
@@ -44,9 +50,14 @@ using AppendedLines = std::function<std::string(bool new_file)>;
 // line, and only one of them finds the file new. Every user who may write
 // the target may take the lock, also where another user made its file; a
 // lock that another program keeps is waited for through `desktop`, where
-// given, as FileLock says. Where a sticky folder lets only the owner
-// replace the file, it is written where it stands. An old file that does
-// not end with a line end gets CR LF first.
+// given, as FileLock says. Another program that saves the file meanwhile
+// loses nothing either: the old file is read once it has stood still
+// (read_one_version) and replaced only while it is still the version read,
+// and a new file is made only while none stands under its name; otherwise
+// it is read again, and where it keeps changing nothing is written and the
+// reason is FileFault::ChangesWhileRead. Where a sticky folder lets only
+// the owner replace the file, it is written where it stands. An old file
+// that does not end with a line end gets CR LF first.
 bool append_file_atomically(const std::filesystem::path& path, const AppendedLines& lines, std::error_code& error,
                             Ui* desktop = nullptr);
 bool append_file_atomically(const std::filesystem::path& path, std::string_view content);

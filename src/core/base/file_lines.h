@@ -17,6 +17,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/base/regular_file.h"
+
 namespace tarvik {
 
 class Ui;
@@ -64,9 +66,11 @@ private:
 // where it changed meanwhile (read_one_version, waiting through `desktop`
 // where one is given). The reason when no reading held: the file cannot be
 // opened, a read failed or it cannot be looked at (the system's reasons),
-// or it kept changing (FileFault::ChangesWhileRead); `read` then may have
+// it is larger than `limit` (FileFault::TooLarge, before a line is read), or
+// it kept changing (FileFault::ChangesWhileRead); `read` then may have
 // taken lines of several versions.
 std::error_code read_file_lines(const std::filesystem::path& path, Ui* desktop,
-                                const std::function<void(FileLines&)>& read, std::size_t piece = FileLines::kPiece);
+                                const std::function<void(FileLines&)>& read, std::size_t piece = FileLines::kPiece,
+                                SizeLimit limit = {});
 
 }  // namespace tarvik

@@ -10,21 +10,47 @@
 
 namespace tarvik {
 
+namespace {
+
+// Why a file of this type is not read.
+FileFault not_regular(mode_t mode) {
+    if (S_ISDIR(mode)) return FileFault::IsFolder;
+    if (S_ISFIFO(mode)) return FileFault::IsPipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return FileFault::IsDevice;
+    if (S_ISSOCK(mode)) return FileFault::IsSocket;
+    return FileFault::Unreadable;
+}
+
+}  // namespace
+
 int open_regular_file(const std::filesystem::path& path, std::error_code& error, struct stat* info) {
-    // Not blocking: a named pipe must not hold the program up before it is refused.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        error = not_regular(named.st_mode);
+        return -1;
+    }
+    // Not blocking: a named pipe put in the file's place meanwhile must not hold the program up.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = {errno, std::generic_category()};
         return -1;
     }
     struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+    if (::fstat(fd, &opened) != 0) {
+        error = {errno, std::generic_category()};
+    } else if (!S_ISREG(opened.st_mode)) {
+        error = not_regular(opened.st_mode);
+    } else {
         if (info) *info = opened;
         return fd;
     }
     ::close(fd);
-    error = FileFault::Unreadable;
     return -1;
+}
+
+std::error_code size_refusal(std::uintmax_t size, SizeLimit limit) {
+    if (limit && size > *limit) return FileFault::TooLarge;
+    return {};
 }
 
 std::optional<std::size_t> read_into(int fd, char* buffer, std::size_t capacity, std::error_code& error) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/base/local_time.h"
+#include "core/base/stamp_clocks.h"
 
 namespace tarvik {
 
@@ -25,6 +26,10 @@ struct MessageRequest {
     int default_button = 1;  // 1..3, counted from the left
 };
 
+// What a wait for a file waits for: another program's lock on it, or the
+// file to stand still (file_version.h).
+enum class HeldFileWaitFor { Lock, StandStill };
+
 // One pause of a write that waits for a file that another program holds,
 // or of a load that waits for a file that another program is writing to
 // stand still.
@@ -32,6 +37,7 @@ struct HeldFilePause {
     std::string file;                  // the file waited for
     std::chrono::milliseconds length;  // until the next try
     bool offer_cancel = false;         // the wait has lasted a few seconds
+    HeldFileWaitFor waits_for = HeldFileWaitFor::Lock;
 };
 
 struct FileDialogRequest {
@@ -74,6 +80,15 @@ public:
     virtual void held_file_wait_over() = 0;
     // The clock that times such a wait; the scripted one moves on with its pauses.
     virtual std::chrono::steady_clock::time_point wait_clock() { return std::chrono::steady_clock::now(); }
+    // The clock that files' times are held against, from the epoch: the
+    // system's; the scripted one may run ahead of it.
+    virtual std::chrono::nanoseconds files_clock() { return system_files_clock(); }
+
+    // What the program has learnt of the clocks that stamp its files.
+    StampClocks& stamp_clocks() { return stamp_clocks_; }
+
+private:
+    StampClocks stamp_clocks_;
 };
 
 // The program's title, shown where a message box has none of its own.

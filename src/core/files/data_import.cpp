@@ -8,9 +8,9 @@
 
 #include "core/files/data_import_reasons.h"
 #include "core/files/data_import_table.h"
-#include "core/base/file_faults.h"
 #include "core/base/file_input.h"
 #include "core/calc/isotope_recognition.h"
+#include "core/files/file_kinds.h"
 #include "core/files/load_messages.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
@@ -37,9 +37,9 @@ TableLayout layout_of(char separator, bool empty_line_is_slice, const Value& iso
 // Why the file gave no table; empty when it did.
 std::string read_table(DataStore& store, Ui& ui, const FileInput& file, const TableLayout& layout) {
     TableResult result;
-    const std::error_code error =
-        file.read_lines(ui, [&](FileLines& lines) { result = read_data_table(lines, layout, store); });
-    if (error) return read_failure_text(error);
+    const std::error_code error = file.read_lines(
+        ui, kDataFile.max_bytes, [&](FileLines& lines) { result = read_data_table(lines, layout, store); });
+    if (error) return read_failure_text(error, kDataFile);
     return table_failure_reason(result, store.Method);
 }
 

@@ -5,7 +5,8 @@
 // A reader returns true when the whole file held a table; it then has set
 // Data_File_Path and Data_File and run the post-load processing. A file that
 // gives no isotope name, no time slice or a number a double cannot hold is
-// no table. A file that another program is writing is read once it has
+// no table; a file larger than a data file can be (file_kinds.h) is refused
+// before it is read. A file that another program is writing is read once it has
 // stood still, so that the table is that of one version of the file, or the
 // load fails ("The file changes while it is read."); the wait goes through
 // `ui`. A UTF-8 byte-order mark at its start is no part of it. On false the

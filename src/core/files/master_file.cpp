@@ -7,11 +7,12 @@
 #include <variant>
 #include <vector>
 
-#include "core/base/file_faults.h"
 #include "core/base/file_input.h"
 #include "core/base/file_io.h"
+#include "core/base/file_version.h"
 #include "core/base/number_text.h"
 #include "core/base/quoted_record.h"
+#include "core/files/file_kinds.h"
 #include "core/files/load_messages.h"
 #include "core/store/master_fields.h"
 
@@ -120,9 +121,9 @@ std::string counts_text(const SequenceState& seq, bool new_list) {
 bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input) {
     const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = input.read_text(ui, error);
+    const std::optional<std::string> text = input.read_text(ui, kMasterFile.max_bytes, error);
     if (!text) {
-        report_load_failure(ui, path, open_failure_reason(error));
+        report_load_failure(ui, path, read_failure_text(error, kMasterFile));
         return false;
     }
     std::variant<MasterRead, Refusal> outcome = read_master(*text);
@@ -146,7 +147,8 @@ bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input) {
 }
 
 std::optional<std::map<std::string, std::string>> master_file_types(const std::string& path, Ui& ui) {
-    const std::optional<std::string> text = read_text_file(path, &ui);
+    std::error_code error;
+    const std::optional<std::string> text = read_text_file(path, &ui, error, kMasterFile.max_bytes);
     if (!text) return std::nullopt;
     const std::variant<MasterRead, Refusal> outcome = read_master(*text);
     const MasterRead* read = std::get_if<MasterRead>(&outcome);
@@ -184,6 +186,12 @@ bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const M
             if (row == 0) header[static_cast<std::size_t>(field)] = std::move(value);
         }
         writer.end_line();
+    }
+    // The table was read from the file: where another program has saved the
+    // file since, a rewrite would lose what it saved.
+    if (!new_list && file_exists(path) && !stands_as_read_or_written(path)) {
+        show_warning(ui, std::string(kMasterSaveFailed) + "\r\r" + path + ": " + kMasterChangedElsewhere);
+        return false;
     }
     std::error_code error;
     if (!write_file_atomically(path, writer.text(), error)) {

@@ -18,6 +18,9 @@ inline constexpr const char* kMasterOverwriteRefused =
     "Due to the high risk of data loss it is not supported to overwrite an existing master file! Use another file "
     "name, please.";
 inline constexpr const char* kMasterSaveFailed = "Error occurred while trying to save the master file, please retry.";
+inline constexpr const char* kMasterChangedElsewhere =
+    "another program has saved the file since it was read; it is left as it stands. Open the batch's file list to "
+    "read it again, please.";
 
 // The cell texts of the file-list grid, from which a new master file is
 // written (list mode 0): row 0 holds the titles, rows 1..Num_Files the
@@ -51,7 +54,9 @@ std::optional<std::map<std::string, std::string>> master_file_types(const std::s
 // from `grid`, every field a quoted text and the counts "nnnn/0000/nnnn/0000"
 // (an existing file is refused, as is a list of more than 500 files);
 // otherwise from Master_Table with all four counts, an existing file
-// replaced. A failed write shows its message with the file and the
+// replaced only where it is still the version this program read or wrote
+// (another program's save is refused with a message, the file left as it
+// stands). A failed write shows its message with the file and the
 // system's reason, and leaves the old file whole.
 // Neither the table nor the counts change. Returns whether the file was written.
 bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const MasterListGrid* grid = nullptr);

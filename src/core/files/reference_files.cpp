@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/base/file_faults.h"
 #include "core/base/file_input.h"
 #include "core/base/paths.h"
 #include "core/files/data_import_lines.h"
+#include "core/files/file_kinds.h"
 #include "core/files/load_messages.h"
 #include "core/files/support_fields.h"
 
@@ -19,18 +19,18 @@ struct RefRecords {
     std::vector<std::vector<Value>> records;
 };
 
-// The header and the records of a file, or nothing when it cannot be read,
-// ends inside the header or a record, holds more than `max_records` or a
-// field that cannot be taken as it stands (SupportFields), or when it cannot
-// be opened for a reason other than its absence; `reason` then says why.
+// The header and the records of a file of the kind, or nothing when it
+// cannot be read (`reason` then says why, its absence included), ends inside
+// the header or a record, holds more than `max_records` or a field that
+// cannot be taken as it stands (SupportFields; `reason` names it).
 // Records count from 1, the header being the first where there is one.
 // Blank lines at the end hold no record.
-std::optional<RefRecords> read_records(Ui& ui, const FileInput& input, int header_fields, int record_fields,
-                                       int max_records, std::string& reason) {
+std::optional<RefRecords> read_records(Ui& ui, const FileInput& input, const FileKind& kind, int header_fields,
+                                       int record_fields, int max_records, std::string& reason) {
     std::error_code error;
-    const std::optional<std::string> text = input.read_text(ui, error);
+    const std::optional<std::string> text = input.read_text(ui, kind.max_bytes, error);
     if (!text) {
-        reason = open_failure_reason(error);
+        reason = read_failure_text(error, kind);
         return std::nullopt;
     }
     SupportFields fields{std::string(without_trailing_blank_lines(*text))};
@@ -86,7 +86,7 @@ void take_value_list(const RefRecords& file, int& count, Names& names, Numbers& 
 bool Load_Dwell_File(DataStore& store, Ui& ui, const FileInput& input) {
     const std::string& path = input.path();
     std::string reason;
-    const std::optional<RefRecords> file = read_records(ui, input, 2, 2, kMaxRefRecords, reason);
+    const std::optional<RefRecords> file = read_records(ui, input, kDwellFile, 2, 2, kMaxRefRecords, reason);
     if (!file) {
         report_settings_reference_failure(ui, path, SettingsReference::DwellFile, reason);
         return false;
@@ -106,7 +106,7 @@ bool Load_Dwell_File(DataStore& store, Ui& ui, const FileInput& input) {
 bool Load_Std_Composition(DataStore& store, Ui& ui, const FileInput& input) {
     const std::string& path = input.path();
     std::string reason;
-    const std::optional<RefRecords> file = read_records(ui, input, 3, 3, kMaxStcRecords, reason);
+    const std::optional<RefRecords> file = read_records(ui, input, kCompositionFile, 3, 3, kMaxStcRecords, reason);
     if (!file) {
         report_settings_reference_failure(ui, path, SettingsReference::CompositionFile, reason);
         return false;
@@ -120,7 +120,7 @@ bool Load_Std_Composition(DataStore& store, Ui& ui, const FileInput& input) {
 bool Load_Std_Measurement(DataStore& store, Ui& ui, const FileInput& input) {
     const std::string& path = input.path();
     std::string reason;
-    const std::optional<RefRecords> file = read_records(ui, input, 0, 3, kMaxRefRecords, reason);
+    const std::optional<RefRecords> file = read_records(ui, input, kMeasurementFile, 0, 3, kMaxRefRecords, reason);
     if (!file) {
         report_load_failure(ui, path, reason);
         return false;
@@ -137,7 +137,7 @@ bool Load_Std_Measurement(DataStore& store, Ui& ui, const FileInput& input) {
 bool Load_Blank_File(DataStore& store, Ui& ui, const FileInput& input) {
     const std::string& path = input.path();
     std::string reason;
-    const std::optional<RefRecords> file = read_records(ui, input, 0, 3, kMaxRefRecords, reason);
+    const std::optional<RefRecords> file = read_records(ui, input, kBlankFile, 0, 3, kMaxRefRecords, reason);
     if (!file) {
         report_load_failure(ui, path, reason);
         return false;

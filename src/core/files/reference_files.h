@@ -11,9 +11,10 @@
 // field that cannot be taken as it stands: a NUL character, text after a
 // closing quote, a number beyond the range of numbers, a bare text holding
 // a byte-order mark or a double quote) it shows its message, with a line
-// naming the record of such a field or why the file could not be opened,
-// and the store keeps the table, name and path it had. A UTF-8 byte-order
-// mark at the start is no part of the file.
+// naming the record of such a field or why the file could not be read (its
+// absence, its size beyond its kind's: file_kinds.h), and the store keeps
+// the table, name and path it had. A UTF-8 byte-order mark at the start is
+// no part of the file.
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/base/file_faults.h"
+#include "core/files/file_kinds.h"
 #include "core/base/file_input.h"
 #include "core/files/data_import_lines.h"
 #include "core/files/load_messages.h"
@@ -81,12 +81,12 @@ bool Blank_From_Data_File(DataStore& store, Ui& ui, const FileInput& input) {
     const std::string& path = input.path();
     auto blank = std::make_unique<BlankMeasurement>();
     bool read = false;
-    const std::error_code error = input.read_lines(ui, [&](FileLines& lines) {
+    const std::error_code error = input.read_lines(ui, kBlankMeasurementFile.max_bytes, [&](FileLines& lines) {
         *blank = BlankMeasurement{};
         read = read_blank_measurement(lines, *blank);
     });
     if (error || !read) {
-        report_load_failure(ui, path, error ? read_failure_text(error) : std::string());
+        report_load_failure(ui, path, error ? read_failure_text(error, kBlankMeasurementFile) : std::string());
         return false;
     }
     const int n = blank->rows;

@@ -16,9 +16,10 @@ namespace tarvik {
 // Blk_Err (sample standard deviation); sets Blk_File_Path to `path`. Lines
 // after the last one that holds a number are footer, not data. False, with
 // the blank file's message and the former blank kept, when the file cannot
-// be read, has fewer than two lines, a line of more than 101 fields, a used
-// number too large for a double, a mean or standard deviation too large for
-// one, more than 6000 used lines or fewer than two.
+// be read (larger than its kind can be included: file_kinds.h), has fewer
+// than two lines, a line of more than 101 fields, a used number too large
+// for a double, a mean or standard deviation too large for one, more than
+// 6000 used lines or fewer than two.
 bool Blank_From_Data_File(DataStore& store, Ui& ui, const FileInput& input);
 
 }  // namespace tarvik

@@ -7,13 +7,13 @@
 #include <span>
 #include <system_error>
 
-#include "core/base/file_faults.h"
 #include "core/base/file_input.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
 #include "core/base/quoted_record.h"
 #include "core/base/ui.h"
+#include "core/files/file_kinds.h"
 #include "core/files/load_messages.h"
 #include "core/files/outlier_option_settings.h"
 #include "core/files/settings_layout.h"
@@ -120,9 +120,9 @@ void report_settings_load_failure(Ui& ui, const std::string& shown_path, const s
 bool Load_Settings_IS(DataStore& store, Ui& ui, const FileInput& input) {
     const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = input.read_text(ui, error);
+    const std::optional<std::string> text = input.read_text(ui, kSettingFile.max_bytes, error);
     if (!text) {
-        report_settings_load_failure(ui, path, open_failure_reason(error));
+        report_settings_load_failure(ui, path, read_failure_text(error, kSettingFile));
         return false;
     }
     auto read = std::make_unique<Settings>(store);
@@ -147,9 +147,9 @@ bool Load_Settings_IS(DataStore& store, Ui& ui, const FileInput& input) {
 bool Load_Defaults_UP(DataStore& store, Ui& ui, const FileInput& input) {
     const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = input.read_text(ui, error);
+    const std::optional<std::string> text = input.read_text(ui, kDefaultFile.max_bytes, error);
     if (!text) {
-        report_unread_settings(ui, path, open_failure_reason(error));
+        report_unread_settings(ui, path, read_failure_text(error, kDefaultFile));
         return false;
     }
     auto read = std::make_unique<Settings>(store);

@@ -31,8 +31,8 @@ inline constexpr double kDefaultUniformDwell = 0.02;
 // standard off the list is none chosen). A UTF-8 byte-order mark before the
 // first line is no part of it. A file that does not fit changes nothing and
 // is reported with a line naming the file, the line and what belongs there;
-// one that cannot be opened for another reason than its absence (a symbolic
-// link loop, permission) with a line giving that reason.
+// one that cannot be read with a line giving the reason (it does not exist,
+// it is a folder, it is larger than a file of its kind can be: file_kinds.h).
 
 // Reads a Setting File; then the setRatioShow values become numbers and
 // the internal-standard slots, Blank_From_Data, Dwell_From_File, Lin_Scale

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <system_error>
 
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
 #include "core/base/ui.h"
+#include "core/files/file_kinds.h"
 #include "core/files/support_fields.h"
 
 namespace tarvik {
@@ -13,12 +15,16 @@ namespace {
 
 // Reads `rows` records of a key and N values after the header line; each
 // complete record goes to `store_row(row, values)`, row counted from 0.
-// False when the file ends sooner or holds a field that cannot be taken as
-// it stands, which `fault` then names.
+// False when the file cannot be read or holds a field that cannot be taken
+// as it stands, which `fault` then names, or when it ends sooner.
 template <std::size_t N, class StoreRow>
 bool read_table(Ui& ui, const std::string& path, int rows, StoreRow store_row, std::string& fault) {
-    const std::optional<std::string> text = read_text_file(path, &ui);
-    if (!text) return false;
+    std::error_code error;
+    const std::optional<std::string> text = read_text_file(path, &ui, error, kStatisticalTable.max_bytes);
+    if (!text) {
+        fault = read_failure_text(error, kStatisticalTable);
+        return false;
+    }
     SupportFields fields(*text);
     if (!fields.next_line()) return false;
     const bool whole = [&] {

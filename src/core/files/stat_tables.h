@@ -15,10 +15,11 @@ class Ui;
 inline constexpr const char* kGrubbsTableName = "grubbs.dat";
 inline constexpr const char* kStudentTableName = "student.dat";
 
-// Each reads the table file at `path`. A missing or short file is reported,
-// and so is a field that cannot be taken as it stands (a NUL character, text
-// after a closing quote ...), naming its record; the whole rows read before
-// the failure keep their values.
+// Each reads the table file at `path`. A short file is reported, and so is
+// one that cannot be read, with the reason (missing, larger than a table can
+// be: file_kinds.h), and a field that cannot be taken as it stands (a NUL
+// character, text after a closing quote ...), naming its record; the whole
+// rows read before the failure keep their values.
 bool Load_Grubbs_Table(DataStore& store, Ui& ui, const std::string& path);
 bool Load_Student_Table(DataStore& store, Ui& ui, const std::string& path);
 

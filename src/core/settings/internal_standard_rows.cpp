@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/number_text.h"
+#include "core/calc/isotope_recognition.h"
 #include "core/store/data_store.h"
 
 namespace tarvik {
@@ -117,6 +118,10 @@ void take_standard_names(DataStore& store, const std::array<std::string, 3>& nam
             store.*slot.set_name = Value(names[k]);
         }
     }
+}
+
+void find_standard_columns(DataStore& store) {
+    for (const StandardSlot& slot : standard_slots()) store.*slot.index = column_named(store, store.*slot.name);
 }
 
 }  // namespace tarvik

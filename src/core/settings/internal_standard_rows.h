@@ -67,4 +67,8 @@ std::optional<StandardValueRefusal> standard_value_refusal(int count, const std:
 // are not taken.
 void take_standard_names(DataStore& store, const std::array<std::string, 3>& names);
 
+// A settings or defaults file read names the working standards anew: each
+// takes the last data column of its name, or none, as after a data load.
+void find_standard_columns(DataStore& store);
+
 }  // namespace tarvik

@@ -7,6 +7,7 @@
 #include "core/store/data_store.h"
 #include "core/files/data_import.h"
 #include "core/base/file_io.h"
+#include "core/files/file_kinds.h"
 #include "core/files/load_messages.h"
 #include "core/base/paths.h"
 #include "core/base/quoted_record.h"
@@ -126,13 +127,16 @@ void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& pr
 }
 
 bool Load_Start_Path(DataStore& store, Ui& ui, const fs::path& program_dir) {
-    const std::optional<std::string> text = read_text_file(start_path_file(program_dir), &ui);
+    std::error_code error;
+    const std::optional<std::string> text =
+        read_text_file(start_path_file(program_dir), &ui, error, kStartPathFile.max_bytes);
     std::optional<Value> folder;
     if (text) folder = RecordReader(*text).next_field();
     if (!folder) {
         show_warning(ui,
                      "Error occurred while trying to load file: 'start_path' \r\rThis file contains the path to the "
-                     "necessary start kit of Tarvik and must be in the work directory of the EXE program.\r\r",
+                     "necessary start kit of Tarvik and must be in the work directory of the EXE program.\r\r" +
+                         (text ? std::string() : read_failure_text(error, kStartPathFile)),
                      kProgramTitle);
         return false;
     }
@@ -169,7 +173,9 @@ bool Save_Start_Path(Ui& ui, const fs::path& program_dir, const std::string& fol
 }
 
 std::string installed_start_kit(const fs::path& program_dir, Ui& ui) {
-    const std::optional<std::string> text = read_text_file(program_dir / kStartPathName, &ui);
+    std::error_code error;
+    const std::optional<std::string> text =
+        read_text_file(program_dir / kStartPathName, &ui, error, kStartPathFile.max_bytes);
     const std::optional<Value> folder = text ? RecordReader(*text).next_field() : std::nullopt;
     return folder ? folder->text() : std::string();
 }

@@ -53,8 +53,8 @@ TEST_F(FileRead, NothingForAMissingFileAFolderAPipeOrALinkLoopAndTheReason) {
     };
     const Case cases[] = {
         {"missing.csv", "The file does not exist."},
-        {"folder.csv", "The file cannot be read."},
-        {"pipe.csv", "The file cannot be read."},
+        {"folder.csv", "The file cannot be read: it is a folder."},
+        {"pipe.csv", "The file cannot be read: it is a named pipe (FIFO), not a regular file."},
         {"loop.csv", "The file cannot be read: too many symbolic links."},
     };
     for (const Case& c : cases) {

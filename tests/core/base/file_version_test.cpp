@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <system_error>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "core/support/file_clock.h"
 #include "core/support/rewritten_in_place.h"
 #include "core/support/temp_folder_test.h"
+#include "core/support/writer_process.h"
 #include "forms/scripted_ui.h"
 
 namespace tarvik {
@@ -85,8 +88,9 @@ TEST_F(FileVersions, AFileIsReadOnceItHasStoodStillTwoSeconds) {
     for (const Reader& reader : kReaders) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(reader.name) + ", " + c.what);
+            // Written by another program.
             std::filesystem::remove(file);
-            ASSERT_TRUE(write_file_atomically(file, content));
+            std::ofstream(file, std::ios::binary) << content;
             if (c.whole_seconds) {
                 ASSERT_TRUE(testing::stamp_in_whole_seconds(file));
             }
@@ -95,8 +99,8 @@ TEST_F(FileVersions, AFileIsReadOnceItHasStoodStillTwoSeconds) {
             // Its change time, which no program may set, is that of the stamp: the same second.
             const std::chrono::nanoseconds changed =
                 c.whole_seconds ? std::chrono::seconds(written.st_mtim.tv_sec) : testing::last_change_of(file);
-            const testing::FileClockAt clock(changed + c.since);
             ScriptedUi desktop;
+            testing::set_files_clock_at(desktop, changed + c.since);
             int readings = 0;
             EXPECT_EQ(reader.read(file, desktop, readings), content);
             EXPECT_EQ(readings, 1);
@@ -252,6 +256,109 @@ TEST_F(FileVersions, AFileChangedWhileItIsReadIsReadAgainOnceItHasStoodStill) {
             EXPECT_EQ(desktop.held_file_waits()[0].ended_at, c.waited);
         }
     }
+}
+
+// On the system's clock: a file that this program has just written, as it
+// wrote it, is read at once; once another program has changed it, written
+// in place or only its times set, it is waited for as any other. A change
+// whose modification time is set back an hour still has a recent change
+// time, which no program may set: it is waited for too.
+TEST_F(FileVersions, AFileThisProgramJustWroteIsReadAtOnceAndOneChangedSinceIsWaitedFor) {
+    const std::string content = "Time,A\r\n1,2\r\n", changed = "Time,B\r\n3,4\r\n";
+    const std::string file = path("settings.set");
+    struct Case {
+        const char* what;
+        std::function<void()> after_the_write;
+        std::string read;
+        bool waited;
+    };
+    const Case cases[] = {
+        {"as written", [] {}, content, false},
+        {"rewritten in place by another program", [&] { rewrite_in_place(file, changed); }, changed, true},
+        {"rewritten in place, its modification time set back an hour",
+         [&] {
+             rewrite_in_place(file, changed);
+             ASSERT_TRUE(testing::stamp_ahead(file, -1h));
+         },
+         changed, true},
+        {"its modification time set", [&] { ASSERT_TRUE(testing::stamp_ahead(file, -1h)); }, content, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        ASSERT_TRUE(write_file_atomically(file, content));
+        c.after_the_write();
+        ScriptedUi desktop;
+        desktop.files_on_system_clock();
+        EXPECT_EQ(read_file(file, &desktop), c.read);
+        if (c.waited) {
+            ASSERT_EQ(desktop.held_file_waits().size(), 1u);
+            EXPECT_EQ(desktop.held_file_waits()[0].waits_for, HeldFileWaitFor::StandStill);
+            EXPECT_GE(desktop.held_file_waits()[0].ended_at, kStandStill - 100ms);
+        } else {
+            EXPECT_TRUE(desktop.held_file_waits().empty());
+            EXPECT_TRUE(desktop.busy_shown().empty());
+        }
+    }
+}
+
+// Another program cuts the file short and writes it again every 2.3 s, so
+// that each version has stood still before it is cut: the system shows the
+// file empty a moment before it shows its new times. Loads one after the
+// other on the system's clock meanwhile never take it empty.
+TEST_F(FileVersions, AFileCutShortAndWrittenAgainIsNeverTakenEmpty) {
+    const std::string content = testing::numbered_export(100, 3);
+    ASSERT_LT(content.size(), testing::PieceWriter::kPiece);
+    const std::string file = path("export.csv");
+    ASSERT_TRUE(write_file_atomically(file, content));
+    testing::WriterProcess writing(file, [&content](testing::PieceWriter& writer) {
+        for (int cut = 0; cut < 3; ++cut) {
+            std::this_thread::sleep_for(2300ms);
+            if (!writer.cut_to(0) || !writer.write(content, 0, content.size())) return false;
+        }
+        return true;
+    });
+    int loads = 0, empty = 0;
+    const auto end = std::chrono::steady_clock::now() + 7500ms;
+    while (std::chrono::steady_clock::now() < end) {
+        ScriptedUi desktop;
+        desktop.files_on_system_clock();
+        const std::optional<std::string> read = read_file(file, &desktop);
+        ASSERT_TRUE(read);
+        ++loads;
+        if (read->empty()) ++empty;
+        else ASSERT_EQ(*read, content);
+    }
+    EXPECT_TRUE(writing.finished_well());
+    EXPECT_GT(loads, 100);
+    EXPECT_EQ(empty, 0) << "of " << loads << " loads";
+}
+
+// A file stamped an hour ahead, as a server whose clock runs ahead stamps
+// it, stands still once it has been seen unchanged for two seconds. The
+// server's program writes it again piece by piece, 0.4 s apart for 2.8 s,
+// and the load begins after its first piece; each piece is stamped an hour
+// ahead and starts the two seconds again, and the version taken is the one
+// it finished.
+TEST_F(FileVersions, AFileStampedAheadThatChangesInTheWaitIsSeenUnchangedAnew) {
+    const std::string first = testing::numbered_export(1000, 4), second = testing::another_version(first);
+    const std::string file = path("export.csv");
+    ASSERT_TRUE(write_file_atomically(file, first));
+    ASSERT_TRUE(testing::stamp_ahead(file, 1h));
+    ScriptedUi desktop;
+    desktop.files_on_system_clock();
+    testing::WriterProcess writing(file, [&second](testing::PieceWriter& writer) {
+        for (std::size_t at = 0; at < second.size(); at += testing::PieceWriter::kPiece) {
+            if (!writer.write(second, at, std::min(at + testing::PieceWriter::kPiece, second.size())) ||
+                !writer.stamp_ahead(3600s))
+                return false;
+            std::this_thread::sleep_for(400ms);
+        }
+        return true;
+    });
+    EXPECT_EQ(read_file(file, &desktop), second);
+    EXPECT_TRUE(writing.finished_well());
+    ASSERT_EQ(desktop.held_file_waits().size(), 1u);
 }
 
 }  // namespace

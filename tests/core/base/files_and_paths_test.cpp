@@ -18,6 +18,7 @@
 #include "core/support/processes.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
+#include "forms/scripted_ui.h"
 
 namespace tarvik {
 namespace {
@@ -95,12 +96,16 @@ TEST_F(AtomicWrite, AppendStartsOnALineOfItsOwn) {
 }
 
 // Two programs appending to one file: every line is kept, only one of them
-// finds the file new, and neither leaves its lock file or a temporary.
+// finds the file new, and neither leaves its lock file or a temporary. Their
+// appends follow each other within milliseconds: on the system's clock each
+// would wait for the file the other has just written to stand still, so
+// their desktops' files' clock runs ahead.
 TEST_F(AtomicWrite, TwoProcessesAppendingAtOnceLoseNoLine) {
     const testing::Deadline deadline(std::chrono::seconds(60));
     const fs::path target = folder_ / "0_summary";
     constexpr int kAppends = 100;
     EXPECT_TRUE(testing::all_succeed_in_processes(2, [&](int p) {
+        ScriptedUi desktop;
         bool ok = true;
         for (int k = 0; k < kAppends; ++k) {
             std::error_code error;
@@ -108,7 +113,7 @@ TEST_F(AtomicWrite, TwoProcessesAppendingAtOnceLoseNoLine) {
                 return std::string(new_file ? "head\r\n" : "") + "process " + std::to_string(p) + " line " +
                        std::to_string(k) + "\r\n";
             };
-            ok = append_file_atomically(target, line, error) && ok;
+            ok = append_file_atomically(target, line, error, &desktop) && ok;
         }
         return ok;
     }));

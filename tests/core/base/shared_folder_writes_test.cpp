@@ -89,11 +89,15 @@ std::string write_with(Writer writer, const fs::path& folder) {
             break;
         }
         case Writer::Master: {
+            // The batch writes back the master file it has read, where one stands.
             auto store = std::make_unique<DataStore>();
+            const std::string path = (folder / file_name(writer)).string();
+            if (fs::exists(path) && !Load_Master_File(*store, ui, path)) break;
             store->Num_Files = 1;
-            store->List_Mode = 1;
             store->master(1, 0) = Value("a.csv");
-            Save_Master_File(*store, ui, (folder / file_name(writer)).string());
+            store->List_Mode = 1;
+            store->master(1, 3) = Value("a standard");
+            Save_Master_File(*store, ui, path);
             break;
         }
     }
@@ -182,7 +186,8 @@ TEST_F(SharedFolderWrites, AnotherUsersFileIsRefusedOrWrittenWhereItStands) {
         make_file(file, old, c.owner, c.file_mode);
 
         const std::string shown = write_as(c.writer_user, c.writer, folder);
-        const std::string now = read_file(file).value_or("(unreadable)");
+        ScriptedUi reader;
+        const std::string now = read_file(file, &reader).value_or("(unreadable)");
         const struct stat after = status_of(file);
         EXPECT_EQ(after.st_uid, c.owner);
         EXPECT_EQ(after.st_mode & 07777, c.file_mode);
@@ -259,7 +264,8 @@ TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsThe
                                        (c.lock == Lock::Folder ? " is a folder" : " is no regular file");
         const std::string busy = c.lock == Lock::Held ? "(busy pointer shown)\n(busy pointer hidden)\n" : "";
         EXPECT_EQ(shown, first_line + "\r\r" + file.string() + ": " + reason + ".\n" + busy);
-        EXPECT_EQ(read_file(file), old);
+        ScriptedUi reader;
+        EXPECT_EQ(read_file(file, &reader), old);
         const fs::file_type lock_type = c.lock == Lock::Pipe            ? fs::file_type::fifo
                                         : c.lock == Lock::LinkToNothing ? fs::file_type::symlink
                                         : c.lock == Lock::Folder        ? fs::file_type::directory

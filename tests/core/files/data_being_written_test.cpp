@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/base/file_version.h"
 #include "core/files/data_import.h"
-#include "core/support/file_clock.h"
 #include "core/support/import_test_support.h"
 #include "core/support/rewritten_in_place.h"
 #include "core/support/writer_process.h"
@@ -110,9 +110,9 @@ TEST_P(ExportBeingWritten, LoadsTheFinishedVersionOnceTheFileHasStoodStill) {
     ScriptedUi finished_ui;
     const std::string expected = load_outcome(finished, finished_ui);
     ASSERT_TRUE(write_file_atomically(file, writer.before));
-    const testing::SystemFileClock clock;
     testing::WriterProcess writing(file, writer.writes);
     ScriptedUi ui;
+    ui.files_on_system_clock();
     EXPECT_EQ(load_outcome(file, ui), expected);
     EXPECT_TRUE(writing.finished_well());
     ASSERT_EQ(ui.held_file_waits().size(), 1u);
@@ -126,11 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Writers, ExportBeingWritten, ::testing::ValuesIn(kWrite
 using ExportRewrittenAgainAndAgain = testing::TempFolderTest;
 
 // Another program rewrites the export where it stands every tenth of a
-// second for five seconds. Every load meanwhile says, once its wait has
-// lasted ten seconds (on the desktop's scripted clock), that the file
-// changes while it is read; none takes a table. Once the writer has
-// stopped and the file has stood still, it loads.
-TEST_F(ExportRewrittenAgainAndAgain, EveryLoadSaysItChangesUntilTheFileStandsStill) {
+// second, and has begun when the load begins; the load runs on the system's
+// clock. A writer that stops after five seconds leaves its last version,
+// which loads once it has stood still for two seconds, within the ten
+// seconds of the wait. One that goes on for twelve seconds gets the message
+// that the file changes while it is read when the wait has lasted ten.
+TEST_F(ExportRewrittenAgainAndAgain, TheLastVersionLoadsOnceTheWriterStopsAndTheMessageComesAtTheLimit) {
     const std::string file = path("being-written.csv");
     std::vector<std::string> versions;
     for (const std::string* version : {&kFirst, &kSecond}) {
@@ -140,31 +141,35 @@ TEST_F(ExportRewrittenAgainAndAgain, EveryLoadSaysItChangesUntilTheFileStandsSti
     }
     const std::string changes = "Error occurred while trying to load file: " + file +
                                 " , please retry or check the file.\r\rThe file changes while it is read.\n";
-    const testing::SystemFileClock clock;
-    testing::WriterProcess writing(file, [](testing::PieceWriter& w) {
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        for (int rewrite = 0; std::chrono::steady_clock::now() < end; ++rewrite) {
-            if (!w.write(rewrite % 2 == 0 ? kSecond : kFirst, 0, kFirst.size())) return false;
-            std::this_thread::sleep_for(100ms);
-        }
-        return true;
-    });
-    const auto end = std::chrono::steady_clock::now() + 4500ms;
-    int loads = 0;
-    for (; std::chrono::steady_clock::now() < end; ++loads) {
-        SCOPED_TRACE("load " + std::to_string(loads + 1));
+    struct Case {
+        const char* what;
+        std::chrono::seconds rewriting;
+        bool loads;
+    };
+    for (const Case& c : {Case{"stops after 5 s", 5s, true}, Case{"goes on for 12 s", 12s, false}}) {
+        SCOPED_TRACE(c.what);
+        testing::WriterProcess writing(file, [&c](testing::PieceWriter& w) {
+            const auto end = std::chrono::steady_clock::now() + c.rewriting;
+            for (int rewrite = 0; std::chrono::steady_clock::now() < end; ++rewrite) {
+                if (!w.write(rewrite % 2 == 0 ? kSecond : kFirst, 0, kFirst.size())) return false;
+                std::this_thread::sleep_for(100ms);
+            }
+            return true;
+        });
         ScriptedUi ui;
-        ui.time_waits_by_script();
-        ASSERT_EQ(load_outcome(file, ui), changes);
+        ui.files_on_system_clock();
+        const std::string outcome = load_outcome(file, ui);
+        ASSERT_TRUE(writing.finished_well());
         ASSERT_EQ(ui.held_file_waits().size(), 1u);
-        EXPECT_EQ(ui.held_file_waits()[0].ended_at, 10000ms);
-        std::this_thread::sleep_for(50ms);
+        if (c.loads) {
+            EXPECT_TRUE(outcome == versions[0] || outcome == versions[1]) << outcome.substr(0, 200);
+            EXPECT_GE(ui.held_file_waits()[0].ended_at, c.rewriting);
+            EXPECT_LT(ui.held_file_waits()[0].ended_at, kStillWaitLimit);
+        } else {
+            EXPECT_EQ(outcome, changes);
+            EXPECT_GE(ui.held_file_waits()[0].ended_at, kStillWaitLimit);
+        }
     }
-    EXPECT_GT(loads, 0);
-    ASSERT_TRUE(writing.finished_well());
-    ScriptedUi ui;
-    const std::string last = load_outcome(file, ui);
-    EXPECT_TRUE(last == versions[0] || last == versions[1]) << last.substr(0, 200);
 }
 
 }  // namespace

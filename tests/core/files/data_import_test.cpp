@@ -235,7 +235,7 @@ TEST_F(DataTables, AFileWithoutAUsableTableFailsNamingItsPathAndReason) {
          kHead + "Time [Sec]\tPb206\tU238\r\n0.5\t" + std::string(10 << 20, '9') + "\t5\r\n",
          "A number too large to store on line 5, column 2."},
         {"a file that is not there", "gone.csv", 4, 5, 2, "", "The file does not exist.", Made::Nothing},
-        {"a folder", "folder.csv", 4, 5, 2, "", "The file cannot be read.", Made::Folder},
+        {"a folder", "folder.csv", 4, 5, 2, "", "The file cannot be read: it is a folder.", Made::Folder},
         {"a symbolic link that leads to itself", "loop.csv", 4, 5, 2, "",
          "The file cannot be read: too many symbolic links.", Made::LinkLoop},
         {"an ending no reader takes", "run.dat", 4, 5, 2, kHead + "Time [Sec],Pb206\r\n0.5,100\r\n",

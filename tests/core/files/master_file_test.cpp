@@ -114,7 +114,7 @@ TEST_F(MasterFile, AFileThatIsNotAWholeMasterFileIsRefusedAndChangesNothing) {
         std::string reason;  // the line that names the record at fault
     };
     const std::vector<FailCase> cases = {
-        {"missing file", "", ""},
+        {"missing file", "", "The file does not exist."},
         {"empty file", "\r\n", "Record 0 (line 1), the header, holds 1 fields instead of 70."},
         {"a record of 69 fields", master_header("0002/0000/0001/0000") + short_record + master_record({"\"b.csv\""}),
          "Record 1 (line 2) holds 69 fields instead of 70."},

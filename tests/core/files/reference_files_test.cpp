@@ -90,9 +90,10 @@ TEST_F(RefFiles, FailedReadKeepsTheTableNameAndPath) {
         EXPECT_EQ(store.setDWEfile_IS, Value(good));
     }
     EXPECT_FALSE(Load_Dwell_File(store, ui, (folder_ / "missing.dwe").string()));
-    EXPECT_EQ(ui.message_texts().back(), dwell_message((folder_ / "missing.dwe").string()));
+    EXPECT_EQ(ui.message_texts().back(),
+              dwell_message((folder_ / "missing.dwe").string()) + "\r\rThe file does not exist.");
     EXPECT_EQ(store.Dwe_File_Path, good);
-    // A file that cannot be opened for another reason than its absence says why.
+    // A file that cannot be opened says why.
     const std::string loop = (folder_ / "loop.dwe").string();
     std::filesystem::create_symlink("loop.dwe", loop);
     EXPECT_FALSE(Load_Dwell_File(store, ui, loop));

@@ -605,11 +605,12 @@ TEST_F(SettingsFiles, TruncatedSettingFileChangesNothing) {
 
 TEST_F(SettingsFiles, MissingSettingFileIsReported) {
     EXPECT_FALSE(Load_Settings_IS(*store_, ui_, path("absent.set")));
-    expect_load_failure(ui_, "Error occurred while trying to load file: " + path("absent.set") + kSettingsHint);
+    expect_load_failure(ui_, "Error occurred while trying to load file: " + path("absent.set") + kSettingsHint +
+                                 "\r\rThe file does not exist.");
 }
 
-// A file that cannot be opened for another reason than its absence, such as
-// a symbolic link that leads to itself, is refused with that reason.
+// A file that cannot be opened, such as a symbolic link that leads to
+// itself, is refused with the reason.
 TEST_F(SettingsFiles, AFileThatCannotBeOpenedIsRefusedWithTheReason) {
     ASSERT_TRUE(Load_Settings_IS(*store_, ui_, kKitSettings));
     ASSERT_TRUE(Load_Defaults_UP(*store_, ui_, kKitDefaults));
@@ -647,10 +648,12 @@ TEST_F(SettingsFiles, BrokenDefaultFilesChangeNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {path("absent.def"), "Error occurred while trying to load file: " + path("absent.def")},
-        {path("short.def"), "Error occurred while trying to load file: " + path("short.def") +
-                                "\r\rLine 91 of short.def: the file ends before it; expected a whole number from 1 to 3 "
-                                "and the key \"setErr_times\"."},
+        {path("absent.def"),
+         "Error occurred while trying to load file: " + path("absent.def") + "\r\rThe file does not exist."},
+        {path("short.def"),
+         "Error occurred while trying to load file: " + path("short.def") +
+             "\r\rLine 91 of short.def: the file ends before it; expected a whole number from 1 to 3 "
+             "and the key \"setErr_times\"."},
         {path("many.def"), "Error occurred while trying to load file: " + path("many.def") +
                                "\r\rLine 76 of many.def: it holds 31 standards; expected a whole number from 0 to 30 "
                                "and the key \"setNumSTD\"."},

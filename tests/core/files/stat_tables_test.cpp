@@ -184,7 +184,8 @@ TEST_F(ShortTables, MissingStudentTableIsReported) {
     EXPECT_FALSE(Load_Student_Table(*store, ui, path("student.dat")));
     EXPECT_EQ(ui.message_texts(),
               std::vector<std::string>{"Error occurred while trying to load file: 'student.dat'\r\rThis statistical "
-                                       "table must be in the directory where the EXE file is placed."});
+                                       "table must be in the directory where the EXE file is placed.\r\rThe file "
+                                       "does not exist."});
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "core/base/file_io.h"
 #include "core/output/quick_results.h"
 #include "core/output/report.h"
 #include "core/support/deadline.h"
 #include "core/support/processes.h"
+#include "core/support/rewritten_in_place.h"
 #include "core/support/temp_folder_test.h"
+#include "core/support/writer_process.h"
 #include "forms/scripted_ui.h"
 #include "report_fixture.h"
 
@@ -152,6 +156,65 @@ TEST_F(QuickResults, AFailedAppendShowsTheMessageAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / kQuickResultsFile));
     EXPECT_EQ(ui.message_texts().back(), std::string(kFailure) + "\r\r" + (folder_ / kQuickResultsFile).string() +
                                              ": a folder of that name is in the way.");
+}
+
+// On the system's clock: an export right after another appends at once,
+// without a wait for the file the first one wrote.
+TEST_F(QuickResults, AnAppendRightAfterAnotherWaitsForNothing) {
+    ui.files_on_system_clock();
+    store->setOneLine_IS = 0;
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(Append_Quick_Results(*store, ui));
+    EXPECT_EQ(file_lines().size(), 5u);
+    EXPECT_TRUE(ui.held_file_waits().empty());
+    EXPECT_TRUE(ui.busy_shown().empty());
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+// Another program saves its own version of the file slowly, cutting it
+// short and writing it in pieces 20 ms apart, and has begun when the user
+// exports. The export waits until the file has stood still and appends its
+// line to the version the other program saved: nothing of it is lost.
+TEST_F(QuickResults, AnotherProgramsSlowSaveLosesNothingToAnExport) {
+    ui.files_on_system_clock();
+    store->setOneLine_IS = 0;
+    const std::string old = testing::numbered_export(3000, 6);
+    const std::string saved = testing::another_version(old) + "saved by another program\r\n";
+    const std::string path = (folder_ / kQuickResultsFile).string();
+    ASSERT_TRUE(write_file_atomically(path, old));
+    testing::WriterProcess saving(path, [&saved](testing::PieceWriter& writer) {
+        return writer.cut_to(0) && writer.write(saved, 0, saved.size(), std::chrono::milliseconds(20));
+    });
+    ASSERT_TRUE(Append_Quick_Results(*store, ui));
+    EXPECT_TRUE(saving.finished_well());
+    Build_Quick_Results(*store, testing::kReportTime);
+    EXPECT_EQ(file(), saved + store->Export_Line + "\r\n");
+    ASSERT_EQ(ui.held_file_waits().size(), 1u);
+    EXPECT_EQ(ui.held_file_waits()[0].waits_for, HeldFileWaitFor::StandStill);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+// Another program rewrites the file where it stands every tenth of a
+// second for twelve seconds. The export waits ten seconds, says why it
+// wrote nothing, and leaves the file as the other program writes it.
+TEST_F(QuickResults, AFileAnotherProgramKeepsRewritingIsLeftToItWithAMessage) {
+    ui.files_on_system_clock();
+    store->setOneLine_IS = 0;
+    const std::string first = testing::numbered_export(300, 6), second = testing::another_version(first);
+    const std::string path = (folder_ / kQuickResultsFile).string();
+    ASSERT_TRUE(write_file_atomically(path, first));
+    testing::WriterProcess rewriting(path, [&](testing::PieceWriter& writer) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(12);
+        for (int rewrite = 0; std::chrono::steady_clock::now() < end; ++rewrite) {
+            if (!writer.write(rewrite % 2 == 0 ? second : first, 0, first.size())) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    });
+    EXPECT_FALSE(Append_Quick_Results(*store, ui));
+    EXPECT_EQ(ui.message_texts(),
+              std::vector<std::string>{std::string(kFailure) + "\r\r" + path + ": the file changes while it is read."});
+    ASSERT_TRUE(rewriting.finished_well());
+    EXPECT_TRUE(file() == first || file() == second) << file().size();
 }
 
 // Two program instances on one data folder, each exporting 100 analyses:

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +114,32 @@ TEST_F(BatchOpen, TheFirstStandardOfAStartNeedsTh232) {
     store.Master_File = write_master({{"sam-01.csv", "", ""}, {"std-03.csv", "Std", ""}}, folder_);
     EXPECT_EQ(Start_Batch(store, ui, windows), SequenceLoad::MissingIsotopes);
     EXPECT_EQ(store.Seq_Index, 2);
+}
+
+// A master file that another program has just written, on the system's
+// clock: the batch's readers of it, the opening and the types of the
+// folder's files, wait for it to stand still through the desktop, with its
+// busy pointer, and then read it.
+TEST_F(BatchOpen, AMasterFileJustWrittenIsWaitedForThroughTheDesktop) {
+    const fs::path path = folder_ / "0-run.msf";
+    ui.files_on_system_clock();
+    for (const auto& read : std::vector<std::function<bool()>>{
+             [&] { return Open_Master_File(store, ui, path.string()); },
+             [&] { return listed_file_types(store, ui)[2] == "Std"; },
+         }) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << testing::new_master_file_text({{"sam-01.csv", "", ""}, {"std-02.csv", "Std", "91500"}});
+        store.Master_File = path.string();
+        store.Num_Dir_Files = 2;
+        store.Seq_Dir_Files[1] = "sam-01.csv";
+        store.Seq_Dir_Files[2] = "std-02.csv";
+        const std::size_t waits = ui.held_file_waits().size();
+        EXPECT_TRUE(read());
+        ASSERT_EQ(ui.held_file_waits().size(), waits + 1);
+        EXPECT_EQ(ui.held_file_waits().back().file, path.string());
+        EXPECT_GE(ui.held_file_waits().back().ended_at, std::chrono::milliseconds(1500));
+    }
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -285,6 +287,34 @@ TEST_F(MasterRow, AFailedWriteIsToldAndTheRowStaysForTheNextSave) {
     ASSERT_TRUE(Load_Master_File(store, ui, master_file));
     EXPECT_EQ(store.master(1, 11), Value(0.17912));
     EXPECT_EQ(store.Num_Std_Done, 2);
+}
+
+// On the system's clock: "Save & next" rewrites the master file, and the
+// file list that follows reads the file this program has just written at
+// once, without a wait.
+TEST_F(MasterRow, SaveAndNextThenTheFileListReadsTheFileAtOnce) {
+    ui.files_on_system_clock();
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    ASSERT_TRUE(Load_Master_File(store, ui, master_file));
+    EXPECT_EQ(store.master(1, 11), Value(0.17912));
+    EXPECT_TRUE(ui.held_file_waits().empty());
+    EXPECT_TRUE(ui.busy_shown().empty());
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+// Another program saves the master file after the batch has read it (a
+// note typed into a standard's field): storing a row does not write over
+// it. The message says so and the file stays as the other program saved it.
+TEST_F(MasterRow, AMasterFileAnotherProgramSavedSinceItWasReadIsLeftAsItStands) {
+    const std::string saved = testing::new_master_file_text(
+        {{"s1.csv", "Std", "91500 checked"}, {"z2.csv", "", ""}, {"s3.csv", "Std", "91500"}, {"z4.csv", "", ""}});
+    std::ofstream(master_file, std::ios::binary | std::ios::trunc) << saved;
+    EXPECT_TRUE(Store_Results_Row(store, ui, kToday));
+    EXPECT_EQ(ui.message_texts(),
+              std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" + master_file +
+                                       ": another program has saved the file since it was read; it is left as it "
+                                       "stands. Open the batch's file list to read it again, please."});
+    EXPECT_EQ(read_file(master_file, &ui), saved);
 }
 
 }  // namespace

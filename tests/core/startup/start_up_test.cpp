@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include "core/startup/start_up.h"
 #include "core/startup/working_folder.h"
 #include "forms/scripted_ui.h"
+#include "core/support/file_clock.h"
 #include "core/support/startup_fixtures.h"
 
 namespace tarvik {
@@ -98,19 +102,22 @@ TEST_F(StartUp, WithoutStartPathEachStartFileIsReportedInOrderAndNothingElseIsRe
 
     Main(*store_, ui_, windows_, prog());
 
+    const std::string kMissing = "\r\rThe file does not exist.";
     EXPECT_EQ(ui_.message_texts(),
               (std::vector<std::string>{
-                  "Error occurred while trying to load file: 'grubbs.dat" + kTableHint,
-                  "Error occurred while trying to load file: 'student.dat" + kTableHint,
-                  kStartPathMessage,
+                  "Error occurred while trying to load file: 'grubbs.dat" + kTableHint + kMissing,
+                  "Error occurred while trying to load file: 'student.dat" + kTableHint + kMissing,
+                  kStartPathMessage + "The file does not exist.",
+                  // No working folder: no file was looked for.
                   "Error occurred while trying to load file: Tarvik-default-h.set" + kSettingsHint,
                   // Unread settings name no dwell-time or composition file.
                   "Error occurred while trying to load file: .\r\rProbably the path or the file name of the Dwell "
                   "file in the Settings is not correct.\r\rOpen Settings, browse and select an existing DWE file "
-                  "and save the settings. At the next start Tarv will find it.",
+                  "and save the settings. At the next start Tarv will find it.\r\rThe file does not exist.",
                   "Error occurred while trying to load file: .\r\rProbably the path or the file name of the Std "
                   "Composition File in the Settings is not correct.\r\rOpen Settings, browse and select an "
-                  "existing STC file and save the settings. At the next start Tarv will find it.",
+                  "existing STC file and save the settings. At the next start Tarv will find it.\r\rThe file does "
+                  "not exist.",
                   "Error occurred while trying to load file: 2004-12-19-a.blk , please retry or check the file.",
                   "Error occurred while trying to load file: nbs-610-2004-12-19-1.stm , please retry or check the "
                   "file.",
@@ -188,6 +195,39 @@ TEST_F(StartUp, StartsFromTheStartKit) {
     EXPECT_EQ(store_->Fresh_Load, 0);
 }
 
+// A start kit copied from a stick that a computer whose clock runs an hour
+// ahead wrote: every file of the start, the program folder's included, is
+// stamped an hour later than this machine's clock. On the system's clock
+// the start waits once, for the first file it reads, and the other files
+// are read at once when that wait has ended; nothing is refused.
+TEST_F(StartUp, AStartKitStampedAnHourAheadWaitsOnce) {
+    const fs::path kit = folder_ / "kit";
+    fs::copy(kKit, kit, fs::copy_options::recursive);
+    copy_tables_into_program_folder();
+    write_start_path(prog() / "start_path", kit.string());
+    const std::chrono::nanoseconds ahead = system_files_clock() + std::chrono::hours(1);
+    const timespec stamp{static_cast<time_t>(ahead.count() / 1000000000), static_cast<long>(ahead.count() % 1000000000)};
+    for (const fs::path& dir : {kit, prog()})
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            const timespec times[2] = {{0, UTIME_OMIT}, stamp};
+            ASSERT_EQ(::utimensat(AT_FDCWD, entry.path().c_str(), times, 0), 0) << entry.path();
+        }
+    ui_.files_on_system_clock();
+
+    Main(*store_, ui_, windows_, prog());
+
+    EXPECT_TRUE(ui_.messages().empty()) << ui_.message_texts().front();
+    EXPECT_NEAR(*store_->Grubbs_5[10], 2.2900, 5e-5);
+    EXPECT_EQ(store_->Settings_File_Path, (kit / "Tarvik-default-h.set").string());
+    EXPECT_EQ(store_->Stc_File, (kit / "NIST610-GeoReM.stc").string());
+    EXPECT_EQ(store_->Stm_File, "nbs-610-2004-12-19-1.stm");
+    EXPECT_EQ(store_->Data_File, "example-1.csv");
+    ASSERT_EQ(ui_.held_file_waits().size(), 1u);
+    EXPECT_EQ(ui_.held_file_waits()[0].file, (prog() / "grubbs.dat").string());
+    EXPECT_EQ(ui_.held_file_waits()[0].waits_for, HeldFileWaitFor::StandStill);
+    EXPECT_EQ(ui_.busy_shown(), (std::vector<bool>{true, false}));
+}
+
 TEST_F(StartUp, SettingFileWithMode1StartsInUPbMode) {
     copy_tables_into_program_folder();
     std::string set = read_text(kKit + "/Tarvik-default-h.set");
@@ -241,6 +281,31 @@ TEST_F(StartUp, EmptyStartPathFileKeepsTheFolderAndIsReported) {
     EXPECT_FALSE(Load_Start_Path(*store_, ui_, prog()));
     EXPECT_EQ(store_->Start_Dir, "/before");
     EXPECT_EQ(ui_.message_texts(), std::vector<std::string>{kStartPathMessage});
+}
+
+// A start_path that is missing, a folder or larger than one folder path
+// with room after it (64 kB) is reported with the reason; the largest is read.
+TEST_F(StartUp, AStartPathFileIsReadUpToItsLimitAndOtherwiseReportedWithTheReason) {
+    const fs::path file = prog() / "start_path";
+    store_->Start_Dir = "/before";
+    EXPECT_FALSE(Load_Start_Path(*store_, ui_, prog()));
+    fs::create_directory(file);
+    EXPECT_FALSE(Load_Start_Path(*store_, ui_, prog()));
+    fs::remove(file);
+    std::string largest = "\"/lab/kit\"\r\n";
+    largest += std::string(64'000 - largest.size(), 'x');
+    ASSERT_TRUE(write_file_atomically(file, largest));
+    EXPECT_TRUE(Load_Start_Path(*store_, ui_, prog()));
+    EXPECT_EQ(store_->Start_Dir, "/lab/kit");
+    ASSERT_TRUE(write_file_atomically(file, largest + "x"));
+    EXPECT_FALSE(Load_Start_Path(*store_, ui_, prog()));
+    EXPECT_EQ(store_->Start_Dir, "/lab/kit");
+    EXPECT_EQ(ui_.message_texts(),
+              (std::vector<std::string>{
+                  kStartPathMessage + "The file does not exist.",
+                  kStartPathMessage + "The file cannot be read: it is a folder.",
+                  kStartPathMessage + "The file is larger than a start_path file can be (at most 64 kB).",
+              }));
 }
 
 TEST_F(StartUp, TheWorkingFolderIsSavedWhereTheStartReadsIt) {

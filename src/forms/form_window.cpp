@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWindow>
@@ -93,10 +94,8 @@ QMargins FormWindow::frame_margins() const {
 
 QRect FormWindow::outer_frame() const { return geometry().marginsAdded(frame_margins()); }
 
-// Where the platform last reported the shown window: the widget may still
-// hold a place that the window manager has changed since.
-QRect FormWindow::outer_frame_reported() const {
-    return QRect(windowHandle()->position(), size()).marginsAdded(frame_margins());
+QRect FormWindow::shown_client() const {
+    return QRect(frame_watch_->shown_at().value_or(geometry().topLeft()), size());
 }
 
 // The client is placed where the frame leaves it: a window manager places a
@@ -118,34 +117,62 @@ void FormWindow::follow_window_size() {
 void FormWindow::ask_inner_size(QSize inner) {
     asked_width_ = {inner.width(), false};
     asked_height_ = {inner.height(), false};
+    size_given_ = false;
     fit_to_asked();
 }
 
+// The length not asked for is the one the window has, where the desktop gave it.
 void FormWindow::ask_outer_width(int pixels) {
     asked_width_ = {pixels, true};
+    if (size_given_) asked_height_ = {height(), false};
+    size_given_ = false;
     fit_to_asked();
 }
 
 void FormWindow::ask_outer_height(int pixels) {
     asked_height_ = {pixels, true};
+    if (size_given_) asked_width_ = {width(), false};
+    size_given_ = false;
     fit_to_asked();
 }
 
-void FormWindow::fit_to_asked() {
+QSize FormWindow::take_asked_size(const QRect& free) {
     const QMargins frame = frame_margins();
     const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
     const auto inner = [](Length asked, int frame) {
         return std::max(0, asked.outer ? asked.pixels - frame : asked.pixels);
     };
     const QSize asked(inner(asked_width_, decoration.width()), inner(asked_height_, decoration.height()));
-    const QRect free = screen()->availableGeometry();
     const WindowFit fit = fit_window(asked, menu_bar_height(), decoration, free.size());
-    std::shift_left(sizes_asked_.begin(), sizes_asked_.end(), 1);
-    sizes_asked_.back() = fit.inner;
     client_->setMinimumSize(fit.client_minimum);
-    resize(fit.inner);
+    note_ask(fit.inner);
+    return fit.inner;
+}
+
+void FormWindow::fit_to_asked() { fit_to_asked(frame_margins()); }
+
+// One that the user has put partly off the area stays where it is.
+void FormWindow::fit_to_asked(const QMargins& frame_before) {
+    const QRect free = screen()->availableGeometry();
+    const QSize inner = take_asked_size(free);
+    if (!isVisible()) {
+        resize(inner);
+        lay_out();
+        return;
+    }
+    const QRect client = shown_client();
+    place_shown(client.topLeft(), inner, free.contains(client.marginsAdded(frame_before)));
+}
+
+// The place is given together with the size, from where the desktop holds
+// the window: Qt asks for both at once, and its own idea of the place may be
+// one the desktop has left since.
+void FormWindow::place_shown(QPoint client_at, QSize inner, bool onto_free_area) {
+    const QMargins frame = frame_margins();
+    QRect outer = QRect(client_at, inner).marginsAdded(frame);
+    if (onto_free_area) outer.moveTopLeft(kept_on(screen()->availableGeometry(), outer));
+    setGeometry(outer.marginsRemoved(frame));
     lay_out();
-    if (isVisible()) move_frame(kept_on(free, outer_frame()));
 }
 
 void FormWindow::place_on_screen() {
@@ -171,30 +198,61 @@ bool FormWindow::read_frame() {
     return true;
 }
 
-// A window manager places a window in its own time, and may place it
-// elsewhere than asked: wherever that leaves its frame, it goes back onto
-// the free area. On a headless platform only the program places windows.
 void FormWindow::check_frame() {
     frame_check_queued_ = false;
-    if (read_frame()) {
-        if (isVisible() && !desktop_places()) fit_to_asked();
-        // The window's outer size is its client's with the frame: a frame that
-        // comes after the size it goes with (as a restore's does) sizes the
-        // window anew for its form.
-        report_size();
-        return;
+    const QMargins frame_before = frame_margins();
+    const bool reframed = read_frame();
+    if (placement_to_check_) {
+        check_placement();
+    } else if (reframed && isVisible() && !desktop_places() && !size_given_) {
+        // A frame that grows past the area's edge is the desktop's doing, not the user's.
+        fit_to_asked(frame_before);
     }
-    if (!isVisible() || desktop_places() || !platform_draws_frames()) return;
-    const QRect outer = outer_frame_reported();
-    const QPoint onto = kept_on(screen()->availableGeometry(), outer);
-    if (onto != outer.topLeft()) move_frame(onto);
+    // The window's outer size is its client's with the frame: a frame that
+    // comes after the size it goes with (as a restore's does) sizes the
+    // window anew for its form.
+    if (reframed) report_size();
 }
 
-void FormWindow::keep_size_given(QSize size) {
-    if (!isVisible() || desktop_places() || !frame_) return;
-    if (std::find(sizes_asked_.begin(), sizes_asked_.end(), size) != sizes_asked_.end()) return;
-    asked_width_ = {size.width(), false};
-    asked_height_ = {size.height(), false};
+// Until then the window manager may still be framing the window, and the
+// place Qt reports may be one it passes through. A window the program asked
+// to be shown off the area, where the user had put it before it was hidden,
+// stays off it.
+void FormWindow::check_placement() {
+    if (!isVisible() || desktop_places()) {
+        placement_to_check_.reset();
+        return;
+    }
+    const std::optional<QPoint> shown = frame_watch_->shown_at();
+    if (!frame_ || !shown) return;
+    const bool onto_free_area = *placement_to_check_;
+    placement_to_check_.reset();
+    const QSize inner = size_given_ ? size() : take_asked_size(screen()->availableGeometry());
+    place_shown(*shown, inner, onto_free_area);
+}
+
+// Nothing is asked of the platform for a size the window has already, nor
+// for a hidden window, which it is given once, shown at its latest size.
+void FormWindow::note_ask(QSize inner) {
+    if (!isVisible() || inner == size())
+        unanswered_asks_.clear();
+    else
+        unanswered_asks_.push_back(inner);
+    latest_ask_ = inner;
+}
+
+// Qt reports the sizes the desktop gives the window, and not those the
+// program gives it; an answer to an ask that a later one has overtaken
+// comes in as such a size too.
+void FormWindow::take_size_reported(QSize reported) {
+    if (reported == latest_ask_) {
+        unanswered_asks_.clear();
+        return;
+    }
+    if (std::find(unanswered_asks_.begin(), unanswered_asks_.end(), reported) != unanswered_asks_.end()) return;
+    // Until the frame is known the window manager may still be framing it;
+    // a maximised window's size is the desktop's, not the user's.
+    if (isVisible() && frame_ && !desktop_places()) size_given_ = true;
 }
 
 bool FormWindow::event(QEvent* event) {
@@ -230,9 +288,16 @@ void FormWindow::report_held_size_before_unload() {
     if (form_) form_->size_changed();
 }
 
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only the program places windows on a headless platform.
+    if (!event->spontaneous() && platform_draws_frames())
+        placement_to_check_ = screen()->availableGeometry().contains(outer_frame());
+}
+
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    keep_size_given(event->size());
+    if (event->spontaneous()) take_size_reported(event->size());
     lay_out();
     report_size();
 }

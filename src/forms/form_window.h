@@ -3,25 +3,33 @@
 // canvas that holds the controls. It reports activation, size changes, the
 // close box and double clicks on the bare surface to its form.
 //
-// A window stays on its screen's free area with its frame and title bar: it
-// opens in the middle of it, one that a window manager places with its frame
-// off the area goes back onto it, and a size asked for that the area cannot
-// hold gives the whole area, the client keeping the asked size and scrolling where
-// it needs to. A size is asked for the menu bar and client area, or for the
-// whole window with its frame; the frame is the one the desktop reports, a
-// usual frame until it has, and a window whose whole size was asked is sized
-// again whenever the frame reported changes, so that the frame and title bar
-// take their room from the client and not from the screen. A size the user
-// gives the window stands as asked. A headless platform draws no frame; the
-// title bar a desktop would draw is kept free above the client all the same.
+// A window opens on its screen's free area with its frame and title bar: the
+// program places it once, in the middle of the area, and a size asked for
+// that the area cannot hold gives the whole area, the client keeping the
+// asked size and scrolling where it needs to. A window manager places a
+// window in its own time and may put it elsewhere: its first placement of
+// a window the program asked to be shown on the area, once its frame is
+// known, is moved the least back onto the area where it leaves it. Any
+// later move, the user's or another program's, stands.
+//
+// A size is asked for the menu bar and client area, or for the whole window
+// with its frame; the frame is the one the desktop reports, a usual frame
+// until it has, and a window whose whole size was asked is sized again
+// whenever the frame reported changes, so that the frame and title bar take
+// their room from the client and not from the screen. A window the program
+// resizes keeps its place, and stays on the free area where it lay on it. A
+// size the desktop gives the window of its own, in its normal state the
+// user's, stands: a frame changing, as on a restore from maximised, leaves it
+// as it is. A headless platform draws no frame; the title bar a desktop
+// would draw is kept free above the client all the same.
 //
 // While a write or load waits for a held file, the form hears nothing of its
 // window's activation, size and state (window_reports_held.h).
 
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "forms/frame_report.h"
 
@@ -70,6 +78,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -82,11 +91,20 @@ private:
         int pixels;
         bool outer;
     };
-    // Sizes the window as asked, with the frame as now known, on the
-    // screen's free area.
+    // Sizes the window as asked, with the frame as now known; a shown one
+    // keeps its client's place, moved the least onto the free area where it
+    // lay on it with `frame_before`, the frame it had until now.
     void fit_to_asked();
-    // The frame, title bar included, where the platform last reported the shown window.
-    QRect outer_frame_reported() const;
+    void fit_to_asked(const QMargins& frame_before);
+    // The inner size that the asked size gives on the free area with the
+    // frame as now known; the client keeps the asked size where the area
+    // cannot hold it.
+    QSize take_asked_size(const QRect& free);
+    // Gives the shown window, its client at `client_at` now, `inner` there,
+    // its frame moved the least onto the free area where `onto_free_area`.
+    void place_shown(QPoint client_at, QSize inner, bool onto_free_area);
+    // The menu bar and client area where the desktop shows the window now.
+    QRect shown_client() const;
     // The frame and title bar around the client, side by side.
     QMargins frame_margins() const;
     int missing_title_bar(int reported_top) const;
@@ -94,13 +112,18 @@ private:
     bool desktop_places() const;
     // The frame as the desktop reports it now, where it does; whether it changed.
     bool read_frame();
-    // The desktop may have reported a new frame: it is read once the events
-    // now waiting have run, and a shown window is fitted to it.
+    // The desktop may have reported a new frame or placed the window: it is
+    // read once the events now waiting have run.
     void queue_frame_check();
     void check_frame();
-    // A size the window got that it did not ask for, in its normal state:
-    // the user's, which stands as asked from then on.
-    void keep_size_given(QSize size);
+    // The desktop's first placement of a window shown at the program's
+    // request, once it is on the screen with its frame known.
+    void check_placement();
+    // Notes an inner size that the program asks of the platform.
+    void note_ask(QSize inner);
+    // A size the desktop reports: an answer to one of the program's asks,
+    // or the desktop's own.
+    void take_size_reported(QSize reported);
     // Tells the form that its window's size or state may have changed; held
     // back while a wait holds the windows' reports.
     void report_size();
@@ -110,9 +133,16 @@ private:
     CanvasWidget* client_;
     QMenuBar* menu_bar_ = nullptr;
     Length asked_width_, asked_height_;
-    // The inner sizes last asked of the platform, whose answers may still
-    // come in; the latest last.
-    std::array<QSize, 4> sizes_asked_{};
+    // The inner size the program last asked for, and those asked whose
+    // answers may still come in, the latest among them; none once it is answered.
+    QSize latest_ask_;
+    std::vector<QSize> unanswered_asks_;
+    // The desktop has given the window a size of its own since the program
+    // last asked for one.
+    bool size_given_ = false;
+    // A showing that the desktop is yet to place: whether the place the
+    // program asked for lay on the free area.
+    std::optional<bool> placement_to_check_;
     // The frame last reported; nothing while the running window manager has not reported one.
     std::optional<QMargins> frame_;
     // A change of size or state that the form has not heard of yet.

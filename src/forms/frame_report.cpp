@@ -116,6 +116,20 @@ std::optional<QMargins> FrameWatch::frame() {
     return reported_;
 }
 
+std::optional<QPoint> FrameWatch::shown_at() const {
+    const QWindow& handle = *window_.windowHandle();
+    xcb_connection_t* x = x_connection();
+    if (x == nullptr) return handle.isExposed() ? std::optional<QPoint>(handle.position()) : std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window_.internalWinId());
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return std::nullopt;
+    const Reply<xcb_translate_coordinates_reply_t> place(
+        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, root_of(x, id), 0, 0), nullptr));
+    if (!place) return std::nullopt;
+    return QPoint(place->dst_x, place->dst_y);
+}
+
 bool FrameWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
     if (type != "xcb_generic_event_t") return false;
     xcb_connection_t* x = x_connection();

@@ -1,7 +1,7 @@
 #pragma once
 // The frame a desktop draws around a top-level window, as the desktop
-// reports it, and word when that report or the window's place may have
-// changed.
+// reports it; where the window is shown on the screen; and word when that
+// report or the window's place may have changed.
 //
 // On X a window manager that reports frames sets them on the window some time
 // after it has taken the window over, and anew when the frame changes (its
@@ -15,6 +15,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
+#include <QPoint>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,6 +37,11 @@ public:
     // The frame as the running window manager reports it; nothing while one
     // that reports frames has not reported this window's.
     std::optional<QMargins> frame();
+    // The client's top left on the screen as the desktop holds it now;
+    // nothing while the window is not shown there. On X it is asked of the
+    // X server: Qt's own position may still be one the window manager has
+    // passed through while framing the window.
+    std::optional<QPoint> shown_at() const;
 
 private:
     const QWidget& window_;

@@ -238,7 +238,9 @@ TEST_F(FormLifecycle, AnOuterSizeAskedForStaysTheWindowsSizeWhenItsFrameChanges)
     EXPECT_EQ(a.height(), 6615);
     EXPECT_EQ(window.size(), framed + QSize(4, 2));
 
-    window.resize(window.width() + 60, window.height() / 2);
+    // Sized by the desktop, as by the user's drag of its frame.
+    window.windowHandle()->resize(window.width() + 60, window.height() / 2);
+    settle();
     a.set_height(6615);
     EXPECT_EQ(a.height(), 6615);
     EXPECT_EQ(a.width(), 7200 + 900);

@@ -20,7 +20,7 @@
 #include "forms/window_layout_check.h"
 #include "layout/step2_sizes.h"
 #include "window_manager/test_desktop.h"
-#include "window_manager/x_reply.h"
+#include "window_manager/user_input.h"
 
 namespace tarvik {
 namespace {
@@ -50,29 +50,6 @@ void wait_until_placed(const Form& form) {
     }
 }
 
-// Asks the window manager, from a connection of its own as the window
-// manager's title bar would, to maximise or restore the window.
-void ask_window_manager_to_maximise(const Form& form, bool maximised) {
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(x), 0) << "no connection to the display";
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromTheUser = 2;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(form.window_widget()->winId());
-    message.type = testing::atom(x, "_NET_WM_STATE");
-    message.data.data32[0] = maximised ? kAdd : kRemove;
-    message.data.data32[1] = testing::atom(x, "_NET_WM_STATE_MAXIMIZED_VERT");
-    message.data.data32[2] = testing::atom(x, "_NET_WM_STATE_MAXIMIZED_HORZ");
-    message.data.data32[3] = kFromTheUser;
-    xcb_send_event(x, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    // The server has taken the request before the connection ends.
-    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
-    xcb_disconnect(x);
-}
-
 template <class Walks>
 class Framed : public Walks {
 protected:
@@ -88,7 +65,7 @@ protected:
     }
     // The window manager answers in its own time: until it has, within ten seconds.
     void maximise(Form& form, bool maximised) override {
-        ask_window_manager_to_maximise(form, maximised);
+        testing::ask_window_manager_to_maximise(static_cast<xcb_window_t>(form.window_widget()->winId()), maximised);
         const WindowState asked = maximised ? WindowState::Maximized : WindowState::Normal;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (form.window_state() != asked && std::chrono::steady_clock::now() < until) {

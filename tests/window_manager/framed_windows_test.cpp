@@ -2,8 +2,9 @@
 // 1366 x 768 and at 1920 x 1080, under each of: openbox with its usual theme;
 // openbox with a title bar twice as high; the tests' scripted window manager,
 // which frames each window only once the program has shown and placed it;
-// the scripted window manager placing windows elsewhere than asked, with
-// their title bars above the screen; and no window manager at all. Each
+// the scripted window manager placing windows elsewhere than asked, half
+// past the screen's right edge with their title bars above the screen; and
+// no window manager at all. Each
 // window's frame as drawn, title bar included, lies inside the screen's
 // free area, and the program's own Left, Top, Width and Height are that
 // frame. A window whose height the program asks for is that high with its
@@ -13,8 +14,9 @@
 //
 // Each screen and desktop gets a display of its own and a test process of
 // its own on it (this program again, its Framed* and Reframed* tests on the
-// xcb platform); the windows' tests skip when they are not run on such a
-// display.
+// xcb platform, less those for other desktops); every test that process
+// runs must pass there. The windows' tests skip when they are not run on
+// such a display.
 
 #include <xcb/xcb.h>
 
@@ -23,10 +25,12 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -39,15 +43,18 @@
 #include "sequence/frm_chose_dir.h"
 #include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
+#include "window_manager/server_windows.h"
 #include "window_manager/test_desktop.h"
 #include "window_manager/virtual_display.h"
-#include "window_manager/x_reply.h"
 
 namespace tarvik {
 namespace {
 
+using testing::connection;
+using testing::describe;
 using testing::kWindowManagerVariable;
 using testing::on_a_window_manager;
+using testing::root;
 using testing::window_manager;
 
 // The frame openbox draws with its usual theme, which the scripted window
@@ -59,10 +66,6 @@ const QMargins kOpenboxFrame(1, 20, 1, 5);
 constexpr int kUPbStep2Height = 753;
 constexpr int kUPbStep1Height = 601;
 constexpr int kTraceStep2Height = 560;
-
-xcb_connection_t* connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
-
-xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
 
 using testing::Reply;
 
@@ -88,42 +91,12 @@ QMargins frame_asked() {
     return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
 }
 
-bool viewable(xcb_window_t window) {
-    const Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr));
-    return attributes.get && attributes.get->map_state == XCB_MAP_STATE_VIEWABLE;
-}
-
-// The window's own client area as the X server holds it, on the screen.
 QRect client_on_server(const QWidget& window) {
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), id), nullptr));
-    const Reply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
-        connection(), xcb_translate_coordinates(connection(), id, root(), 0, 0), nullptr));
-    if (!geometry.get || !place.get) return {};
-    return {place.get->dst_x, place.get->dst_y, geometry.get->width, geometry.get->height};
+    return testing::client_on_server(static_cast<xcb_window_t>(window.winId()));
 }
 
-// The frame window that the window manager has put around `window`, as the
-// X server holds it, or the window itself where no window manager framed it;
-// nothing while it is not shown on the screen.
 std::optional<QRect> frame_on_server(const QWidget& window) {
-    xcb_window_t framed = static_cast<xcb_window_t>(window.winId());
-    for (;;) {
-        const Reply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(connection(), xcb_query_tree(connection(), framed), nullptr));
-        if (!tree.get) return std::nullopt;
-        if (tree.get->parent == tree.get->root) break;
-        framed = tree.get->parent;
-    }
-    if (!viewable(framed)) return std::nullopt;
-    if (framed == static_cast<xcb_window_t>(window.winId())) return client_on_server(window);
-    const Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), framed), nullptr));
-    if (!geometry.get) return std::nullopt;
-    const int border = geometry.get->border_width;
-    return QRect(geometry.get->x, geometry.get->y, geometry.get->width + 2 * border, geometry.get->height + 2 * border);
+    return testing::frame_on_server(static_cast<xcb_window_t>(window.winId()));
 }
 
 // Runs the program's events until the window has been shown and its showing
@@ -141,35 +114,15 @@ void wait_until_placed(const QWidget& window) {
 }
 
 // The frame once the window manager has framed the window and neither it
-// nor the program moves it any more (the same for half a second). The
-// scripted window manager that frames late is asked for the window's frame
-// only once the program has placed the window.
+// nor the program moves it any more. The scripted window manager that frames
+// late is asked for the window's frame only once the program has placed the
+// window.
 std::optional<QRect> settled_frame(const QWidget& window) {
-    using namespace std::chrono;
     if (window_manager() == "late-frames") {
         wait_until_placed(window);
         ask_for_frames(frame_asked());
     }
-    const auto until = steady_clock::now() + seconds(20);
-    std::optional<QRect> last;
-    auto since = steady_clock::now();
-    while (steady_clock::now() < until) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-        const std::optional<QRect> now = frame_on_server(window);
-        if (now != last) {
-            last = now;
-            since = steady_clock::now();
-        } else if (last && steady_clock::now() - since > milliseconds(500)) {
-            return last;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string describe(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
+    return testing::settled_frame_on_server(static_cast<xcb_window_t>(window.winId()));
 }
 
 // The window's frame inside the free area, the window's own outer position
@@ -222,6 +175,49 @@ TEST_F(FramedTraceRoad, StepOneAndStepTwoLieOnTheScreenWithTheirFrames) {
     expect_framed_on_screen(step2, "trace Step 2", picture_path(picture_name("trace-step2", step2)), kTraceStep2Height);
 }
 
+// Step 1 and trace Step 2 open in the middle of the screen, placed for the
+// usual frame (4, 26, 4, 4) where the desktop has not reported its own yet,
+// wherever the window manager holds them before it frames them: the late
+// one holds them in the screen's top left corner, as openbox does for a
+// moment. Trace Step 2 is first placed at its load's height, 726 pixels
+// with its menu bar, and keeps its top when it takes its own. The
+// misplacing window manager shows them half past the right edge with their
+// title bars above the screen: they are moved the least onto the screen, to
+// its right edge and top, not to its middle.
+TEST_F(FramedTraceRoad, StepOneAndStepTwoOpenInTheMiddleOrAreMovedTheLeastOntoTheScreen) {
+    struct Case {
+        const char* desktop;
+        int screen_width;
+        QRect step1, step2;
+    };
+    const Case cases[] = {
+        {"openbox", 1920, {666, 192, 588, 703}, {529, 168, 862, 560}},
+        {"openbox", 1366, {389, 36, 588, 703}, {252, 12, 862, 560}},
+        // The title bar twice as high comes above the client: trace Step 2, first
+        // placed 726 pixels high, would begin above the laptop's screen.
+        {"openbox-thick-title", 1920, {666, 172, 588, 723}, {529, 148, 862, 560}},
+        {"openbox-thick-title", 1366, {389, 16, 588, 723}, {252, 0, 862, 560}},
+        {"late-frames", 1920, {666, 192, 588, 703}, {529, 168, 862, 560}},
+        {"late-frames", 1366, {389, 36, 588, 703}, {252, 12, 862, 560}},
+        {"misplacing", 1920, {1332, 0, 588, 703}, {1058, 0, 862, 560}},
+        {"misplacing", 1366, {778, 0, 588, 703}, {504, 0, 862, 560}},
+        {"none", 1920, {667, 201, 586, 678}, {530, 177, 860, 560}},
+        {"none", 1366, {390, 45, 586, 678}, {253, 21, 860, 560}},
+    };
+    const Case* expected = testing::case_for_this_display(cases);
+    ASSERT_NE(expected, nullptr) << "no placement expected on " << window_manager();
+
+    frm1_Settings& step1 = start(0);
+    const std::optional<QRect> step1_frame = settled_frame(*step1.window_widget());
+    ASSERT_TRUE(step1_frame);
+    EXPECT_EQ(*step1_frame, expected->step1) << "Step 1 at " << describe(*step1_frame);
+    frm2_Time& step2 = through_step1(step1);
+    const std::optional<QRect> step2_frame = settled_frame(*step2.window_widget());
+    ASSERT_TRUE(step2_frame);
+    EXPECT_EQ(*step2_frame, expected->step2) << "trace Step 2 at " << describe(*step2_frame);
+    save_screen_with(*step2.window_widget(), picture_name("trace-step2-placed", step2));
+}
+
 // The switch to the U-Pb mode by the kit's settings file, with the directory
 // window open: Step 1 takes its U-Pb height of 9015 twips, title bar
 // included, and keeps its width, while the directory window is open and
@@ -260,9 +256,17 @@ protected:
 // U-Pb Step 2 is the 11300 twips high that it asks for, title bar included:
 // 753 pixels, which read 11295 twips. The user's first widening lays it out
 // to the client that height leaves, whatever frame the desktop draws: the
-// diagram 2665 twips above the client's foot, "Selection Refinement" below
-// "Rough concordance" (which ends at 4380).
+// diagram 2665 twips above the client's foot, "Selection Refinement" 3495
+// above the diagram and below "Rough concordance" (which ends at 4380). With
+// the design's title bar, menu bar and frame (695 twips) the client would be
+// 10600 twips high and "Selection Refinement" at its designed 4440. Openbox's
+// frame and menu bar leave a client 35 twips higher, no window manager one
+// 410 twips higher; a title bar twice as high leaves a lower one, where
+// "Selection Refinement" stays at 4440, under "Rough concordance".
 TEST_F(FramedUPbRoad, StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHeight) {
+    const std::map<std::string, double> refinement_tops = {
+        {"openbox", 4475}, {"openbox-thick-title", 4440}, {"late-frames", 4475}, {"misplacing", 4475}, {"none", 4850}};
+    ASSERT_EQ(refinement_tops.count(window_manager()), 1u) << window_manager();
     frm2_UP& step2 = open_upb(zircon());
     expect_framed_on_screen(step2, "U-Pb Step 2", picture_path(picture_name("upb-step2", step2)), kUPbStep2Height);
     EXPECT_EQ(step2.height(), 11295);
@@ -270,7 +274,7 @@ TEST_F(FramedUPbRoad, StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHe
     step2.set_width(step2.width() + 1500);
     settle();
     EXPECT_EQ(step2.pict3.top(), step2.scale_height() - 2665);
-    EXPECT_GE(step2.FrameBzzz.top(), 4440);
+    EXPECT_EQ(step2.FrameBzzz.top(), refinement_tops.at(window_manager()));
     expect_framed_on_screen(step2, "U-Pb Step 2 widened", picture_path(picture_name("upb-step2-widened", step2)),
                             kUPbStep2Height);
 }
@@ -356,9 +360,40 @@ struct DesktopRun {
     // As the window tests know it, and as the test's name gives it.
     const char* name;
     const char* test_name;
-    // Its own tests beside the Framed ones.
-    std::vector<const char*> own_tests;
+    // The program's launches, which take long, run apart from the window tests.
+    bool launches = false;
 };
+
+// The window tests that run on some desktops only, as gtest's filter names
+// them, with those desktops; every other Framed* and Reframed* test runs on
+// every desktop.
+struct DesktopTests {
+    const char* tests;
+    std::vector<std::string> desktops;
+};
+const DesktopTests kDesktopTests[] = {
+    // Step 2's walks are laid out for the usual title bar.
+    {"FramedTraceStep2AtEachSize.*:FramedUPbStep2AtEachSize.*", {"openbox", "late-frames", "misplacing", "none"}},
+    // The user's title bar and frame, and the window manager's maximise box.
+    {"*RestoredFromMaximised*:FramedUserMoves.*Dragged*:FramedUserSizes.*", {"openbox"}},
+    {"FramedHeldFileWait.*", {"openbox", "openbox-thick-title"}},
+    {"FramedUserMoves.*AnotherProgram*", {"openbox", "none"}},
+    {"FramedTraceStep2UnderAThickTitleBar.*", {"openbox-thick-title"}},
+    {"ReframedUPbRoad.AFrameReportedLate*", {"late-frames"}},
+    {"ReframedUPbRoad.AWindowManagerStarted*:ReframedUPbRoad.AFrameReportLeft*:*WithoutAWindowManager*", {"none"}},
+};
+
+constexpr const char* kLaunches = "FramedLaunches.*";
+
+// The filter of gtest that gives the window tests of `run`.
+std::string tests_of(const DesktopRun& run) {
+    if (run.launches) return kLaunches;
+    std::string others = kLaunches;
+    for (const DesktopTests& tests : kDesktopTests)
+        if (std::find(tests.desktops.begin(), tests.desktops.end(), run.name) == tests.desktops.end())
+            others += ":" + std::string(tests.tests);
+    return "Framed*:Reframed*-" + others;
+}
 
 void PrintTo(const DesktopRun& desktop, std::ostream* out) { *out << desktop.name; }
 
@@ -366,8 +401,23 @@ using Run = std::tuple<Screen, DesktopRun>;
 
 class UnderAWindowManager : public ::testing::TestWithParam<Run> {};
 
-// This program's window tests, run on the display in a process of their own
-// that the test ends where it outruns its time.
+// The tests that a run of gtest reports with `mark`, "[       OK ]" or
+// "[  SKIPPED ]" for instance, in the order it ran them.
+std::vector<std::string> reported(const std::string& output, const std::string& mark) {
+    std::vector<std::string> tests;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(mark)) continue;
+        const std::string test = line.substr(mark.size() + 1);
+        tests.push_back(test.substr(0, test.find(' ')));
+    }
+    return tests;
+}
+
+// This program's window tests for the desktop, run on the display in a
+// process of their own that the test ends where it outruns its time: each
+// test that the process runs passes, none is skipped (a skip fails with
+// TARVIK_CI set), and the process ends well.
 TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAskedSize) {
     const auto& [screen, desktop] = GetParam();
     const testing::TempFolder folder;
@@ -376,7 +426,7 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
 
     const std::filesystem::path log = folder.path() / "windows.log";
     const pid_t windows = testing::start_process(
-        {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=Framed*:Reframed*"},
+        {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=" + tests_of(desktop)},
         {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb",
          std::string("TARVIK_TEST_DESKTOP=") + testing::kWindowManagerDesktop,
          std::string(kWindowManagerVariable) + "=" + desktop.name},
@@ -386,18 +436,24 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
     if (!status) testing::end_process(windows);
     std::ifstream text(log);
     std::string output{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
+    const std::vector<std::string> ran = reported(output, "[ RUN      ]");
+    const std::vector<std::string> passed = reported(output, "[       OK ]");
+    const std::vector<std::string> skipped = reported(output, "[  SKIPPED ]");
     // A window test skipped on this desktop must not make ctest take this test's failure for a skip.
     for (std::size_t at = output.find("[  SKIPPED ]"); at != std::string::npos; at = output.find("[  SKIPPED ]", at))
         output.replace(at, 12, "[ skipped  ]");
     ASSERT_TRUE(status) << "the window tests did not end within 8 minutes:\n" << output;
     EXPECT_EQ(*status, 0) << output;
-    std::vector<const char*> expected = {
-        "FramedTraceRoad.StepOneAndStepTwoLieOnTheScreenWithTheirFrames",
-        "FramedTraceRoad.AModeSwitchWithTheDirectoryWindowOpenGivesStepOneItsUPbHeight",
-        "FramedUPbRoad.StepTwoIsAsHighAsAskedAndItsFirstWideningLaysItOutToThatHeight"};
-    expected.insert(expected.end(), desktop.own_tests.begin(), desktop.own_tests.end());
-    for (const char* test : expected)
-        EXPECT_NE(output.find(std::string("[       OK ] ") + test), std::string::npos) << test << " did not pass";
+    EXPECT_FALSE(ran.empty()) << output;
+    for (const std::string& test : ran) {
+        const bool skip = std::find(skipped.begin(), skipped.end(), test) != skipped.end();
+        EXPECT_TRUE(skip || std::find(passed.begin(), passed.end(), test) != passed.end()) << test << " did not pass";
+    }
+    if (!skipped.empty()) {
+        std::string names;
+        for (const std::string& test : skipped) names += "\n  " + test;
+        TARVIK_SKIP_UNLESS_CI("window tests skipped on this desktop:" + names + "\n" + output);
+    }
 }
 
 // PATH for the life of the object.
@@ -435,31 +491,17 @@ TEST(DesktopsWithoutOpenbox, TheScriptedWindowManagerAndNoneStartOnlyOpenboxIsMi
     }
 }
 
-constexpr const char* kHeldFileWait =
-    "FramedHeldFileWait.TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsWindowCancelsIt";
-constexpr const char* kHeldFileWaitReports =
-    "FramedHeldFileWait.ActivationAndSizesGivenDuringTheWaitReachTheWindowOnceTheAppendHasWritten";
-
 INSTANTIATE_TEST_SUITE_P(
     Desktops, UnderAWindowManager,
-    ::testing::Combine(
-        ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
-        ::testing::Values(
-            DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox", {kHeldFileWait, kHeldFileWaitReports}},
-            DesktopRun{testing::Desktop::OpenboxThickTitle,
-                       "openbox-thick-title",
-                       "OpenboxThickTitle",
-                       {kHeldFileWait, kHeldFileWaitReports}},
-            DesktopRun{testing::Desktop::LateFrames,
-                       "late-frames",
-                       "LateFrames",
-                       {"ReframedUPbRoad.AFrameReportedLateAndAThickerOneTakeTheirRoomFromTheClient"}},
-            DesktopRun{testing::Desktop::Misplacing, "misplacing", "Misplacing", {}},
-            DesktopRun{testing::Desktop::None,
-                       "none",
-                       "NoWindowManager",
-                       {"ReframedUPbRoad.AWindowManagerStartedAfterTheWindowIsShownFramesItAtItsAskedHeight",
-                        "ReframedUPbRoad.AFrameReportLeftByAWindowManagerThatHasEndedCountsForNothing"}})),
+    ::testing::Combine(::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
+                       ::testing::Values(DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox"},
+                                         DesktopRun{testing::Desktop::Openbox, "openbox", "OpenboxLaunches", true},
+                                         DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title",
+                                                    "OpenboxThickTitle"},
+                                         DesktopRun{testing::Desktop::LateFrames, "late-frames", "LateFrames"},
+                                         DesktopRun{testing::Desktop::Misplacing, "misplacing", "Misplacing"},
+                                         DesktopRun{testing::Desktop::None, "none", "NoWindowManager"},
+                                         DesktopRun{testing::Desktop::None, "none", "NoWindowManagerLaunches", true})),
     [](const ::testing::TestParamInfo<Run>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
     });

@@ -9,18 +9,21 @@
 // taken over without a frame until the next setting: into a frame window of
 // 1 x 1 pixel that is not shown, the window itself mapped in it, and nothing
 // reported; the state a busy window manager leaves a window in between
-// taking it over and framing it. Windows already shown when it starts are
+// taking it over and framing it. With "--late" that frame window waits in
+// the screen's top left corner, where openbox makes its frames, until it
+// frames the window where asked. Windows already shown when it starts are
 // taken over and framed at once where the property is set.
 //
 // Windows keep the place asked for their client (static gravity), as Qt asks;
-// with "--misplace", which frames windows as openbox does until a test
-// asks for other frames, a framed window's first request to be moved or sized
-// puts its client at the screen's top left instead, its title bar above the
-// screen, as openbox has been seen to place a window under load; later
-// requests are granted.
+// with "--misplace", which frames windows as openbox does until a test asks
+// for other frames, a window's first placement, when it is shown, puts its
+// client half past the screen's right edge and its title bar partly above
+// the screen, away from the corner and from the middle; later requests are
+// granted. It maximises no window: one shown maximised keeps its place.
 //
 // It lists _NET_FRAME_EXTENTS among the hints it supports after 64 others,
-// as window managers with many hints do.
+// as window managers with many hints do, and 256 more of its own, so that a
+// client reading the list 256 at a time must read on to find it.
 //
 // Usage: scripted_window_manager [--late|--misplace] READY_FILE
 // READY_FILE is made once the window manager manages the screen. It ends with
@@ -28,6 +31,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -42,7 +46,8 @@
 
 namespace {
 
-// The hints it says it supports besides _NET_FRAME_EXTENTS, which comes after them.
+// The hints it says it supports besides _NET_FRAME_EXTENTS, which comes after
+// them and after kOwnHints more.
 const char* const kOtherHints[] = {
     "_NET_SUPPORTING_WM_CHECK",
     "_NET_WM_FULL_PLACEMENT",
@@ -113,6 +118,8 @@ const char* const kOtherHints[] = {
     "_NET_WM_PING",
 };
 
+constexpr int kOwnHints = 256;
+
 enum class Mode { Prompt, Late, Misplace };
 
 struct Extents {
@@ -161,8 +168,6 @@ private:
         std::int16_t x, y;
         std::uint16_t width, height;
         bool framed;
-        // Placed where the window manager chose, once.
-        bool placed;
     };
 
     xcb_atom_t atom(const char* name) { return tarvik::testing::atom(x_, name); }
@@ -182,6 +187,7 @@ private:
         set_cardinals(root_, supporting, XCB_ATOM_WINDOW, {check});
         std::vector<std::uint32_t> hints;
         for (const char* hint : kOtherHints) hints.push_back(atom(hint));
+        for (int k = 1; k <= kOwnHints; ++k) hints.push_back(atom(("_TARVIK_TEST_HINT_" + std::to_string(k)).c_str()));
         hints.push_back(frame_extents_);
         set_cardinals(root_, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, hints);
         check_ = check;
@@ -210,23 +216,35 @@ private:
         }
     }
 
+    // A window shown maximised, which this window manager does not maximise,
+    // keeps the place asked for it.
+    bool asks_to_be_maximised(xcb_window_t window) {
+        const Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(
+            x_, xcb_get_property(x_, 0, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 16), nullptr));
+        if (!state.get || state.get->format != 32) return false;
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(state.get));
+        const xcb_atom_t maximised = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        return std::find(atoms, atoms + xcb_get_property_value_length(state.get) / 4, maximised) !=
+               atoms + xcb_get_property_value_length(state.get) / 4;
+    }
+
     void manage(xcb_window_t window, bool shown) {
         const Reply<xcb_get_geometry_reply_t> geometry(
             xcb_get_geometry_reply(x_, xcb_get_geometry(x_, window), nullptr));
         if (!geometry.get || clients_.count(window)) return;
-        Client client{xcb_generate_id(x_),
-                      geometry.get->x,
-                      geometry.get->y,
-                      geometry.get->width,
-                      geometry.get->height,
-                      false,
-                      false};
+        Client client{xcb_generate_id(x_), geometry.get->x,      geometry.get->y,
+                      geometry.get->width, geometry.get->height, false};
+        if (mode_ == Mode::Misplace && !shown && !asks_to_be_maximised(window)) {
+            client.x = static_cast<std::int16_t>(screen_->width_in_pixels - client.width / 2);
+            client.y = 10;
+        }
         // The window's own requests to move or resize come to the window manager.
         const std::uint32_t frame_values[] = {
             0x3465a4, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT};
-        xcb_create_window(x_, XCB_COPY_FROM_PARENT, client.frame, root_, client.x, client.y, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                          frame_values);
+        const bool waits_in_the_corner = mode_ == Mode::Late && !shown;
+        xcb_create_window(x_, XCB_COPY_FROM_PARENT, client.frame, root_, waits_in_the_corner ? 0 : client.x,
+                          waits_in_the_corner ? 0 : client.y, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, frame_values);
         xcb_change_save_set(x_, XCB_SET_MODE_INSERT, window);
         xcb_reparent_window(x_, window, client.frame, 0, 0);
         xcb_map_window(x_, window);
@@ -274,22 +292,20 @@ private:
         Client& c = client->second;
         if (request.value_mask & XCB_CONFIG_WINDOW_X) c.x = request.x;
         if (request.value_mask & XCB_CONFIG_WINDOW_Y) c.y = request.y;
-        if (mode_ == Mode::Misplace && c.framed && !c.placed) {
-            c.x = 0;
-            c.y = 0;
-            c.placed = true;
-        }
         if (request.value_mask & XCB_CONFIG_WINDOW_WIDTH) c.width = request.width;
         if (request.value_mask & XCB_CONFIG_WINDOW_HEIGHT) c.height = request.height;
         const std::uint32_t size[] = {c.width, c.height};
         xcb_configure_window(x_, request.window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
         if (c.framed) {
             give_frame(request.window);
-        } else {
+            return;
+        }
+        // The place is taken when the window is framed.
+        if (mode_ != Mode::Late) {
             const std::uint32_t place[] = {static_cast<std::uint32_t>(c.x), static_cast<std::uint32_t>(c.y)};
             xcb_configure_window(x_, c.frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
-            tell_place(request.window);
         }
+        tell_place(request.window);
     }
 
     // A window not managed gets what it asked for.

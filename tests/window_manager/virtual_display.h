@@ -136,8 +136,9 @@ private:
 };
 
 // The tests' own window manager (scripted_window_manager.cpp), with its
-// `option`: "--late", it frames each new window only when the test asks;
-// "--misplace", it places windows elsewhere than asked; none, it frames them
+// `option`: "--late", it frames each new window only when the test asks,
+// holding it in the screen's top left corner meanwhile; "--misplace", it
+// shows windows half past the screen's right edge; none, it frames them
 // at once where asked.
 inline std::unique_ptr<WindowManager> start_scripted_window_manager(const std::string& display,
                                                                     const std::filesystem::path& folder,

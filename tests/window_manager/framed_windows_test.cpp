@@ -183,7 +183,8 @@ TEST_F(FramedTraceRoad, StepOneAndStepTwoLieOnTheScreenWithTheirFrames) {
 // with its menu bar, and keeps its top when it takes its own. The
 // misplacing window manager shows them half past the right edge with their
 // title bars above the screen: they are moved the least onto the screen, to
-// its right edge and top, not to its middle.
+// its right edge and top, not to its middle. Step 1 opened again by Step
+// 2's Back comes where Step 1 first came.
 TEST_F(FramedTraceRoad, StepOneAndStepTwoOpenInTheMiddleOrAreMovedTheLeastOntoTheScreen) {
     struct Case {
         const char* desktop;
@@ -216,6 +217,11 @@ TEST_F(FramedTraceRoad, StepOneAndStepTwoOpenInTheMiddleOrAreMovedTheLeastOntoTh
     ASSERT_TRUE(step2_frame);
     EXPECT_EQ(*step2_frame, expected->step2) << "trace Step 2 at " << describe(*step2_frame);
     save_screen_with(*step2.window_widget(), picture_name("trace-step2-placed", step2));
+    step2.cmdBack.click();
+    frm1_Settings& again = forms.get<frm1_Settings>();
+    const std::optional<QRect> again_frame = settled_frame(*again.window_widget());
+    ASSERT_TRUE(again_frame);
+    EXPECT_EQ(*again_frame, expected->step1) << "Step 1 opened again at " << describe(*again_frame);
 }
 
 // The switch to the U-Pb mode by the kit's settings file, with the directory

@@ -11,6 +11,7 @@
 #include <QStyleOptionTitleBar>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "forms/canvas_widget.h"
 #include "forms/form.h"
@@ -63,13 +64,16 @@ QMenuBar& FormWindow::menu_bar() {
 }
 
 void FormWindow::lay_out() {
+    const QSize inner = inner_size();
     const int bar = menu_bar_height();
-    if (menu_bar_) menu_bar_->setGeometry(0, 0, width(), bar);
-    scroll_->setGeometry(0, bar, width(), height() - bar);
+    if (menu_bar_) menu_bar_->setGeometry(0, 0, inner.width(), bar);
+    scroll_->setGeometry(0, bar, inner.width(), inner.height() - bar);
     // The client follows at once, as a window that is not shown gets no
     // layout of its own: the whole area, or the larger size it keeps.
-    client_->resize(QSize(width(), height() - bar).expandedTo(client_->minimumSize()));
+    client_->resize(QSize(inner.width(), inner.height() - bar).expandedTo(client_->minimumSize()));
 }
+
+QSize FormWindow::inner_size() const { return size_for_placement_.value_or(size()); }
 
 bool FormWindow::desktop_places() const {
     return windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
@@ -92,7 +96,9 @@ QMargins FormWindow::frame_margins() const {
     return frame + QMargins(0, missing_title_bar(frame.top()), 0, 0);
 }
 
-QRect FormWindow::outer_frame() const { return geometry().marginsAdded(frame_margins()); }
+QRect FormWindow::outer_frame() const {
+    return QRect(geometry().topLeft(), inner_size()).marginsAdded(frame_margins());
+}
 
 QRect FormWindow::shown_client() const {
     return QRect(frame_watch_->shown_at().value_or(geometry().topLeft()), size());
@@ -103,7 +109,9 @@ QRect FormWindow::shown_client() const {
 // whatever it frames it with.
 void FormWindow::move_frame(QPoint top_left) {
     const QMargins frame = frame_margins();
-    const QRect client(top_left + QPoint(frame.left(), frame.top()), size());
+    const QRect client(top_left + QPoint(frame.left(), frame.top()), inner_size());
+    // The program places the window itself: a size held for the desktop's placement goes with it.
+    size_for_placement_.reset();
     setGeometry(client);
     if (isVisible() && windowHandle()->position() != client.topLeft()) windowHandle()->setPosition(client.topLeft());
 }
@@ -156,12 +164,27 @@ void FormWindow::fit_to_asked(const QMargins& frame_before) {
     const QRect free = screen()->availableGeometry();
     const QSize inner = take_asked_size(free);
     if (!isVisible()) {
+        size_for_placement_.reset();
         resize(inner);
         lay_out();
         return;
     }
+    if (placement_to_check_ && !frame_watch_->shown_at()) {
+        hold_for_placement(inner);
+        return;
+    }
     const QRect client = shown_client();
     place_shown(client.topLeft(), inner, free.contains(client.marginsAdded(frame_before)));
+}
+
+// Qt asks for a size together with the place it last knew, which the
+// window manager, yet to place the window, would take for a move: the
+// size is given with the place the window manager gives. The form lays
+// itself out for it at once.
+void FormWindow::hold_for_placement(QSize inner) {
+    size_for_placement_ = inner;
+    lay_out();
+    report_size();
 }
 
 // The place is given together with the size, from where the desktop holds
@@ -171,6 +194,7 @@ void FormWindow::place_shown(QPoint client_at, QSize inner, bool onto_free_area)
     const QMargins frame = frame_margins();
     QRect outer = QRect(client_at, inner).marginsAdded(frame);
     if (onto_free_area) outer.moveTopLeft(kept_on(screen()->availableGeometry(), outer));
+    size_for_placement_.reset();
     setGeometry(outer.marginsRemoved(frame));
     lay_out();
 }
@@ -221,10 +245,20 @@ void FormWindow::check_frame() {
 void FormWindow::check_placement() {
     if (!isVisible() || desktop_places()) {
         placement_to_check_.reset();
+        // A maximised window has the desktop's size.
+        if (std::exchange(size_for_placement_, std::nullopt)) {
+            lay_out();
+            report_size();
+        }
         return;
     }
     const std::optional<QPoint> shown = frame_watch_->shown_at();
-    if (!frame_ || !shown) return;
+    if (!shown) return;
+    // A window manager that has not reported the frame yet has placed the window all the same.
+    if (!frame_) {
+        if (size_for_placement_) place_shown(*shown, *size_for_placement_, false);
+        return;
+    }
     const bool onto_free_area = *placement_to_check_;
     placement_to_check_.reset();
     const QSize inner = size_given_ ? size() : take_asked_size(screen()->availableGeometry());
@@ -293,6 +327,12 @@ void FormWindow::showEvent(QShowEvent* event) {
     // Only the program places windows on a headless platform.
     if (!event->spontaneous() && platform_draws_frames())
         placement_to_check_ = screen()->availableGeometry().contains(outer_frame());
+}
+
+// A size held for the desktop's placement is the hidden window's own.
+void FormWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (size_for_placement_) resize(*std::exchange(size_for_placement_, std::nullopt));
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

@@ -17,7 +17,9 @@
 // until it has, and a window whose whole size was asked is sized again
 // whenever the frame reported changes, so that the frame and title bar take
 // their room from the client and not from the screen. A window the program
-// resizes keeps its place, and stays on the free area where it lay on it. A
+// resizes keeps its place, and stays on the free area where it lay on it; one
+// shown that the window manager is yet to place takes the size with the
+// place it gives, the form laid out for the size meanwhile. A
 // size the desktop gives the window of its own, in its normal state the
 // user's, stands: a frame changing, as on a restore from maximised, leaves it
 // as it is. A headless platform draws no frame; the title bar a desktop
@@ -79,6 +81,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -119,6 +122,10 @@ private:
     // The desktop's first placement of a window shown at the program's
     // request, once it is on the screen with its frame known.
     void check_placement();
+    // The menu bar and client area the window has, or is to have once the desktop has placed it.
+    QSize inner_size() const;
+    // Keeps `inner` for the window until the desktop has placed it.
+    void hold_for_placement(QSize inner);
     // Notes an inner size that the program asks of the platform.
     void note_ask(QSize inner);
     // A size the desktop reports: an answer to one of the program's asks,
@@ -143,6 +150,8 @@ private:
     // A showing that the desktop is yet to place: whether the place the
     // program asked for lay on the free area.
     std::optional<bool> placement_to_check_;
+    // A size asked for the shown window before the desktop placed it.
+    std::optional<QSize> size_for_placement_;
     // The frame last reported; nothing while the running window manager has not reported one.
     std::optional<QMargins> frame_;
     // A change of size or state that the form has not heard of yet.

@@ -112,7 +112,9 @@ TEST_F(HelpMenu, AReadMeThatCannotBeReadGivesTheMessageWithTheReasonAndShowsNoWi
     for (const auto& [content, reason] :
          {std::pair<const std::string*, std::string>{nullptr, "The file does not exist."},
           {&too_large, "The file is larger than the read-me text can be (at most 1 MB)."}}) {
-        if (content) ASSERT_TRUE(write_file_atomically(program_folder.path() / "tvk-read-me.riz", *content));
+        if (content) {
+            ASSERT_TRUE(write_file_atomically(program_folder.path() / "tvk-read-me.riz", *content));
+        }
         ui = ScriptedUi();
         run(1);
         ASSERT_EQ(ui.messages().size(), 1u);

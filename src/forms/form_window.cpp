@@ -100,10 +100,6 @@ QRect FormWindow::outer_frame() const {
     return QRect(geometry().topLeft(), inner_size()).marginsAdded(frame_margins());
 }
 
-QRect FormWindow::shown_client() const {
-    return QRect(frame_watch_->shown_at().value_or(geometry().topLeft()), size());
-}
-
 // The client is placed where the frame leaves it: a window manager places a
 // window at the position asked for its client (Qt asks for static gravity),
 // whatever it frames it with.
@@ -169,11 +165,13 @@ void FormWindow::fit_to_asked(const QMargins& frame_before) {
         lay_out();
         return;
     }
-    if (placement_to_check_ && !frame_watch_->shown_at()) {
+    // Where the desktop shows the window now: Qt's own place may be one it has left.
+    const std::optional<QPoint> shown = frame_watch_->shown_at();
+    if (placement_to_check_ && !shown) {
         hold_for_placement(inner);
         return;
     }
-    const QRect client = shown_client();
+    const QRect client(shown.value_or(geometry().topLeft()), size());
     place_shown(client.topLeft(), inner, free.contains(client.marginsAdded(frame_before)));
 }
 

@@ -106,8 +106,6 @@ private:
     // Gives the shown window, its client at `client_at` now, `inner` there,
     // its frame moved the least onto the free area where `onto_free_area`.
     void place_shown(QPoint client_at, QSize inner, bool onto_free_area);
-    // The menu bar and client area where the desktop shows the window now.
-    QRect shown_client() const;
     // The frame and title bar around the client, side by side.
     QMargins frame_margins() const;
     int missing_title_bar(int reported_top) const;

@@ -3,6 +3,7 @@
 // written again gives the same bytes: the written file is a fixed point.
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,10 @@ namespace {
 
 using namespace tarvik;
 
+// A table read from bytes in memory comes from no file: it is written as a new file.
 std::string save(DataStore& store, Ui& ui, const char* name) {
     const std::string path = fuzz::written_file(name);
+    std::filesystem::remove(path);
     store.List_Mode = 1;
     if (!Save_Master_File(store, ui, path)) std::abort();
     return read_file(path).value_or("");

@@ -171,7 +171,12 @@ void frm_drift::draw_level_axis() {
 
 void frm_drift::cmdAccept_Click() {
     cmdAccept.set_enabled(false);
-    Accept_Drift(store(), ui());
+    // The window goes only once the file holds the lines: a refused or
+    // failed save leaves it open to accept again.
+    if (!Accept_Drift(store(), ui())) {
+        cmdAccept.set_enabled(true);
+        return;
+    }
     unload();
 }
 

@@ -14,8 +14,15 @@ std::error_code FileInput::read_lines(Ui& desktop, SizeLimit limit, const std::f
     return {};
 }
 
-std::optional<std::string> FileInput::read_text(Ui& desktop, SizeLimit limit, std::error_code& error) const {
-    if (!bytes_) return read_text_file(path_, &desktop, error, limit);
+std::optional<std::string> FileInput::read_text(Ui& desktop, SizeLimit limit, std::error_code& error,
+                                                std::optional<FileVersion>* version) const {
+    if (!bytes_) {
+        FileVersion read{};
+        std::optional<std::string> text = read_text_file(path_, &desktop, error, limit, &read);
+        if (version) *version = text ? std::optional<FileVersion>(read) : std::nullopt;
+        return text;
+    }
+    if (version) version->reset();
     error = size_refusal(bytes_->size(), limit);
     if (error) return std::nullopt;
     return std::string(without_byte_order_mark(*bytes_));

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/base/file_lines.h"
+#include "core/base/file_version.h"
 
 namespace tarvik {
 
@@ -34,8 +35,10 @@ public:
     // As read_file_lines, the wait going through `desktop`; bytes in memory
     // larger than `limit` are refused as such a file is.
     std::error_code read_lines(Ui& desktop, SizeLimit limit, const std::function<void(FileLines&)>& read) const;
-    // As read_text_file, likewise.
-    std::optional<std::string> read_text(Ui& desktop, SizeLimit limit, std::error_code& error) const;
+    // As read_text_file, likewise; `version` receives the version of the
+    // file read, or nothing for bytes held in memory.
+    std::optional<std::string> read_text(Ui& desktop, SizeLimit limit, std::error_code& error,
+                                         std::optional<FileVersion>* version = nullptr) const;
 
 private:
     std::string path_;

@@ -87,6 +87,19 @@ bool refused_by_sticky_folder(const fs::path& target) {
            ::stat(target.c_str(), &file) == 0 && file.st_uid != ::geteuid();
 }
 
+// What the rename of a filled temporary file may replace under the target's
+// name: any file, none (a new file), only the version its content was made
+// from, or that version and, where no file stands, none.
+struct Replaces {
+    std::optional<FileVersion> read_as;
+    bool any_file = false, no_file = false;
+
+    static Replaces any() { return {std::nullopt, true, true}; }
+    static Replaces none() { return {std::nullopt, false, true}; }
+    static Replaces version(const FileVersion& read_as) { return {read_as, false, false}; }
+    static Replaces version_or_none(const FileVersion& read_as) { return {read_as, false, true}; }
+};
+
 // A temporary file of the target's folder that replaces the target once
 // filled; removed where it does not.
 class Replacement {
@@ -100,6 +113,7 @@ public:
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
+    // Writes and syncs the temporary file.
     bool fill(std::string_view content, std::error_code& error) {
         const std::optional<struct stat> old = replaced_file(target_);
         fd_ = ::mkstemp(temp_.data());
@@ -110,25 +124,43 @@ public:
         // A shared file stays its owner's where this user may give it (root);
         // before the permissions, which a change of owner may clear.
         if (old && ::fchown(fd_, old->st_uid, old->st_gid) != 0) (void)::fchown(fd_, static_cast<uid_t>(-1), old->st_gid);
-        if (write_all(fd_, content) && ::fsync(fd_) == 0 && ::fchmod(fd_, mode_for(old)) == 0) return true;
+        if (write_all(fd_, content) && ::fsync(fd_) == 0 && ::fchmod(fd_, mode_for(old)) == 0) {
+            digest_ = content_digest(content);
+            return true;
+        }
         error = last_system_error();
         return false;
     }
 
-    // The target replaced; where `only_new`, only while no file stands
-    // under its name (EEXIST otherwise). The file as it then stands is
-    // remembered as this program's own.
-    bool commit(std::error_code& error, bool only_new = false) {
-        if (!renamed(only_new)) {
+    // The target replaced by the filled file where `replaces` allows it,
+    // checked just before the rename: FileFault::ChangedSinceRead where the
+    // target is no longer the version read, EEXIST where a new file was to be
+    // made and one stands (the rename itself refuses it). The file as it then
+    // stands is remembered as this program's own.
+    bool commit(std::error_code& error, const Replaces& replaces) {
+        struct stat standing {};
+        const bool none_stands = ::lstat(target_.c_str(), &standing) != 0 && errno == ENOENT;
+        const bool make_new = !replaces.any_file && (none_stands || !replaces.read_as);
+        const bool allowed = make_new ? replaces.no_file : !replaces.read_as || stands_as(target_, *replaces.read_as);
+        if (!allowed) {
+            error = FileFault::ChangedSinceRead;
+            return false;
+        }
+        if (!renamed(make_new)) {
             error = last_system_error();
             if (error.value() == EPERM && refused_by_sticky_folder(target_)) error = FileFault::StickyFolder;
             return false;
         }
         committed_ = true;
         struct stat written {};
-        if (::fstat(fd_, &written) == 0) remember_own_write(written);
+        (void)::fstat(fd_, &written);
+        written_ = version_of(written, digest_);
+        remember_own_write(written_);
         return true;
     }
+
+    // The version written, once committed.
+    const FileVersion& written() const { return written_; }
 
 private:
     bool renamed(bool only_new) const {
@@ -144,12 +176,16 @@ private:
     std::string temp_;
     int fd_ = -1;
     bool committed_ = false;
+    std::uint64_t digest_ = 0;
+    FileVersion written_;
 };
 
-// The target replaced by a temporary file of the same folder.
-bool replace_file(const fs::path& target, std::string_view content, std::error_code& error) {
+// The target replaced by a temporary file of the same folder, where `replaces` allows it.
+std::optional<FileVersion> replace_file(const fs::path& target, std::string_view content, const Replaces& replaces,
+                                        std::error_code& error) {
     Replacement replacement(target);
-    return replacement.fill(content, error) && replacement.commit(error);
+    if (!replacement.fill(content, error) || !replacement.commit(error, replaces)) return std::nullopt;
+    return replacement.written();
 }
 
 // `added` written at the end of the file where it stands; on a failure the
@@ -193,12 +229,14 @@ std::optional<std::string> read_whole(int fd, const struct stat& info, std::erro
 
 }  // namespace
 
-std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit) {
+std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit,
+                                     FileVersion* version) {
     std::optional<std::string> bytes;
-    error = read_one_version(path, desktop, [&bytes, limit](int fd, const struct stat& opened) {
+    error = read_one_version(path, desktop, [&bytes, limit, version](int fd, const struct stat& opened) {
         if (std::error_code refusal = size_refusal(static_cast<std::uintmax_t>(opened.st_size), limit)) return refusal;
         std::error_code failure;
         bytes = read_whole(fd, opened, failure);
+        if (bytes && version) *version = version_of(opened, *bytes);
         return failure;
     });
     if (error) bytes.reset();
@@ -210,8 +248,9 @@ std::optional<std::string> read_file(const fs::path& path, Ui* desktop) {
     return read_file(path, desktop, error);
 }
 
-std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit) {
-    std::optional<std::string> text = read_file(path, desktop, error, limit);
+std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit,
+                                          FileVersion* version) {
+    std::optional<std::string> text = read_file(path, desktop, error, limit, version);
     if (text) text->erase(0, text->size() - without_byte_order_mark(*text).size());
     return text;
 }
@@ -221,11 +260,24 @@ std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop) {
     return read_text_file(path, desktop, error);
 }
 
-bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error) {
+// The file a write lands in, where this user may write it.
+std::optional<fs::path> writable_target(const fs::path& path, std::error_code& error) {
     error.clear();
     const fs::path target = written_file(path, error);
-    if (error || refuse_read_only(target, error)) return false;
-    return replace_file(target, content, error);
+    if (error || refuse_read_only(target, error)) return std::nullopt;
+    return target;
+}
+
+bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error) {
+    const std::optional<fs::path> target = writable_target(path, error);
+    return target && replace_file(*target, content, Replaces::any(), error);
+}
+
+std::optional<FileVersion> write_back_file(const fs::path& path, std::string_view content,
+                                           const std::optional<FileVersion>& read_as, std::error_code& error) {
+    const std::optional<fs::path> target = writable_target(path, error);
+    if (!target) return std::nullopt;
+    return replace_file(*target, content, read_as ? Replaces::version_or_none(*read_as) : Replaces::none(), error);
 }
 
 bool write_file_atomically(const fs::path& path, std::string_view content) {
@@ -235,9 +287,9 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
 
 bool append_file_atomically(const fs::path& path, const AppendedLines& lines, std::error_code& error,
                             Ui* desktop) {
-    error.clear();
-    const fs::path target = written_file(path, error);
-    if (error || refuse_read_only(target, error)) return false;
+    const std::optional<fs::path> writable = writable_target(path, error);
+    if (!writable) return false;
+    const fs::path& target = *writable;
     const FileLock lock(target, mode_for(replaced_file(target)), desktop, error);
     if (!lock.held()) return false;
     // Another program may make the file, or save its own version of it,
@@ -251,17 +303,19 @@ bool append_file_atomically(const fs::path& path, const AppendedLines& lines, st
             replacement.emplace(target);
             added = lines(true);
             if (!replacement->fill(added, error)) return false;
-            if (replacement->commit(error, true)) return true;
+            if (replacement->commit(error, Replaces::none())) return true;
             if (error != std::errc::file_exists) return false;
             // No file but a folder or the like in the way: the system's reason.
-            if (!file_exists(target)) return replacement->commit(error);
+            if (!file_exists(target)) return replacement->commit(error, Replaces::any());
             error.clear();
             continue;
         }
+        FileVersion read_as;
         error = read_one_version(target, desktop, [&](int fd, const struct stat& opened) {
             std::error_code failure;
             const std::optional<std::string> old = read_whole(fd, opened, failure);
             if (!old) return failure;
+            read_as = version_of(opened, *old);
             added = !old->empty() && old->back() != '\n' && old->back() != '\r' ? "\r\n" : "";
             added += lines(false);
             replacement.emplace(target);
@@ -270,7 +324,8 @@ bool append_file_atomically(const fs::path& path, const AppendedLines& lines, st
         });
         if (error == std::errc::no_such_file_or_directory) continue;
         if (error) return false;
-        if (replacement->commit(error)) return true;
+        if (replacement->commit(error, Replaces::version(read_as))) return true;
+        if (error == FileFault::ChangedSinceRead) continue;
         // Another user's file in a sticky folder: written where it stands.
         if (error != FileFault::StickyFolder) return false;
         error.clear();

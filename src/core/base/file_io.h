@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/base/file_version.h"
 #include "core/base/regular_file.h"
 #include "core/base/ui.h"
 
@@ -19,15 +20,15 @@ namespace tarvik {
 // has stood still, so that the bytes are those of one version
 // (read_one_version); the wait goes through `desktop` where one is given.
 // A file larger than `limit` is refused before a byte of it is read
-// (FileFault::TooLarge).
+// (FileFault::TooLarge). `version`, where given, receives the version read.
 std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error,
-                                     SizeLimit limit = {});
+                                     SizeLimit limit = {}, FileVersion* version = nullptr);
 std::optional<std::string> read_file(const std::filesystem::path& path, Ui* desktop = nullptr);
 
 // The text of a support file as the readers take it: a UTF-8 byte-order
 // mark at its start is left out.
 std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop, std::error_code& error,
-                                          SizeLimit limit = {});
+                                          SizeLimit limit = {}, FileVersion* version = nullptr);
 std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui* desktop = nullptr);
 
 // Replaces the file with `content`; false (and the old file untouched) on
@@ -41,6 +42,15 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui*
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content, std::error_code& error);
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
+// The write-back of data read from the file: it replaces the file, as
+// write_file_atomically does, only while the file is still `read_as`, the
+// version the data came from, checked once the temporary file is written
+// and synced, just before the rename (FileFault::ChangedSinceRead
+// otherwise); without one, only where no file stands under the name
+// (EEXIST otherwise). Returns the version written.
+std::optional<FileVersion> write_back_file(const std::filesystem::path& path, std::string_view content,
+                                           const std::optional<FileVersion>& read_as, std::error_code& error);
+
 // The lines an append adds, given whether the file is new.
 using AppendedLines = std::function<std::string(bool new_file)>;
 
@@ -53,7 +63,8 @@ using AppendedLines = std::function<std::string(bool new_file)>;
 // given, as FileLock says. Another program that saves the file meanwhile
 // loses nothing either: the old file is read once it has stood still
 // (read_one_version) and replaced only while it is still the version read,
-// and a new file is made only while none stands under its name; otherwise
+// as checked just before the rename, and a new file is made only while none
+// stands under its name; otherwise
 // it is read again, and where it keeps changing nothing is written and the
 // reason is FileFault::ChangesWhileRead. Where a sticky folder lets only
 // the owner replace the file, it is written where it stands. An old file

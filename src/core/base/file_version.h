@@ -11,17 +11,22 @@
 // ends. A file changed more recently is read once it has stood still that
 // long, waited for kStillWaitLimit at most. A file that stood still is read
 // once, without a pause, and so is a file that this program wrote, as it
-// wrote it. A file stamped later than the clock, as by a file server whose
-// clock runs ahead, has stood still once it has been seen unchanged for
-// kStandStill, and so have the files of its file system stamped no later
-// (stamp_clocks.h). A reading that fails, or that finds the file empty, is
-// checked for a change as one that succeeds is.
+// wrote it. A file stamped later than the clock has stood still once it has
+// been seen unchanged for kStandStill. Where its change time, which no
+// program can set, runs ahead, the clock of its file system runs ahead (a
+// file server's, or that of the computer that wrote a stick), and the other
+// files of that file system stamped no later have stood still too
+// (stamp_clocks.h); a modification time set ahead teaches nothing. A
+// reading that fails, or that finds the file empty, is checked for a change
+// as one that succeeds is.
 
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 #include <system_error>
 
 namespace tarvik {
@@ -57,14 +62,40 @@ inline constexpr std::chrono::milliseconds kEmptyFileSettles{100};
 std::error_code read_one_version(const std::filesystem::path& path, Ui* desktop,
                                  const std::function<std::error_code(int fd, const struct stat& opened)>& read);
 
-// A file this program has just written, as the system tells of it under its
-// name: it is read at once while it stands so, for no program has changed
-// it since. The last few hundred written are kept.
-void remember_own_write(const struct stat& written);
+// One version of a file: which file it is, its size and times, and a
+// digest of its bytes, which tells two versions apart where the times
+// cannot.
+struct FileVersion {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    std::uint64_t digest = 0;
+};
 
-// Whether the file under the name is a version that this program has read
-// or written lately, as it read or wrote it: no other program has changed
-// it since, and a rewrite of what was read loses nothing.
-bool stands_as_read_or_written(const std::filesystem::path& path);
+// The digest of a file's bytes.
+std::uint64_t content_digest(std::string_view bytes);
+
+// The version of the file that the system tells of as `info` and that holds
+// `bytes`, or bytes of that digest.
+FileVersion version_of(const struct stat& info, std::string_view bytes);
+FileVersion version_of(const struct stat& info, std::uint64_t digest);
+
+// Whether the file's times tell two writes apart that follow each other
+// within a second: a file system that stamps whole seconds (FAT, exFAT,
+// ext4 with small inodes) gives both the same times.
+bool times_tell_writes_apart(const struct stat& info);
+
+// Whether `path` names `version` still: the same file with the same size
+// and times and, where its times cannot tell two writes apart, the same
+// bytes. A read-modify-write asks just before its rename.
+bool stands_as(const std::filesystem::path& path, const FileVersion& version);
+
+// A file this program has just written, as it wrote it: it is read at once
+// while it stands so, for no program has changed it since. Where the file's
+// times cannot tell another program's write in the same second from this
+// one, its bytes must be the ones written too. The last few hundred
+// written are kept.
+void remember_own_write(const FileVersion& written);
 
 }  // namespace tarvik

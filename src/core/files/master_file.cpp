@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/base/file_faults.h"
 #include "core/base/file_input.h"
 #include "core/base/file_io.h"
 #include "core/base/file_version.h"
@@ -121,7 +122,8 @@ std::string counts_text(const SequenceState& seq, bool new_list) {
 bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input) {
     const std::string& path = input.path();
     std::error_code error;
-    const std::optional<std::string> text = input.read_text(ui, kMasterFile.max_bytes, error);
+    std::optional<FileVersion> version;
+    const std::optional<std::string> text = input.read_text(ui, kMasterFile.max_bytes, error, &version);
     if (!text) {
         report_load_failure(ui, path, read_failure_text(error, kMasterFile));
         return false;
@@ -142,6 +144,7 @@ bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input) {
         std::move(read.records[row].begin(), read.records[row].end(),
                   store.Master_Table.begin() + static_cast<std::ptrdiff_t>(row * kMasterFields));
     store.master(0, 0) = Value(std::string());
+    store.Master_Version = version;
     derive_master_state(store);
     return true;
 }
@@ -187,18 +190,24 @@ bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const M
         }
         writer.end_line();
     }
-    // The table was read from the file: where another program has saved the
-    // file since, a rewrite would lose what it saved.
-    if (!new_list && file_exists(path) && !stands_as_read_or_written(path)) {
-        show_warning(ui, std::string(kMasterSaveFailed) + "\r\r" + path + ": " + kMasterChangedElsewhere);
-        return false;
-    }
+    // A new list never replaces a file; the table replaces only the version
+    // of the file it was read from or last written as, so that nothing
+    // another program saved since is lost.
     std::error_code error;
-    if (!write_file_atomically(path, writer.text(), error)) {
-        show_warning(ui, with_write_failure(kMasterSaveFailed, path, error));
+    const std::optional<FileVersion> written =
+        write_back_file(path, writer.text(), new_list ? std::nullopt : store.Master_Version, error);
+    if (!written) {
+        if (new_list && error == std::errc::file_exists)
+            show_warning(ui, kMasterOverwriteRefused);
+        else if (error == std::errc::file_exists || error == FileFault::ChangedSinceRead)
+            show_warning(ui, std::string(kMasterSaveFailed) + "\r\r" + path + ": " + kMasterChangedElsewhere);
+        else
+            show_warning(ui, with_write_failure(kMasterSaveFailed, path, error));
         return false;
     }
     store.Master_Head = std::move(header);
+    // A new list is no table: the batch reads its file before it stores a row.
+    store.Master_Version = new_list ? std::nullopt : written;
     return true;
 }
 

@@ -20,7 +20,7 @@ inline constexpr const char* kMasterOverwriteRefused =
 inline constexpr const char* kMasterSaveFailed = "Error occurred while trying to save the master file, please retry.";
 inline constexpr const char* kMasterChangedElsewhere =
     "another program has saved the file since it was read; it is left as it stands. Open the batch's file list to "
-    "read it again, please.";
+    "read it again, then save again, please.";
 
 // The cell texts of the file-list grid, from which a new master file is
 // written (list mode 0): row 0 holds the titles, rows 1..Num_Files the
@@ -41,8 +41,8 @@ public:
 // of the file. A file that fails is refused with the load message and a line
 // naming the record at fault, and nothing changes. A successful load
 // replaces the whole table (rows above Num_Files become empty), keeps the
-// header record in Master_Head, empties field 0 of row 0 and derives
-// Master_State.
+// header record in Master_Head, empties field 0 of row 0, keeps the version
+// of the file read in Master_Version and derives Master_State.
 bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input);
 
 // The type (field 2) of every file (field 0) a master file lists, read
@@ -53,12 +53,14 @@ std::optional<std::map<std::string, std::string>> master_file_types(const std::s
 // Writes the whole file through a temporary file: in list mode 0 a new file
 // from `grid`, every field a quoted text and the counts "nnnn/0000/nnnn/0000"
 // (an existing file is refused, as is a list of more than 500 files);
-// otherwise from Master_Table with all four counts, an existing file
-// replaced only where it is still the version this program read or wrote
-// (another program's save is refused with a message, the file left as it
-// stands). A failed write shows its message with the file and the
-// system's reason, and leaves the old file whole.
-// Neither the table nor the counts change. Returns whether the file was written.
+// otherwise from Master_Table with all four counts, replacing only
+// Master_Version, the version of the file the table was read from or last
+// written as, checked just before the rename (a file another program saved
+// since, or one the table was not read from, is refused with a message and
+// left as it stands; without a file one is made). A failed write shows its
+// message with the file and the system's reason, and leaves the old file
+// whole. Neither the table nor the counts change; Master_Version becomes the
+// version written (none after a new list). Returns whether the file was written.
 bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const MasterListGrid* grid = nullptr);
 
 // The path of a batch file that the master file names: Seq_Dir followed by

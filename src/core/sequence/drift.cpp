@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/base/number_text.h"
-#include "core/files/master_file.h"
+#include "core/sequence/master_table_change.h"
 #include "core/settings/reference_standards.h"
 #include "core/store/master_fields.h"
 
@@ -178,14 +178,14 @@ bool drift_accept_enabled(const DataStore& s, const DriftFit& fit) {
 
 bool Accept_Drift(DataStore& s, Ui& ui) {
     if (!has_line(s, ratio_68()) || !has_line(s, ratio_76())) return false;
+    MasterTableChange change(s);
     for (int row = 1; row <= s.Num_Files; ++row) {
         s.master(row, 5) = round_half_even(*s.Drift68_Icpt + *s.Drift68_Slope * row, 5);
         s.master(row, 7) = round_half_even(*s.Drift76_Icpt + *s.Drift76_Slope * row, 5);
     }
     s.Num_Done = s.Num_Std_Done;
     s.Master_State = 3;
-    s.List_Mode = 1;
-    return Save_Master_File(s, ui, s.Master_File);
+    return change.save(ui);
 }
 
 }  // namespace tarvik

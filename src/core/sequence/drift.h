@@ -58,7 +58,9 @@ bool drift_accept_enabled(const DataStore& store, const DriftFit& fit);
 // cmdAccept_Click without the window: fields 5 and 7 of every row from the
 // 06/38 and 07/06 lines, rounded to 5 places half to even; Num_Done :=
 // Num_Std_Done; state 3; List_Mode 1; the master file rewritten. Without
-// both lines nothing changes. Returns whether the file was written.
+// both lines, or where the writer refuses or fails (and says why), the
+// table, counts and state stay as the file has them. Returns whether the
+// file holds the lines.
 bool Accept_Drift(DataStore& store, Ui& ui);
 
 }  // namespace tarvik

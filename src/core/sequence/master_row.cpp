@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/base/number_text.h"
-#include "core/files/master_file.h"
+#include "core/sequence/master_table_change.h"
 #include "core/output/text_forms.h"
 #include "core/sequence/stepping.h"
 #include "core/store/master_fields.h"
@@ -138,11 +138,10 @@ bool Store_Results_Row(DataStore& s, Ui& ui, const LocalTime& today) {
         return false;
     }
     if (!require_current_statistics(s, ui)) return false;
+    MasterTableChange change(s);
     count_first_store(s, row);
     Fill_Master_Row(s, row, today);
-    s.List_Mode = 1;
-    Save_Master_File(s, ui, s.Master_File);
-    return true;
+    return change.save(ui);
 }
 
 }  // namespace tarvik

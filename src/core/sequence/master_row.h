@@ -38,10 +38,10 @@ inline constexpr const char* kRowOfOtherPhase =
 // The store of cmdSaveAnd: refuses a row of the other phase's kind (with
 // kRowOfOtherPhase) and, with the stale-results message, statistics that do
 // not belong to the current data and intervals; does nothing for a
-// Seq_Index outside the batch. Otherwise counts the row, fills
-// it, sets List_Mode 1 and rewrites the master file, whose failure is
-// reported by the writer; the row stays in the table for the next save.
-// Returns whether the row was stored.
+// Seq_Index outside the batch. Otherwise counts the row, fills it, sets
+// List_Mode 1 and rewrites the master file. Where the writer refuses or
+// fails (and says why), the row and the counts stay as the file has them.
+// Returns whether the file holds the row.
 bool Store_Results_Row(DataStore& store, Ui& ui, const LocalTime& today);
 
 }  // namespace tarvik

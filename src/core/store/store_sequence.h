@@ -3,11 +3,13 @@
 // folder listing and processing order it is made from, and the drift lines.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "core/store/store_types.h"
+#include "core/base/file_version.h"
 #include "core/base/value.h"
 #include "core/store/fixed_zeroed_array.h"
 #include "core/store/lazy_array.h"
@@ -34,6 +36,10 @@ struct SequenceState {
     int Master_State = 0;  // 0 initial, 1 standards remain, 2 standards done, 3 drift-corrected
     int List_Mode = 0;     // 0 new list (the file-list grid), 1 master table, 2 master table to view
     std::string Master_File, Master_Name;
+    // The version of the master file that the table was read from or last
+    // written as; none while the table comes from no file. A save replaces
+    // only that version.
+    std::optional<FileVersion> Master_Version;
     std::string Seq_Dir;  // folder of the batch's data files, ending in the host separator
     int Seq_Index = 0;    // row of the file shown, 1..Num_Files
 

@@ -18,6 +18,8 @@
 #include "core/base/file_io.h"
 #include "core/base/file_lines.h"
 #include "core/support/file_clock.h"
+#include "core/support/loop_file_system.h"
+#include "core/support/skip_unless_ci.h"
 #include "core/support/rewritten_in_place.h"
 #include "core/support/temp_folder_test.h"
 #include "core/support/writer_process.h"
@@ -359,6 +361,64 @@ TEST_F(FileVersions, AFileStampedAheadThatChangesInTheWaitIsSeenUnchangedAnew) {
     EXPECT_EQ(read_file(file, &desktop), second);
     EXPECT_TRUE(writing.finished_well());
     ASSERT_EQ(desktop.held_file_waits().size(), 1u);
+}
+
+// A file whose modification time is set a day ahead (a copy keeping the
+// times of a computer whose clock runs ahead, an archive unpacked) stands
+// still once seen unchanged for two seconds, and teaches nothing of the
+// clock of its file system: another program whose clock runs 10 s ahead,
+// stamping each piece it writes so and held up for a second half way, is
+// waited for until it has finished, on the system's clock.
+TEST_F(FileVersions, AModificationTimeSetAheadTeachesNothingOfItsFileSystemsClock) {
+    const std::string touched = path("copied-keeping-times.csv");
+    ASSERT_TRUE(write_file_atomically(touched, "Time,A\r\n1,2\r\n"));
+    ASSERT_TRUE(testing::stamp_ahead(touched, 24h));
+    ScriptedUi desktop;
+    desktop.files_on_system_clock();
+    EXPECT_EQ(read_file(touched, &desktop), "Time,A\r\n1,2\r\n");
+    ASSERT_EQ(desktop.held_file_waits().size(), 1u);
+    EXPECT_GE(desktop.held_file_waits()[0].ended_at, kStandStill - 100ms);
+
+    const std::string first = testing::numbered_export(1000, 4), second = testing::another_version(first);
+    const std::string file = path("export.csv");
+    ASSERT_TRUE(write_file_atomically(file, first));
+    const std::size_t half = second.size() / 2;
+    testing::WriterProcess writing(file, [&](testing::PieceWriter& writer) {
+        const bool begun = writer.write(second, 0, half) && writer.stamp_ahead(10s);
+        std::this_thread::sleep_for(1s);
+        return begun && writer.write(second, half, second.size()) && writer.stamp_ahead(10s);
+    });
+    const std::optional<std::string> read = read_file(file, &desktop);
+    EXPECT_TRUE(read == second) << (read ? "a reading of two versions, " + std::to_string(read->size()) + " bytes"
+                                         : std::string("nothing read"));
+    EXPECT_TRUE(writing.finished_well());
+}
+
+// Each file system is stamped by a clock of its own: a stick whose files
+// are stamped a day ahead, change times included, teaches nothing of a file
+// server whose clock runs an hour ahead. Its file is waited for until it
+// has been seen unchanged for two seconds, on the system's clock.
+TEST_F(FileVersions, AClockLeadIsLearntForItsOwnFileSystemAlone) {
+    std::filesystem::create_directories(folder_ / "stick");
+    std::filesystem::create_directories(folder_ / "server");
+    testing::LoopFileSystem stick(folder_ / "stick", testing::LoopFileSystem::Times::Nanoseconds);
+    testing::LoopFileSystem server(folder_ / "server", testing::LoopFileSystem::Times::Nanoseconds);
+    if (!stick.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(stick.unavailable());
+    const std::string content = "Time,A\r\n1,2\r\n";
+    ASSERT_TRUE(write_file_atomically(stick.root() / "a.csv", content));
+    ASSERT_TRUE(write_file_atomically(server.root() / "b.csv", content));
+    ASSERT_TRUE(stick.stamp_everything_ahead(24h));
+    ASSERT_TRUE(server.stamp_everything_ahead(1h));
+    ScriptedUi desktop;
+    desktop.files_on_system_clock();
+    for (const std::filesystem::path& file : {stick.root() / "a.csv", server.root() / "b.csv"}) {
+        SCOPED_TRACE(file.string());
+        const std::size_t waits = desktop.held_file_waits().size();
+        EXPECT_EQ(read_file(file, &desktop), content);
+        ASSERT_EQ(desktop.held_file_waits().size(), waits + 1);
+        EXPECT_EQ(desktop.held_file_waits().back().file, file.string());
+        EXPECT_GE(desktop.held_file_waits().back().ended_at, kStandStill - 100ms);
+    }
 }
 
 }  // namespace

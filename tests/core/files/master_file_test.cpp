@@ -215,11 +215,11 @@ TEST_F(MasterFile, WritingWhatWasReadGivesTheSameBytes) {
                                             "1.00221", "\"\"", "\"\"", "\"\"", "0.18281", "", "0.07381"});
     stored.replace(stored.find(old_row1), old_row1.size(), row1);
     for (const std::string& text : {created, stored}) {
-        const std::string file = write(text);
+        const std::string file = write(text), again = path(std::to_string(text.size()) + ".msf");
         ASSERT_TRUE(Load_Master_File(store, ui, file));
         store.List_Mode = 1;
-        ASSERT_TRUE(Save_Master_File(store, ui, path("again.msf")));
-        EXPECT_EQ(read_file(path("again.msf")), text);
+        ASSERT_TRUE(Save_Master_File(store, ui, again));
+        EXPECT_EQ(read_file(again), text);
     }
     EXPECT_TRUE(ui.messages().empty());
 }
@@ -271,11 +271,19 @@ TEST_F(MasterFile, ANewListNeverReplacesAFile) {
     EXPECT_EQ(ui.message_texts(), std::vector<std::string>{kMasterOverwriteRefused});
     EXPECT_EQ(read_file(file), "precious\r\n");
 
-    store.List_Mode = 1;  // the table's own file is replaced without a question
+    // Nor does a table that was not read from the file.
+    store.List_Mode = 1;
     store.master(1, 0) = Value("a.csv");
-    EXPECT_TRUE(Save_Master_File(store, ui, file));
-    EXPECT_EQ(ui.messages().size(), 1u);
-    EXPECT_NE(read_file(file), "precious\r\n");
+    EXPECT_FALSE(Save_Master_File(store, ui, file));
+    EXPECT_EQ(read_file(file), "precious\r\n");
+
+    // The table's own file is replaced without a question.
+    const std::string own = write(testing::new_master_file_text({{"a.csv", "Std", ""}}));
+    ASSERT_TRUE(Load_Master_File(store, ui, own));
+    store.master(1, 3) = Value("91500");
+    EXPECT_TRUE(Save_Master_File(store, ui, own));
+    EXPECT_EQ(ui.messages().size(), 2u);
+    EXPECT_NE(read_file(own)->find("\"91500\""), std::string::npos);
 }
 
 TEST_F(MasterFile, ANewListOfMoreThan500FilesIsRefused) {

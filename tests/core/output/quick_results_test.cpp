@@ -12,8 +12,10 @@
 #include "core/output/quick_results.h"
 #include "core/output/report.h"
 #include "core/support/deadline.h"
+#include "core/support/loop_file_system.h"
 #include "core/support/processes.h"
 #include "core/support/rewritten_in_place.h"
+#include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
 #include "core/support/writer_process.h"
 #include "forms/scripted_ui.h"
@@ -190,6 +192,35 @@ TEST_F(QuickResults, AnotherProgramsSlowSaveLosesNothingToAnExport) {
     EXPECT_EQ(file(), saved + store->Export_Line + "\r\n");
     ASSERT_EQ(ui.held_file_waits().size(), 1u);
     EXPECT_EQ(ui.held_file_waits()[0].waits_for, HeldFileWaitFor::StandStill);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+// On a disk that stamps whole seconds (ext4 with small inodes, as FAT and
+// exFAT): an export writes the file, and in the same second another program
+// rewrites it where it stands with as many bytes, in pieces a tenth of a
+// second apart. Its times and size are those of the export's own write, but
+// its bytes are not: the next export waits until the other program's
+// version has stood still and appends to it, losing nothing.
+TEST_F(QuickResults, OnAWholeSecondDiskAnotherProgramsRewriteInTheSecondOfAnExportIsKept) {
+    testing::LoopFileSystem disk(folder_, testing::LoopFileSystem::Times::WholeSeconds);
+    if (!disk.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(disk.unavailable());
+    ui.files_on_system_clock();
+    store->Data_Dir = disk.root().string();
+    store->setOneLine_IS = 0;
+    const std::string path = (disk.root() / kQuickResultsFile).string();
+    ASSERT_TRUE(write_file_atomically(path, testing::numbered_export(300, 6)));
+    // At the start of a second, so that the export and the rewrite share it.
+    const auto now = std::chrono::system_clock::now();
+    std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(now) + std::chrono::milliseconds(20));
+    ASSERT_TRUE(Append_Quick_Results(*store, ui));
+    const std::string saved = testing::another_version(read_file(path).value_or(""));
+    testing::WriterProcess saving(path, [&saved](testing::PieceWriter& writer) {
+        return writer.write(saved, 0, saved.size(), std::chrono::milliseconds(100));
+    });
+    ASSERT_TRUE(Append_Quick_Results(*store, ui));
+    EXPECT_TRUE(saving.finished_well());
+    Build_Quick_Results(*store, testing::kReportTime);
+    EXPECT_EQ(read_file(path), saved + store->Export_Line + "\r\n");
     EXPECT_TRUE(ui.messages().empty());
 }
 

@@ -5,17 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/base/file_io.h"
 #include "core/files/master_file.h"
+#include "core/support/another_program_saves.h"
 #include "core/support/batch_fixture.h"
 #include "core/support/calc_fixture.h"
+#include "core/support/loop_file_system.h"
+#include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
 #include "core/upb/stats_origin.h"
 #include "forms/scripted_ui.h"
@@ -273,20 +275,24 @@ TEST_F(MasterRow, StatisticsOfAnotherSelectionAreNotStored) {
     EXPECT_EQ(read_file(master_file), before);
 }
 
-TEST_F(MasterRow, AFailedWriteIsToldAndTheRowStaysForTheNextSave) {
+// A write that fails (the batch's folder gone) is told, and the row and
+// the counts stay as the file has them: nothing counts as stored that the
+// file does not hold. The next save of the row stores it.
+TEST_F(MasterRow, AFailedWriteIsToldAndLeavesTheRowAndCountsAsTheFileHasThem) {
     store.Master_File = path("gone") + "/0-run.msf";
-    EXPECT_TRUE(Store_Results_Row(store, ui, kToday));
+    EXPECT_FALSE(Store_Results_Row(store, ui, kToday));
     EXPECT_EQ(ui.message_texts(), std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" +
                                                            store.Master_File + ": no such folder."});
-    EXPECT_EQ(field(11), Value(0.17912));
-    EXPECT_EQ(store.Num_Std_Done, 1);
+    EXPECT_EQ(field(11), Value(""));
+    EXPECT_EQ(field(23), Value(""));
+    EXPECT_EQ(store.Num_Std_Done, 0);
+    EXPECT_EQ(store.Master_State, 1);
 
     store.Master_File = master_file;
-    store.Seq_Index = 3;
     ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
     ASSERT_TRUE(Load_Master_File(store, ui, master_file));
     EXPECT_EQ(store.master(1, 11), Value(0.17912));
-    EXPECT_EQ(store.Num_Std_Done, 2);
+    EXPECT_EQ(store.Num_Std_Done, 1);
 }
 
 // On the system's clock: "Save & next" rewrites the master file, and the
@@ -302,19 +308,104 @@ TEST_F(MasterRow, SaveAndNextThenTheFileListReadsTheFileAtOnce) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
-// Another program saves the master file after the batch has read it (a
-// note typed into a standard's field): storing a row does not write over
-// it. The message says so and the file stays as the other program saved it.
+constexpr const char* kChangedElsewhere =
+    ": another program has saved the file since it was read; it is left as it stands. Open the batch's file list "
+    "to read it again, then save again, please.";
+
+// Another program, a process of its own, saves the master file after the
+// batch has read it (a note typed into a standard's field): storing a row
+// does not write over it. The message says so, the file stays as the other
+// program saved it, and the row and counts stay as the file has them. Once
+// the file is read again, the row is stored beside the other program's note.
 TEST_F(MasterRow, AMasterFileAnotherProgramSavedSinceItWasReadIsLeftAsItStands) {
     const std::string saved = testing::new_master_file_text(
         {{"s1.csv", "Std", "91500 checked"}, {"z2.csv", "", ""}, {"s3.csv", "Std", "91500"}, {"z4.csv", "", ""}});
-    std::ofstream(master_file, std::ios::binary | std::ios::trunc) << saved;
-    EXPECT_TRUE(Store_Results_Row(store, ui, kToday));
+    ASSERT_TRUE(testing::saved_by_another_program(master_file, saved));
+    EXPECT_FALSE(Store_Results_Row(store, ui, kToday));
     EXPECT_EQ(ui.message_texts(),
-              std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" + master_file +
-                                       ": another program has saved the file since it was read; it is left as it "
-                                       "stands. Open the batch's file list to read it again, please."});
+              std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" + master_file + kChangedElsewhere});
     EXPECT_EQ(read_file(master_file, &ui), saved);
+    EXPECT_EQ(field(11), Value(""));
+    EXPECT_EQ(store.Num_Std_Done, 0);
+
+    ASSERT_TRUE(Load_Master_File(store, ui, master_file));
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    ASSERT_TRUE(Load_Master_File(store, ui, master_file));
+    EXPECT_EQ(store.master(1, 3), Value("91500 checked"));
+    EXPECT_EQ(store.master(1, 11), Value(0.17912));
+    EXPECT_EQ(store.Num_Std_Done, 1);
+}
+
+// A master file that another program made, and that this program has only
+// read, takes the row: the table came from that very version.
+TEST_F(MasterRow, AMasterFileAnotherProgramMadeAndThisProgramOnlyReadTakesTheRow) {
+    const std::string made = testing::new_master_file_text(
+        {{"s1.csv", "Std", "91500"}, {"z2.csv", "", ""}, {"s3.csv", "Std", "91500"}, {"z4.csv", "", "note"}});
+    ASSERT_TRUE(testing::saved_by_another_program(master_file, made));
+    ScriptedUi reader;
+    reader.files_on_system_clock();
+    ASSERT_TRUE(Load_Master_File(store, reader, master_file));
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+    auto on_disk = testing::new_store();
+    ASSERT_TRUE(Load_Master_File(*on_disk, ui, master_file));
+    EXPECT_EQ(on_disk->master(1, 11), Value(0.17912));
+    EXPECT_EQ(on_disk->master(4, 3), Value("note"));
+}
+
+// The table replaces only the version of the file it was read from or last
+// written as: not one that another program saved and that the file list
+// then read for its types, and still its own after hundreds of other files
+// were read and written.
+TEST_F(MasterRow, TheTableReplacesOnlyTheVersionItCameFrom) {
+    const std::string saved = testing::new_master_file_text(
+        {{"s1.csv", "Std", "91500"}, {"z2.csv", "", "typed by hand"}, {"s3.csv", "Std", "91500"}, {"z4.csv", "", ""}});
+    ASSERT_TRUE(testing::saved_by_another_program(master_file, saved));
+    ASSERT_TRUE(master_file_types(master_file, ui));
+    EXPECT_FALSE(Store_Results_Row(store, ui, kToday));
+    EXPECT_EQ(ui.message_texts(),
+              std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" + master_file + kChangedElsewhere});
+    EXPECT_EQ(read_file(master_file, &ui), saved);
+
+    ASSERT_TRUE(Load_Master_File(store, ui, master_file));
+    for (int other = 0; other < 300; ++other) {
+        const std::string name = path("other-" + std::to_string(other) + ".txt");
+        ASSERT_TRUE(write_file_atomically(name, "x"));
+        ASSERT_TRUE(read_file(name, &ui));
+    }
+    ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
+    EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+// Another program saves the master file in place at the moment this
+// program has begun to rewrite it: its temporary file is being written and
+// synced to disk. The check just before the rename sees the save, which
+// stays, and the row is not counted; a save that comes after the rename
+// lands in the new file. Either way the file holds what the other program
+// saved. On a disk of its own (an ext4 file system with a journal), where
+// the sync takes a moment, as on a network share.
+TEST_F(MasterRow, AnotherProgramsSaveWhileTheRewriteIsUnderWayIsKept) {
+    testing::LoopFileSystem disk(folder_, testing::LoopFileSystem::Times::Nanoseconds);
+    if (!disk.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(disk.unavailable());
+    std::vector<testing::ListedRow> rows(500, {"z.csv", "", ""});
+    rows[0] = {"s1.csv", "Std", "91500"};
+    const std::string on_disk = (disk.root() / "0-run.msf").string();
+    ASSERT_TRUE(write_file_atomically(on_disk, testing::new_master_file_text(rows)));
+    ASSERT_TRUE(Load_Master_File(store, ui, on_disk));
+    store.Master_File = on_disk;
+    rows[1].standard = "typed while the program saved";
+    const std::string saved = testing::new_master_file_text(rows);
+    testing::SaveWhenARewriteBegins other(on_disk, saved);
+    ASSERT_TRUE(other.watching());
+    if (!Store_Results_Row(store, ui, kToday)) {
+        EXPECT_EQ(ui.message_texts(),
+                  std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" + on_disk + kChangedElsewhere});
+        EXPECT_EQ(store.Num_Std_Done, 0);
+    }
+    EXPECT_TRUE(other.saved());
+    EXPECT_EQ(read_file(on_disk, &ui), saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.root()), {}), 2)  // the file and lost+found
+        << "a temporary file left";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/store/data_store.h"
 #include "core/base/file_io.h"
@@ -17,7 +18,10 @@
 #include "core/startup/start_up.h"
 #include "core/startup/working_folder.h"
 #include "forms/scripted_ui.h"
+#include "core/base/file_version.h"
 #include "core/support/file_clock.h"
+#include "core/support/loop_file_system.h"
+#include "core/support/skip_unless_ci.h"
 #include "core/support/startup_fixtures.h"
 
 namespace tarvik {
@@ -195,37 +199,67 @@ TEST_F(StartUp, StartsFromTheStartKit) {
     EXPECT_EQ(store_->Fresh_Load, 0);
 }
 
-// A start kit copied from a stick that a computer whose clock runs an hour
-// ahead wrote: every file of the start, the program folder's included, is
-// stamped an hour later than this machine's clock. On the system's clock
-// the start waits once, for the first file it reads, and the other files
-// are read at once when that wait has ended; nothing is refused.
-TEST_F(StartUp, AStartKitStampedAnHourAheadWaitsOnce) {
-    const fs::path kit = folder_ / "kit";
-    fs::copy(kKit, kit, fs::copy_options::recursive);
-    copy_tables_into_program_folder();
-    write_start_path(prog() / "start_path", kit.string());
-    const std::chrono::nanoseconds ahead = system_files_clock() + std::chrono::hours(1);
-    const timespec stamp{static_cast<time_t>(ahead.count() / 1000000000), static_cast<long>(ahead.count() % 1000000000)};
-    for (const fs::path& dir : {kit, prog()})
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
-            const timespec times[2] = {{0, UTIME_OMIT}, stamp};
-            ASSERT_EQ(::utimensat(AT_FDCWD, entry.path().c_str(), times, 0), 0) << entry.path();
+// A program folder and start kit stamped an hour later than this machine's
+// clock: on a stick that a computer whose clock runs ahead wrote (its
+// change times too, which no program can set; with nanosecond or with
+// whole-second times), or copied from it keeping its modification times.
+// On the system's clock the start waits once for the stick's file system,
+// at its first file, and once per folder for the copies, whose times teach
+// nothing of a clock; every other file is read at once after those waits,
+// and nothing is refused.
+TEST_F(StartUp, AStartKitStampedAnHourAheadWaitsOncePerClockOrFolder) {
+    using Times = testing::LoopFileSystem::Times;
+    struct Case {
+        const char* what;
+        std::optional<Times> stick;  // none: copied into the test's folder keeping the times
+        std::vector<std::string> waited_for;
+    };
+    const Case cases[] = {
+        {"on a stick", Times::Nanoseconds, {"prog/grubbs.dat"}},
+        {"on a stick stamping whole seconds", Times::WholeSeconds, {"prog/grubbs.dat"}},
+        {"copied keeping the times", std::nullopt, {"prog/grubbs.dat", "kit/Tarvik-default-h.set"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path place = folder_ / c.what;
+        fs::create_directories(place);
+        std::optional<testing::LoopFileSystem> stick;
+        if (c.stick) {
+            stick.emplace(place, *c.stick);
+            if (!stick->unavailable().empty()) TARVIK_SKIP_UNLESS_CI(stick->unavailable());
         }
-    ui_.files_on_system_clock();
+        const fs::path root = stick ? stick->root() : place;
+        fs::copy(kKit, root / "kit", fs::copy_options::recursive);
+        fs::create_directories(root / "prog");
+        for (const char* table : {"grubbs.dat", "student.dat"})
+            fs::copy_file(fs::path(TARVIK_PROGRAM_DIR) / table, root / "prog" / table);
+        write_start_path(root / "prog" / "start_path", (root / "kit").string());
+        if (stick) {
+            ASSERT_TRUE(stick->stamp_everything_ahead(std::chrono::hours(1)));
+        } else {
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+                ASSERT_TRUE(testing::stamp_ahead(entry.path().string(), std::chrono::hours(1))) << entry.path();
+        }
+        auto store = std::make_unique<DataStore>();
+        ScriptedUi ui;
+        ui.files_on_system_clock();
 
-    Main(*store_, ui_, windows_, prog());
+        Main(*store, ui, windows_, root / "prog");
 
-    EXPECT_TRUE(ui_.messages().empty()) << ui_.message_texts().front();
-    EXPECT_NEAR(*store_->Grubbs_5[10], 2.2900, 5e-5);
-    EXPECT_EQ(store_->Settings_File_Path, (kit / "Tarvik-default-h.set").string());
-    EXPECT_EQ(store_->Stc_File, (kit / "NIST610-GeoReM.stc").string());
-    EXPECT_EQ(store_->Stm_File, "nbs-610-2004-12-19-1.stm");
-    EXPECT_EQ(store_->Data_File, "example-1.csv");
-    ASSERT_EQ(ui_.held_file_waits().size(), 1u);
-    EXPECT_EQ(ui_.held_file_waits()[0].file, (prog() / "grubbs.dat").string());
-    EXPECT_EQ(ui_.held_file_waits()[0].waits_for, HeldFileWaitFor::StandStill);
-    EXPECT_EQ(ui_.busy_shown(), (std::vector<bool>{true, false}));
+        EXPECT_TRUE(ui.messages().empty()) << ui.message_texts().front();
+        EXPECT_NEAR(*store->Grubbs_5[10], 2.2900, 5e-5);
+        EXPECT_EQ(store->Settings_File_Path, (root / "kit" / "Tarvik-default-h.set").string());
+        EXPECT_EQ(store->Stc_File, (root / "kit" / "NIST610-GeoReM.stc").string());
+        EXPECT_EQ(store->Stm_File, "nbs-610-2004-12-19-1.stm");
+        EXPECT_EQ(store->Data_File, "example-1.csv");
+        std::vector<std::string> waited_for;
+        for (const ScriptedUi::HeldFileWait& wait : ui.held_file_waits()) {
+            waited_for.push_back(fs::path(wait.file).lexically_relative(root).string());
+            EXPECT_EQ(wait.waits_for, HeldFileWaitFor::StandStill);
+            EXPECT_GE(wait.ended_at, kStandStill - std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(waited_for, c.waited_for);
+    }
 }
 
 TEST_F(StartUp, SettingFileWithMode1StartsInUPbMode) {

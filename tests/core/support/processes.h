@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -91,6 +92,47 @@ inline std::string open_to_other_user(const std::filesystem::path& folder) {
         default: return "a process cannot become user " + std::to_string(kOtherUser);
     }
 }
+
+// Work in a child process that tells, on the descriptor it is given, when
+// it has begun (one byte); the object waits for that word, and ends the
+// process where it still runs when the object goes.
+class BegunProcess {
+public:
+    explicit BegunProcess(const std::function<bool(int begun)>& work) {
+        int ends[2];
+        if (::pipe(ends) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            end_with_parent();
+            ::close(ends[0]);
+            ::_exit(work(ends[1]) ? 0 : 1);
+        }
+        ::close(ends[1]);
+        while (child_ > 0 && ::read(ends[0], &word_, 1) < 0 && errno == EINTR) {
+        }
+        ::close(ends[0]);
+    }
+    ~BegunProcess() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+    }
+    BegunProcess(const BegunProcess&) = delete;
+    BegunProcess& operator=(const BegunProcess&) = delete;
+
+    // The byte the child told its beginning with; 0 where it told none.
+    char begun_word() const { return word_; }
+    // Whether the child ran and its work returned true.
+    bool finished_well() {
+        const int status = exit_status(child_);
+        child_ = -1;
+        return status == 0;
+    }
+
+private:
+    pid_t child_ = -1;
+    char word_ = 0;
+};
 
 // Runs `work(p)` in `count` child processes p = 0 .. count - 1 at the same
 // time; true when every one of them returned true.

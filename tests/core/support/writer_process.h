@@ -6,9 +6,7 @@
 // once the writer has begun, and sees the file only as the system shows it.
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -88,39 +86,17 @@ private:
 // has begun, and ends the process where it still runs when the object goes.
 class WriterProcess {
 public:
-    WriterProcess(const std::string& path, const std::function<bool(PieceWriter&)>& writes) {
-        int ends[2];
-        if (::pipe(ends) != 0) return;
-        child_ = ::fork();
-        if (child_ == 0) {
-            end_with_parent();
-            ::close(ends[0]);
-            PieceWriter writer(path, ends[1]);
-            ::_exit(writes(writer) ? 0 : 1);
-        }
-        ::close(ends[1]);
-        char begun = 0;
-        while (child_ > 0 && ::read(ends[0], &begun, 1) < 0 && errno == EINTR) {
-        }
-        ::close(ends[0]);
-    }
-    ~WriterProcess() {
-        if (child_ <= 0) return;
-        ::kill(child_, SIGKILL);
-        ::waitpid(child_, nullptr, 0);
-    }
-    WriterProcess(const WriterProcess&) = delete;
-    WriterProcess& operator=(const WriterProcess&) = delete;
+    WriterProcess(const std::string& path, const std::function<bool(PieceWriter&)>& writes)
+        : process_([&](int begun) {
+              PieceWriter writer(path, begun);
+              return writes(writer);
+          }) {}
 
     // Whether the writer ran and did every step.
-    bool finished_well() {
-        const int status = exit_status(child_);
-        child_ = -1;
-        return status == 0;
-    }
+    bool finished_well() { return process_.finished_well(); }
 
 private:
-    pid_t child_ = -1;
+    BegunProcess process_;
 };
 
 }  // namespace tarvik::testing

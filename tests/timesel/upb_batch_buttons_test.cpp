@@ -19,11 +19,9 @@
 #include "core/files/master_file.h"
 #include "core/sequence/master_row.h"
 #include "core/store/master_fields.h"
-#include "core/support/another_program_saves.h"
 #include "core/support/batch_fixture.h"
 #include "core/support/master_file_records.h"
 #include "core/support/skip_unless_ci.h"
-#include "core/support/small_disk.h"
 #include "core/upb/stats_origin.h"
 #include "forms/window_layout_check.h"
 #include "output/frm_aver_conc.h"
@@ -33,76 +31,14 @@
 #include "sequence/frm_file_list.h"
 #include "setup/frm_hg_isot.h"
 #include "setup/frm_missing_upb.h"
-#include "timesel/upb_window_fixture.h"
+#include "timesel/upb_batch_fixture.h"
 
 namespace tarvik {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct BatchRow {
-    std::string name, type, standard;
-    std::string drift_68 = "\"\"", drift_76 = "\"\"";  // fields 5 and 7 as the file holds them
-};
-
-constexpr LocalTime kToday{2026, 5, 3, 12, 0, 0};
-
-class UPbBatchButtons : public testing::UPbWindowTest {
-protected:
-    // The master file "batch.msf" of `rows` in the data folder; each row
-    // whose name ends in ".csv" is a copy of the kit's zircon.
-    std::string write_batch(const std::vector<BatchRow>& rows, const std::string& counts) {
-        std::string text = testing::master_header(counts);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const BatchRow& r = rows[i];
-            text += testing::master_record({"\"" + r.name + "\"", "\"" + std::to_string(i + 1) + "\"",
-                                            "\"" + r.type + "\"", "\"" + r.standard + "\"", "\"\"", r.drift_68,
-                                            "\"\"", r.drift_76});
-            if (r.name.ends_with(".csv") && !fs::exists(folder_ / "data" / r.name))
-                fs::copy_file(zircon(), folder_ / "data" / r.name);
-        }
-        return data_file("batch.msf", text);
-    }
-
-    // Step 1 with the kit's defaults opens the master file.
-    frm2_UP& open_batch(const std::string& master) {
-        frm1_Settings& step1 = start(1);
-        EXPECT_TRUE(Load_Defaults_UP(*store, ui, (kit() / "Tarvik-default-UPb.def").string()));
-        ui.set_local_time(kToday);
-        ui.queue_path(master);
-        step1.cmdOpenMaster.click();
-        settle();
-        EXPECT_TRUE(forms.is_loaded<frm2_UP>());
-        return forms.get<frm2_UP>();
-    }
-
-    // The user marks both intervals and comes back to the window, whose
-    // drawing computes the statistics and whose panel enables the saves.
-    void mark_and_run(frm2_UP& w) {
-        mark(w, 5, 40, 50, 190);
-        reactivate(w);
-        EXPECT_TRUE(statistics_current(*store));
-    }
-
-    // The interpolation button's drift window: Plot, then Accept.
-    void accept_drift(frm2_UP& w) {
-        w.cmdInterpolation.click();
-        settle();
-        frm_drift& drift = forms.get<frm_drift>();
-        drift.Command1.click();
-        ASSERT_TRUE(drift.cmdAccept.enabled());
-        drift.cmdAccept.click();
-        settle();
-    }
-
-    std::string master_bytes() const { return read_file(store->Master_File).value_or(""); }
-    std::vector<std::string> questions() const {
-        std::vector<std::string> texts;
-        for (const auto& m : ui.messages())
-            if (m.request.buttons == MsgButtons::YesNo) texts.push_back(m.request.text);
-        return texts;
-    }
-};
+class UPbBatchButtons : public testing::UPbBatchTest {};
 
 TEST_F(UPbBatchButtons, SavesStoreEachStandardOnceAndReachTheInterpolation) {
     frm2_UP& w = open_batch(write_batch({{"std-1.csv", "Std", "91500"},
@@ -207,7 +143,7 @@ TEST_F(UPbBatchButtons, TheMenusBatchStartRunsToAllDoneAndANoShowsWhatWasStored)
     fs::create_directories(folder);
     for (const char* name : testing::kRealBatchExports) fs::copy_file(exports / name, folder / name);
     frm1_Settings& step1 = start(1);
-    ui.set_local_time(kToday);
+    ui.set_local_time(testing::kBatchDay);
     ui.queue_path((kit() / "Tarvik-default-UPb.def").string());
     step1.mnuDefaultItem(0).click();
 
@@ -286,7 +222,7 @@ TEST_F(UPbBatchButtons, MarkingASampleInTheStandardsPhaseLeavesItsSavesDisabled)
     fs::copy_file(real, folder_ / "data" / "gj1.csv");
     for (const char* sample : {"sample-2.csv", "gj1.csv"}) {
         SCOPED_TRACE(sample);
-        const std::vector<BatchRow> rows = {
+        const std::vector<testing::BatchRow> rows = {
             {"std-1.csv", "Std", "91500"}, {sample, "", "GJ-1"}, {"std-3.csv", "Std", "91500"}};
         frm2_UP& w = open_batch(write_batch(rows, "0003/0000/0002/0000"));
         w.cmdOpenSeq.click();
@@ -321,7 +257,7 @@ TEST_F(UPbBatchButtons, MarkingASampleInTheStandardsPhaseLeavesItsSavesDisabled)
 
 TEST_F(UPbBatchButtons, SamplesPhaseWrapsAroundOnYesAndStaysOnNo) {
     // Samples in rows 3, 5 and 8 of 10; the drift accepted.
-    std::vector<BatchRow> rows;
+    std::vector<testing::BatchRow> rows;
     for (int row = 1; row <= 10; ++row) {
         const bool sample = row == 3 || row == 5 || row == 8;
         rows.push_back({(sample ? "z-" : "s-") + std::to_string(row) + (sample ? ".csv" : ".dat"),
@@ -402,217 +338,6 @@ TEST_F(UPbBatchButtons, AFileThatCannotBeUsedStopsTheStepWithTheSavesDisabled) {
     EXPECT_EQ(master_bytes(), before);
 }
 
-// The 2015 exports as a batch of five: 91500, GJ-1, Plesovice, GJ-1, 91500,
-// three standards and two samples, in `folder` (the data folder by default).
-class RefusedBatchSaves : public UPbBatchButtons {
-protected:
-    void SetUp() override {
-        UPbBatchButtons::SetUp();
-        if (!real_exports_here()) TARVIK_SKIP_UNLESS_CI("no real exports at " TARVIK_REALDATA_DIR);
-    }
-
-    frm2_UP& open_real_batch(const fs::path& folder) {
-        const std::vector<BatchRow> rows = {{"91500-1.csv", "Std", "91500"},
-                                            {"gj1-2.csv", "", ""},
-                                            {"plesovice-3.csv", "Std", "Plesovice"},
-                                            {"gj1-4.csv", "", ""},
-                                            {"91500-5.csv", "Std", "91500"}};
-        const fs::path exports = TARVIK_REALDATA_DIR;
-        for (const BatchRow& row : rows) {
-            const char* real = row.name.starts_with("91500")  ? testing::kRealBatchExports[0]
-                               : row.name.starts_with("gj1") ? testing::kRealBatchExports[1]
-                                                              : testing::kRealBatchExports[2];
-            fs::copy_file(exports / real, folder / row.name);
-        }
-        std::string text = testing::master_header("0005/0000/0003/0000");
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            text += testing::master_record({"\"" + rows[i].name + "\"", "\"" + std::to_string(i + 1) + "\"",
-                                            "\"" + rows[i].type + "\"", "\"" + rows[i].standard + "\""});
-        const fs::path master = folder / "0-run2015.msf";
-        EXPECT_TRUE(write_file_atomically(master, text));
-        return open_batch(master.string());
-    }
-
-    // The standard shown marked by presses and saved, moving on without a question.
-    void store_standard(frm2_UP& w) {
-        mark_by_presses(w, 5, 45, 60, 140);
-        w.cmdSaveAnd(1).click();
-        settle();
-    }
-
-    // Another program, a process of its own, saves the master file with a
-    // note typed into the second row's Standard field.
-    std::string saved_with_a_note() {
-        std::string text = master_bytes();
-        const std::string before = "\"gj1-2.csv\",\"2\",\"\",\"\"";
-        const std::size_t at = text.find(before);
-        EXPECT_NE(at, std::string::npos);
-        text.replace(at, before.size(), "\"gj1-2.csv\",\"2\",\"\",\"note typed elsewhere\"");
-        EXPECT_TRUE(testing::saved_by_another_program(store->Master_File, text));
-        return text;
-    }
-
-    // The master file as it stands on disk.
-    std::unique_ptr<DataStore> on_disk() {
-        auto read = std::make_unique<DataStore>();
-        EXPECT_TRUE(Load_Master_File(*read, ui, store->Master_File));
-        return read;
-    }
-
-    // The file list reads the master file again and is closed.
-    void read_again_in_the_file_list(frm2_UP& w) {
-        w.cmdOpenSeq.click();
-        settle();
-        forms.get<frm_FileList>().cmdClose.click();
-        settle();
-    }
-
-    std::string refusal() const {
-        return std::string(kMasterSaveFailed) + "\r\r" + store->Master_File +
-               ": another program has saved the file since it was read; it is left as it stands. Open the batch's "
-               "file list to read it again, then save again, please.";
-    }
-
-    // The window still on the file of row `row` with its marks, its saves enabled.
-    void expect_still_on(frm2_UP& w, int row, const std::string& file) {
-        EXPECT_EQ(store->Seq_Index, row);
-        EXPECT_EQ(store->Data_File, file);
-        EXPECT_EQ(w.lblmicsoda.caption(), "  " + file + "  ");
-        EXPECT_EQ(store->Blank_Start, 5);
-        EXPECT_EQ(store->Blank_End, 45);
-        EXPECT_EQ(store->Sel_Start, 60);
-        EXPECT_EQ(store->Sel_End, 140);
-        EXPECT_TRUE(statistics_current(*store));
-        EXPECT_TRUE(w.cmdSaveAnd(1).enabled());
-    }
-};
-
-// At the first standard, another program has saved the master file: the
-// save is refused with its message, the window stays on the file with its
-// marks, nothing counts as done, and the file keeps the other program's
-// note. Read again in the file list, the save stores the row beside it.
-TEST_F(RefusedBatchSaves, AtTheFirstStandardTheWindowStaysOnItsFile) {
-    frm2_UP& w = open_real_batch(folder_ / "data");
-    mark_by_presses(w, 5, 45, 60, 140);
-    const std::string saved = saved_with_a_note();
-    w.cmdSaveAnd(1).click();
-    settle();
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{refusal()});
-    expect_still_on(w, 1, "91500-1.csv");
-    EXPECT_EQ(w.lblPos.caption(), "1 of 5");
-    EXPECT_EQ(w.lblStdFiNum.caption(), "3 / 0 done");
-    EXPECT_EQ(master_bytes(), saved);
-    save_picture(w, "upb-step2-batch-after-a-refused-save");
-
-    read_again_in_the_file_list(w);
-    w.cmdSaveAnd(1).click();
-    settle();
-    EXPECT_EQ(store->Data_File, "plesovice-3.csv");
-    EXPECT_EQ(w.lblStdFiNum.caption(), "3 / 1 done");
-    const auto file = on_disk();
-    EXPECT_EQ(file->Master_Head[0], Value("0005/0000/0003/0001"));
-    EXPECT_TRUE(file->master(1, 11).is_number());
-    EXPECT_EQ(file->master(2, 3), Value("note typed elsewhere"));
-}
-
-// At the last standard: no wrap-around question, no "(processed)", no
-// "ALL DONE" and no interpolation while the file lacks the row.
-TEST_F(RefusedBatchSaves, AtTheLastStandardNothingCountsAsDoneThatTheFileLacks) {
-    frm2_UP& w = open_real_batch(folder_ / "data");
-    store_standard(w);
-    store_standard(w);
-    ASSERT_EQ(store->Data_File, "91500-5.csv");
-    mark_by_presses(w, 5, 45, 60, 140);
-    saved_with_a_note();
-    w.cmdSaveAnd(1).click();
-    settle();
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{refusal()});
-    expect_still_on(w, 5, "91500-5.csv");
-    EXPECT_EQ(w.lblPos.caption(), "5 of 5");
-    EXPECT_EQ(w.lblStdFiNum.caption(), "3 / 2 done");
-    EXPECT_FALSE(w.cmdInterpolation.visible());
-    EXPECT_EQ(store->Master_State, 1);
-    EXPECT_TRUE(field_is_empty(on_disk()->master(5, 11)));
-
-    read_again_in_the_file_list(w);
-    ui.queue_answer(MsgAnswer::Yes);
-    w.cmdSaveAnd(1).click();
-    settle();
-    EXPECT_EQ(questions(), (std::vector<std::string>{"This is the last standard file. Process the first one?"}));
-    EXPECT_EQ(w.lblStdFiNum.caption(), "3 / ALL DONE");
-    EXPECT_TRUE(w.cmdInterpolation.visible());
-    EXPECT_EQ(on_disk()->Master_Head[0], Value("0005/0000/0003/0003"));
-}
-
-// The drift window's Accept, refused: the window stays open with Accept
-// enabled, the batch stays in its standards phase, the file holds no
-// factor. Read again in the file list, Accept writes the factors and goes.
-TEST_F(RefusedBatchSaves, ARefusedAcceptKeepsTheDriftWindowAndTheStandardsPhase) {
-    frm2_UP& w = open_real_batch(folder_ / "data");
-    store_standard(w);
-    store_standard(w);
-    mark_by_presses(w, 5, 45, 60, 140);
-    ui.queue_answer(MsgAnswer::Yes);
-    w.cmdSaveAnd(1).click();
-    settle();
-    ASSERT_EQ(store->Master_State, 2);
-    w.cmdInterpolation.click();
-    settle();
-    frm_drift& drift = forms.get<frm_drift>();
-    drift.Command1.click();
-    ASSERT_TRUE(drift.cmdAccept.enabled());
-    saved_with_a_note();
-    const std::size_t before = ui.message_texts().size();
-    drift.cmdAccept.click();
-    settle();
-    EXPECT_EQ(ui.message_texts().size(), before + 1);
-    EXPECT_EQ(ui.message_texts().back(), refusal());
-    ASSERT_TRUE(forms.is_loaded<frm_drift>());
-    EXPECT_TRUE(drift.visible());
-    EXPECT_TRUE(drift.cmdAccept.enabled());
-    EXPECT_EQ(store->Master_State, 2);
-    EXPECT_TRUE(w.cmdInterpolation.visible());
-    EXPECT_TRUE(field_is_empty(on_disk()->master(1, 5)));
-
-    read_again_in_the_file_list(w);
-    drift.cmdAccept.click();
-    settle();
-    EXPECT_FALSE(forms.is_loaded<frm_drift>());
-    EXPECT_EQ(store->Master_State, 3);
-    const auto file = on_disk();
-    EXPECT_TRUE(file->master(1, 5).is_number());
-    EXPECT_EQ(file->master(2, 3), Value("note typed elsewhere"));
-}
-
-// A disk that runs full at the last standard: the message names the file
-// and the reason, and the window stays on its file as the file has it.
-// With room again, the same save stores the row and reaches ALL DONE.
-TEST_F(RefusedBatchSaves, AFullDiskLeavesTheWindowOnItsFileUntilThereIsRoom) {
-    testing::SmallDisk disk(folder_ / "stick", "2m");
-    if (!disk.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(disk.unavailable());
-    frm2_UP& w = open_real_batch(disk.root());
-    store_standard(w);
-    store_standard(w);
-    mark_by_presses(w, 5, 45, 60, 140);
-    const std::string before = master_bytes();
-    ASSERT_TRUE(disk.fill());
-    w.cmdSaveAnd(1).click();
-    settle();
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{std::string(kMasterSaveFailed) + "\r\r" +
-                                                           store->Master_File + ": the disk is full."});
-    expect_still_on(w, 5, "91500-5.csv");
-    EXPECT_EQ(w.lblStdFiNum.caption(), "3 / 2 done");
-    EXPECT_TRUE(questions().empty());
-    EXPECT_EQ(master_bytes(), before);
-
-    ASSERT_TRUE(disk.make_room());
-    ui.queue_answer(MsgAnswer::Yes);
-    w.cmdSaveAnd(1).click();
-    settle();
-    EXPECT_EQ(w.lblStdFiNum.caption(), "3 / ALL DONE");
-    EXPECT_TRUE(on_disk()->master(5, 11).is_number());
-}
-
 TEST_F(UPbBatchButtons, OpenAndTableShowTheMasterFileInTheFileList) {
     frm2_UP& w = open_batch(write_batch({{"std-1.csv", "Std", "91500"}, {"std-2.csv", "Std", "91500"}},
                                         "0002/0000/0002/0000"));
@@ -664,7 +389,7 @@ TEST_F(UPbBatchButtons, ADoubleClickLeavesWhatCopyAndSaveRead) {
         };
         const std::string copied = copy_results();
         auto expected = std::make_unique<DataStore>(*store);
-        Fill_Master_Row(*expected, 1, kToday);
+        Fill_Master_Row(*expected, 1, testing::kBatchDay);
 
         QWidget* panel = w.pictRightSide.widget();
         QMouseEvent dbl(QEvent::MouseButtonDblClick, QPoint(2, 2), panel->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,

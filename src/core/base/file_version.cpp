@@ -113,9 +113,10 @@ private:
     StampClocks own_stamps_;
 };
 
-// The changes of a file not stamped ahead by a clock known to run ahead:
-// its modification time set ahead, as a copy keeping a computer's times
-// does. Where one file of a folder is so, its neighbours mostly are too.
+// Whether the file's stamp lies ahead of the moment it is seen even by the
+// clock known to stamp its file system: a modification time set ahead, as a
+// copy keeping a computer's times sets it. Where one file of a folder is so,
+// its neighbours mostly are too.
 bool stamped_ahead(const struct stat& file, nanoseconds seen_at, const StampClocks& stamps) {
     const nanoseconds stamped = std::max(as_duration(file.st_mtim), as_duration(file.st_ctim));
     return stamps.made_by(file.st_dev, stamped) > seen_at;

@@ -14,6 +14,8 @@
 #include "core/base/file_version.h"
 #include "core/base/lock_file.h"
 #include "core/base/regular_file.h"
+#include "core/base/removed_on_termination.h"
+#include "core/base/rename_without_replacing.h"
 #include "core/base/text_lines.h"
 
 namespace tarvik {
@@ -102,7 +104,11 @@ public:
 
     bool fill(std::string_view content, std::error_code& error) {
         const std::optional<struct stat> old = replaced_file(target_);
-        fd_ = ::mkstemp(temp_.data());
+        {
+            const TerminationHeldBack held_back;
+            fd_ = ::mkstemp(temp_.data());
+            if (fd_ >= 0) removal_.emplace(temp_, fd_);
+        }
         if (fd_ < 0) {
             error = creation_failure(folder_of(target_), errno);
             return false;
@@ -132,11 +138,7 @@ public:
 
 private:
     bool renamed(bool only_new) const {
-        if (only_new) {
-            if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) return true;
-            // A file system that cannot tell: renamed as any other.
-            if (errno != EINVAL && errno != ENOSYS) return false;
-        }
+        if (only_new) return rename_without_replacing(temp_, target_);
         return std::rename(temp_.c_str(), target_.c_str()) == 0;
     }
 
@@ -144,6 +146,7 @@ private:
     std::string temp_;
     int fd_ = -1;
     bool committed_ = false;
+    std::optional<RemovedOnTermination> removal_;
 };
 
 // The target replaced by a temporary file of the same folder.

@@ -11,6 +11,7 @@
 #include "core/files/load_messages.h"
 #include "core/base/paths.h"
 #include "core/base/quoted_record.h"
+#include "core/base/removed_on_termination.h"
 #include "core/files/reference_files.h"
 #include "core/files/settings_file.h"
 #include "core/files/stat_tables.h"
@@ -98,6 +99,7 @@ void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& pr
     };
 
     ignore_file_size_signal();
+    remove_unfinished_files_on_termination();
     set_start_values(store, program_dir);
 
     Load_Grubbs_Table(store, ui, join_path(store.Prog_Dir, kGrubbsTableName));

@@ -40,6 +40,7 @@ public:
             case FileFault::IsDevice: return "it is a device, not a regular file";
             case FileFault::IsSocket: return "it is a socket, not a regular file";
             case FileFault::TooLarge: return "it is larger than a file of its kind can be";
+            case FileFault::WouldBeTooLarge: return "it would be larger than a file of its kind can be";
         }
         return "unknown fault";
     }

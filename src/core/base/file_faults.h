@@ -25,6 +25,7 @@ enum class FileFault {
     IsDevice,           // a device stands there
     IsSocket,           // a socket stands there
     TooLarge,           // larger than a file of its kind can be
+    WouldBeTooLarge,    // a write would make it larger than a file of its kind can be
 };
 
 std::error_code make_error_code(FileFault fault);

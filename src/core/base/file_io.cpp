@@ -82,6 +82,22 @@ bool refuse_read_only(const fs::path& target, std::error_code& error) {
     return true;
 }
 
+// What stands in the target's place and is no regular file is neither
+// replaced nor written into: a device replaced through a symbolic link
+// would be lost.
+bool refuse_non_regular(const fs::path& target, std::error_code& error) {
+    error = non_regular_refusal(target);
+    return static_cast<bool>(error);
+}
+
+// A file larger than its kind's limit is not written, so that what the
+// program writes it can read back.
+bool refuse_too_large(std::uintmax_t size, SizeLimit limit, std::error_code& error) {
+    if (!size_refusal(size, limit)) return false;
+    error = FileFault::WouldBeTooLarge;
+    return true;
+}
+
 // A sticky folder (mode 1777) lets only its owner and the file's replace a file.
 bool refused_by_sticky_folder(const fs::path& target) {
     struct stat folder {}, file {};
@@ -177,9 +193,11 @@ bool append_in_place(const fs::path& target, std::string_view added, std::error_
 }
 
 // The bytes of the file open at `fd`, as large as `info` says; nothing
-// where a read fails (with the system's reason in `error`) or the memory
-// does not suffice.
-std::optional<std::string> read_whole(int fd, const struct stat& info, std::error_code& error) {
+// where it is larger than `limit` (refused before a byte is read), a read
+// fails (with the system's reason in `error`) or the memory does not
+// suffice.
+std::optional<std::string> read_whole(int fd, const struct stat& info, SizeLimit limit, std::error_code& error) {
+    if ((error = size_refusal(static_cast<std::uintmax_t>(info.st_size), limit))) return std::nullopt;
     try {
         std::string read(static_cast<std::size_t>(info.st_size), '\0');
         const std::optional<std::size_t> size = read_into(fd, read.data(), read.size(), error);
@@ -199,9 +217,8 @@ std::optional<std::string> read_whole(int fd, const struct stat& info, std::erro
 std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit) {
     std::optional<std::string> bytes;
     error = read_one_version(path, desktop, [&bytes, limit](int fd, const struct stat& opened) {
-        if (std::error_code refusal = size_refusal(static_cast<std::uintmax_t>(opened.st_size), limit)) return refusal;
         std::error_code failure;
-        bytes = read_whole(fd, opened, failure);
+        bytes = read_whole(fd, opened, limit, failure);
         return failure;
     });
     if (error) bytes.reset();
@@ -224,10 +241,13 @@ std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop) {
     return read_text_file(path, desktop, error);
 }
 
-bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error) {
+bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error,
+                           SizeLimit limit) {
     error.clear();
     const fs::path target = written_file(path, error);
-    if (error || refuse_read_only(target, error)) return false;
+    if (error || refuse_non_regular(target, error) || refuse_read_only(target, error) ||
+        refuse_too_large(content.size(), limit, error))
+        return false;
     return replace_file(target, content, error);
 }
 
@@ -236,11 +256,11 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
     return write_file_atomically(path, content, error);
 }
 
-bool append_file_atomically(const fs::path& path, const AppendedLines& lines, std::error_code& error,
-                            Ui* desktop) {
+bool append_file_atomically(const fs::path& path, const AppendedLines& lines, std::error_code& error, Ui* desktop,
+                            SizeLimit limit) {
     error.clear();
     const fs::path target = written_file(path, error);
-    if (error || refuse_read_only(target, error)) return false;
+    if (error || refuse_non_regular(target, error) || refuse_read_only(target, error)) return false;
     const FileLock lock(target, mode_for(replaced_file(target)), desktop, error);
     if (!lock.held()) return false;
     // Another program may make the file, or save its own version of it,
@@ -253,20 +273,21 @@ bool append_file_atomically(const fs::path& path, const AppendedLines& lines, st
         if (!file_exists(target)) {
             replacement.emplace(target);
             added = lines(true);
-            if (!replacement->fill(added, error)) return false;
+            if (refuse_too_large(added.size(), limit, error) || !replacement->fill(added, error)) return false;
             if (replacement->commit(error, true)) return true;
             if (error != std::errc::file_exists) return false;
-            // No file but a folder or the like in the way: the system's reason.
-            if (!file_exists(target)) return replacement->commit(error);
+            // No file but a folder or the like made meanwhile: refused as above.
+            if (refuse_non_regular(target, error)) return false;
             error.clear();
             continue;
         }
         error = read_one_version(target, desktop, [&](int fd, const struct stat& opened) {
             std::error_code failure;
-            const std::optional<std::string> old = read_whole(fd, opened, failure);
+            const std::optional<std::string> old = read_whole(fd, opened, limit, failure);
             if (!old) return failure;
             added = !old->empty() && old->back() != '\n' && old->back() != '\r' ? "\r\n" : "";
             added += lines(false);
+            if (refuse_too_large(old->size() + added.size(), limit, failure)) return failure;
             replacement.emplace(target);
             replacement->fill(*old + added, failure);
             return failure;

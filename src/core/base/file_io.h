@@ -33,12 +33,18 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui*
 // Replaces the file with `content`; false (and the old file untouched) on
 // failure, with the reason in `error`. The file written is this program's
 // own, read again at once (remember_own_write). A file that this user may not write
-// is refused before anything is written. A symbolic link keeps pointing at
+// is refused before anything is written, and so is a folder, a named pipe,
+// a device or a socket in its place (named as the reads name it), and
+// content larger than `limit` (FileFault::WouldBeTooLarge): what the
+// program writes it can read back. A symbolic link keeps pointing at
 // its target, which is replaced, and a replaced file keeps its permissions,
 // and its owner where the user may give it (root). The temporary file has a
 // short name of its own, so that a target of any legal name length can be
-// written.
-bool write_file_atomically(const std::filesystem::path& path, std::string_view content, std::error_code& error);
+// written. A temporary file and a lock file are removed where SIGTERM,
+// SIGINT or SIGHUP ends the program during the write
+// (remove_unfinished_files_on_termination).
+bool write_file_atomically(const std::filesystem::path& path, std::string_view content, std::error_code& error,
+                           SizeLimit limit = {});
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 // The lines an append adds, given whether the file is new.
@@ -57,9 +63,13 @@ using AppendedLines = std::function<std::string(bool new_file)>;
 // it is read again, and where it keeps changing nothing is written and the
 // reason is FileFault::ChangesWhileRead. Where a sticky folder lets only
 // the owner replace the file, it is written where it stands. An old file
-// that does not end with a line end gets CR LF first.
+// that does not end with a line end gets CR LF first. What stands there
+// instead of a file is refused as write_file_atomically refuses it; an old
+// file larger than `limit` is refused before a byte of it is read
+// (FileFault::TooLarge), and one that the lines would make larger is left
+// as it is (FileFault::WouldBeTooLarge).
 bool append_file_atomically(const std::filesystem::path& path, const AppendedLines& lines, std::error_code& error,
-                            Ui* desktop = nullptr);
+                            Ui* desktop = nullptr, SizeLimit limit = {});
 bool append_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 bool file_exists(const std::filesystem::path& path);

@@ -167,8 +167,8 @@ bool Save_Start_Path(Ui& ui, const fs::path& program_dir, const std::string& fol
     fs::create_directories(file.parent_path(), error);
     RecordWriter writer;
     writer.field(Value(folder)).end_line();
-    if (error || !write_file_atomically(file, writer.text(), error)) {
-        show_warning(ui, with_write_failure(kSaveFailed, file, error));
+    if (error || !write_file_atomically(file, writer.text(), error, kStartPathFile.max_bytes)) {
+        show_warning(ui, with_write_failure(kSaveFailed, file, error, kStartPathFile));
         return false;
     }
     return true;

@@ -40,9 +40,8 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui*
 // its target, which is replaced, and a replaced file keeps its permissions,
 // and its owner where the user may give it (root). The temporary file has a
 // short name of its own, so that a target of any legal name length can be
-// written. A temporary file and a lock file are removed where SIGTERM,
-// SIGINT or SIGHUP ends the program during the write
-// (remove_unfinished_files_on_termination).
+// written. The temporary file is removed where SIGTERM, SIGINT or SIGHUP
+// ends the program during the write (remove_unfinished_files_on_termination).
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content, std::error_code& error,
                            SizeLimit limit = {});
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
@@ -67,7 +66,8 @@ using AppendedLines = std::function<std::string(bool new_file)>;
 // instead of a file is refused as write_file_atomically refuses it; an old
 // file larger than `limit` is refused before a byte of it is read
 // (FileFault::TooLarge), and one that the lines would make larger is left
-// as it is (FileFault::WouldBeTooLarge).
+// as it is (FileFault::WouldBeTooLarge). A signal that ends the program
+// during the append removes the lock file too.
 bool append_file_atomically(const std::filesystem::path& path, const AppendedLines& lines, std::error_code& error,
                             Ui* desktop = nullptr, SizeLimit limit = {});
 bool append_file_atomically(const std::filesystem::path& path, std::string_view content);

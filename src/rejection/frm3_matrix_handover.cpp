@@ -61,7 +61,7 @@ void frm3_Matrix::save_reference_file() {
     }
     std::error_code error;
     if (!Save_Ref_File(s, ui(), (s.Dlg_File = path), error)) {
-        show_warning(ui(), with_write_failure(kHandoverFailure, path, error), kProgramTitle);
+        show_warning(ui(), with_write_failure(kHandoverFailure, path, error, written_reference_kind(s)), kProgramTitle);
         return;
     }
     // Written, or an existing file kept: Step 1 starts without a data file.

@@ -41,6 +41,7 @@ public:
             case FileFault::IsSocket: return "it is a socket, not a regular file";
             case FileFault::TooLarge: return "it is larger than a file of its kind can be";
             case FileFault::ChangedSinceRead: return "another program has saved the file since it was read";
+            case FileFault::WouldBeTooLarge: return "it would be larger than a file of its kind can be";
         }
         return "unknown fault";
     }

@@ -26,6 +26,7 @@ enum class FileFault {
     IsSocket,           // a socket stands there
     TooLarge,           // larger than a file of its kind can be
     ChangedSinceRead,   // another program saved it between the reading and the rewrite
+    WouldBeTooLarge,    // a write would make it larger than a file of its kind can be
 };
 
 std::error_code make_error_code(FileFault fault);

@@ -14,6 +14,8 @@
 #include "core/base/file_version.h"
 #include "core/base/lock_file.h"
 #include "core/base/regular_file.h"
+#include "core/base/removed_on_termination.h"
+#include "core/base/rename_without_replacing.h"
 #include "core/base/text_lines.h"
 
 namespace tarvik {
@@ -80,6 +82,22 @@ bool refuse_read_only(const fs::path& target, std::error_code& error) {
     return true;
 }
 
+// What stands in the target's place and is no regular file is neither
+// replaced nor written into: a device replaced through a symbolic link
+// would be lost.
+bool refuse_non_regular(const fs::path& target, std::error_code& error) {
+    error = non_regular_refusal(target);
+    return static_cast<bool>(error);
+}
+
+// A file larger than its kind's limit is not written, so that what the
+// program writes it can read back.
+bool refuse_too_large(std::uintmax_t size, SizeLimit limit, std::error_code& error) {
+    if (!size_refusal(size, limit)) return false;
+    error = FileFault::WouldBeTooLarge;
+    return true;
+}
+
 // A sticky folder (mode 1777) lets only its owner and the file's replace a file.
 bool refused_by_sticky_folder(const fs::path& target) {
     struct stat folder {}, file {};
@@ -116,7 +134,11 @@ public:
     // Writes and syncs the temporary file.
     bool fill(std::string_view content, std::error_code& error) {
         const std::optional<struct stat> old = replaced_file(target_);
-        fd_ = ::mkstemp(temp_.data());
+        {
+            const TerminationHeldBack held_back;
+            fd_ = ::mkstemp(temp_.data());
+            if (fd_ >= 0) removal_.emplace(temp_, fd_);
+        }
         if (fd_ < 0) {
             error = creation_failure(folder_of(target_), errno);
             return false;
@@ -164,11 +186,7 @@ public:
 
 private:
     bool renamed(bool only_new) const {
-        if (only_new) {
-            if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) return true;
-            // A file system that cannot tell: renamed as any other.
-            if (errno != EINVAL && errno != ENOSYS) return false;
-        }
+        if (only_new) return rename_without_replacing(temp_, target_);
         return std::rename(temp_.c_str(), target_.c_str()) == 0;
     }
 
@@ -178,6 +196,7 @@ private:
     bool committed_ = false;
     std::uint64_t digest_ = 0;
     FileVersion written_;
+    std::optional<RemovedOnTermination> removal_;
 };
 
 // The target replaced by a temporary file of the same folder, where `replaces` allows it.
@@ -210,9 +229,11 @@ bool append_in_place(const fs::path& target, std::string_view added, std::error_
 }
 
 // The bytes of the file open at `fd`, as large as `info` says; nothing
-// where a read fails (with the system's reason in `error`) or the memory
-// does not suffice.
-std::optional<std::string> read_whole(int fd, const struct stat& info, std::error_code& error) {
+// where it is larger than `limit` (refused before a byte is read), a read
+// fails (with the system's reason in `error`) or the memory does not
+// suffice.
+std::optional<std::string> read_whole(int fd, const struct stat& info, SizeLimit limit, std::error_code& error) {
+    if ((error = size_refusal(static_cast<std::uintmax_t>(info.st_size), limit))) return std::nullopt;
     try {
         std::string read(static_cast<std::size_t>(info.st_size), '\0');
         const std::optional<std::size_t> size = read_into(fd, read.data(), read.size(), error);
@@ -233,9 +254,8 @@ std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::err
                                      FileVersion* version) {
     std::optional<std::string> bytes;
     error = read_one_version(path, desktop, [&bytes, limit, version](int fd, const struct stat& opened) {
-        if (std::error_code refusal = size_refusal(static_cast<std::uintmax_t>(opened.st_size), limit)) return refusal;
         std::error_code failure;
-        bytes = read_whole(fd, opened, failure);
+        bytes = read_whole(fd, opened, limit, failure);
         if (bytes && version) *version = version_of(opened, *bytes);
         return failure;
     });
@@ -260,23 +280,27 @@ std::optional<std::string> read_text_file(const fs::path& path, Ui* desktop) {
     return read_text_file(path, desktop, error);
 }
 
-// The file a write lands in, where this user may write it.
+// The file a write lands in, where this user may write it: a symbolic link
+// followed to its target, which must be a regular file where one stands.
 std::optional<fs::path> writable_target(const fs::path& path, std::error_code& error) {
     error.clear();
     const fs::path target = written_file(path, error);
-    if (error || refuse_read_only(target, error)) return std::nullopt;
+    if (error || refuse_non_regular(target, error) || refuse_read_only(target, error)) return std::nullopt;
     return target;
 }
 
-bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error) {
+bool write_file_atomically(const fs::path& path, std::string_view content, std::error_code& error,
+                           SizeLimit limit) {
     const std::optional<fs::path> target = writable_target(path, error);
-    return target && replace_file(*target, content, Replaces::any(), error);
+    return target && !refuse_too_large(content.size(), limit, error) &&
+           replace_file(*target, content, Replaces::any(), error);
 }
 
 std::optional<FileVersion> write_back_file(const fs::path& path, std::string_view content,
-                                           const std::optional<FileVersion>& read_as, std::error_code& error) {
+                                           const std::optional<FileVersion>& read_as, std::error_code& error,
+                                           SizeLimit limit) {
     const std::optional<fs::path> target = writable_target(path, error);
-    if (!target) return std::nullopt;
+    if (!target || refuse_too_large(content.size(), limit, error)) return std::nullopt;
     return replace_file(*target, content, read_as ? Replaces::version_or_none(*read_as) : Replaces::none(), error);
 }
 
@@ -285,8 +309,8 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
     return write_file_atomically(path, content, error);
 }
 
-bool append_file_atomically(const fs::path& path, const AppendedLines& lines, std::error_code& error,
-                            Ui* desktop) {
+bool append_file_atomically(const fs::path& path, const AppendedLines& lines, std::error_code& error, Ui* desktop,
+                            SizeLimit limit) {
     const std::optional<fs::path> writable = writable_target(path, error);
     if (!writable) return false;
     const fs::path& target = *writable;
@@ -302,22 +326,23 @@ bool append_file_atomically(const fs::path& path, const AppendedLines& lines, st
         if (!file_exists(target)) {
             replacement.emplace(target);
             added = lines(true);
-            if (!replacement->fill(added, error)) return false;
+            if (refuse_too_large(added.size(), limit, error) || !replacement->fill(added, error)) return false;
             if (replacement->commit(error, Replaces::none())) return true;
             if (error != std::errc::file_exists) return false;
-            // No file but a folder or the like in the way: the system's reason.
-            if (!file_exists(target)) return replacement->commit(error, Replaces::any());
+            // No file but a folder or the like made meanwhile: refused as above.
+            if (refuse_non_regular(target, error)) return false;
             error.clear();
             continue;
         }
         FileVersion read_as;
         error = read_one_version(target, desktop, [&](int fd, const struct stat& opened) {
             std::error_code failure;
-            const std::optional<std::string> old = read_whole(fd, opened, failure);
+            const std::optional<std::string> old = read_whole(fd, opened, limit, failure);
             if (!old) return failure;
             read_as = version_of(opened, *old);
             added = !old->empty() && old->back() != '\n' && old->back() != '\r' ? "\r\n" : "";
             added += lines(false);
+            if (refuse_too_large(old->size() + added.size(), limit, failure)) return failure;
             replacement.emplace(target);
             replacement->fill(*old + added, failure);
             return failure;

@@ -34,22 +34,29 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui*
 // Replaces the file with `content`; false (and the old file untouched) on
 // failure, with the reason in `error`. The file written is this program's
 // own, read again at once (remember_own_write). A file that this user may not write
-// is refused before anything is written. A symbolic link keeps pointing at
+// is refused before anything is written, and so is a folder, a named pipe,
+// a device or a socket in its place (named as the reads name it), and
+// content larger than `limit` (FileFault::WouldBeTooLarge): what the
+// program writes it can read back. A symbolic link keeps pointing at
 // its target, which is replaced, and a replaced file keeps its permissions,
 // and its owner where the user may give it (root). The temporary file has a
 // short name of its own, so that a target of any legal name length can be
-// written.
-bool write_file_atomically(const std::filesystem::path& path, std::string_view content, std::error_code& error);
+// written. The temporary file is removed where SIGTERM, SIGINT or SIGHUP
+// ends the program during the write (remove_unfinished_files_on_termination).
+bool write_file_atomically(const std::filesystem::path& path, std::string_view content, std::error_code& error,
+                           SizeLimit limit = {});
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 // The write-back of data read from the file: it replaces the file, as
 // write_file_atomically does, only while the file is still `read_as`, the
 // version the data came from, checked once the temporary file is written
 // and synced, just before the rename (FileFault::ChangedSinceRead
-// otherwise); without one, only where no file stands under the name
-// (EEXIST otherwise). Returns the version written.
+// otherwise); where no file stands, or without `read_as`, only while none
+// stands under the name (EEXIST otherwise). Content larger than `limit` is
+// refused as write_file_atomically refuses it. Returns the version written.
 std::optional<FileVersion> write_back_file(const std::filesystem::path& path, std::string_view content,
-                                           const std::optional<FileVersion>& read_as, std::error_code& error);
+                                           const std::optional<FileVersion>& read_as, std::error_code& error,
+                                           SizeLimit limit = {});
 
 // The lines an append adds, given whether the file is new.
 using AppendedLines = std::function<std::string(bool new_file)>;
@@ -68,9 +75,14 @@ using AppendedLines = std::function<std::string(bool new_file)>;
 // it is read again, and where it keeps changing nothing is written and the
 // reason is FileFault::ChangesWhileRead. Where a sticky folder lets only
 // the owner replace the file, it is written where it stands. An old file
-// that does not end with a line end gets CR LF first.
+// that does not end with a line end gets CR LF first. What stands there
+// instead of a file is refused as write_file_atomically refuses it; an old
+// file larger than `limit` is refused before a byte of it is read
+// (FileFault::TooLarge), and one that the lines would make larger is left
+// as it is (FileFault::WouldBeTooLarge). A signal that ends the program
+// during the append removes the lock file too.
 bool append_file_atomically(const std::filesystem::path& path, const AppendedLines& lines, std::error_code& error,
-                            Ui* desktop = nullptr);
+                            Ui* desktop = nullptr, SizeLimit limit = {});
 bool append_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 bool file_exists(const std::filesystem::path& path);

@@ -119,6 +119,7 @@ FileLock::FileLock(const fs::path& target, mode_t mode, Ui* desktop, std::error_
         struct stat named {};
         if (::stat(path_.c_str(), &named) == 0 && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
             fd_ = opened.fd;
+            removal_.emplace(path_.string(), fd_);
             return;
         }
         // Its holder removed it meanwhile: tried again on the new one.

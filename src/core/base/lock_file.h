@@ -7,7 +7,10 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <system_error>
+
+#include "core/base/removed_on_termination.h"
 
 namespace tarvik {
 
@@ -62,6 +65,7 @@ public:
 private:
     std::filesystem::path path_;
     int fd_ = -1;
+    std::optional<RemovedOnTermination> removal_;
 };
 
 }  // namespace tarvik

@@ -23,10 +23,15 @@ FileFault not_regular(mode_t mode) {
 
 }  // namespace
 
-int open_regular_file(const std::filesystem::path& path, std::error_code& error, struct stat* info) {
+std::error_code non_regular_refusal(const std::filesystem::path& path) {
     struct stat named {};
-    if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
-        error = not_regular(named.st_mode);
+    if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return not_regular(named.st_mode);
+    return {};
+}
+
+int open_regular_file(const std::filesystem::path& path, std::error_code& error, struct stat* info) {
+    if (const std::error_code refusal = non_regular_refusal(path)) {
+        error = refusal;
         return -1;
     }
     // Not blocking: a named pipe put in the file's place meanwhile must not hold the program up.

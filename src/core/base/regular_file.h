@@ -23,6 +23,11 @@ using SizeLimit = std::optional<std::uintmax_t>;
 // opened file.
 int open_regular_file(const std::filesystem::path& path, std::error_code& error, struct stat* info = nullptr);
 
+// Why what stands at `path` is neither read nor written over: a folder, a
+// named pipe, a device or a socket, named as such; nothing where a regular
+// file or nothing stands there. A symbolic link is followed.
+std::error_code non_regular_refusal(const std::filesystem::path& path);
+
 // FileFault::TooLarge where `size` bytes are more than `limit`; nothing
 // otherwise.
 std::error_code size_refusal(std::uintmax_t size, SizeLimit limit);

@@ -41,8 +41,8 @@ void append_to_summary(DataStore& store, Ui& ui) {
         return text;
     };
     std::error_code error;
-    if (!append_file_atomically(path, lines, error, &ui)) {
-        show_save_failure(ui, path, error);
+    if (!append_file_atomically(path, lines, error, &ui, kSummaryKind.max_bytes)) {
+        show_save_failure(ui, path, error, kSummaryKind);
         return;
     }
     ui.clipboard_clear();

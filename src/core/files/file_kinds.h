@@ -6,7 +6,9 @@
 // format, with room for long numbers, names and headers.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace tarvik {
@@ -44,10 +46,26 @@ inline constexpr FileKind kStatisticalTable{"a statistical table", 64'000};
 inline constexpr FileKind kStartPathFile{"a start_path file", 64'000};
 // A help text of some pages, shown whole in a window.
 inline constexpr FileKind kReadMeText{"the read-me text", 1'000'000};
+// The files the exports append to, which keep a header and a line for each
+// analysis of at most 5000 (ten batches of 500). Quick results: a title,
+// then a header and a data line of 8 fields, three for each of 100
+// isotopes and 6 ratio pairs, about 320 fields of up to 20 bytes (6.4 kB)
+// a line.
+inline constexpr FileKind kQuickResultsKind{"a quick-results file", 64'000'000};
+// U-Pb or DROM results: a title, a header and a line of at most 63 fields
+// of up to 50 bytes (3.2 kB) for each analysis.
+inline constexpr FileKind kSummaryKind{"a summary file", 16'000'000};
 
 // Why a file of the kind could not be read, as a sentence: "The file is
 // larger than a Setting File can be (at most 1 MB).", or the reason
 // read_failure_text gives.
 std::string read_failure_text(const std::error_code& error, const FileKind& kind);
+
+// A write failure message as with_write_failure gives it, where a file
+// larger than its kind can be is named with the kind and its limit:
+// "...\r\r/lab/a.set: the file would be larger than a Setting File can be
+// (at most 1 MB)."
+std::string with_write_failure(std::string_view message, const std::filesystem::path& path,
+                               const std::error_code& error, const FileKind& kind);
 
 }  // namespace tarvik

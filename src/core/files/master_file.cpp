@@ -195,14 +195,15 @@ bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const M
     // another program saved since is lost.
     std::error_code error;
     const std::optional<FileVersion> written =
-        write_back_file(path, writer.text(), new_list ? std::nullopt : store.Master_Version, error);
+        write_back_file(path, writer.text(), new_list ? std::nullopt : store.Master_Version, error,
+                        kMasterFile.max_bytes);
     if (!written) {
         if (new_list && error == std::errc::file_exists)
             show_warning(ui, kMasterOverwriteRefused);
         else if (error == std::errc::file_exists || error == FileFault::ChangedSinceRead)
             show_warning(ui, std::string(kMasterSaveFailed) + "\r\r" + path + ": " + kMasterChangedElsewhere);
         else
-            show_warning(ui, with_write_failure(kMasterSaveFailed, path, error));
+            show_warning(ui, with_write_failure(kMasterSaveFailed, path, error, kMasterFile));
         return false;
     }
     store.Master_Head = std::move(header);

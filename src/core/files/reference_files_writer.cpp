@@ -21,6 +21,10 @@ double rounded_reference_value(const ResultCell& cell) {
 
 }  // namespace
 
+const FileKind& written_reference_kind(const DataStore& store) {
+    return store.Create_STM_File == 1 ? kMeasurementFile : kBlankFile;
+}
+
 bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path, std::error_code& error) {
     error.clear();
     if (file_exists(path)) {
@@ -35,7 +39,7 @@ bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path, std::error
             .field(rounded_reference_value(store.Acc_SE_Cps[i]))
             .end_line();
     }
-    return write_file_atomically(path, writer.text(), error);
+    return write_file_atomically(path, writer.text(), error, written_reference_kind(store).max_bytes);
 }
 
 bool Save_Ref_File(DataStore& store, Ui& ui, const std::string& path) {

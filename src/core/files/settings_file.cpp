@@ -67,7 +67,7 @@ void follow_settings(DataStore& store) {
     store.Lin_Scale = is_one(store.setLinearIS);
 }
 
-bool save(const DataStore& store, Ui& ui, const std::string& content) {
+bool save(const DataStore& store, Ui& ui, const std::string& content, const FileKind& kind) {
     if (store.Dlg_File.empty()) {
         show_warning(ui, kSaveFailed);
         return false;
@@ -78,8 +78,8 @@ bool save(const DataStore& store, Ui& ui, const std::string& content) {
         if (answer != MsgAnswer::Yes) return false;
     }
     std::error_code error;
-    if (!write_file_atomically(store.Dlg_File, content, error)) {
-        show_warning(ui, with_write_failure(kSaveFailed, store.Dlg_File, error));
+    if (!write_file_atomically(store.Dlg_File, content, error, kind.max_bytes)) {
+        show_warning(ui, with_write_failure(kSaveFailed, store.Dlg_File, error, kind));
         return false;
     }
     return true;
@@ -180,7 +180,7 @@ bool Load_Defaults_UP(DataStore& store, Ui& ui, const FileInput& input) {
 
 bool Save_Settings_IS(const DataStore& store, Ui& ui, [[maybe_unused]] const std::string& path) {
     if (refuse_unstorable_paths(ui, {&store.setSTCfile_IS, &store.setSTMfile_IS, &store.setDWEfile_IS})) return false;
-    return save(store, ui, write_settings_lines(setting_file_lines(), store));
+    return save(store, ui, write_settings_lines(setting_file_lines(), store), kSettingFile);
 }
 
 bool Save_Defaults_UP(const DataStore& store, Ui& ui, [[maybe_unused]] const std::string& path) {
@@ -193,7 +193,7 @@ bool Save_Defaults_UP(const DataStore& store, Ui& ui, [[maybe_unused]] const std
                              " is not a whole number from 0 to 30.");
         return false;
     }
-    return save(store, ui, write_settings_lines(default_file_lines(*n), store));
+    return save(store, ui, write_settings_lines(default_file_lines(*n), store), kDefaultFile);
 }
 
 }  // namespace tarvik

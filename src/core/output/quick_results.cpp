@@ -6,6 +6,7 @@
 #include "core/base/number_text.h"
 #include "core/base/paths.h"
 #include "core/calc/trace_chain.h"
+#include "core/files/file_kinds.h"
 #include "core/output/built_text.h"
 #include "core/output/text_forms.h"
 
@@ -110,8 +111,8 @@ bool Append_Quick_Results(DataStore& s, Ui& ui) {
         return text;
     };
     std::error_code error;
-    if (append_file_atomically(path, lines, error, &ui)) return true;
-    show_warning(ui, with_write_failure(kSaveFailure, path, error), kProgramTitle);
+    if (append_file_atomically(path, lines, error, &ui, kQuickResultsKind.max_bytes)) return true;
+    show_warning(ui, with_write_failure(kSaveFailure, path, error, kQuickResultsKind), kProgramTitle);
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "core/files/load_messages.h"
 #include "core/base/paths.h"
 #include "core/base/quoted_record.h"
+#include "core/base/removed_on_termination.h"
 #include "core/files/reference_files.h"
 #include "core/files/settings_file.h"
 #include "core/files/stat_tables.h"
@@ -98,6 +99,7 @@ void Main(DataStore& store, Ui& ui, PostLoadWindows& windows, const fs::path& pr
     };
 
     ignore_file_size_signal();
+    remove_unfinished_files_on_termination();
     set_start_values(store, program_dir);
 
     Load_Grubbs_Table(store, ui, join_path(store.Prog_Dir, kGrubbsTableName));
@@ -165,8 +167,8 @@ bool Save_Start_Path(Ui& ui, const fs::path& program_dir, const std::string& fol
     fs::create_directories(file.parent_path(), error);
     RecordWriter writer;
     writer.field(Value(folder)).end_line();
-    if (error || !write_file_atomically(file, writer.text(), error)) {
-        show_warning(ui, with_write_failure(kSaveFailed, file, error));
+    if (error || !write_file_atomically(file, writer.text(), error, kStartPathFile.max_bytes)) {
+        show_warning(ui, with_write_failure(kSaveFailed, file, error, kStartPathFile));
         return false;
     }
     return true;

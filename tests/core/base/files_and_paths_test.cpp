@@ -222,7 +222,7 @@ TEST_F(AtomicWrite, AFailureNamesTheFileAndTheSystemsReason) {
              fs::create_directories(folder_ / "dir.txt" / "inner");
              return write_file_atomically(folder_ / "dir.txt", "x", e);
          },
-         (folder_ / "dir.txt").string() + ": a folder of that name is in the way."},
+         (folder_ / "dir.txt").string() + ": it is a folder."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,13 +4,9 @@
 // folder, a named pipe, a device or a socket.
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +21,7 @@
 #include "core/files/settings_file.h"
 #include "core/files/stat_tables.h"
 #include "core/support/import_test_support.h"
+#include "core/support/socket_file.h"
 
 namespace tarvik {
 namespace {
@@ -174,18 +171,6 @@ TEST_F(FileKinds, EachKindReadsItsLargestFileAndRefusesOneByteMore) {
     }
 }
 
-// A socket file at `path`, as a program that listens there leaves it.
-void make_socket(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof(address.sun_path));
-    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    ::close(fd);
-}
-
 // What stands under the name instead of a file is named on the message's
 // last line by every reader; a named pipe without a writer is refused at
 // once, and the device is not read.
@@ -202,7 +187,7 @@ TEST_F(FileKinds, EveryReaderNamesWhatStandsInsteadOfAFile) {
          "The file cannot be read: it is a named pipe (FIFO), not a regular file."},
         {"device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
          "The file cannot be read: it is a device, not a regular file."},
-        {"socket", make_socket, "The file cannot be read: it is a socket, not a regular file."},
+        {"socket", testing::make_socket, "The file cannot be read: it is a socket, not a regular file."},
     };
     for (const Reader& r : readers()) {
         for (const Case& c : cases) {

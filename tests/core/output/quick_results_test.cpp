@@ -151,13 +151,13 @@ TEST_F(QuickResults, AFailedAppendShowsTheMessageAndLeavesTheFileAsItWas) {
     EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
     EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 
-    // A file that cannot be replaced cannot be appended to: it stays whole.
+    // A folder under the file's name is named as the reads name it, and stays.
     store->Data_Dir = folder_.string();
     std::filesystem::create_directory(folder_ / kQuickResultsFile);
     EXPECT_FALSE(Append_Quick_Results(*store, ui));
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / kQuickResultsFile));
     EXPECT_EQ(ui.message_texts().back(), std::string(kFailure) + "\r\r" + (folder_ / kQuickResultsFile).string() +
-                                             ": a folder of that name is in the way.");
+                                             ": it is a folder.");
 }
 
 // On the system's clock: an export right after another appends at once,

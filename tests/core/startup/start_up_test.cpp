@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -278,17 +279,41 @@ TEST_F(StartUp, SettingFileWithMode1StartsInUPbMode) {
 
 // A write beyond the file-size limit must fail with its reason rather than
 // end the program: after the start the signal of such a write is ignored.
-TEST_F(StartUp, AfterTheStartTheFileSizeSignalIsIgnored) {
-    struct sigaction by_default {};
-    by_default.sa_handler = SIG_DFL;
-    struct sigaction before {};
-    ASSERT_EQ(::sigaction(SIGXFSZ, &by_default, &before), 0);
+// A signal that ends the program during a write first removes the write's
+// files (EndedWrite), one that the program was started to ignore (nohup)
+// stays ignored.
+TEST_F(StartUp, AfterTheStartTheFileSizeSignalIsIgnoredAndTheEndingSignalsRemoveUnfinishedFiles) {
+    struct Case {
+        int signal;
+        void (*before)(int);  // as the program was started
+        bool handled_after;   // by a handler of the program's; otherwise ignored
+    };
+    const Case cases[] = {
+        {SIGXFSZ, SIG_DFL, false},
+        {SIGTERM, SIG_DFL, true},
+        {SIGINT, SIG_DFL, true},
+        {SIGHUP, SIG_IGN, false},
+    };
+    struct sigaction test_runners[std::size(cases)] {};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        struct sigaction given {};
+        given.sa_handler = cases[k].before;
+        ASSERT_EQ(::sigaction(cases[k].signal, &given, &test_runners[k]), 0);
+    }
 
     Main(*store_, ui_, windows_, prog());
 
-    struct sigaction after {};
-    ASSERT_EQ(::sigaction(SIGXFSZ, &before, &after), 0);
-    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(::strsignal(cases[k].signal));
+        struct sigaction after {};
+        ASSERT_EQ(::sigaction(cases[k].signal, &test_runners[k], &after), 0);
+        if (cases[k].handled_after) {
+            EXPECT_NE(after.sa_handler, SIG_DFL);
+            EXPECT_NE(after.sa_handler, SIG_IGN);
+        } else {
+            EXPECT_EQ(after.sa_handler, SIG_IGN);
+        }
+    }
 }
 
 TEST_F(StartUp, UserStartPathIsPreferredToTheProgramFolders) {

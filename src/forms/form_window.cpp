@@ -193,14 +193,19 @@ void FormWindow::hideEvent(QHideEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (event->spontaneous()) policy_->desktop_sized({event->size().width(), event->size().height()});
+    const Size size{event->size().width(), event->size().height()};
+    if (event->spontaneous())
+        policy_->desktop_sized(size);
+    else
+        policy_->resized(size);
     lay_out();
     report_size();
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (event->spontaneous()) policy_->desktop_moved({event->pos().x(), event->pos().y()});
+    // The client's place: a window's move event may name its frame's.
+    policy_->moved({geometry().x(), geometry().y()});
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -201,13 +201,11 @@ WindowAnswer WindowPolicy::hidden(bool spontaneous) {
     return answer;
 }
 
-void WindowPolicy::desktop_moved(Point client) { client_ = rect_at(client, client_.size()); }
-
 // The platform reports the sizes the desktop gives the window, and not those
 // the program gives it; an answer to an ask that a later one has overtaken
 // comes in as such a size too.
 void WindowPolicy::desktop_sized(Size size) {
-    client_ = rect_at(client_.top_left(), size);
+    resized(size);
     if (size == latest_ask_) {
         unanswered_asks_.clear();
         return;

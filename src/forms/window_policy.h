@@ -100,7 +100,10 @@ public:
     // `spontaneous`: by the desktop, as on minimising; the window stays shown.
     WindowAnswer hidden(bool spontaneous);
     void desktop_sized(Size size);
-    void desktop_moved(Point client);
+    // The platform's window was given `size` or moved to `client`, by the
+    // desktop or by the program.
+    void resized(Size size) { client_ = rect_at(client_.top_left(), size); }
+    void moved(Point client) { client_ = rect_at(client, client_.size()); }
     void state_changed(WindowShowState state) { state_ = state; }
     void screens_changed(std::vector<Rect> free_areas);
     // The frame as the desktop reports it now; whether it changed.
@@ -120,7 +123,8 @@ public:
     Size client_minimum() const { return client_minimum_; }
     // Qt's idea of the client's place and size.
     const Rect& client() const { return client_; }
-    // The free area of the screen the window stands on.
+    // The free area of the screen the window stands on: the one that holds
+    // the most of it.
     const Rect& free_area() const;
 
 private:

@@ -1,11 +1,12 @@
 // The windows on two monitors side by side under openbox, on the display
 // that UnderAWindowManager starts for them (framed_windows_test.cpp): a
 // laptop's 1366 x 768 at (0, 0), the primary one, and a full-HD 1920 x 1080
-// at (1366, 0). Step 1, moved by another program wholly onto the second
-// monitor, opens the windows and dialogs that come from it there: a message
-// box and an open dialog over its middle, the settings window and Step 2 in
-// the middle of the second monitor, as on a screen of its own. A window of
-// the program that comes from no window opens on the primary monitor.
+// at (1366, 0). Step 1, moved by another program onto the second monitor,
+// opens the windows and dialogs that come from it there: the settings
+// window and Step 2 in the middle of the second monitor, as on a screen of
+// its own; a message box and an open dialog over its middle, kept on the
+// monitor that holds the most of it where it still reaches onto the first
+// (Qt places dialogs so; the test keeps them there).
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -52,55 +53,80 @@ protected:
                 testing::let_events_run(std::chrono::milliseconds(50));
             if (dialog == nullptr) return;
             frame = testing::settled_frame_on_server(x_window(*dialog));
-            save_screen_with(*dialog, picture);
+            save_both_monitors(picture);
             dialog->close();
         });
         open();
         return frame;
     }
 
-    frm1_Settings& step1_on_the_second_monitor() {
+    // Both monitors as the user sees them.
+    static void save_both_monitors(const std::string& name) {
+        QCoreApplication::processEvents();
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()
+                        ->grabWindow(0, desktop.x(), desktop.y(), desktop.width(), desktop.height())
+                        .save(QString::fromStdString(picture_path(name))))
+            << name;
+    }
+
+    // Step 1, opened in the middle of the primary monitor, its client moved
+    // by another program to `client`.
+    frm1_Settings& step1_moved_to(QPoint client) {
         frm1_Settings& step1 = start(0);
         EXPECT_EQ(settled_frame(step1), QRect(389, 36, 588, 703)) << "Step 1 opened elsewhere on the primary monitor";
-        EXPECT_EQ(testing::move_from_another_program(x_window(*step1.window_widget()), {2000, 200}), "");
-        EXPECT_EQ(settled_frame(step1), QRect(1999, 180, 588, 703));
+        EXPECT_EQ(testing::move_from_another_program(x_window(*step1.window_widget()), client), "");
+        EXPECT_EQ(settled_frame(step1), QRect(client - QPoint(1, 20), QSize(588, 703)));
+        QWidget* owner = step1.window_widget();
+        desktop.set_owner([owner] { return owner; });
         return step1;
+    }
+
+    // The frame of a warning that Step 1 shows, the screen saved as `picture`.
+    std::optional<QRect> message_box_frame(const std::string& picture) {
+        return dialog_frame(
+            [&] {
+                desktop.message_box({"The data file has no isotope of the internal standard.", MsgButtons::Ok});
+            },
+            picture);
     }
 
     QtUi desktop;
 };
 
-TEST_F(FramedTwoMonitors, DialogsOpenedFromStepOneOnTheSecondMonitorComeOverItsMiddle) {
-    frm1_Settings& step1 = step1_on_the_second_monitor();
-    QWidget* owner = step1.window_widget();
-    desktop.set_owner([owner] { return owner; });
-    const std::optional<QRect> box = dialog_frame(
-        [&] {
-            desktop.message_box({"The data file has no isotope of the internal standard.", MsgButtons::Ok});
-        },
-        "message-box-from-step1-on-the-second-monitor");
+// Step 1 reaches 67 pixels onto the first monitor, 521 lie on the second:
+// the message box comes over its middle, the open dialog as near as the
+// second monitor's left edge lets it.
+TEST_F(FramedTwoMonitors, DialogsOpenedFromStepOneComeOverItsMiddleOnTheMonitorThatHoldsMostOfIt) {
+    step1_moved_to({1300, 200});
+    const std::optional<QRect> box = message_box_frame("message-box-from-step1-on-the-second-monitor");
     ASSERT_TRUE(box) << "the message box was not shown";
-    EXPECT_EQ(*box, QRect(2172, 490, 242, 102)) << "the message box at " << describe(*box);
+    EXPECT_EQ(*box, QRect(1411, 463, 362, 93)) << "the message box at " << describe(*box);
     const std::optional<QRect> files = dialog_frame(
         [&] {
             desktop.open_file_dialog({"Open a data file", "Data files|*.csv", 1, TARVIK_STARTKIT_DIR, ""});
         },
         "open-dialog-from-step1-on-the-second-monitor");
     ASSERT_TRUE(files) << "the open dialog was not shown";
-    EXPECT_EQ(*files, QRect(2000, 300, 600, 500)) << "the open dialog at " << describe(*files);
+    EXPECT_EQ(*files, QRect(1366, 293, 626, 437)) << "the open dialog at " << describe(*files);
 }
 
-// Step 2 in the middle of the second monitor, placed as in the middle of a
-// 1920 x 1080 screen of its own (framed_windows_test.cpp) 1366 pixels to
-// the right; so the settings window.
+// Step 1 wholly on the second monitor: a message box comes over its middle;
+// Step 2 in the middle of the monitor, placed as in the middle of a 1920 x
+// 1080 screen of its own (framed_windows_test.cpp) 1366 pixels to the
+// right; so the settings window.
 TEST_F(FramedTwoMonitors, WindowsOpenedFromStepOneOnTheSecondMonitorComeInItsMiddle) {
-    frm1_Settings& step1 = step1_on_the_second_monitor();
+    frm1_Settings& step1 = step1_moved_to({2000, 200});
+    const std::optional<QRect> box = message_box_frame("message-box-from-step1-wholly-on-the-second-monitor");
+    ASSERT_TRUE(box) << "the message box was not shown";
+    EXPECT_EQ(*box, QRect(2111, 463, 362, 93)) << "the message box at " << describe(*box);
+
     step1.mnuSettingsItem(1).click();
     settle();
     ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
     const std::optional<QRect> settings = settled_frame(forms.get<frm_SetIS>());
     ASSERT_TRUE(settings);
-    EXPECT_EQ(*settings, QRect(1366 + 443, 120, 1034, 840)) << "the settings window at " << describe(*settings);
+    EXPECT_EQ(*settings, QRect(1366 + 443, 232, 1034, 623)) << "the settings window at " << describe(*settings);
     forms.get<frm_SetIS>().unload();
     settle();
 
@@ -108,7 +134,8 @@ TEST_F(FramedTwoMonitors, WindowsOpenedFromStepOneOnTheSecondMonitorComeInItsMid
     const std::optional<QRect> step2_frame = settled_frame(step2);
     ASSERT_TRUE(step2_frame);
     EXPECT_EQ(*step2_frame, QRect(1366 + 529, 168, 862, 560)) << "trace Step 2 at " << describe(*step2_frame);
-    save_screen_with(*step2.window_widget(), "trace-step2-from-step1-on-the-second-monitor");
+    wait_until_exposed(*step2.window_widget());
+    save_both_monitors("trace-step2-from-step1-on-the-second-monitor");
 }
 
 }  // namespace

@@ -156,12 +156,12 @@ private:
     }
     void take(const Moved& e) {
         shown_ = e.to;
-        policy_.desktop_moved(e.to);
+        policy_.moved(e.to);
         check_frame();
     }
     void take(const Maximised& e) {
         policy_.state_changed(WindowShowState::Maximised);
-        policy_.desktop_moved(e.client.top_left());
+        policy_.moved(e.client.top_left());
         policy_.desktop_sized(e.client.size());
         shown_ = e.client.top_left();
         check_frame();
@@ -183,72 +183,92 @@ private:
 
 // On the screen of 1000 x 800 a window asked 400 x 300 inside opens with the
 // usual frame (4, 26, 4, 4) in the middle: its client at (300, 261).
-const Row kRows[] = {
-    {"a window manager that holds the window in its corner until it frames it",
-     kScreen,
-     {AskInner{400, 300}, Open{}, ExpectClient{{300, 261, 400, 300}}, Mapped{{0, 0}, std::nullopt},
-      ExpectClient{{300, 261, 400, 300}}, FramedWhereAsked{kOpenbox}, ExpectClient{{300, 261, 400, 300}}}},
-    {"a window manager that shows the window half past the right edge, its title bar above the screen",
-     kScreen,
-     {AskInner{400, 300}, Open{}, Mapped{{800, 10}, kOpenbox}, ExpectClient{{599, 20, 400, 300}}}},
-    {"a size asked before the window manager placed the window waits for its place",
-     kScreen,
-     {AskInner{400, 300}, Open{}, AskInner{500, 400}, ExpectNothingAsked{}, ExpectInner{{500, 400}},
-      Mapped{{280, 240}, kOpenbox}, ExpectClient{{280, 240, 500, 400}}}},
-    {"a maximise while a size waits for the placement gives the desktop's size",
-     kScreen,
-     {AskInner{400, 300}, Open{}, AskInner{500, 400}, Maximised{{0, 20, 1000, 780}}, ExpectInner{{1000, 780}}}},
-    {"a move past the left edge followed by a program resize stays where it was put",
-     kScreen,
-     {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, Moved{{-200, 100}}, AskOuterHeight{500},
-      ExpectClient{{-200, 100, 400, 475}}}},
-    {"a window resized past the bottom edge is moved the least back onto the area",
-     kScreen,
-     {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, Moved{{300, 400}}, AskInner{400, 500},
-      ExpectClient{{300, 295, 400, 500}}}},
-    {"a window hidden off the area and shown again stays off it",
-     kScreen,
-     {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, Moved{{-200, 100}}, Hide{}, Show{},
-      Mapped{{-200, 100}, kOpenbox}, ExpectClient{{-200, 100, 400, 300}}}},
-    {"a late answer to an overtaken ask is not the user's size: a thicker frame takes its room from the client",
-     kScreen,
-     {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, AskOuterHeight{400}, AskOuterHeight{450},
-      Sized{400, 375}, Sized{400, 425}, Reframed{kThick}, ExpectClient{{300, 261, 400, 398}}}},
-    {"an answer that comes twice is the program's own",
-     kScreen,
-     {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, AskOuterHeight{450}, Sized{400, 425}, Sized{400, 425},
-      Reframed{kThick}, ExpectClient{{300, 261, 400, 398}}}},
-    {"an answer that never comes leaves the asked size to the next frame",
-     kScreen,
-     {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, AskOuterHeight{450}, Reframed{kThick},
-      ExpectClient{{300, 261, 400, 398}}}},
-    {"a size refused stands: the next frame leaves it, the next ask keeps its height",
-     kScreen,
-     {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, AskInner{500, 400}, Sized{480, 390}, Reframed{kThick},
-      ExpectClient{{300, 261, 480, 390}}, AskOuterWidth{600}, ExpectClient{{300, 261, 592, 390}}}},
-    {"a frame read from the window tree with an invisible shadow does not shrink the window",
-     {{0, 32, 1366, 736}},
-     {AskInner{586, 678}, Open{}, ExpectClient{{390, 72, 586, 678}}, Mapped{{390, 72}, kShadowed},
-      ExpectClient{{390, 72, 586, 678}}, AskOuterHeight{703}, ExpectClient{{390, 72, 586, 673}}}},
-    {"a window opened from one on the second monitor comes in the middle of the second monitor",
-     kTwoMonitors,
-     {AskInner{400, 300}, Open{Rect{2000, 200, 588, 703}}, ExpectClient{{2126, 401, 400, 300}},
-      Mapped{{2126, 401}, kOpenbox}, ExpectClient{{2126, 401, 400, 300}}}},
-    {"a window without a window it comes from opens on the primary monitor",
-     kTwoMonitors,
-     {AskInner{400, 300}, Open{}, ExpectClient{{483, 245, 400, 300}}}},
-    {"a window on the second monitor resized past its bottom is moved back onto the second monitor",
-     kTwoMonitors,
-     {AskInner{400, 300}, Open{Rect{2000, 200, 588, 703}}, Mapped{{2126, 401}, kOpenbox}, Moved{{2500, 700}},
-      AskInner{400, 500}, ExpectClient{{2500, 575, 400, 500}}}},
-    {"a window dragged across the monitors' seam and resized stays across it",
-     kTwoMonitors,
-     {AskInner{400, 300}, Open{}, Mapped{{483, 245}, kOpenbox}, Moved{{1200, 100}}, AskInner{400, 500},
-      ExpectClient{{1200, 100, 400, 500}}}},
-};
+void run(const std::vector<Row>& rows) {
+    for (const Row& row : rows) Desktop(row.screens).run(row);
+}
 
-TEST(WindowPolicy, EachSequenceOfTheDesktopsEventsLeavesTheWindowWhereItBelongs) {
-    for (const Row& row : kRows) Desktop(row.screens).run(row);
+// The first placement, where and when the window manager gives it.
+TEST(WindowPolicy, AWindowIsPlacedOnTheAreaOnceItsWindowManagerHasFramedAndPlacedIt) {
+    run({
+        {"a window manager that holds the window in its corner until it frames it",
+         kScreen,
+         {AskInner{400, 300}, Open{}, ExpectClient{{300, 261, 400, 300}}, Mapped{{0, 0}, std::nullopt},
+          ExpectClient{{300, 261, 400, 300}}, FramedWhereAsked{kOpenbox}, ExpectClient{{300, 261, 400, 300}}}},
+        {"a window manager that shows the window half past the right edge, its title bar above the screen",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{800, 10}, kOpenbox}, ExpectClient{{599, 20, 400, 300}}}},
+        {"a size asked before the window manager placed the window waits for its place",
+         kScreen,
+         {AskInner{400, 300}, Open{}, AskInner{500, 400}, ExpectNothingAsked{}, ExpectInner{{500, 400}},
+          Mapped{{280, 240}, kOpenbox}, ExpectClient{{280, 240, 500, 400}}}},
+        {"a maximise while a size waits for the placement gives the desktop's size",
+         kScreen,
+         {AskInner{400, 300}, Open{}, AskInner{500, 400}, Maximised{{0, 20, 1000, 780}}, ExpectInner{{1000, 780}}}},
+        {"a window hidden off the area and shown again stays off it",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, Moved{{-200, 100}}, Hide{}, Show{},
+          Mapped{{-200, 100}, kOpenbox}, ExpectClient{{-200, 100, 400, 300}}}},
+    });
+}
+
+// The sizes the program asks, the desktop's answers and a move of the user's.
+TEST(WindowPolicy, TheSizesAskedStandUntilTheDesktopGivesOneOfItsOwnAndTheUsersMovesStand) {
+    run({
+        {"a late answer to an overtaken ask is not the user's size: a thicker frame takes its room from the client",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, AskOuterHeight{400}, AskOuterHeight{450},
+          Sized{400, 375}, Sized{400, 425}, Reframed{kThick}, ExpectClient{{300, 261, 400, 398}}}},
+        {"an answer that comes twice is the program's own",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, AskOuterHeight{450}, Sized{400, 425},
+          Sized{400, 425}, Reframed{kThick}, ExpectClient{{300, 261, 400, 398}}}},
+        {"an answer that never comes leaves the asked size to the next frame",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, AskOuterHeight{450}, Reframed{kThick},
+          ExpectClient{{300, 261, 400, 398}}}},
+        {"a size refused stands: the next frame leaves it, the next ask keeps its height",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, AskInner{500, 400}, Sized{480, 390},
+          Reframed{kThick}, ExpectClient{{300, 261, 480, 390}}, AskOuterWidth{600},
+          ExpectClient{{300, 261, 592, 390}}}},
+        {"a move past the left edge followed by a program resize stays where it was put",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, Moved{{-200, 100}}, AskOuterHeight{500},
+          ExpectClient{{-200, 100, 400, 475}}}},
+        {"a window resized past the bottom edge is moved the least back onto the area",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, Moved{{300, 400}}, AskInner{400, 500},
+          ExpectClient{{300, 295, 400, 500}}}},
+    });
+}
+
+TEST(WindowPolicy, AnInvisibleShadowAroundTheFrameTakesNoRoom) {
+    run({
+        {"a frame read from the window tree with an invisible shadow does not shrink the window",
+         {{0, 32, 1366, 736}},
+         {AskInner{586, 678}, Open{}, ExpectClient{{390, 72, 586, 678}}, Mapped{{390, 72}, kShadowed},
+          ExpectClient{{390, 72, 586, 678}}, AskOuterHeight{703}, ExpectClient{{390, 72, 586, 673}}}},
+    });
+}
+
+TEST(WindowPolicy, AWindowComesOnTheMonitorItComesFromAndStaysOnTheMonitorItIsOn) {
+    run({
+        {"a window opened from one on the second monitor comes in the middle of the second monitor",
+         kTwoMonitors,
+         {AskInner{400, 300}, Open{Rect{2000, 200, 588, 703}}, ExpectClient{{2126, 401, 400, 300}},
+          Mapped{{2126, 401}, kOpenbox}, ExpectClient{{2126, 401, 400, 300}}}},
+        {"a window without a window it comes from opens on the primary monitor",
+         kTwoMonitors,
+         {AskInner{400, 300}, Open{}, ExpectClient{{483, 245, 400, 300}}}},
+        {"a window on the second monitor resized past its bottom is moved back onto the second monitor",
+         kTwoMonitors,
+         {AskInner{400, 300}, Open{Rect{2000, 200, 588, 703}}, Mapped{{2126, 401}, kOpenbox}, Moved{{2500, 700}},
+          AskInner{400, 500}, ExpectClient{{2500, 575, 400, 500}}}},
+        {"a window dragged across the monitors' seam and resized stays across it",
+         kTwoMonitors,
+         {AskInner{400, 300}, Open{}, Mapped{{483, 245}, kOpenbox}, Moved{{1200, 100}}, AskInner{400, 500},
+          ExpectClient{{1200, 100, 400, 500}}}},
+    });
 }
 
 }  // namespace

@@ -10,13 +10,12 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWindow>
-#include <algorithm>
-#include <utility>
+#include <optional>
+#include <vector>
 
 #include "forms/canvas_widget.h"
 #include "forms/form.h"
 #include "forms/form_manager.h"
-#include "forms/screen_fit.h"
 #include "forms/window_reports_held.h"
 
 namespace tarvik {

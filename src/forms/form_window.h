@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "forms/frame_report.h"
 #include "forms/window_policy.h"

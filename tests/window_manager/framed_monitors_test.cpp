@@ -86,7 +86,9 @@ protected:
     std::optional<QRect> message_box_frame(const std::string& picture) {
         return dialog_frame(
             [&] {
-                desktop.message_box({"The data file has no isotope of the internal standard.", MsgButtons::Ok});
+                MessageRequest warning;
+                warning.text = "The data file has no isotope of the internal standard.";
+                desktop.message_box(warning);
             },
             picture);
     }
@@ -104,7 +106,11 @@ TEST_F(FramedTwoMonitors, DialogsOpenedFromStepOneComeOverItsMiddleOnTheMonitorT
     EXPECT_EQ(*box, QRect(1411, 463, 362, 93)) << "the message box at " << describe(*box);
     const std::optional<QRect> files = dialog_frame(
         [&] {
-            desktop.open_file_dialog({"Open a data file", "Data files|*.csv", 1, TARVIK_STARTKIT_DIR, ""});
+            FileDialogRequest data_file;
+            data_file.title = "Open a data file";
+            data_file.filter = "Data files|*.csv";
+            data_file.start_folder = TARVIK_STARTKIT_DIR;
+            desktop.open_file_dialog(data_file);
         },
         "open-dialog-from-step1-on-the-second-monitor");
     ASSERT_TRUE(files) << "the open dialog was not shown";

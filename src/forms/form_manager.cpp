@@ -60,7 +60,8 @@ void FormManager::show(Form& form) {
         form.window_->raise();
     } else {
         // Showing runs the resize handler, which may unload the form.
-        if (!form.shown_once_) form.window_->place_on_screen();
+        // A window opens on the screen of the window it comes from.
+        if (!form.shown_once_) form.window_->place_on_screen(active_ ? active_->window_.get() : nullptr);
         form.shown_once_ = true;
         form.window_->show();
         if (!holds(form)) return;

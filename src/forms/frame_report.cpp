@@ -88,6 +88,10 @@ bool frames_are_reported(xcb_connection_t* x, xcb_window_t root) {
     return std::find(supported.begin(), supported.end(), atoms(x).frame_extents) != supported.end();
 }
 
+FrameReport margins(const QMargins& m, bool from_window_tree = false) {
+    return {{m.left(), m.top(), m.right(), m.bottom()}, from_window_tree};
+}
+
 }  // namespace
 
 FrameWatch::FrameWatch(const QWidget& window, std::function<void()> changed)
@@ -96,15 +100,15 @@ FrameWatch::FrameWatch(const QWidget& window, std::function<void()> changed)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-std::optional<QMargins> FrameWatch::frame() {
+std::optional<FrameReport> FrameWatch::frame() {
     xcb_connection_t* x = x_connection();
-    if (x == nullptr) return window_.windowHandle()->frameMargins();
+    if (x == nullptr) return margins(window_.windowHandle()->frameMargins());
     const auto id = static_cast<xcb_window_t>(window_.internalWinId());
     const xcb_window_t root = root_of(x, id);
     const xcb_window_t manager = running_manager(x, root);
-    if (manager == XCB_WINDOW_NONE) return QMargins();
+    if (manager == XCB_WINDOW_NONE) return FrameReport{};
     // A window manager that does not report its frames: the window tree.
-    if (!frames_are_reported(x, root)) return window_.windowHandle()->frameMargins();
+    if (!frames_are_reported(x, root)) return margins(window_.windowHandle()->frameMargins(), true);
     // A report left by a window manager that has ended or given way counts for nothing.
     if (reporter_ != manager) return std::nullopt;
     // Left, right, top, bottom; while the window manager rebuilds a frame
@@ -113,13 +117,14 @@ std::optional<QMargins> FrameWatch::frame() {
     if (extents.size() == 4)
         reported_ = QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
                              static_cast<int>(extents[3]));
-    return reported_;
+    if (!reported_) return std::nullopt;
+    return margins(*reported_);
 }
 
-std::optional<QPoint> FrameWatch::shown_at() const {
+std::optional<Point> FrameWatch::shown_at() const {
     const QWindow& handle = *window_.windowHandle();
     xcb_connection_t* x = x_connection();
-    if (x == nullptr) return handle.isExposed() ? std::optional<QPoint>(handle.position()) : std::nullopt;
+    if (x == nullptr) return handle.isExposed() ? std::optional<Point>(Point{handle.x(), handle.y()}) : std::nullopt;
     const auto id = static_cast<xcb_window_t>(window_.internalWinId());
     const Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr));
@@ -127,7 +132,7 @@ std::optional<QPoint> FrameWatch::shown_at() const {
     const Reply<xcb_translate_coordinates_reply_t> place(
         xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, root_of(x, id), 0, 0), nullptr));
     if (!place) return std::nullopt;
-    return QPoint(place->dst_x, place->dst_y);
+    return Point{place->dst_x, place->dst_y};
 }
 
 bool FrameWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
@@ -155,7 +160,8 @@ bool FrameWatch::nativeEventFilter(const QByteArray& type, void* message, qintpt
         case XCB_CONFIGURE_NOTIFY:
             if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id) changed_();
             break;
-        default: break;
+        default:
+            break;
     }
     return false;
 }

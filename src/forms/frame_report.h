@@ -15,10 +15,11 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
-#include <QPoint>
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "forms/window_policy.h"
 
 class QWidget;
 
@@ -36,12 +37,12 @@ public:
 
     // The frame as the running window manager reports it; nothing while one
     // that reports frames has not reported this window's.
-    std::optional<QMargins> frame();
+    std::optional<FrameReport> frame();
     // The client's top left on the screen as the desktop holds it now;
     // nothing while the window is not shown there. On X it is asked of the
     // X server: Qt's own position may still be one the window manager has
     // passed through while framing the window.
-    std::optional<QPoint> shown_at() const;
+    std::optional<Point> shown_at() const;
 
 private:
     const QWidget& window_;

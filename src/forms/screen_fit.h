@@ -5,24 +5,22 @@
 // asked size to scroll in; in the middle of the area on its first showing,
 // and moved back onto it when a new size would leave it.
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "forms/window_geometry.h"
 
 namespace tarvik {
 
 struct WindowFit {
-    QSize inner;           // menu bar and client area shown
-    QSize client_minimum;  // the client's size where it scrolls; 0 x 0 where it fits
+    Size inner;           // menu bar and client area shown
+    Size client_minimum;  // the client's size where it scrolls; 0 x 0 where it fits
 };
 
 // `asked`: menu bar and client area; `decoration`: what frame and title bar add.
-WindowFit fit_window(QSize asked, int menu_bar, QSize decoration, QSize free);
+WindowFit fit_window(Size asked, int menu_bar, Size decoration, Size free);
 
 // The frame's top left: in the middle of the free area, or at its top left
 // where the window is as large as the area.
-QPoint centred_on(const QRect& free, QSize outer);
+Point centred_on(const Rect& free, Size outer);
 // The frame's top left moved the least that brings the window onto the area.
-QPoint kept_on(const QRect& free, const QRect& outer);
+Point kept_on(const Rect& free, const Rect& outer);
 
 }  // namespace tarvik

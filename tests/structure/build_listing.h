@@ -24,9 +24,9 @@ inline std::optional<ListingLine> listing_line(const std::string& line) {
 // The libraries of the floors, as the build lists them, in its order.
 inline const std::vector<std::string>& floor_library_names() {
     static const std::vector<std::string> names = {
-        "tarvik_core",   "tarvik_scripted_ui", "tarvik_forms",    "tarvik_common",
-        "tarvik_plots",  "tarvik_setup",       "tarvik_timesel",  "tarvik_rejection",
-        "tarvik_output", "tarvik_sequence",    "tarvik_settings", "tarvik_navigation",
+        "tarvik_core",     "tarvik_scripted_ui", "tarvik_window_policy", "tarvik_forms",     "tarvik_common",
+        "tarvik_plots",    "tarvik_setup",       "tarvik_timesel",       "tarvik_rejection", "tarvik_output",
+        "tarvik_sequence", "tarvik_settings",    "tarvik_navigation",
     };
     return names;
 }

@@ -357,6 +357,8 @@ TEST_F(ReframedUPbRoad, AFrameReportLeftByAWindowManagerThatHasEndedCountsForNot
 struct Screen {
     int width, height;
     const char* name;
+    // Monitors side by side on the screen; none, the screen is one.
+    std::vector<testing::Monitor> monitors = {};
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << " x " << screen.height; }
@@ -366,8 +368,10 @@ struct DesktopRun {
     // As the window tests know it, and as the test's name gives it.
     const char* name;
     const char* test_name;
-    // The program's launches, which take long, run apart from the window tests.
-    bool launches = false;
+    // The window tests of this run alone, as gtest's filter names them: the
+    // program's launches, which take long, run apart from the others, and
+    // the tests of two monitors on a display of their own.
+    const char* only = nullptr;
 };
 
 // The window tests that run on some desktops only, as gtest's filter names
@@ -378,8 +382,11 @@ struct DesktopTests {
     std::vector<std::string> desktops;
 };
 const DesktopTests kDesktopTests[] = {
-    // Step 2's walks are laid out for the usual title bar.
-    {"FramedTraceStep2AtEachSize.*:FramedUPbStep2AtEachSize.*", {"openbox", "late-frames", "misplacing", "none"}},
+    // Step 2's walks are laid out for the usual title bar. The orders in which
+    // a late or misplacing window manager frames and places a window are the
+    // window policy's table's (tests/window_policy/); on their displays the
+    // placements and frames alone are run.
+    {"FramedTraceStep2AtEachSize.*:FramedUPbStep2AtEachSize.*", {"openbox", "none"}},
     // The user's title bar and frame, and the window manager's maximise box.
     {"*RestoredFromMaximised*:FramedUserMoves.*Dragged*:FramedUserSizes.*", {"openbox"}},
     {"FramedHeldFileWait.*", {"openbox", "openbox-thick-title"}},
@@ -390,11 +397,12 @@ const DesktopTests kDesktopTests[] = {
 };
 
 constexpr const char* kLaunches = "FramedLaunches.*";
+constexpr const char* kTwoMonitors = "FramedTwoMonitors.*";
 
 // The filter of gtest that gives the window tests of `run`.
 std::string tests_of(const DesktopRun& run) {
-    if (run.launches) return kLaunches;
-    std::string others = kLaunches;
+    if (run.only) return run.only;
+    std::string others = std::string(kLaunches) + ":" + kTwoMonitors;
     for (const DesktopTests& tests : kDesktopTests)
         if (std::find(tests.desktops.begin(), tests.desktops.end(), run.name) == tests.desktops.end())
             others += ":" + std::string(tests.tests);
@@ -427,7 +435,7 @@ std::vector<std::string> reported(const std::string& output, const std::string& 
 TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAskedSize) {
     const auto& [screen, desktop] = GetParam();
     const testing::TempFolder folder;
-    const testing::VirtualDisplay display(screen.width, screen.height, folder.path(), desktop.desktop);
+    const testing::VirtualDisplay display(screen.width, screen.height, folder.path(), desktop.desktop, screen.monitors);
     if (!display.failure().empty()) TARVIK_SKIP_UNLESS_CI(display.failure());
 
     const std::filesystem::path log = folder.path() / "windows.log";
@@ -499,18 +507,27 @@ TEST(DesktopsWithoutOpenbox, TheScriptedWindowManagerAndNoneStartOnlyOpenboxIsMi
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, UnderAWindowManager,
-    ::testing::Combine(::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
-                       ::testing::Values(DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox"},
-                                         DesktopRun{testing::Desktop::Openbox, "openbox", "OpenboxLaunches", true},
-                                         DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title",
-                                                    "OpenboxThickTitle"},
-                                         DesktopRun{testing::Desktop::LateFrames, "late-frames", "LateFrames"},
-                                         DesktopRun{testing::Desktop::Misplacing, "misplacing", "Misplacing"},
-                                         DesktopRun{testing::Desktop::None, "none", "NoWindowManager"},
-                                         DesktopRun{testing::Desktop::None, "none", "NoWindowManagerLaunches", true})),
+    ::testing::Combine(
+        ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
+        ::testing::Values(DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox"},
+                          DesktopRun{testing::Desktop::Openbox, "openbox", "OpenboxLaunches", kLaunches},
+                          DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle"},
+                          DesktopRun{testing::Desktop::LateFrames, "late-frames", "LateFrames"},
+                          DesktopRun{testing::Desktop::Misplacing, "misplacing", "Misplacing"},
+                          DesktopRun{testing::Desktop::None, "none", "NoWindowManager"},
+                          DesktopRun{testing::Desktop::None, "none", "NoWindowManagerLaunches", kLaunches})),
     [](const ::testing::TestParamInfo<Run>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
     });
+
+// A laptop's screen with a full-HD one on its right, under openbox.
+INSTANTIATE_TEST_SUITE_P(Monitors, UnderAWindowManager,
+                         ::testing::Values(Run{
+                             Screen{3286, 1080, "LaptopAndFullHd", {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}}},
+                             DesktopRun{testing::Desktop::Openbox, "openbox-two-monitors", "Openbox", kTwoMonitors}}),
+                         [](const ::testing::TestParamInfo<Run>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
+                         });
 
 }  // namespace
 }  // namespace tarvik

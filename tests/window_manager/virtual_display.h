@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include "window_manager/randr_monitors.h"
+
 extern char** environ;
 
 namespace tarvik::testing {
@@ -155,9 +157,11 @@ enum class Desktop { Openbox, OpenboxThickTitle, LateFrames, Misplacing, None };
 
 class VirtualDisplay {
 public:
-    // Xvfb with one screen of `width` x `height`, and `desktop` on it, their
-    // output in `folder`. `failure()` says why where it could not start.
-    VirtualDisplay(int width, int height, const std::filesystem::path& folder, Desktop desktop = Desktop::Openbox) {
+    // Xvfb with one screen of `width` x `height`, as the `monitors` side by
+    // side where given, and `desktop` on it, their output in `folder`.
+    // `failure()` says why where it could not start.
+    VirtualDisplay(int width, int height, const std::filesystem::path& folder, Desktop desktop = Desktop::Openbox,
+                   const std::vector<Monitor>& monitors = {}) {
         const auto xvfb = find_program("Xvfb");
         if (!xvfb) {
             failure_ = "Xvfb is not installed (Debian 12: apt-get install xvfb)";
@@ -170,6 +174,11 @@ public:
             return;
         }
         if (!start_server(*xvfb, width, height, folder)) return;
+        if (!monitors.empty()) {
+            monitors_ = std::make_unique<RandrMonitors>(name_, monitors);
+            failure_ = monitors_->failure();
+            if (!failure_.empty()) return;
+        }
         switch (desktop) {
             case Desktop::Openbox:
             case Desktop::OpenboxThickTitle: {
@@ -181,16 +190,20 @@ public:
                     folder, std::vector<std::string>{"XDG_CONFIG_HOME=" + config.string()});
                 break;
             }
-            case Desktop::LateFrames: window_manager_ = start_scripted_window_manager(name_, folder, "--late"); break;
+            case Desktop::LateFrames:
+                window_manager_ = start_scripted_window_manager(name_, folder, "--late");
+                break;
             case Desktop::Misplacing:
                 window_manager_ = start_scripted_window_manager(name_, folder, "--misplace");
                 break;
-            case Desktop::None: break;
+            case Desktop::None:
+                break;
         }
         if (window_manager_) failure_ = window_manager_->failure();
     }
     ~VirtualDisplay() {
         window_manager_.reset();
+        monitors_.reset();
         end_process(server_);
     }
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -249,6 +262,7 @@ private:
     }
 
     pid_t server_ = -1;
+    std::unique_ptr<RandrMonitors> monitors_;
     std::unique_ptr<WindowManager> window_manager_;
     std::string name_;
     std::string failure_;

@@ -1,0 +1,148 @@
+// The windows on two monitors side by side under openbox, on the display
+// that UnderAWindowManager starts for them (framed_windows_test.cpp): a
+// laptop's 1366 x 768 at (0, 0), the primary one, and a full-HD 1920 x 1080
+// at (1366, 0). Step 1, moved by another program onto the second monitor,
+// opens the windows and dialogs that come from it there: the settings
+// window and Step 2 in the middle of the second monitor, as on a screen of
+// its own; a message box and an open dialog over its middle, kept on the
+// monitor that holds the most of it where it still reaches onto the first
+// (Qt places dialogs so; the test keeps them there).
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <optional>
+#include <string>
+
+#include "forms/qt_ui.h"
+#include "settings/frm_set_is.h"
+#include "timesel/step2_fixture.h"
+#include "window_manager/server_windows.h"
+#include "window_manager/test_desktop.h"
+#include "window_manager/user_input.h"
+
+namespace tarvik {
+namespace {
+
+using testing::describe;
+
+xcb_window_t x_window(const QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
+
+std::optional<QRect> settled_frame(const Form& form) {
+    return testing::settled_frame_on_server(x_window(*form.window_widget()));
+}
+
+class FramedTwoMonitors : public testing::Step2Road {
+protected:
+    void SetUp() override {
+        if (!testing::on_a_window_manager() || testing::window_manager() != "openbox-two-monitors")
+            GTEST_SKIP() << "runs on the display of two monitors that UnderAWindowManager starts";
+        ASSERT_EQ(QGuiApplication::screens().size(), 2) << "Qt does not see the two monitors";
+    }
+
+    // The frame of the dialog that `open` shows, read once it has settled
+    // on the screen, the whole screen saved as `picture`; the dialog is then
+    // closed.
+    std::optional<QRect> dialog_frame(const std::function<void()>& open, const std::string& picture) {
+        std::optional<QRect> frame;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = nullptr;
+            for (int tries = 0; tries < 200 && !(dialog = QApplication::activeModalWidget()); ++tries)
+                testing::let_events_run(std::chrono::milliseconds(50));
+            if (dialog == nullptr) return;
+            frame = testing::settled_frame_on_server(x_window(*dialog));
+            save_both_monitors(picture);
+            dialog->close();
+        });
+        open();
+        return frame;
+    }
+
+    // Both monitors as the user sees them.
+    static void save_both_monitors(const std::string& name) {
+        QCoreApplication::processEvents();
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()
+                        ->grabWindow(0, desktop.x(), desktop.y(), desktop.width(), desktop.height())
+                        .save(QString::fromStdString(picture_path(name))))
+            << name;
+    }
+
+    // Step 1, opened in the middle of the primary monitor, its client moved
+    // by another program to `client`.
+    frm1_Settings& step1_moved_to(QPoint client) {
+        frm1_Settings& step1 = start(0);
+        EXPECT_EQ(settled_frame(step1), QRect(389, 36, 588, 703)) << "Step 1 opened elsewhere on the primary monitor";
+        EXPECT_EQ(testing::move_from_another_program(x_window(*step1.window_widget()), client), "");
+        EXPECT_EQ(settled_frame(step1), QRect(client - QPoint(1, 20), QSize(588, 703)));
+        QWidget* owner = step1.window_widget();
+        desktop.set_owner([owner] { return owner; });
+        return step1;
+    }
+
+    // The frame of a warning that Step 1 shows, the screen saved as `picture`.
+    std::optional<QRect> message_box_frame(const std::string& picture) {
+        return dialog_frame(
+            [&] {
+                MessageRequest warning;
+                warning.text = "The data file has no isotope of the internal standard.";
+                desktop.message_box(warning);
+            },
+            picture);
+    }
+
+    QtUi desktop;
+};
+
+// Step 1 reaches 67 pixels onto the first monitor, 521 lie on the second:
+// the message box comes over its middle, the open dialog as near as the
+// second monitor's left edge lets it.
+TEST_F(FramedTwoMonitors, DialogsOpenedFromStepOneComeOverItsMiddleOnTheMonitorThatHoldsMostOfIt) {
+    step1_moved_to({1300, 200});
+    const std::optional<QRect> box = message_box_frame("message-box-from-step1-on-the-second-monitor");
+    ASSERT_TRUE(box) << "the message box was not shown";
+    EXPECT_EQ(*box, QRect(1411, 463, 362, 93)) << "the message box at " << describe(*box);
+    const std::optional<QRect> files = dialog_frame(
+        [&] {
+            FileDialogRequest data_file;
+            data_file.title = "Open a data file";
+            data_file.filter = "Data files|*.csv";
+            data_file.start_folder = TARVIK_STARTKIT_DIR;
+            desktop.open_file_dialog(data_file);
+        },
+        "open-dialog-from-step1-on-the-second-monitor");
+    ASSERT_TRUE(files) << "the open dialog was not shown";
+    EXPECT_EQ(*files, QRect(1366, 293, 626, 437)) << "the open dialog at " << describe(*files);
+}
+
+// Step 1 wholly on the second monitor: a message box comes over its middle;
+// Step 2 in the middle of the monitor, placed as in the middle of a 1920 x
+// 1080 screen of its own (framed_windows_test.cpp) 1366 pixels to the
+// right; so the settings window.
+TEST_F(FramedTwoMonitors, WindowsOpenedFromStepOneOnTheSecondMonitorComeInItsMiddle) {
+    frm1_Settings& step1 = step1_moved_to({2000, 200});
+    const std::optional<QRect> box = message_box_frame("message-box-from-step1-wholly-on-the-second-monitor");
+    ASSERT_TRUE(box) << "the message box was not shown";
+    EXPECT_EQ(*box, QRect(2111, 463, 362, 93)) << "the message box at " << describe(*box);
+
+    step1.mnuSettingsItem(1).click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
+    const std::optional<QRect> settings = settled_frame(forms.get<frm_SetIS>());
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(*settings, QRect(1366 + 443, 232, 1034, 623)) << "the settings window at " << describe(*settings);
+    forms.get<frm_SetIS>().unload();
+    settle();
+
+    frm2_Time& step2 = through_step1(step1);
+    const std::optional<QRect> step2_frame = settled_frame(step2);
+    ASSERT_TRUE(step2_frame);
+    EXPECT_EQ(*step2_frame, QRect(1366 + 529, 168, 862, 560)) << "trace Step 2 at " << describe(*step2_frame);
+    wait_until_exposed(*step2.window_widget());
+    save_both_monitors("trace-step2-from-step1-on-the-second-monitor");
+}
+
+}  // namespace
+}  // namespace tarvik

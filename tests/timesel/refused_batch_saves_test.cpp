@@ -22,14 +22,7 @@ class RefusedBatchSaves : public testing::RefusedBatchSaveTest {};
 // note. Read again in the file list, the save stores the row beside it.
 TEST_F(RefusedBatchSaves, AtTheFirstStandardTheWindowStaysOnItsFile) {
     frm2_UP& w = open_real_batch(folder_ / "data");
-    mark_by_presses(w, 5, 45, 60, 140);
-    const std::string saved = saved_with_a_note();
-    w.cmdSaveAnd(1).click();
-    settle();
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{refusal()});
-    expect_still_on(w, 1, "91500-1.csv");
-    EXPECT_EQ(w.lblPos.caption(), "1 of 5");
-    EXPECT_EQ(w.lblStdFiNum.caption(), "3 / 0 done");
+    const std::string saved = refuse_the_first_standards_save(w);
     EXPECT_EQ(master_bytes(), saved);
     save_picture(w, "upb-step2-batch-after-a-refused-save");
 

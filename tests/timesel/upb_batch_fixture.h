@@ -171,6 +171,20 @@ protected:
         EXPECT_TRUE(statistics_current(*store));
         EXPECT_TRUE(w.cmdSaveAnd(1).enabled());
     }
+
+    // The first standard marked; another program saves the file; the save
+    // is refused and the window stays on row 1. Gives the file's bytes.
+    std::string refuse_the_first_standards_save(frm2_UP& w) {
+        mark_by_presses(w, 5, 45, 60, 140);
+        const std::string saved = saved_with_a_note();
+        w.cmdSaveAnd(1).click();
+        settle();
+        EXPECT_EQ(ui.message_texts(), std::vector<std::string>{refusal()});
+        expect_still_on(w, 1, "91500-1.csv");
+        EXPECT_EQ(w.lblPos.caption(), "1 of 5");
+        EXPECT_EQ(w.lblStdFiNum.caption(), "3 / 0 done");
+        return saved;
+    }
 };
 
 }  // namespace tarvik::testing

@@ -47,6 +47,11 @@ xcb_window_t x_window(const Form& form) { return static_cast<xcb_window_t>(form.
 
 std::optional<QRect> settled_frame(const Form& form) { return testing::settled_frame_on_server(x_window(form)); }
 
+// The frame once it has settled at `expected` (testing::frame_settled_at).
+std::optional<QRect> settled_frame_at(const Form& form, const QRect& expected) {
+    return testing::frame_settled_at(x_window(form), expected);
+}
+
 QSize client_size(const Form& form) { return testing::client_on_server(x_window(form)).size(); }
 
 // A process for every other core that only computes, as long as the object
@@ -116,7 +121,7 @@ TEST_F(FramedLaunches, StepOneOpensInTheMiddleOnEachOfTwentyLaunchesOnABusyMachi
         while (!(step1 = testing::shown_window_of(program)) && std::chrono::steady_clock::now() < until)
             testing::let_events_run(std::chrono::milliseconds(50));
         std::optional<QRect> frame;
-        if (step1) frame = testing::settled_frame_on_server(*step1);
+        if (step1) frame = testing::frame_settled_at(*step1, expected->frame);
         if (step1 && launch <= 10) {
             const std::string name =
                 "launch-" + std::to_string(launch) + "-step1-" + window_manager() + "-" + screen_name();
@@ -143,13 +148,14 @@ protected:
 class FramedUserMoves : public UserOnTheDisplay {
 protected:
     // Dragged `by` pixels from where it lies, by its title bar, or by its
-    // middle with Alt held, as openbox moves windows too; where it lies then.
-    std::optional<QRect> drag_window(const Form& form, QPoint by, bool with_alt = false) {
+    // middle with Alt held, as openbox moves windows too; where it lies then,
+    // once it has settled at `to`, its top left corner.
+    std::optional<QRect> drag_window(const Form& form, QPoint by, QPoint to, bool with_alt = false) {
         const std::optional<QRect> frame = settled_frame(form);
         if (!frame) return std::nullopt;
         const QPoint grip = with_alt ? frame->center() : QPoint(frame->center().x(), frame->top() + 10);
         EXPECT_EQ(testing::drag(grip, grip + by, with_alt ? "Alt_L" : ""), "");
-        return settled_frame(form);
+        return settled_frame_at(form, QRect(to, frame->size()));
     }
 };
 
@@ -188,17 +194,19 @@ TEST_F(FramedUserMoves, StepOneDraggedPastEachEdgeOfTheScreenStaysWhereItIsRelea
     ASSERT_NE(expected, nullptr) << "no drags at " << screen_name();
 
     frm1_Settings& step1 = start(0);
-    const std::optional<QRect> opened = settled_frame(step1);
+    const std::optional<QRect> shown = settled_frame(step1);
+    ASSERT_TRUE(shown);
+    const std::optional<QRect> opened = settled_frame_at(step1, QRect(expected->opened, shown->size()));
     ASSERT_TRUE(opened);
     ASSERT_EQ(opened->topLeft(), expected->opened) << "Step 1 opened at " << describe(*opened);
     for (const Drag& drag : expected->drags) {
         SCOPED_TRACE(std::string("past the ") + drag.edge + " edge");
-        const std::optional<QRect> released = drag_window(step1, drag.by, drag.with_alt);
+        const std::optional<QRect> released = drag_window(step1, drag.by, drag.top_left, drag.with_alt);
         ASSERT_TRUE(released);
         EXPECT_EQ(released->topLeft(), drag.top_left) << "Step 1 released at " << describe(*released);
         save_screen_with(*step1.window_widget(),
                          std::string("step1-dragged-past-the-") + drag.edge + "-edge-" + screen_name());
-        const std::optional<QRect> back = drag_window(step1, -drag.by, drag.with_alt);
+        const std::optional<QRect> back = drag_window(step1, -drag.by, expected->opened, drag.with_alt);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->topLeft(), expected->opened) << "Step 1 dragged back to " << describe(*back);
     }
@@ -222,15 +230,17 @@ TEST_F(FramedUserMoves, UPbStepTwoOnARealExportDraggedPastTheRightEdgeStaysWhere
 
     const testing::TempFolder folder;
     frm2_UP& step2 = open_marked_91500_in(folder.path());
-    const std::optional<QRect> opened = settled_frame(step2);
+    const std::optional<QRect> shown = settled_frame(step2);
+    ASSERT_TRUE(shown);
+    const std::optional<QRect> opened = settled_frame_at(step2, QRect(expected->opened, shown->size()));
     ASSERT_TRUE(opened);
     ASSERT_EQ(opened->topLeft(), expected->opened) << "U-Pb Step 2 opened at " << describe(*opened);
-    const std::optional<QRect> released = drag_window(step2, expected->by);
+    const std::optional<QRect> released = drag_window(step2, expected->by, expected->released);
     ASSERT_TRUE(released);
     EXPECT_EQ(released->topLeft(), expected->released) << "U-Pb Step 2 released at " << describe(*released);
     save_screen_with(*step2.window_widget(), "upb-step2-91500-dragged-past-the-right-edge-" + screen_name());
     reactivate(step2);
-    const std::optional<QRect> again = settled_frame(step2);
+    const std::optional<QRect> again = settled_frame_at(step2, QRect(expected->released, released->size()));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->topLeft(), expected->released) << "U-Pb Step 2 activated again at " << describe(*again);
 }
@@ -250,6 +260,7 @@ TEST_F(FramedUserMoves, StepOneMovedPastTheRightEdgeByAnotherProgramStaysThere) 
     ASSERT_TRUE(settled_frame(step1));
     EXPECT_EQ(testing::move_from_another_program(x_window(step1), expected->client), "");
     ASSERT_TRUE(settled_frame(step1));
+    testing::wait_until([&] { return testing::client_on_server(x_window(step1)).topLeft() == expected->client; });
     const QRect client = testing::client_on_server(x_window(step1));
     EXPECT_EQ(client.topLeft(), expected->client) << "Step 1's client ended at " << describe(client);
 }
@@ -257,17 +268,17 @@ TEST_F(FramedUserMoves, StepOneMovedPastTheRightEdgeByAnotherProgramStaysThere) 
 class FramedUserSizes : public UserOnTheDisplay {
 protected:
     // Maximised and restored by the window manager, as by its title bar's
-    // box; the client's size then.
-    QSize maximised_and_restored(Form& form) {
+    // box; the client's size then, once it is `restored` (the size comes
+    // after the state), or after 10 s.
+    QSize maximised_and_restored(Form& form, QSize restored) {
         for (const bool maximised : {true, false}) {
             testing::ask_window_manager_to_maximise(x_window(form), maximised);
             const WindowState state = maximised ? WindowState::Maximized : WindowState::Normal;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (form.window_state() != state && std::chrono::steady_clock::now() < until)
-                testing::let_events_run(std::chrono::milliseconds(20));
+            testing::wait_until([&] { return form.window_state() == state; });
             EXPECT_EQ(form.window_state(), state);
             EXPECT_TRUE(settled_frame(form));
         }
+        testing::wait_until([&] { return client_size(form) == restored; });
         return client_size(form);
     }
 
@@ -280,6 +291,7 @@ protected:
                                           const std::vector<std::pair<QPoint, QSize>>& corner_drags,
                                           const std::vector<QSize>& sizes_given) {
         ASSERT_TRUE(settled_frame(form));
+        testing::wait_until([&] { return client_size(form) == opened; });
         ASSERT_EQ(client_size(form), opened) << name << " opened at another size";
         for (const auto& [by, size] : corner_drags) {
             SCOPED_TRACE("the corner dragged to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
@@ -288,15 +300,17 @@ protected:
             const QPoint corner = before->bottomRight() - QPoint(2, 2);
             EXPECT_EQ(testing::drag(corner, corner + by), "");
             ASSERT_TRUE(settled_frame(form));
+            testing::wait_until([&] { return client_size(form) == size; });
             ASSERT_EQ(client_size(form), size) << name << " was not sized by its corner";
-            EXPECT_EQ(maximised_and_restored(form), size) << name << " restored to another size";
+            EXPECT_EQ(maximised_and_restored(form, size), size) << name << " restored to another size";
         }
         for (const QSize& size : sizes_given) {
             SCOPED_TRACE("sized to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
             EXPECT_EQ(testing::size_from_another_program(x_window(form), size), "");
             ASSERT_TRUE(settled_frame(form));
+            testing::wait_until([&] { return client_size(form) == size; });
             ASSERT_EQ(client_size(form), size) << name << " was not sized by another program";
-            EXPECT_EQ(maximised_and_restored(form), size) << name << " restored to another size";
+            EXPECT_EQ(maximised_and_restored(form, size), size) << name << " restored to another size";
         }
         save_screen_with(*form.window_widget(), name + "-restored-" + screen_name());
     }

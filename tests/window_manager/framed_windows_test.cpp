@@ -43,6 +43,7 @@
 #include "sequence/frm_chose_dir.h"
 #include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
+#include "window_manager/gtest_filter.h"
 #include "window_manager/server_windows.h"
 #include "window_manager/test_desktop.h"
 #include "window_manager/virtual_display.h"
@@ -519,29 +520,53 @@ TEST(DesktopsWithoutOpenbox, TheScriptedWindowManagerAndNoneStartOnlyOpenboxIsMi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, UnderAWindowManager,
-    ::testing::Combine(
-        ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
-        ::testing::Values(DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox"},
-                          DesktopRun{testing::Desktop::Openbox, "openbox", "OpenboxLaunches", kLaunches},
-                          DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle"},
-                          DesktopRun{testing::Desktop::LateFrames, "late-frames", "LateFrames"},
-                          DesktopRun{testing::Desktop::Misplacing, "misplacing", "Misplacing"},
-                          DesktopRun{testing::Desktop::None, "none", "NoWindowManager"},
-                          DesktopRun{testing::Desktop::None, "none", "NoWindowManagerLaunches", kLaunches})),
-    [](const ::testing::TestParamInfo<Run>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
-    });
+const DesktopRun kDesktopRuns[] = {
+    DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox"},
+    DesktopRun{testing::Desktop::Openbox, "openbox", "OpenboxLaunches", kLaunches},
+    DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle"},
+    DesktopRun{testing::Desktop::LateFrames, "late-frames", "LateFrames"},
+    DesktopRun{testing::Desktop::Misplacing, "misplacing", "Misplacing"},
+    DesktopRun{testing::Desktop::None, "none", "NoWindowManager"},
+    DesktopRun{testing::Desktop::None, "none", "NoWindowManagerLaunches", kLaunches},
+};
 
-// A laptop's screen with a full-HD one on its right, under openbox.
-INSTANTIATE_TEST_SUITE_P(Monitors, UnderAWindowManager,
-                         ::testing::Values(Run{
-                             Screen{3286, 1080, "LaptopAndFullHd", {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}}},
-                             DesktopRun{testing::Desktop::Openbox, "openbox-two-monitors", "Openbox", kTwoMonitors}}),
+INSTANTIATE_TEST_SUITE_P(Desktops, UnderAWindowManager,
+                         ::testing::Combine(::testing::Values(Screen{1366, 768, "Laptop"},
+                                                              Screen{1920, 1080, "FullHd"}),
+                                            ::testing::ValuesIn(kDesktopRuns)),
                          [](const ::testing::TestParamInfo<Run>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
                          });
+
+// A laptop's screen with a full-HD one on its right, under openbox.
+const DesktopRun kTwoMonitorsRun{testing::Desktop::Openbox, "openbox-two-monitors", "Openbox", kTwoMonitors};
+INSTANTIATE_TEST_SUITE_P(Monitors, UnderAWindowManager,
+                         ::testing::Values(Run{
+                             Screen{3286, 1080, "LaptopAndFullHd", {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}}},
+                             kTwoMonitorsRun}),
+                         [](const ::testing::TestParamInfo<Run>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
+                         });
+
+// Every test of this program runs somewhere: ctest runs the outer tests
+// (TARVIK_OUTER_TESTS, the filter it is given), and each window test runs
+// in the process of some desktop's run. A window test that every desktop
+// leaves out, or a test of another suite, would run nowhere and pass
+// unseen. Needs no display.
+TEST(WindowTestRuns, EveryTestRunsOnSomeDesktopOrByItself) {
+    std::vector<std::string> filters = {TARVIK_OUTER_TESTS, tests_of(kTwoMonitorsRun)};
+    for (const DesktopRun& run : kDesktopRuns) filters.push_back(tests_of(run));
+    const ::testing::UnitTest& program = *::testing::UnitTest::GetInstance();
+    for (int suite = 0; suite < program.total_test_suite_count(); ++suite) {
+        const ::testing::TestSuite& tests = *program.GetTestSuite(suite);
+        for (int test = 0; test < tests.total_test_count(); ++test) {
+            const std::string name = std::string(tests.name()) + "." + tests.GetTestInfo(test)->name();
+            EXPECT_TRUE(std::any_of(filters.begin(), filters.end(),
+                                    [&name](const std::string& filter) { return testing::filter_takes(filter, name); }))
+                << name << " runs nowhere: neither ctest nor any desktop's run takes it";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tarvik

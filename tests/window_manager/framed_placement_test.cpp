@@ -1,7 +1,7 @@
 // Where the windows open and where they stay, on the displays that
 // UnderAWindowManager starts (framed_windows_test.cpp): Step 1 opens in the
-// middle of the screen on each of twenty launches of the program on a busy
-// machine; a window the user drags
+// middle of the screen on each of twenty launches of the program, every
+// core busy; a window the user drags
 // by its title bar past an edge of the screen, or that another program
 // moves there, stays where it was put; and a window restored from maximised
 // has the size the user last gave it by its frame's corner or another
@@ -54,13 +54,13 @@ std::optional<QRect> settled_frame_at(const Form& form, const QRect& expected) {
 
 QSize client_size(const Form& form) { return testing::client_on_server(x_window(form)).size(); }
 
-// A process for every other core that only computes, as long as the object
+// A process for every core that only computes, as long as the object
 // lives: a machine busy with other work while the program starts.
 class BusyCores {
 public:
     BusyCores() {
         const pid_t parent = ::getpid();
-        for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency() / 2); ++core) {
+        for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency()); ++core) {
             const pid_t child = ::fork();
             if (child != 0) {
                 children_.push_back(child);

@@ -26,6 +26,7 @@
 #include "core/support/temp_folder_test.h"
 #include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
+#include "window_manager/program_folder_copy.h"
 #include "window_manager/server_windows.h"
 #include "window_manager/test_desktop.h"
 #include "window_manager/user_input.h"
@@ -92,8 +93,8 @@ protected:
     }
 };
 
-// The program started anew twenty times from its program folder on the
-// kit, every core busy meanwhile: each time Step 1 opens in the middle of
+// The program started anew twenty times from a copy of its program folder
+// on the kit, every core busy meanwhile: each time Step 1 opens in the middle of
 // the screen, placed for the usual frame (4, 26, 4, 4) that openbox has not
 // reported yet, and stays there. Ten of the screens are saved.
 TEST_F(FramedLaunches, StepOneOpensInTheMiddleOnEachOfTwentyLaunchesOnABusyMachine) {
@@ -111,11 +112,14 @@ TEST_F(FramedLaunches, StepOneOpensInTheMiddleOnEachOfTwentyLaunchesOnABusyMachi
     const Case* expected = testing::case_for_this_display(cases);
     ASSERT_NE(expected, nullptr) << "no launch expected on " << window_manager() << " at " << screen_name();
 
+    const testing::ProgramFolderCopy installed;
     const BusyCores busy;
     for (int launch = 1; launch <= 20; ++launch) {
         SCOPED_TRACE("launch " + std::to_string(launch));
         const testing::TempFolder folder;
-        const pid_t program = testing::start_process({TARVIK_PROGRAM_DIR "/tarvik"}, {}, folder.path() / "tarvik.log");
+        const pid_t program = testing::start_process({installed.program().string()},
+                                                     {"XDG_CONFIG_HOME=" + installed.configuration().string()},
+                                                     folder.path() / "tarvik.log");
         std::optional<xcb_window_t> step1;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!(step1 = testing::shown_window_of(program)) && std::chrono::steady_clock::now() < until)

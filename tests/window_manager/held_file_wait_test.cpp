@@ -153,6 +153,9 @@ protected:
         settle();
         wait_until_exposed(*w.window_widget());
         wait_until_exposed(*help.window_widget());
+        // The window manager activates the help window as it shows it, and
+        // Step 2 after, each in its own time: until Step 2 is the active one.
+        testing::wait_until([&] { return QApplication::activeWindow() == w.window_widget(); });
         return w;
     }
 

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -88,10 +90,16 @@ protected:
         expect_whole_layout(window, name, rules);
         save_picture(window, name);
     }
-    // Lets events pass until `window` is shown on its screen, at most 5 s.
+    // Lets events pass until `window` is shown on its screen, at most 20 s by
+    // the clock: processEvents returns at once where no event is pending,
+    // and a busy window manager shows the window later.
     static void wait_until_exposed(const QWidget& window) {
-        for (int tries = 0; tries < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++tries)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+               std::chrono::steady_clock::now() < until) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        }
     }
     // Saves the whole screen as the user sees it once `window` is shown and
     // painted, the program's other windows under it.

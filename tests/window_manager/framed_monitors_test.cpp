@@ -30,8 +30,9 @@ using testing::describe;
 
 xcb_window_t x_window(const QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
 
-std::optional<QRect> settled_frame(const Form& form) {
-    return testing::settled_frame_on_server(x_window(*form.window_widget()));
+// The frame once it has settled at `expected` (testing::frame_settled_at).
+std::optional<QRect> settled_frame_at(const Form& form, const QRect& expected) {
+    return testing::frame_settled_at(x_window(*form.window_widget()), expected);
 }
 
 class FramedTwoMonitors : public testing::Step2Road {
@@ -43,16 +44,16 @@ protected:
     }
 
     // The frame of the dialog that `open` shows, read once it has settled
-    // on the screen, the whole screen saved as `picture`; the dialog is then
-    // closed.
-    std::optional<QRect> dialog_frame(const std::function<void()>& open, const std::string& picture) {
+    // on the screen at `expected`, the whole screen saved as `picture`; the
+    // dialog is then closed.
+    std::optional<QRect> dialog_frame(const std::function<void()>& open, const QRect& expected,
+                                      const std::string& picture) {
         std::optional<QRect> frame;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = nullptr;
-            for (int tries = 0; tries < 200 && !(dialog = QApplication::activeModalWidget()); ++tries)
-                testing::let_events_run(std::chrono::milliseconds(50));
+            testing::wait_until([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; });
             if (dialog == nullptr) return;
-            frame = testing::settled_frame_on_server(x_window(*dialog));
+            frame = testing::frame_settled_at(x_window(*dialog), expected);
             save_both_monitors(picture);
             dialog->close();
         });
@@ -74,23 +75,26 @@ protected:
     // by another program to `client`.
     frm1_Settings& step1_moved_to(QPoint client) {
         frm1_Settings& step1 = start(0);
-        EXPECT_EQ(settled_frame(step1), QRect(389, 36, 588, 703)) << "Step 1 opened elsewhere on the primary monitor";
+        const QRect opened(389, 36, 588, 703);
+        EXPECT_EQ(settled_frame_at(step1, opened), opened) << "Step 1 opened elsewhere on the primary monitor";
         EXPECT_EQ(testing::move_from_another_program(x_window(*step1.window_widget()), client), "");
-        EXPECT_EQ(settled_frame(step1), QRect(client - QPoint(1, 20), QSize(588, 703)));
+        const QRect moved(client - QPoint(1, 20), QSize(588, 703));
+        EXPECT_EQ(settled_frame_at(step1, moved), moved);
         QWidget* owner = step1.window_widget();
         desktop.set_owner([owner] { return owner; });
         return step1;
     }
 
-    // The frame of a warning that Step 1 shows, the screen saved as `picture`.
-    std::optional<QRect> message_box_frame(const std::string& picture) {
+    // The frame of a warning that Step 1 shows, once at `expected`, the
+    // screen saved as `picture`.
+    std::optional<QRect> message_box_frame(const QRect& expected, const std::string& picture) {
         return dialog_frame(
             [&] {
                 MessageRequest warning;
                 warning.text = "The data file has no isotope of the internal standard.";
                 desktop.message_box(warning);
             },
-            picture);
+            expected, picture);
     }
 
     QtUi desktop;
@@ -101,9 +105,11 @@ protected:
 // second monitor's left edge lets it.
 TEST_F(FramedTwoMonitors, DialogsOpenedFromStepOneComeOverItsMiddleOnTheMonitorThatHoldsMostOfIt) {
     step1_moved_to({1300, 200});
-    const std::optional<QRect> box = message_box_frame("message-box-from-step1-on-the-second-monitor");
+    const QRect box_expected(1411, 463, 362, 93);
+    const std::optional<QRect> box = message_box_frame(box_expected, "message-box-from-step1-on-the-second-monitor");
     ASSERT_TRUE(box) << "the message box was not shown";
-    EXPECT_EQ(*box, QRect(1411, 463, 362, 93)) << "the message box at " << describe(*box);
+    EXPECT_EQ(*box, box_expected) << "the message box at " << describe(*box);
+    const QRect files_expected(1366, 293, 626, 437);
     const std::optional<QRect> files = dialog_frame(
         [&] {
             FileDialogRequest data_file;
@@ -112,9 +118,9 @@ TEST_F(FramedTwoMonitors, DialogsOpenedFromStepOneComeOverItsMiddleOnTheMonitorT
             data_file.start_folder = TARVIK_STARTKIT_DIR;
             desktop.open_file_dialog(data_file);
         },
-        "open-dialog-from-step1-on-the-second-monitor");
+        files_expected, "open-dialog-from-step1-on-the-second-monitor");
     ASSERT_TRUE(files) << "the open dialog was not shown";
-    EXPECT_EQ(*files, QRect(1366, 293, 626, 437)) << "the open dialog at " << describe(*files);
+    EXPECT_EQ(*files, files_expected) << "the open dialog at " << describe(*files);
 }
 
 // Step 1 wholly on the second monitor: a message box comes over its middle;
@@ -123,23 +129,27 @@ TEST_F(FramedTwoMonitors, DialogsOpenedFromStepOneComeOverItsMiddleOnTheMonitorT
 // right; so the settings window.
 TEST_F(FramedTwoMonitors, WindowsOpenedFromStepOneOnTheSecondMonitorComeInItsMiddle) {
     frm1_Settings& step1 = step1_moved_to({2000, 200});
-    const std::optional<QRect> box = message_box_frame("message-box-from-step1-wholly-on-the-second-monitor");
+    const QRect box_expected(2111, 463, 362, 93);
+    const std::optional<QRect> box =
+        message_box_frame(box_expected, "message-box-from-step1-wholly-on-the-second-monitor");
     ASSERT_TRUE(box) << "the message box was not shown";
-    EXPECT_EQ(*box, QRect(2111, 463, 362, 93)) << "the message box at " << describe(*box);
+    EXPECT_EQ(*box, box_expected) << "the message box at " << describe(*box);
 
     step1.mnuSettingsItem(1).click();
     settle();
     ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
-    const std::optional<QRect> settings = settled_frame(forms.get<frm_SetIS>());
+    const QRect settings_expected(1366 + 443, 232, 1034, 623);
+    const std::optional<QRect> settings = settled_frame_at(forms.get<frm_SetIS>(), settings_expected);
     ASSERT_TRUE(settings);
-    EXPECT_EQ(*settings, QRect(1366 + 443, 232, 1034, 623)) << "the settings window at " << describe(*settings);
+    EXPECT_EQ(*settings, settings_expected) << "the settings window at " << describe(*settings);
     forms.get<frm_SetIS>().unload();
     settle();
 
     frm2_Time& step2 = through_step1(step1);
-    const std::optional<QRect> step2_frame = settled_frame(step2);
+    const QRect step2_expected(1366 + 529, 168, 862, 560);
+    const std::optional<QRect> step2_frame = settled_frame_at(step2, step2_expected);
     ASSERT_TRUE(step2_frame);
-    EXPECT_EQ(*step2_frame, QRect(1366 + 529, 168, 862, 560)) << "trace Step 2 at " << describe(*step2_frame);
+    EXPECT_EQ(*step2_frame, step2_expected) << "trace Step 2 at " << describe(*step2_frame);
     wait_until_exposed(*step2.window_widget());
     save_both_monitors("trace-step2-from-step1-on-the-second-monitor");
 }

@@ -1,7 +1,7 @@
 // Where the windows open and where they stay, on the displays that
 // UnderAWindowManager starts (framed_windows_test.cpp): Step 1 opens in the
-// middle of the screen on each of twenty launches of the program on a busy
-// machine; a window the user drags
+// middle of the screen on each of twenty launches of the program, every
+// core busy; a window the user drags
 // by its title bar past an edge of the screen, or that another program
 // moves there, stays where it was put; and a window restored from maximised
 // has the size the user last gave it by its frame's corner or another
@@ -26,6 +26,7 @@
 #include "core/support/temp_folder_test.h"
 #include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
+#include "window_manager/program_folder_copy.h"
 #include "window_manager/server_windows.h"
 #include "window_manager/test_desktop.h"
 #include "window_manager/user_input.h"
@@ -47,15 +48,20 @@ xcb_window_t x_window(const Form& form) { return static_cast<xcb_window_t>(form.
 
 std::optional<QRect> settled_frame(const Form& form) { return testing::settled_frame_on_server(x_window(form)); }
 
+// The frame once it has settled at `expected` (testing::frame_settled_at).
+std::optional<QRect> settled_frame_at(const Form& form, const QRect& expected) {
+    return testing::frame_settled_at(x_window(form), expected);
+}
+
 QSize client_size(const Form& form) { return testing::client_on_server(x_window(form)).size(); }
 
-// A process for every other core that only computes, as long as the object
+// A process for every core that only computes, as long as the object
 // lives: a machine busy with other work while the program starts.
 class BusyCores {
 public:
     BusyCores() {
         const pid_t parent = ::getpid();
-        for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency() / 2); ++core) {
+        for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency()); ++core) {
             const pid_t child = ::fork();
             if (child != 0) {
                 children_.push_back(child);
@@ -87,8 +93,8 @@ protected:
     }
 };
 
-// The program started anew twenty times from its program folder on the
-// kit, every core busy meanwhile: each time Step 1 opens in the middle of
+// The program started anew twenty times from a copy of its program folder
+// on the kit, every core busy meanwhile: each time Step 1 opens in the middle of
 // the screen, placed for the usual frame (4, 26, 4, 4) that openbox has not
 // reported yet, and stays there. Ten of the screens are saved.
 TEST_F(FramedLaunches, StepOneOpensInTheMiddleOnEachOfTwentyLaunchesOnABusyMachine) {
@@ -106,17 +112,20 @@ TEST_F(FramedLaunches, StepOneOpensInTheMiddleOnEachOfTwentyLaunchesOnABusyMachi
     const Case* expected = testing::case_for_this_display(cases);
     ASSERT_NE(expected, nullptr) << "no launch expected on " << window_manager() << " at " << screen_name();
 
+    const testing::ProgramFolderCopy installed;
     const BusyCores busy;
     for (int launch = 1; launch <= 20; ++launch) {
         SCOPED_TRACE("launch " + std::to_string(launch));
         const testing::TempFolder folder;
-        const pid_t program = testing::start_process({TARVIK_PROGRAM_DIR "/tarvik"}, {}, folder.path() / "tarvik.log");
+        const pid_t program = testing::start_process({installed.program().string()},
+                                                     {"XDG_CONFIG_HOME=" + installed.configuration().string()},
+                                                     folder.path() / "tarvik.log");
         std::optional<xcb_window_t> step1;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!(step1 = testing::shown_window_of(program)) && std::chrono::steady_clock::now() < until)
             testing::let_events_run(std::chrono::milliseconds(50));
         std::optional<QRect> frame;
-        if (step1) frame = testing::settled_frame_on_server(*step1);
+        if (step1) frame = testing::frame_settled_at(*step1, expected->frame);
         if (step1 && launch <= 10) {
             const std::string name =
                 "launch-" + std::to_string(launch) + "-step1-" + window_manager() + "-" + screen_name();
@@ -143,13 +152,14 @@ protected:
 class FramedUserMoves : public UserOnTheDisplay {
 protected:
     // Dragged `by` pixels from where it lies, by its title bar, or by its
-    // middle with Alt held, as openbox moves windows too; where it lies then.
-    std::optional<QRect> drag_window(const Form& form, QPoint by, bool with_alt = false) {
+    // middle with Alt held, as openbox moves windows too; where it lies then,
+    // once it has settled at `to`, its top left corner.
+    std::optional<QRect> drag_window(const Form& form, QPoint by, QPoint to, bool with_alt = false) {
         const std::optional<QRect> frame = settled_frame(form);
         if (!frame) return std::nullopt;
         const QPoint grip = with_alt ? frame->center() : QPoint(frame->center().x(), frame->top() + 10);
         EXPECT_EQ(testing::drag(grip, grip + by, with_alt ? "Alt_L" : ""), "");
-        return settled_frame(form);
+        return settled_frame_at(form, QRect(to, frame->size()));
     }
 };
 
@@ -188,17 +198,19 @@ TEST_F(FramedUserMoves, StepOneDraggedPastEachEdgeOfTheScreenStaysWhereItIsRelea
     ASSERT_NE(expected, nullptr) << "no drags at " << screen_name();
 
     frm1_Settings& step1 = start(0);
-    const std::optional<QRect> opened = settled_frame(step1);
+    const std::optional<QRect> shown = settled_frame(step1);
+    ASSERT_TRUE(shown);
+    const std::optional<QRect> opened = settled_frame_at(step1, QRect(expected->opened, shown->size()));
     ASSERT_TRUE(opened);
     ASSERT_EQ(opened->topLeft(), expected->opened) << "Step 1 opened at " << describe(*opened);
     for (const Drag& drag : expected->drags) {
         SCOPED_TRACE(std::string("past the ") + drag.edge + " edge");
-        const std::optional<QRect> released = drag_window(step1, drag.by, drag.with_alt);
+        const std::optional<QRect> released = drag_window(step1, drag.by, drag.top_left, drag.with_alt);
         ASSERT_TRUE(released);
         EXPECT_EQ(released->topLeft(), drag.top_left) << "Step 1 released at " << describe(*released);
         save_screen_with(*step1.window_widget(),
                          std::string("step1-dragged-past-the-") + drag.edge + "-edge-" + screen_name());
-        const std::optional<QRect> back = drag_window(step1, -drag.by, drag.with_alt);
+        const std::optional<QRect> back = drag_window(step1, -drag.by, expected->opened, drag.with_alt);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->topLeft(), expected->opened) << "Step 1 dragged back to " << describe(*back);
     }
@@ -222,15 +234,17 @@ TEST_F(FramedUserMoves, UPbStepTwoOnARealExportDraggedPastTheRightEdgeStaysWhere
 
     const testing::TempFolder folder;
     frm2_UP& step2 = open_marked_91500_in(folder.path());
-    const std::optional<QRect> opened = settled_frame(step2);
+    const std::optional<QRect> shown = settled_frame(step2);
+    ASSERT_TRUE(shown);
+    const std::optional<QRect> opened = settled_frame_at(step2, QRect(expected->opened, shown->size()));
     ASSERT_TRUE(opened);
     ASSERT_EQ(opened->topLeft(), expected->opened) << "U-Pb Step 2 opened at " << describe(*opened);
-    const std::optional<QRect> released = drag_window(step2, expected->by);
+    const std::optional<QRect> released = drag_window(step2, expected->by, expected->released);
     ASSERT_TRUE(released);
     EXPECT_EQ(released->topLeft(), expected->released) << "U-Pb Step 2 released at " << describe(*released);
     save_screen_with(*step2.window_widget(), "upb-step2-91500-dragged-past-the-right-edge-" + screen_name());
     reactivate(step2);
-    const std::optional<QRect> again = settled_frame(step2);
+    const std::optional<QRect> again = settled_frame_at(step2, QRect(expected->released, released->size()));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->topLeft(), expected->released) << "U-Pb Step 2 activated again at " << describe(*again);
 }
@@ -250,6 +264,7 @@ TEST_F(FramedUserMoves, StepOneMovedPastTheRightEdgeByAnotherProgramStaysThere) 
     ASSERT_TRUE(settled_frame(step1));
     EXPECT_EQ(testing::move_from_another_program(x_window(step1), expected->client), "");
     ASSERT_TRUE(settled_frame(step1));
+    testing::wait_until([&] { return testing::client_on_server(x_window(step1)).topLeft() == expected->client; });
     const QRect client = testing::client_on_server(x_window(step1));
     EXPECT_EQ(client.topLeft(), expected->client) << "Step 1's client ended at " << describe(client);
 }
@@ -257,17 +272,17 @@ TEST_F(FramedUserMoves, StepOneMovedPastTheRightEdgeByAnotherProgramStaysThere) 
 class FramedUserSizes : public UserOnTheDisplay {
 protected:
     // Maximised and restored by the window manager, as by its title bar's
-    // box; the client's size then.
-    QSize maximised_and_restored(Form& form) {
+    // box; the client's size then, once it is `restored` (the size comes
+    // after the state), or after 10 s.
+    QSize maximised_and_restored(Form& form, QSize restored) {
         for (const bool maximised : {true, false}) {
             testing::ask_window_manager_to_maximise(x_window(form), maximised);
             const WindowState state = maximised ? WindowState::Maximized : WindowState::Normal;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (form.window_state() != state && std::chrono::steady_clock::now() < until)
-                testing::let_events_run(std::chrono::milliseconds(20));
+            testing::wait_until([&] { return form.window_state() == state; });
             EXPECT_EQ(form.window_state(), state);
             EXPECT_TRUE(settled_frame(form));
         }
+        testing::wait_until([&] { return client_size(form) == restored; });
         return client_size(form);
     }
 
@@ -280,6 +295,7 @@ protected:
                                           const std::vector<std::pair<QPoint, QSize>>& corner_drags,
                                           const std::vector<QSize>& sizes_given) {
         ASSERT_TRUE(settled_frame(form));
+        testing::wait_until([&] { return client_size(form) == opened; });
         ASSERT_EQ(client_size(form), opened) << name << " opened at another size";
         for (const auto& [by, size] : corner_drags) {
             SCOPED_TRACE("the corner dragged to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
@@ -288,15 +304,17 @@ protected:
             const QPoint corner = before->bottomRight() - QPoint(2, 2);
             EXPECT_EQ(testing::drag(corner, corner + by), "");
             ASSERT_TRUE(settled_frame(form));
+            testing::wait_until([&] { return client_size(form) == size; });
             ASSERT_EQ(client_size(form), size) << name << " was not sized by its corner";
-            EXPECT_EQ(maximised_and_restored(form), size) << name << " restored to another size";
+            EXPECT_EQ(maximised_and_restored(form, size), size) << name << " restored to another size";
         }
         for (const QSize& size : sizes_given) {
             SCOPED_TRACE("sized to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
             EXPECT_EQ(testing::size_from_another_program(x_window(form), size), "");
             ASSERT_TRUE(settled_frame(form));
+            testing::wait_until([&] { return client_size(form) == size; });
             ASSERT_EQ(client_size(form), size) << name << " was not sized by another program";
-            EXPECT_EQ(maximised_and_restored(form), size) << name << " restored to another size";
+            EXPECT_EQ(maximised_and_restored(form, size), size) << name << " restored to another size";
         }
         save_screen_with(*form.window_widget(), name + "-restored-" + screen_name());
     }

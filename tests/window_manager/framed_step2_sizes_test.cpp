@@ -67,11 +67,7 @@ protected:
     void maximise(Form& form, bool maximised) override {
         testing::ask_window_manager_to_maximise(static_cast<xcb_window_t>(form.window_widget()->winId()), maximised);
         const WindowState asked = maximised ? WindowState::Maximized : WindowState::Normal;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (form.window_state() != asked && std::chrono::steady_clock::now() < until) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(20);
-        }
+        testing::wait_until([&] { return form.window_state() == asked; });
     }
     // Openbox maximises and restores; the scripted window manager does not.
     static bool under_openbox() { return testing::window_manager() == "openbox"; }

@@ -43,6 +43,7 @@
 #include "sequence/frm_chose_dir.h"
 #include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
+#include "window_manager/gtest_filter.h"
 #include "window_manager/server_windows.h"
 #include "window_manager/test_desktop.h"
 #include "window_manager/virtual_display.h"
@@ -125,6 +126,12 @@ std::optional<QRect> settled_frame(const QWidget& window) {
     return testing::settled_frame_on_server(static_cast<xcb_window_t>(window.winId()));
 }
 
+// The settled frame once it is `expected` (testing::frame_settled_at).
+std::optional<QRect> settled_frame_at(const QWidget& window, const QRect& expected) {
+    if (!settled_frame(window)) return std::nullopt;
+    return testing::frame_settled_at(static_cast<xcb_window_t>(window.winId()), expected);
+}
+
 // The window's frame inside the free area, the window's own outer position
 // and size that frame, and its client area as the program counts it; where
 // the program asked for the window's height, `asked_height` pixels, that
@@ -133,15 +140,23 @@ void expect_framed_on_screen(const Form& form, const std::string& name, const st
                              std::optional<int> asked_height = std::nullopt) {
     const QWidget& window = *form.window_widget();
     ASSERT_TRUE(window.isVisible()) << name;
-    const std::optional<QRect> frame = settled_frame(window);
-    ASSERT_TRUE(frame) << name << ": the window was not shown framed";
+    ASSERT_TRUE(settled_frame(window)) << name << ": the window was not shown framed";
+    const auto program_frame = [&form] {
+        return QRect(to_pixels(form.left()), to_pixels(form.top()), to_pixels(form.width()), to_pixels(form.height()));
+    };
+    // The program hears of the frame drawn, and of its client, in its own time.
+    testing::wait_until([&] {
+        const std::optional<QRect> drawn = frame_on_server(window);
+        return drawn && *drawn == program_frame() && client_on_server(window) == window.geometry() &&
+               (!asked_height || drawn->height() == *asked_height);
+    });
+    const std::optional<QRect> frame = frame_on_server(window);
+    ASSERT_TRUE(frame) << name << ": the window is no longer shown";
     const QRect free = window.screen()->availableGeometry();
     EXPECT_GE(frame->top(), free.top()) << name << ": the title bar begins above the screen, " << describe(*frame);
     EXPECT_TRUE(free.contains(*frame)) << name << ": the frame at " << describe(*frame) << " leaves the free area "
                                        << describe(free);
-    EXPECT_EQ(QRect(to_pixels(form.left()), to_pixels(form.top()), to_pixels(form.width()), to_pixels(form.height())),
-              *frame)
-        << name << ": the window's Left, Top, Width and Height are not the frame drawn";
+    EXPECT_EQ(program_frame(), *frame) << name << ": the window's Left, Top, Width and Height are not the frame drawn";
     const QRect client = client_on_server(window);
     EXPECT_EQ(client, window.geometry()) << name
                                          << ": the client drawn is not where and as large as the program counts";
@@ -209,17 +224,17 @@ TEST_F(FramedTraceRoad, StepOneAndStepTwoOpenInTheMiddleOrAreMovedTheLeastOntoTh
     ASSERT_NE(expected, nullptr) << "no placement expected on " << window_manager();
 
     frm1_Settings& step1 = start(0);
-    const std::optional<QRect> step1_frame = settled_frame(*step1.window_widget());
+    const std::optional<QRect> step1_frame = settled_frame_at(*step1.window_widget(), expected->step1);
     ASSERT_TRUE(step1_frame);
     EXPECT_EQ(*step1_frame, expected->step1) << "Step 1 at " << describe(*step1_frame);
     frm2_Time& step2 = through_step1(step1);
-    const std::optional<QRect> step2_frame = settled_frame(*step2.window_widget());
+    const std::optional<QRect> step2_frame = settled_frame_at(*step2.window_widget(), expected->step2);
     ASSERT_TRUE(step2_frame);
     EXPECT_EQ(*step2_frame, expected->step2) << "trace Step 2 at " << describe(*step2_frame);
     save_screen_with(*step2.window_widget(), picture_name("trace-step2-placed", step2));
     step2.cmdBack.click();
     frm1_Settings& again = forms.get<frm1_Settings>();
-    const std::optional<QRect> again_frame = settled_frame(*again.window_widget());
+    const std::optional<QRect> again_frame = settled_frame_at(*again.window_widget(), expected->step1);
     ASSERT_TRUE(again_frame);
     EXPECT_EQ(*again_frame, expected->step1) << "Step 1 opened again at " << describe(*again_frame);
 }
@@ -505,29 +520,53 @@ TEST(DesktopsWithoutOpenbox, TheScriptedWindowManagerAndNoneStartOnlyOpenboxIsMi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, UnderAWindowManager,
-    ::testing::Combine(
-        ::testing::Values(Screen{1366, 768, "Laptop"}, Screen{1920, 1080, "FullHd"}),
-        ::testing::Values(DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox"},
-                          DesktopRun{testing::Desktop::Openbox, "openbox", "OpenboxLaunches", kLaunches},
-                          DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle"},
-                          DesktopRun{testing::Desktop::LateFrames, "late-frames", "LateFrames"},
-                          DesktopRun{testing::Desktop::Misplacing, "misplacing", "Misplacing"},
-                          DesktopRun{testing::Desktop::None, "none", "NoWindowManager"},
-                          DesktopRun{testing::Desktop::None, "none", "NoWindowManagerLaunches", kLaunches})),
-    [](const ::testing::TestParamInfo<Run>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
-    });
+const DesktopRun kDesktopRuns[] = {
+    DesktopRun{testing::Desktop::Openbox, "openbox", "Openbox"},
+    DesktopRun{testing::Desktop::Openbox, "openbox", "OpenboxLaunches", kLaunches},
+    DesktopRun{testing::Desktop::OpenboxThickTitle, "openbox-thick-title", "OpenboxThickTitle"},
+    DesktopRun{testing::Desktop::LateFrames, "late-frames", "LateFrames"},
+    DesktopRun{testing::Desktop::Misplacing, "misplacing", "Misplacing"},
+    DesktopRun{testing::Desktop::None, "none", "NoWindowManager"},
+    DesktopRun{testing::Desktop::None, "none", "NoWindowManagerLaunches", kLaunches},
+};
 
-// A laptop's screen with a full-HD one on its right, under openbox.
-INSTANTIATE_TEST_SUITE_P(Monitors, UnderAWindowManager,
-                         ::testing::Values(Run{
-                             Screen{3286, 1080, "LaptopAndFullHd", {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}}},
-                             DesktopRun{testing::Desktop::Openbox, "openbox-two-monitors", "Openbox", kTwoMonitors}}),
+INSTANTIATE_TEST_SUITE_P(Desktops, UnderAWindowManager,
+                         ::testing::Combine(::testing::Values(Screen{1366, 768, "Laptop"},
+                                                              Screen{1920, 1080, "FullHd"}),
+                                            ::testing::ValuesIn(kDesktopRuns)),
                          [](const ::testing::TestParamInfo<Run>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
                          });
+
+// A laptop's screen with a full-HD one on its right, under openbox.
+const DesktopRun kTwoMonitorsRun{testing::Desktop::Openbox, "openbox-two-monitors", "Openbox", kTwoMonitors};
+INSTANTIATE_TEST_SUITE_P(Monitors, UnderAWindowManager,
+                         ::testing::Values(Run{
+                             Screen{3286, 1080, "LaptopAndFullHd", {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}}},
+                             kTwoMonitorsRun}),
+                         [](const ::testing::TestParamInfo<Run>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).test_name;
+                         });
+
+// Every test of this program runs somewhere: ctest runs the outer tests
+// (TARVIK_OUTER_TESTS, the filter it is given), and each window test runs
+// in the process of some desktop's run. A window test that every desktop
+// leaves out, or a test of another suite, would run nowhere and pass
+// unseen. Needs no display.
+TEST(WindowTestRuns, EveryTestRunsOnSomeDesktopOrByItself) {
+    std::vector<std::string> filters = {TARVIK_OUTER_TESTS, tests_of(kTwoMonitorsRun)};
+    for (const DesktopRun& run : kDesktopRuns) filters.push_back(tests_of(run));
+    const ::testing::UnitTest& program = *::testing::UnitTest::GetInstance();
+    for (int suite = 0; suite < program.total_test_suite_count(); ++suite) {
+        const ::testing::TestSuite& tests = *program.GetTestSuite(suite);
+        for (int test = 0; test < tests.total_test_count(); ++test) {
+            const std::string name = std::string(tests.name()) + "." + tests.GetTestInfo(test)->name();
+            EXPECT_TRUE(std::any_of(filters.begin(), filters.end(),
+                                    [&name](const std::string& filter) { return testing::filter_takes(filter, name); }))
+                << name << " runs nowhere: neither ctest nor any desktop's run takes it";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tarvik

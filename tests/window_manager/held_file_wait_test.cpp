@@ -49,6 +49,7 @@
 #include "forms/twips.h"
 #include "setup/frm_help1.h"
 #include "timesel/upb_window_fixture.h"
+#include "window_manager/server_windows.h"
 #include "window_manager/test_desktop.h"
 
 namespace tarvik {
@@ -119,7 +120,8 @@ void close_by_window_manager(const QWidget& window) {
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // The server has sent the message back before anything the test does next.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 // What the X server shows of `widget`, which only the program's painting puts there.
@@ -151,6 +153,9 @@ protected:
         settle();
         wait_until_exposed(*w.window_widget());
         wait_until_exposed(*help.window_widget());
+        // The window manager activates the help window as it shows it, and
+        // Step 2 after, each in its own time: until Step 2 is the active one.
+        testing::wait_until([&] { return QApplication::activeWindow() == w.window_widget(); });
         return w;
     }
 
@@ -203,22 +208,34 @@ TEST_F(FramedHeldFileWait, TheWindowPaintsAndStaysOpenWhileTheAppendWaitsAndItsW
     caption->setAutoFillBackground(true);
     caption->adjustSize();
     caption->move(w.pict1.widget()->mapTo(window, QPoint(20, 20)));
+    // The screen is read once it shows the caption as the caption paints
+    // itself, or after 10 s; the window manager then asks the window to close.
     QImage before, during;
+    bool close_asked = false;
+    std::chrono::steady_clock::time_point give_up;
+    QTimer painted;
+    QObject::connect(&painted, &QTimer::timeout, [&] {
+        const QImage now = on_screen(*caption);
+        if (now != caption->grab().toImage() && std::chrono::steady_clock::now() < give_up) return;
+        painted.stop();
+        during = now;
+        close_by_window_manager(*window);
+        close_asked = true;
+    });
     QTimer::singleShot(300, [&] {
         before = on_screen(*caption);
         caption->show();
-    });
-    QTimer::singleShot(1300, [&] {
-        during = on_screen(*caption);
-        close_by_window_manager(*window);
+        give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        painted.start(100);
     });
 
-    // The user looks at the wait's window, presses Cancel, and then OK on the export's message.
+    // Once the window manager has asked the window to close, the user looks
+    // at the wait's window, presses Cancel, and then OK on the export's message.
     std::string wait_text, message_text;
     QTimer boxes;
     QObject::connect(&boxes, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
+        if (box == nullptr || !close_asked) return;
         const std::string width = std::to_string(box->screen()->geometry().width());
         if (QAbstractButton* cancel = box->button(QMessageBox::Cancel); cancel && wait_text.empty()) {
             wait_text = box->text().toStdString();
@@ -296,15 +313,17 @@ TEST_F(FramedHeldFileWait, ActivationAndSizesGivenDuringTheWaitReachTheWindowOnc
     EXPECT_EQ(plot_width_during, plot_width) << "the window was laid out in the middle of its append";
 
     settle();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (w.cmdExit.left() == exit_left && std::chrono::steady_clock::now() < until) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        settle();
-    }
-    ASSERT_EQ(w.window_state(), WindowState::Maximized);
     // Laid out for the whole screen: its width, the frame drawn beside the
-    // client at most the design's 60 twips.
-    const double width = std::min(w.width(), w.scale_width() + 60);
+    // client at most the design's 60 twips. The sizes held during the wait
+    // and the frame's report come one after the other: until the last.
+    const auto frame_width = [&] { return std::min(w.width(), w.scale_width() + 60); };
+    testing::wait_until([&] {
+        return w.window_state() == WindowState::Maximized &&
+               to_pixels(frame_width()) == window.screen()->geometry().width() &&
+               w.cmdExit.left() == frame_width() - 3030 && w.pict1.width() == frame_width() - 3120 - 1935;
+    });
+    ASSERT_EQ(w.window_state(), WindowState::Maximized);
+    const double width = frame_width();
     EXPECT_EQ(w.cmdExit.left(), width - 3030);
     EXPECT_EQ(w.pict1.width(), width - 3120 - 1935);
     EXPECT_EQ(to_pixels(width), window.screen()->geometry().width());
@@ -391,15 +410,15 @@ TEST_F(FramedHeldFileWait, AWindowMaximisedWhileItsNewFileIsWaitedForOpensTheNex
     frm2_UP& next = forms.get<frm2_UP>();
     ASSERT_NE(&next, &w) << "Step 2 was not opened anew";
     ASSERT_EQ(next.lblmicsoda.caption(), "  being-written.csv  ");
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (next.window_state() != WindowState::Maximized && std::chrono::steady_clock::now() < until) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        settle();
-    }
+    // Maximised, and as wide as the free area once the frame's report has
+    // come, which may come later.
+    const int free_width = next.window_widget()->screen()->availableGeometry().width();
+    testing::wait_until(
+        [&] { return next.window_state() == WindowState::Maximized && to_pixels(next.width()) == free_width; });
     EXPECT_EQ(store->Resize_State, ResizeState::Maximized);
     ASSERT_EQ(next.window_state(), WindowState::Maximized)
         << "the next Step 2 opened at " << to_pixels(next.width()) << " x " << to_pixels(next.height());
-    EXPECT_EQ(to_pixels(next.width()), next.window_widget()->screen()->availableGeometry().width());
+    EXPECT_EQ(to_pixels(next.width()), free_width);
     const std::string screen = std::to_string(next.window_widget()->screen()->geometry().width());
     save_screen_with(*next.window_widget(), "upb-step2-after-a-maximise-during-the-wait-" + screen);
 }

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -93,6 +94,19 @@ inline void let_events_run(std::chrono::milliseconds time) {
     }
 }
 
+// Runs the test's own events until `reached` holds, within `limit`; whether
+// it holds. A test waits so for exactly what it then reads: a wait for one
+// event and a read of another that comes later fails on a busy machine.
+inline bool wait_until(const std::function<bool()>& reached,
+                       std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        let_events_run(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 // The frame of `window` once it is shown and neither the window manager nor
 // the program moves it any more (the same for half a second), within 20 s.
 inline std::optional<QRect> settled_frame_on_server(xcb_window_t window) {
@@ -111,6 +125,15 @@ inline std::optional<QRect> settled_frame_on_server(xcb_window_t window) {
         }
     }
     return std::nullopt;
+}
+
+// The frame of `window` once it has settled and is `expected`; where it
+// does not come there within 20 s, the frame last seen. A window that has
+// stood still for half a second may still be moved by a busy window manager.
+inline std::optional<QRect> frame_settled_at(xcb_window_t window, const QRect& expected) {
+    std::optional<QRect> frame = settled_frame_on_server(window);
+    wait_until([&] { return (frame = frame_on_server(window)) == expected; }, std::chrono::seconds(20));
+    return frame;
 }
 
 inline std::string describe(const QRect& r) {

@@ -62,6 +62,8 @@ void Form::set_client_size(double width, double height) {
     window_->ask_inner_size({to_pixels(width), to_pixels(height) + window_->menu_bar_height()});
 }
 
+bool Form::frame_known() const { return window_->frame_known(); }
+
 void Form::follow_window_size() { window_->follow_window_size(); }
 
 WindowState Form::window_state() const {

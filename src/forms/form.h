@@ -71,6 +71,11 @@ public:
     double scale_width() const;
     double scale_height() const;
     void set_client_size(double width, double height);
+    // Whether the desktop has reported the frame it draws around the window,
+    // none at all without a window manager. Until it has, and on a headless
+    // platform, the window is counted in the usual frame that a form's
+    // design counts, and its client is what that frame leaves.
+    bool frame_known() const;
     // The client area takes the window's size, however small, where the form
     // lays its controls out to that size: no scroll bars keep the former one.
     void follow_window_size();

@@ -48,6 +48,7 @@ public:
     void place_on_screen(const FormWindow* origin);
     // The frame, title bar included, on the screen.
     QRect outer_frame() const;
+    bool frame_known() const { return policy_->frame_known(); }
     // Moves the frame, title bar included, to `top_left`.
     void move_frame(QPoint top_left);
     // The client follows the window's size: its form lays its controls out to it.

@@ -117,6 +117,10 @@ public:
     Size inner_size() const { return size_for_placement_.value_or(client_.size()); }
     // The frame and title bar around the client, side by side.
     Margins frame() const;
+    // The desktop has reported the frame it draws, none at all where no
+    // window manager runs; until then, and on a platform that draws no
+    // frame, the window is counted in a usual one.
+    bool frame_known() const { return platform_.draws_frames && frame_.has_value(); }
     // The frame, title bar included, on the screen.
     Rect outer_frame() const { return rect_at(client_.top_left(), inner_size()).grown_by(frame()); }
     // The client's size where it scrolls; 0 x 0 where it fits.

@@ -38,14 +38,6 @@ void place_result_title(Label& title, const PictureBox& pict2, double former_top
     if (right_edge(title) == former_right) title.set_left(right_edge(pict2) - title.width());
 }
 
-// The second notification that a fresh start lets pass, that of the
-// showing, in the U-Pb window with a client other than the design's.
-bool shown_fresh_on_another_client(const Step2LayoutControls& w, ResizeState before, ResizeState now) {
-    const bool client_designed = to_pixels(w.form.scale_width()) == to_pixels(kStep2DesignWidth) &&
-                                 to_pixels(w.form.scale_height()) == to_pixels(kStep2DesignHeight);
-    return w.bottom_band && before == ResizeState::Masodik && now == ResizeState::NotMaximized && !client_designed;
-}
-
 void place_plots(const Step2LayoutControls& w, const Step2PlotPlaces& p) {
     const double pict2_top = w.pict2.top(), pict2_right = right_edge(w.pict2);
     w.pict1.set_width(p.width);
@@ -101,10 +93,7 @@ Step2Redraw Step2_Form_Resize(const Step2LayoutControls& w, DataStore& s) {
     // Whatever the layout does, the panel's empty foot ends at the window's.
     end_at_client_foot(w.form, w.pictRightSide, kRightSideDesign.height);
     const Step2Size size{w.form.width(), w.form.height(), w.form.window_state() == WindowState::Maximized};
-    const ResizeState before = s.Resize_State;
-    if (!take_size_notification(s.Resize_State, size, s.Method) &&
-        !shown_fresh_on_another_client(w, before, s.Resize_State))
-        return Step2Redraw::None;
+    if (!take_size_notification(s.Resize_State, size, s.Method, !w.form.frame_known())) return Step2Redraw::None;
     // From its first layout on the client is as large as the window leaves it.
     w.form.follow_window_size();
     const Step2Design design{w.pict1.left(), w.pict1.top(), w.pict2.left(), w.pictRightSide.width(),

@@ -12,11 +12,12 @@
 // above it, with the diagram choice under it.
 //
 // The two notifications that a fresh start lets pass keep the design's
-// layout, which is that of the design's client. The U-Pb window asks for
-// the design's outer height; where the desktop leaves it another client,
-// as without a window manager, whose missing title bar and frame the client
-// takes, the second of them lays it out for that client: under a window
-// manager the report of the frame, which comes after the showing, does so.
+// layout, which is that of a window in the usual frame: under a window
+// manager the report of its frame, which comes after the showing, lays the
+// window out for the client that frame leaves. Where the desktop has told
+// its frame already, none at all without a window manager, whose missing
+// title bar and frame the client takes, no notification passes: the window
+// is laid out for its client from its first showing.
 
 #include <initializer_list>
 #include <vector>

@@ -50,10 +50,10 @@ void load_step2_window(const Step2Window& window, DataStore& store) {
             // height counts as the first of the two notifications a fresh
             // window lets pass and the showing as the second, so that the
             // user's first widening lays the window out.
-            take_size_notification(store.Resize_State,
-                                   {window.form.width(), window.form.height(),
-                                    window.form.window_state() == WindowState::Maximized},
-                                   store.Method);
+            take_size_notification(
+                store.Resize_State,
+                {window.form.width(), window.form.height(), window.form.window_state() == WindowState::Maximized},
+                store.Method, !window.form.frame_known());
             break;
         case 0:
             if (store.Process_Data_File != 1) {

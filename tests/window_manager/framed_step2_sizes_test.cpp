@@ -12,9 +12,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "forms/window_layout_check.h"
@@ -92,6 +94,38 @@ TEST_F(FramedTraceStep2AtEachSize, TheRatioPanelFromTheSettingsWithAPairMemberDr
 TEST_F(FramedTraceStep2AtEachSize, RestoredFromMaximisedAsAPlainResizeLaysItOut) {
     if (!under_openbox()) GTEST_SKIP() << "maximised and restored by openbox";
     walk_restores_of_a_glass();
+}
+
+// A fresh trace Step 2 asks for 8400 twips (560 pixels), title bar
+// included: under openbox its frame and the menu bar leave a client of
+// 7740 twips, without a window manager only the menu bar, 8115. From its
+// first showing, before any resize, it is laid out for that client: both
+// plots as high, the result plot and its zoom bar ending 210 twips above
+// the client's foot, the right-hand panel at it; the real 2021 NIST 610
+// export with the ratio panel beside the result plot.
+TEST_F(FramedTraceStep2AtEachSize, AFreshWindowIsLaidOutForItsClientFromItsFirstShowing) {
+    if (!std::filesystem::exists(nist610_export()))
+        TARVIK_SKIP_UNLESS_CI("no real export at " + nist610_export().string());
+    const struct {
+        const char* desktop;
+        double client_height, plot_height, result_plot_top;
+    } cases[] = {{"openbox", 7740, 3217.5, 4312.5}, {"none", 8115, 3405, 4500}};
+    const auto* expected = std::find_if(std::begin(cases), std::end(cases),
+                                        [](const auto& c) { return c.desktop == testing::window_manager(); });
+    ASSERT_NE(expected, std::end(cases)) << "no layout expected under " << testing::window_manager();
+    frm2_Time& w = open_nist610_in_ratio_mode();
+    wait_for_size(w);
+    ASSERT_EQ(w.height(), 8400);
+    EXPECT_EQ(w.scale_height(), expected->client_height);
+    EXPECT_EQ(w.pict1.height(), expected->plot_height);
+    EXPECT_EQ(w.pict2.height(), expected->plot_height);
+    EXPECT_EQ(w.pict2.top(), expected->result_plot_top);
+    EXPECT_EQ(w.pict2.top() + w.pict2.height(), expected->client_height - 210);
+    EXPECT_EQ(w.VScroll3.top() + w.VScroll3.height(), expected->client_height - 210);
+    EXPECT_EQ(w.pictRightSide.top() + w.pictRightSide.height(), expected->client_height);
+    check(w, std::string("trace-step2-fresh-nist610-") + testing::window_manager(), testing::trace_step2_rules(w));
+    if (testing::window_manager() == "none")
+        save_screen_with(*w.window_widget(), picture_prefix() + "trace-step2-fresh-no-window-manager");
 }
 
 // Under a title bar twice the usual height the trace window, as high as it

@@ -29,18 +29,12 @@ double x_of(const OptInt& bound, int num_slices, double plot_width) {
 
 }  // namespace
 
-bool take_size_notification(ResizeState& state, const Step2Size& size, int method) {
+bool take_size_notification(ResizeState& state, const Step2Size& size, int method, bool usual_frame) {
     if (size.width < kStep2NarrowestWidth || too_low(size, method)) return false;
-    switch (state) {
-        case ResizeState::Elso:
-            state = ResizeState::Masodik;
-            return false;
-        case ResizeState::Masodik:
-            state = ResizeState::NotMaximized;
-            return false;
-        case ResizeState::NotMaximized:
-        case ResizeState::Maximized:
-            break;
+    const bool fresh = state == ResizeState::Elso || state == ResizeState::Masodik;
+    if (fresh && usual_frame) {
+        state = state == ResizeState::Elso ? ResizeState::Masodik : ResizeState::NotMaximized;
+        return false;
     }
     state = size.maximised ? ResizeState::Maximized : ResizeState::NotMaximized;
     return true;

@@ -20,9 +20,12 @@ struct Step2Size {
 
 // Moves Resize_State on and says whether the window is laid out: a window
 // narrower than 11000 twips, or too low for its plots, changes nothing; a
-// fresh start lets two notifications pass; after that every notification
-// lays out and remembers whether the window is maximised.
-bool take_size_notification(ResizeState& state, const Step2Size& size, int method);
+// fresh start lets two notifications pass, which keep the design's layout,
+// that of a window in the usual frame; after that, or at once in another
+// frame (`usual_frame` false: one the desktop has reported, none at all
+// without a window manager), every notification lays out and remembers
+// whether the window is maximised.
+bool take_size_notification(ResizeState& state, const Step2Size& size, int method, bool usual_frame);
 
 // The size the rules read: across, the window's outer width, or the
 // client's with no more frame than the design counts (60 twips), where a

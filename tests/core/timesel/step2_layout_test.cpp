@@ -15,14 +15,31 @@ constexpr Step2Design kDesign{3120, 720, 3120, 1695, 3735};
 TEST(Step2Layout, AFreshStartLetsTwoNotificationsPassThenLaysOut) {
     ResizeState state = ResizeState::Elso;
     const Step2Size wide{12900, 8400, false};
-    EXPECT_FALSE(take_size_notification(state, wide, 0));
+    EXPECT_FALSE(take_size_notification(state, wide, 0, true));
     EXPECT_EQ(state, ResizeState::Masodik);
-    EXPECT_FALSE(take_size_notification(state, wide, 0));
+    EXPECT_FALSE(take_size_notification(state, wide, 0, true));
     EXPECT_EQ(state, ResizeState::NotMaximized);
-    EXPECT_TRUE(take_size_notification(state, {20000, 15000, true}, 0));
+    EXPECT_TRUE(take_size_notification(state, {20000, 15000, true}, 0, true));
     EXPECT_EQ(state, ResizeState::Maximized);
-    EXPECT_TRUE(take_size_notification(state, wide, 0));
+    EXPECT_TRUE(take_size_notification(state, wide, 0, true));
     EXPECT_EQ(state, ResizeState::NotMaximized);
+}
+
+// In a frame other than the usual one that the design counts, as without a
+// window manager, the design's layout is not the client's: a fresh start's
+// notifications lay out too, from either of its two states, the narrow
+// window still keeping its layout.
+TEST(Step2Layout, InAnotherFrameAFreshStartLaysOutAtOnce) {
+    for (ResizeState start : {ResizeState::Elso, ResizeState::Masodik}) {
+        ResizeState state = start;
+        EXPECT_FALSE(take_size_notification(state, {10999, 8400, false}, 0, false));
+        EXPECT_EQ(state, start);
+        EXPECT_TRUE(take_size_notification(state, {12900, 8400, false}, 0, false));
+        EXPECT_EQ(state, ResizeState::NotMaximized);
+        state = start;
+        EXPECT_TRUE(take_size_notification(state, {20000, 15000, true}, 1, false));
+        EXPECT_EQ(state, ResizeState::Maximized);
+    }
 }
 
 TEST(Step2Layout, NarrowOrTooLowWindowsChangeNothing) {
@@ -46,7 +63,7 @@ TEST(Step2Layout, NarrowOrTooLowWindowsChangeNothing) {
         SCOPED_TRACE(c.what);
         for (ResizeState start : {ResizeState::Elso, ResizeState::Maximized}) {
             ResizeState state = start;
-            const bool laid_out = take_size_notification(state, c.size, c.method);
+            const bool laid_out = take_size_notification(state, c.size, c.method, true);
             EXPECT_EQ(laid_out, c.laid_out && start == ResizeState::Maximized);
             if (!c.laid_out) {
                 EXPECT_EQ(state, start);

@@ -3,11 +3,13 @@
 // Built with the tests' compiler and sanitizers: a crash, a sanitizer's
 // report or a failed check of the target stops the replay, and the file
 // printed last is the one it stopped on.
-//   replay_fuzz_<target> --at-least N folder... [--where-present folder...]
+//   replay_fuzz_<target> --at-least N --bytes B folder... [--where-present folder...]
 // N is the number of files the build found in the folders before
-// --where-present: a replay that fed the target fewer files, or none, fails,
-// so that a corpus that was not walked or read whole never passes for one
-// that found nothing. A folder that holds no file, and an entry that is
+// --where-present and B the sum of their sizes: a replay that fed the target
+// fewer files, or none, fails, and so does one whose inputs from those
+// folders do not come to B bytes as the target received them, so that a
+// corpus that was not walked or read whole, or fed empty, never passes for
+// one that found nothing. A folder that holds no file, and an entry that is
 // neither a file nor a folder (a link that leads nowhere), fail too. A folder after
 // --where-present (the real exports beside the repository) is replayed where
 // it is there; with TARVIK_CI set it must be.
@@ -49,8 +51,14 @@ std::optional<std::vector<fs::path>> corpus_files(const fs::path& folder) {
     return files;
 }
 
+// The input handed to the target, its bytes counted as the target takes them.
+void feed(std::string_view input, std::uintmax_t& fed) {
+    fed += input.size();
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+}
+
 // The file fed to the target; false where it cannot be read whole.
-bool replay(const fs::path& file) {
+bool replay(const fs::path& file, std::uintmax_t& fed) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
@@ -61,12 +69,12 @@ bool replay(const fs::path& file) {
     }
     std::printf("%s\n", file.c_str());
     std::fflush(stdout);
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    feed(bytes, fed);
     return true;
 }
 
-std::optional<std::size_t> whole_number(std::string_view text) {
-    std::size_t number = 0;
+std::optional<std::uintmax_t> whole_number(std::string_view text) {
+    std::uintmax_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return number;
@@ -75,15 +83,19 @@ std::optional<std::size_t> whole_number(std::string_view text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::optional<std::size_t> at_least;
-    if (argc >= 3 && std::string_view(argv[1]) == "--at-least") at_least = whole_number(argv[2]);
-    if (!at_least) {
-        std::fprintf(stderr, "usage: %s --at-least N folder... [--where-present folder...]\n", argv[0]);
+    std::optional<std::uintmax_t> at_least, corpus_bytes;
+    if (argc >= 5 && std::string_view(argv[1]) == "--at-least" && std::string_view(argv[3]) == "--bytes") {
+        at_least = whole_number(argv[2]);
+        corpus_bytes = whole_number(argv[4]);
+    }
+    if (!at_least || !corpus_bytes) {
+        std::fprintf(stderr, "usage: %s --at-least N --bytes B folder... [--where-present folder...]\n", argv[0]);
         return 2;
     }
     std::vector<fs::path> files;
+    std::size_t counted_files = 0;  // the first ones, from the folders the build counted
     bool where_present = false;
-    for (int a = 3; a < argc; ++a) {
+    for (int a = 5; a < argc; ++a) {
         const std::string_view argument = argv[a];
         if (argument == "--where-present") {
             where_present = true;
@@ -106,15 +118,17 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         files.insert(files.end(), found->begin(), found->end());
+        if (!where_present) counted_files = files.size();
     }
-    const std::string empty;
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(empty.data()), 0);
+    std::uintmax_t fed = 0;
+    feed(std::string_view("", 0), fed);
+    std::uintmax_t fed_from_counted = 0;
     std::size_t replayed = 0;
     for (const fs::path& file : files) {
-        if (!replay(file)) return 1;
-        ++replayed;
+        if (!replay(file, fed)) return 1;
+        if (++replayed == counted_files) fed_from_counted = fed;
     }
-    std::printf("%zu files replayed\n", replayed);
+    std::printf("%zu files replayed, %ju bytes\n", replayed, fed);
     if (replayed == 0) {
         std::fprintf(stderr, "no file replayed\n");
         return 1;
@@ -124,6 +138,13 @@ int main(int argc, char* argv[]) {
                      "only %zu files replayed of the %zu that the corpus folders held when the build was "
                      "configured\n",
                      replayed, *at_least);
+        return 1;
+    }
+    if (fed_from_counted != *corpus_bytes) {
+        std::fprintf(stderr,
+                     "%ju bytes fed from the corpus folders, not the %ju that their files held when the build was "
+                     "configured\n",
+                     fed_from_counted, *corpus_bytes);
         return 1;
     }
     return 0;

@@ -1,6 +1,10 @@
 #include "forms/canvas.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include "core/support/temp_folder_test.h"
 #include "forms/picture_box.h"
@@ -16,6 +20,24 @@ struct PlotForm : Form {
         pict1.set_back_colour(palette_colour(15));
     }
     PictureBox pict1{*this, {1500, 750, 1500, 1500}};
+};
+
+// Where a widget was painted, in its window's coordinates, from the moment
+// the recorder is made.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region().translated(widget_.mapTo(widget_.window(), QPoint()));
+        return false;
+    }
+
+private:
+    QWidget& widget_;
 };
 
 class CanvasDrawing : public testing::FormsTest {
@@ -118,6 +140,26 @@ TEST_F(CanvasDrawing, ADenseCurveCoversThePixelsOfAllItsPoints) {
         EXPECT_EQ(image.pixelColor(x, 5), QColor(255, 255, 255)) << x;
         EXPECT_EQ(image.pixelColor(x, 98), QColor(255, 255, 255)) << x;
     }
+}
+
+// A drawing added to a shown plot repaints the plot alone: Qt paints none
+// of the window surface under it first, as it does under a widget that does
+// not paint all its pixels, which would cost every redraw of a plot a
+// repaint of the window behind it.
+TEST_F(CanvasDrawing, ANewDrawingRepaintsThePlotAloneNotTheSurfaceUnderIt) {
+    settle();
+    QWidget& plot = *form.pict1.widget();
+    PaintRecorder surface(*form.client_widget()), picture(plot);
+    canvas.line(0, 750, 1500, 750, palette_colour(9));
+    QElapsedTimer waited;
+    waited.start();
+    while (picture.painted.isEmpty() && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QRect plot_in_window(plot.mapTo(plot.window(), QPoint()), plot.size());
+    ASSERT_TRUE(picture.painted.intersects(plot_in_window)) << "the plot was not repainted within 10 s";
+    EXPECT_FALSE(surface.painted.intersects(plot_in_window))
+        << "the surface under the plot was repainted at " << surface.painted.boundingRect().x() << ","
+        << surface.painted.boundingRect().y() << " " << surface.painted.boundingRect().width() << " x "
+        << surface.painted.boundingRect().height();
 }
 
 TEST_F(CanvasDrawing, WindowSurfaceShowsOnlyAroundThePictureBoxes) {

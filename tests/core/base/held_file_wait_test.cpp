@@ -22,11 +22,14 @@
 #include "core/output/quick_results.h"
 #include "core/output/report_fixture.h"
 #include "core/support/deadline.h"
+#include "core/support/quick_results_failure.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/scripted_ui.h"
 
 namespace tarvik {
 namespace {
+
+using testing::kQuickResultsFailure;
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
@@ -81,10 +84,7 @@ using HeldFileWait = testing::TempFolderTest;
 
 TEST_F(HeldFileWait, ItsWindowOffersCancelAfterAFewSecondsAndTheWaitEndsWithTheLockCancelOrThirtySeconds) {
     const testing::Deadline deadline(seconds(60));
-    const std::string quick_failure =
-        "Error encountered while trying to save the Quick Result file. Maybe there is a 'Permission denided error' "
-        "because the file is already opened by an other program. Check, close the other application and retry, "
-        "please.";
+    const std::string quick_failure = kQuickResultsFailure;
     const fs::path quick = folder_ / kQuickResultsFile, summary = folder_ / kSummaryFile;
     const std::string summary_failure = "Error occurred while trying to save file: " + summary.string();
     const std::string held = ": another program holds the file.";

@@ -29,6 +29,7 @@
 #include "core/support/batch_fixture.h"
 #include "core/support/deadline.h"
 #include "core/support/processes.h"
+#include "core/support/quick_results_failure.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/scripted_ui.h"
@@ -36,11 +37,10 @@
 namespace tarvik {
 namespace {
 
+using testing::kQuickResultsFailure;
+
 namespace fs = std::filesystem;
 
-constexpr const char* kQuickFailure =
-    "Error encountered while trying to save the Quick Result file. Maybe there is a 'Permission denided error' "
-    "because the file is already opened by an other program. Check, close the other application and retry, please.";
 constexpr uid_t kRoot = 0;
 constexpr uid_t kOther = testing::kOtherUser;
 
@@ -160,12 +160,11 @@ TEST_F(SharedFolderWrites, AnotherUsersFileIsRefusedOrWrittenWhereItStands) {
         std::string reason;   // after the path
     };
     const Case cases[] = {
-        {"read-only results file, open folder", 0777, kRoot, 0444, Writer::QuickResults, kOther, kQuickFailure,
+        {"read-only results file, open folder", 0777, kRoot, 0444, Writer::QuickResults, kOther, kQuickResultsFailure,
          read_only},
-        {"read-only master file, open folder", 0777, kRoot, 0444, Writer::Master, kOther, kMasterSaveFailed,
-         read_only},
-        {"read-only results file, sticky folder", 01777, kRoot, 0644, Writer::QuickResults, kOther, kQuickFailure,
-         read_only},
+        {"read-only master file, open folder", 0777, kRoot, 0444, Writer::Master, kOther, kMasterSaveFailed, read_only},
+        {"read-only results file, sticky folder", 01777, kRoot, 0644, Writer::QuickResults, kOther,
+         kQuickResultsFailure, read_only},
         {"writable results file, sticky folder", 01777, kRoot, 0666, Writer::QuickResults, kOther, "", ""},
         {"writable summary file, sticky folder", 01777, kRoot, 0666, Writer::Summary, kOther, "", ""},
         {"writable settings file, sticky folder", 01777, kRoot, 0666, Writer::Settings, kOther,
@@ -223,15 +222,15 @@ TEST_F(SharedFolderWrites, ALockFileThatIsNoFileOrThatAnotherProgramKeepsEndsThe
     };
     const std::string summary_failure = "Error occurred while trying to save file: ";
     const Case cases[] = {
-        {"a pipe, root", Lock::Pipe, Writer::QuickResults, kRoot, kQuickFailure},
-        {"a pipe, another user", Lock::Pipe, Writer::QuickResults, kOther, kQuickFailure},
+        {"a pipe, root", Lock::Pipe, Writer::QuickResults, kRoot, kQuickResultsFailure},
+        {"a pipe, another user", Lock::Pipe, Writer::QuickResults, kOther, kQuickResultsFailure},
         {"a pipe before the summary, another user", Lock::Pipe, Writer::Summary, kOther, summary_failure},
-        {"a link to nothing, root", Lock::LinkToNothing, Writer::QuickResults, kRoot, kQuickFailure},
-        {"a link to nothing, another user", Lock::LinkToNothing, Writer::QuickResults, kOther, kQuickFailure},
-        {"a folder, root", Lock::Folder, Writer::QuickResults, kRoot, kQuickFailure},
+        {"a link to nothing, root", Lock::LinkToNothing, Writer::QuickResults, kRoot, kQuickResultsFailure},
+        {"a link to nothing, another user", Lock::LinkToNothing, Writer::QuickResults, kOther, kQuickResultsFailure},
+        {"a folder, root", Lock::Folder, Writer::QuickResults, kRoot, kQuickResultsFailure},
         {"a folder before the summary, another user", Lock::Folder, Writer::Summary, kOther, summary_failure},
-        {"held, root", Lock::Held, Writer::QuickResults, kRoot, kQuickFailure},
-        {"held, another user", Lock::Held, Writer::QuickResults, kOther, kQuickFailure},
+        {"held, root", Lock::Held, Writer::QuickResults, kRoot, kQuickResultsFailure},
+        {"held, another user", Lock::Held, Writer::QuickResults, kOther, kQuickResultsFailure},
         {"held before the summary, another user", Lock::Held, Writer::Summary, kOther, summary_failure},
     };
     int folder_number = 0;
@@ -281,7 +280,7 @@ TEST_F(SharedFolderWrites, AFolderThisUserMayNotWriteIsNamed) {
         Writer writer;
         std::string message;  // before the path
     } cases[] = {
-        {Writer::QuickResults, kQuickFailure},
+        {Writer::QuickResults, kQuickResultsFailure},
         {Writer::Summary, std::string("Error occurred while trying to save file: ")},
         {Writer::Settings, kSaveFailed},
         {Writer::Master, kMasterSaveFailed},

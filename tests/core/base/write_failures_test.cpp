@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,27 +22,21 @@
 #include "core/output/report_fixture.h"
 #include "core/startup/start_up.h"
 #include "core/support/file_size_limit.h"
+#include "core/support/quick_results_failure.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/scripted_ui.h"
 
 namespace tarvik {
 namespace {
 
+using testing::kQuickResultsFailure;
+
 namespace fs = std::filesystem;
 
 constexpr const char* kOld = "precious\r\n";
 constexpr const char* kTooLarge = ": the file would be larger than the file-size limit allows.";
 
-class WriteFailures : public testing::TempFolderTest {
-protected:
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
-            found.push_back(fs::relative(entry.path(), folder_).string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-};
+using WriteFailures = testing::TempFolderTest;
 
 TEST_F(WriteFailures, EveryWriterTellsWhyAndKeepsTheOldFile) {
     struct Case {
@@ -56,10 +49,7 @@ TEST_F(WriteFailures, EveryWriterTellsWhyAndKeepsTheOldFile) {
     const fs::path settings = folder_ / "a.set", defaults = folder_ / "a.def", report = folder_ / "run7.txt";
     const fs::path quick = folder_ / kQuickResultsFile, summary = folder_ / kSummaryFile;
     const fs::path start_path = folder_ / "config" / "tarvik" / kStartPathName;
-    const std::string quick_failure =
-        "Error encountered while trying to save the Quick Result file. Maybe there is a 'Permission denided error' "
-        "because the file is already opened by an other program. Check, close the other application and retry, "
-        "please.";
+    const std::string quick_failure = kQuickResultsFailure;
     // The kit's file read, then saved over the old file.
     auto settings_save = [&kit](const char* kit_file, const fs::path& target, bool defaults) {
         return [=](ScriptedUi& ui) {
@@ -108,7 +98,7 @@ TEST_F(WriteFailures, EveryWriterTellsWhyAndKeepsTheOldFile) {
         SCOPED_TRACE(c.what);
         fs::create_directories(c.file.parent_path());
         ASSERT_TRUE(write_file_atomically(c.file, kOld));
-        const std::vector<std::string> before = names();
+        const std::vector<std::string> before = names_inside();
         const std::string expected = c.message + "\r\r" + c.file.string() + kTooLarge;
         const int result = testing::result_with_file_size_limit(32, [&] {
             ScriptedUi ui;
@@ -118,7 +108,7 @@ TEST_F(WriteFailures, EveryWriterTellsWhyAndKeepsTheOldFile) {
         });
         EXPECT_EQ(result, 1) << expected;
         EXPECT_EQ(read_file(c.file), kOld);
-        EXPECT_EQ(names(), before);
+        EXPECT_EQ(names_inside(), before);
     }
 }
 

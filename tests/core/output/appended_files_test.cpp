@@ -10,7 +10,6 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "core/files/load_messages.h"
 #include "core/files/settings_file.h"
 #include "core/output/quick_results.h"
+#include "core/support/quick_results_failure.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/socket_file.h"
 #include "core/support/temp_folder_test.h"
@@ -32,11 +32,9 @@
 namespace tarvik {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::kQuickResultsFailure;
 
-constexpr const char* kQuickFailure =
-    "Error encountered while trying to save the Quick Result file. Maybe there is a 'Permission denided error' "
-    "because the file is already opened by an other program. Check, close the other application and retry, please.";
+namespace fs = std::filesystem;
 
 // A writer as the user starts it, on `file`, and its message up to the file's line.
 struct Writer {
@@ -53,7 +51,7 @@ const Writer kQuickResults{"quick results", kQuickResultsFile,
                                store->setOneLine_IS = 1;
                                Append_Quick_Results(*store, ui);
                            },
-                           [](const fs::path&) { return std::string(kQuickFailure); }};
+                           [](const fs::path&) { return std::string(kQuickResultsFailure); }};
 const Writer kSummary{
     "summary", kSummaryFile,
     [](const fs::path& file, ScriptedUi& ui) {
@@ -72,14 +70,6 @@ const Writer kSettingsSaveAs{"Save As of a Setting File", "a.set",
 
 class AppendedFiles : public testing::TempFolderTest {
 protected:
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
-            found.push_back(fs::relative(entry.path(), folder_).string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-
     std::vector<std::string> write(const Writer& writer, const fs::path& file) {
         ScriptedUi ui;
         ui.set_local_time(testing::kReportTime);
@@ -124,7 +114,7 @@ TEST_F(AppendedFiles, WhatIsNoRegularFileIsNamedAndLeftAsItIs) {
             c.make(file);
             struct stat before {};
             ASSERT_EQ(::stat(file.c_str(), &before), 0);
-            const std::vector<std::string> names_before = names();
+            const std::vector<std::string> names_before = names_inside();
 
             EXPECT_EQ(write(writer, file),
                       std::vector<std::string>{writer.message(file) + "\r\r" + file.string() + ": " + c.reason + "."});
@@ -133,7 +123,7 @@ TEST_F(AppendedFiles, WhatIsNoRegularFileIsNamedAndLeftAsItIs) {
             EXPECT_EQ(after.st_mode, before.st_mode);
             EXPECT_EQ(after.st_rdev, before.st_rdev);
             EXPECT_EQ(after.st_ino, before.st_ino);
-            EXPECT_EQ(names(), names_before);
+            EXPECT_EQ(names_inside(), names_before);
         }
     }
 }
@@ -174,7 +164,7 @@ TEST_F(AppendedFiles, EachKindTakesAFileUpToItsLimitAndRefusesOneByteMore) {
         EXPECT_EQ(write(c.writer, file), std::vector<std::string>{c.writer.message(file) + "\r\r" + file.string() +
                                                                   ": the file is" + c.refusal});
         EXPECT_EQ(fs::file_size(file), c.limit + 1);
-        EXPECT_EQ(names(), std::vector<std::string>{c.writer.file_name});
+        EXPECT_EQ(names_inside(), std::vector<std::string>{c.writer.file_name});
         fs::remove(file);
     }
 }

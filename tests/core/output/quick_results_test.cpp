@@ -2,6 +2,8 @@
 // columns of the header and the data line, the ratio pairs, and the
 // failures that leave the file as it was.
 
+#include "core/output/quick_results.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +11,11 @@
 #include <thread>
 
 #include "core/base/file_io.h"
-#include "core/output/quick_results.h"
 #include "core/output/report.h"
 #include "core/support/deadline.h"
 #include "core/support/loop_file_system.h"
 #include "core/support/processes.h"
+#include "core/support/quick_results_failure.h"
 #include "core/support/rewritten_in_place.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
@@ -25,11 +27,8 @@ namespace tarvik {
 namespace {
 
 using testing::fields_of;
+using testing::kQuickResultsFailure;
 using testing::lines_of;
-
-constexpr const char* kFailure =
-    "Error encountered while trying to save the Quick Result file. Maybe there is a 'Permission denided error' "
-    "because the file is already opened by an other program. Check, close the other application and retry, please.";
 
 class QuickResults : public testing::TempFolderTest {
 protected:
@@ -146,7 +145,8 @@ TEST_F(QuickResults, AFailedAppendShowsTheMessageAndLeavesTheFileAsItWas) {
     store->Data_Dir = (folder_ / "missing").string();
     EXPECT_FALSE(Append_Quick_Results(*store, ui));
     const std::string missing = (folder_ / "missing" / kQuickResultsFile).string();
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{std::string(kFailure) + "\r\r" + missing + ": no such folder."});
+    EXPECT_EQ(ui.message_texts(),
+              std::vector<std::string>{std::string(kQuickResultsFailure) + "\r\r" + missing + ": no such folder."});
     EXPECT_EQ(ui.messages()[0].request.icon, MsgIcon::Exclamation);
     EXPECT_EQ(ui.messages()[0].request.title, "TARVIK");
     EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
@@ -156,8 +156,8 @@ TEST_F(QuickResults, AFailedAppendShowsTheMessageAndLeavesTheFileAsItWas) {
     std::filesystem::create_directory(folder_ / kQuickResultsFile);
     EXPECT_FALSE(Append_Quick_Results(*store, ui));
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / kQuickResultsFile));
-    EXPECT_EQ(ui.message_texts().back(), std::string(kFailure) + "\r\r" + (folder_ / kQuickResultsFile).string() +
-                                             ": it is a folder.");
+    EXPECT_EQ(ui.message_texts().back(), std::string(kQuickResultsFailure) + "\r\r" +
+                                             (folder_ / kQuickResultsFile).string() + ": it is a folder.");
 }
 
 // On the system's clock: an export right after another appends at once,
@@ -242,8 +242,8 @@ TEST_F(QuickResults, AFileAnotherProgramKeepsRewritingIsLeftToItWithAMessage) {
         return true;
     });
     EXPECT_FALSE(Append_Quick_Results(*store, ui));
-    EXPECT_EQ(ui.message_texts(),
-              std::vector<std::string>{std::string(kFailure) + "\r\r" + path + ": the file changes while it is read."});
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{std::string(kQuickResultsFailure) + "\r\r" + path +
+                                                           ": the file changes while it is read."});
     ASSERT_TRUE(rewriting.finished_well());
     EXPECT_TRUE(file() == first || file() == second) << file().size();
 }

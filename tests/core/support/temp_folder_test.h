@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tarvik::testing {
 
@@ -44,6 +45,16 @@ private:
 class TempFolderTest : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // Every file and folder in the folder, by its path inside it, sorted:
+    // what a write left behind.
+    std::vector<std::string> names_inside() const {
+        std::vector<std::string> found;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(folder_))
+            found.push_back(std::filesystem::relative(entry.path(), folder_).string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
 
     TempFolder temp_;
     const std::filesystem::path folder_ = temp_.path();

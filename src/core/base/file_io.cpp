@@ -174,10 +174,13 @@ public:
             return false;
         }
         committed_ = true;
+        // Unknown where the system cannot tell it: a later save is then
+        // refused rather than taken for this one.
         struct stat written {};
-        (void)::fstat(fd_, &written);
-        written_ = version_of(written, digest_);
-        remember_own_write(written_);
+        if (::fstat(fd_, &written) == 0) {
+            written_ = version_of(written, digest_);
+            remember_own_write(written_);
+        }
         return true;
     }
 

@@ -146,8 +146,11 @@ public:
         // A shared file stays its owner's where this user may give it (root);
         // before the permissions, which a change of owner may clear.
         if (old && ::fchown(fd_, old->st_uid, old->st_gid) != 0) (void)::fchown(fd_, static_cast<uid_t>(-1), old->st_gid);
-        if (write_all(fd_, content) && ::fsync(fd_) == 0 && ::fchmod(fd_, mode_for(old)) == 0) {
-            digest_ = content_digest(content);
+        struct stat filled {};
+        if (write_all(fd_, content) && ::fsync(fd_) == 0 && ::fchmod(fd_, mode_for(old)) == 0 &&
+            ::fstat(fd_, &filled) == 0) {
+            // The rename keeps the file system, and with it how its times tell writes apart.
+            digest_ = content_digest(filled, content);
             return true;
         }
         error = last_system_error();

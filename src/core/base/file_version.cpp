@@ -196,10 +196,12 @@ std::error_code read_one_version(const fs::path& path, Ui* desktop,
     }
 }
 
-std::uint64_t content_digest(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }
+std::uint64_t content_digest(const struct stat& info, std::string_view bytes) {
+    return times_tell_writes_apart(info) ? 0 : XXH3_64bits(bytes.data(), bytes.size());
+}
 
 FileVersion version_of(const struct stat& info, std::string_view bytes) {
-    return version_of(info, content_digest(bytes));
+    return version_of(info, content_digest(info, bytes));
 }
 
 FileVersion version_of(const struct stat& info, std::uint64_t digest) {

@@ -73,8 +73,9 @@ struct FileVersion {
     std::uint64_t digest = 0;
 };
 
-// The digest of a file's bytes.
-std::uint64_t content_digest(std::string_view bytes);
+// The digest of a file's bytes where its times, as `info` tells them,
+// cannot tell two writes apart; 0 elsewhere, where no check reads it.
+std::uint64_t content_digest(const struct stat& info, std::string_view bytes);
 
 // The version of the file that the system tells of as `info` and that holds
 // `bytes`, or bytes of that digest.

@@ -9,10 +9,13 @@
 // fewer files, or none, fails, and so does one whose inputs from those
 // folders do not come to B bytes as the target received them, so that a
 // corpus that was not walked or read whole, or fed empty, never passes for
-// one that found nothing. A folder that holds no file, and an entry that is
-// neither a file nor a folder (a link that leads nowhere), fail too. A folder after
-// --where-present (the real exports beside the repository) is replayed where
-// it is there; with TARVIK_CI set it must be.
+// one that found nothing. The bytes are counted from the arguments of each
+// call as the target gets them: the replay links with
+// --wrap=LLVMFuzzerTestOneInput, so that its calls pass through
+// __wrap_LLVMFuzzerTestOneInput below. A folder that holds no file, and an
+// entry that is neither a file nor a folder (a link that leads nowhere), fail
+// too. A folder after --where-present (the real exports beside the
+// repository) is replayed where it is there; with TARVIK_CI set it must be.
 
 #include <algorithm>
 #include <charconv>
@@ -30,6 +33,20 @@
 #include "core/support/running_in_ci.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+extern "C" int __real_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+// The bytes the target has received, over all its calls.
+std::uintmax_t received_bytes = 0;
+
+}  // namespace
+
+// Every call of the target from this file, with the arguments the target gets.
+extern "C" int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    received_bytes += size;
+    return __real_LLVMFuzzerTestOneInput(data, size);
+}
 
 namespace {
 
@@ -51,14 +68,13 @@ std::optional<std::vector<fs::path>> corpus_files(const fs::path& folder) {
     return files;
 }
 
-// The input handed to the target, its bytes counted as the target takes them.
-void feed(std::string_view input, std::uintmax_t& fed) {
-    fed += input.size();
+// The input handed to the target.
+void feed(std::string_view input) {
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
 }
 
 // The file fed to the target; false where it cannot be read whole.
-bool replay(const fs::path& file, std::uintmax_t& fed) {
+bool replay(const fs::path& file) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
@@ -69,7 +85,7 @@ bool replay(const fs::path& file, std::uintmax_t& fed) {
     }
     std::printf("%s\n", file.c_str());
     std::fflush(stdout);
-    feed(bytes, fed);
+    feed(bytes);
     return true;
 }
 
@@ -120,15 +136,14 @@ int main(int argc, char* argv[]) {
         files.insert(files.end(), found->begin(), found->end());
         if (!where_present) counted_files = files.size();
     }
-    std::uintmax_t fed = 0;
-    feed(std::string_view("", 0), fed);
+    feed(std::string_view("", 0));
     std::uintmax_t fed_from_counted = 0;
     std::size_t replayed = 0;
     for (const fs::path& file : files) {
-        if (!replay(file, fed)) return 1;
-        if (++replayed == counted_files) fed_from_counted = fed;
+        if (!replay(file)) return 1;
+        if (++replayed == counted_files) fed_from_counted = received_bytes;
     }
-    std::printf("%zu files replayed, %ju bytes\n", replayed, fed);
+    std::printf("%zu files replayed, %ju bytes\n", replayed, received_bytes);
     if (replayed == 0) {
         std::fprintf(stderr, "no file replayed\n");
         return 1;

@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -443,6 +444,16 @@ std::vector<std::string> reported(const std::string& output, const std::string& 
     return tests;
 }
 
+// The report of the leaks that the leak suppressions hid in a process, from
+// "Suppressions used:" to the line that closes it; nothing where none was hidden.
+std::string suppressed_leaks(const std::string& output) {
+    const std::size_t from = output.find("Suppressions used:");
+    if (from == std::string::npos) return {};
+    const std::size_t closing = output.find("\n---", from);
+    const std::size_t to = closing == std::string::npos ? std::string::npos : output.find('\n', closing + 1);
+    return output.substr(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+}
+
 // This program's window tests for the desktop, run on the display in a
 // process of their own that the test ends where it outruns its time: each
 // test that the process runs passes, none is skipped (a skip fails with
@@ -457,6 +468,9 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
     const pid_t windows = testing::start_process(
         {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=" + tests_of(desktop)},
         {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb",
+         // No session bus: Qt's xcb platform would try to start one, and libdbus
+         // keeps the buffer of that failed start to the end, a leak past our reach.
+         "DBUS_SESSION_BUS_ADDRESS=disabled:",
          std::string("TARVIK_TEST_DESKTOP=") + testing::kWindowManagerDesktop,
          std::string(kWindowManagerVariable) + "=" + desktop.name},
         log);
@@ -465,6 +479,7 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
     if (!status) testing::end_process(windows);
     std::ifstream text(log);
     std::string output{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
+    std::cout << suppressed_leaks(output);
     const std::vector<std::string> ran = reported(output, "[ RUN      ]");
     const std::vector<std::string> passed = reported(output, "[       OK ]");
     const std::vector<std::string> skipped = reported(output, "[  SKIPPED ]");

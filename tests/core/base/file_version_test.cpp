@@ -67,12 +67,15 @@ const Reader kReaders[] = {
 // A file whose last change lies two seconds or more before the reading
 // starts has stood still: it is read once, at once, without the busy
 // pointer, whatever the resolution of its times. One changed more lately
-// is read once it has stood still; a time on a whole second counts as the
-// end of that second. Here the file's times stand still and the clock
-// runs on as the system's does.
+// is read once it has stood still; on a file system that stamps whole
+// seconds (ext4 with 128-byte inodes) a time counts as the end of its
+// second. Here the file's times stand still and the clock runs on as the
+// system's does.
 TEST_F(FileVersions, AFileIsReadOnceItHasStoodStillTwoSeconds) {
     const std::string content = "Time,A\r\n1,2\r\n";
-    const std::string file = path("export.csv");
+    std::filesystem::create_directories(folder_ / "whole-seconds");
+    testing::LoopFileSystem disk(folder_ / "whole-seconds", testing::LoopFileSystem::Times::WholeSeconds);
+    if (!disk.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(disk.unavailable());
     struct Case {
         const char* what;
         bool whole_seconds;
@@ -91,14 +94,11 @@ TEST_F(FileVersions, AFileIsReadOnceItHasStoodStillTwoSeconds) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(reader.name) + ", " + c.what);
             // Written by another program.
+            const std::string file = c.whole_seconds ? (disk.root() / "export.csv").string() : path("export.csv");
             std::filesystem::remove(file);
             std::ofstream(file, std::ios::binary) << content;
-            if (c.whole_seconds) {
-                ASSERT_TRUE(testing::stamp_in_whole_seconds(file));
-            }
             struct stat written {};
             ASSERT_EQ(::stat(file.c_str(), &written), 0);
-            // Its change time, which no program may set, is that of the stamp: the same second.
             const std::chrono::nanoseconds changed =
                 c.whole_seconds ? std::chrono::seconds(written.st_mtim.tv_sec) : testing::last_change_of(file);
             ScriptedUi desktop;

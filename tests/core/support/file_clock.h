@@ -33,15 +33,6 @@ inline void set_files_clock_at(ScriptedUi& desktop, std::chrono::nanoseconds at)
     desktop.set_files_clock_ahead(at - system_files_clock());
 }
 
-// Stamps the file's modification time with the whole second it holds, as a
-// file system that keeps whole seconds does; false where it cannot.
-inline bool stamp_in_whole_seconds(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    const timespec times[2] = {{0, UTIME_OMIT}, {info.st_mtim.tv_sec, 0}};
-    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
-}
-
 // Stamps the file's modification time `ahead` of the system's clock, as a
 // computer whose clock runs ahead does; its change time, which no program
 // may set, is the system's.

@@ -1,7 +1,9 @@
 #pragma once
 // File systems as a user meets them: a folder seen through bindfs (FUSE,
-// as some network shares), and a stick formatted exFAT, its image attached
-// to a loop device and mounted with exfat-fuse. Mounting needs root and
+// as some network shares), also one that shows the modification times as
+// change times (--ctime-from-mtime), a stick formatted exFAT, its image
+// attached to a loop device and mounted with exfat-fuse, and a ramfs,
+// whose times the kernel stamps from its clock's tick. Mounting needs root and
 // the packages of scripts/install-deps; where either is missing, or the
 // mount fails, `unavailable` says why.
 
@@ -14,9 +16,11 @@
 #include <string>
 #include <thread>
 
+#include "core/support/shell_commands.h"
+
 namespace tarvik::testing {
 
-enum class MountKind { Bindfs, ExfatStick };
+enum class MountKind { Bindfs, BindfsCtimeFromMtime, ExfatStick, Ramfs };
 
 class MountedFileSystem {
 public:
@@ -27,14 +31,19 @@ public:
             return;
         }
         std::filesystem::create_directories(folder_);
-        if (kind == MountKind::Bindfs) {
+        if (kind == MountKind::Bindfs || kind == MountKind::BindfsCtimeFromMtime) {
             const std::filesystem::path source = scratch / "source";
             std::filesystem::create_directories(source);
-            mount("bindfs " + quoted(source) + " " + quoted(folder_), "bindfs");
+            const char* option = kind == MountKind::BindfsCtimeFromMtime ? "--ctime-from-mtime " : "";
+            mount("bindfs " + std::string(option) + quoted(source) + " " + quoted(folder_), "bindfs");
+            return;
+        }
+        if (kind == MountKind::Ramfs) {
+            mount("mount -t ramfs ramfs " + quoted(folder_), "mount -t ramfs");
             return;
         }
         const std::filesystem::path image = scratch / "stick.img";
-        if (!run("truncate -s 128M " + quoted(image)) || !run("mkfs.exfat " + quoted(image))) {
+        if (!run_command("truncate -s 128M " + quoted(image)) || !run_command("mkfs.exfat " + quoted(image))) {
             unavailable_ = "mkfs.exfat could not format an image (exfatprogs)";
             return;
         }
@@ -46,10 +55,10 @@ public:
         mount("mount.exfat-fuse " + loop_device_ + " " + quoted(folder_), "mount.exfat-fuse");
     }
     ~MountedFileSystem() {
-        if (mounted_) run("umount " + quoted(folder_));
+        if (mounted_) run_command("umount " + quoted(folder_));
         // The device stays busy for a moment after its file system's process ends.
         for (int tries = 0; !loop_device_.empty() && tries < 50; ++tries) {
-            if (run("losetup -d " + loop_device_)) break;
+            if (run_command("losetup -d " + loop_device_)) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }
@@ -61,21 +70,8 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    static std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-    static bool run(const std::string& command) { return ::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-    // The first line that `command` prints; empty where it fails.
-    static std::string output_of(const std::string& command) {
-        FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-        if (!pipe) return "";
-        char line[256] = {};
-        const bool read = ::fgets(line, sizeof line, pipe) != nullptr;
-        const int status = ::pclose(pipe);
-        std::string text = read && status == 0 ? line : "";
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-        return text;
-    }
     void mount(const std::string& command, const char* program) {
-        mounted_ = run(command);
+        mounted_ = run_command(command);
         if (!mounted_)
             unavailable_ = std::string(program) + " could not mount " + folder_.string() + " (installed? /dev/fuse?)";
     }

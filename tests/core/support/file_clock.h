@@ -38,8 +38,9 @@ inline void set_files_clock_at(ScriptedUi& desktop, std::chrono::nanoseconds at)
 // may set, is the system's.
 inline bool stamp_ahead(const std::string& path, std::chrono::nanoseconds ahead) {
     const std::chrono::nanoseconds at = system_files_clock() + ahead;
-    const timespec times[2] = {{0, UTIME_OMIT},
-                               {static_cast<time_t>(at.count() / 1000000000), static_cast<long>(at.count() % 1000000000)}};
+    const timespec time{static_cast<time_t>(at.count() / 1000000000), static_cast<long>(at.count() % 1000000000)};
+    // Both times given: some FUSE file systems (bindfs) mistake an omitted one.
+    const timespec times[2] = {time, time};
     return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 

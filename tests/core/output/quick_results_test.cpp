@@ -228,75 +228,63 @@ TEST_F(QuickResults, OnAWholeSecondDiskAnotherProgramsRewriteInTheSecondOfAnExpo
 }
 
 // On a disk that stamps whole seconds: an export reads the file that the
-// export before it wrote within the same second, and waits, before its
-// rename, for that second to pass. Another program saves its own version
-// meanwhile (20 ms after the export's temporary file is filled): the check
-// sees it, and the export reads the file again once it has stood still and
-// appends its line to the other program's version.
-TEST_F(QuickResults, ASaveBetweenTheExportsReadAndItsRenameIsReadAgainAndKept) {
+// export before it wrote within the same second, and before its rename
+// waits, with the busy pointer, until that second has passed. Another
+// program saves its own version in place meanwhile: as the export's
+// temporary file appears, with as many bytes, so that the file's size and
+// times stay those the export read and only its bytes tell; or 20 ms after
+// that file is filled, with more bytes. The check sees the save either way,
+// and the export reads the file again once it has stood still and appends
+// its line to the other program's version.
+TEST_F(QuickResults, OnAWholeSecondDiskASaveInTheSecondOfTheReadIsReadAgainAndKept) {
     testing::LoopFileSystem disk(folder_, testing::LoopFileSystem::Times::WholeSeconds);
     if (!disk.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(disk.unavailable());
-    ui.files_on_system_clock();
     store->Data_Dir = disk.root().string();
     store->setOneLine_IS = 0;
+    Build_Quick_Results(*store, testing::kReportTime);
+    const std::string line = store->Export_Line + "\r\n";
     const std::string path = (disk.root() / kQuickResultsFile).string();
     const std::string old = testing::numbered_export(300, 6);
-    const std::string saved = testing::another_version(old) + "saved by another program\r\n";
-    std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(std::chrono::system_clock::now()) +
-                                  std::chrono::milliseconds(20));
-    ASSERT_TRUE(write_file_atomically(path, old));
-    testing::SaveWhenARewriteBegins other(path, saved, testing::RewriteMoment::TemporaryFileFilled);
-    ASSERT_TRUE(other.watching());
-    ASSERT_TRUE(Append_Quick_Results(*store, ui));
-    EXPECT_TRUE(other.saved());
-    Build_Quick_Results(*store, testing::kReportTime);
-    EXPECT_EQ(read_file(path), saved + store->Export_Line + "\r\n");
-    EXPECT_TRUE(ui.messages().empty());
-    ASSERT_EQ(ui.held_file_waits().size(), 2u);
-    EXPECT_EQ(ui.held_file_waits()[0].waits_for, HeldFileWaitFor::Tick);
-    EXPECT_EQ(ui.held_file_waits()[1].waits_for, HeldFileWaitFor::StandStill);
-}
-
-// On a disk that stamps whole seconds: an export reads the file that the
-// export before it wrote within the same second, and another program saves
-// its own version in place, as many bytes, as the export's temporary file
-// appears. The file's size and times stay those the export read; only its
-// bytes tell. The export waits, with the busy pointer, until the second
-// has passed, compares the bytes, then reads the other program's version
-// once it has stood still and appends its line to it.
-TEST_F(QuickResults, OnAWholeSecondDiskASaveInTheSecondOfTheReadIsToldByItsBytes) {
-    testing::LoopFileSystem disk(folder_, testing::LoopFileSystem::Times::WholeSeconds);
-    if (!disk.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(disk.unavailable());
-    ui.files_on_system_clock();
-    store->Data_Dir = disk.root().string();
-    store->setOneLine_IS = 0;
-    const std::string path = (disk.root() / kQuickResultsFile).string();
-    const std::string old = testing::numbered_export(300, 6), saved = testing::another_version(old);
-    // At the start of a second, so that the write, the read and the save share it.
-    std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(std::chrono::system_clock::now()) +
-                                  std::chrono::milliseconds(20));
-    ASSERT_TRUE(write_file_atomically(path, old));
-    testing::SaveWhenARewriteBegins other(path, saved);
-    ASSERT_TRUE(other.watching());
-    ASSERT_TRUE(Append_Quick_Results(*store, ui));
-    EXPECT_TRUE(other.saved());
-    Build_Quick_Results(*store, testing::kReportTime);
-    EXPECT_EQ(read_file(path), saved + store->Export_Line + "\r\n");
-    EXPECT_TRUE(ui.messages().empty());
-    ASSERT_EQ(ui.held_file_waits().size(), 2u);
-    EXPECT_EQ(ui.held_file_waits()[0].waits_for, HeldFileWaitFor::Tick);
-    EXPECT_LE(ui.held_file_waits()[0].ended_at, std::chrono::milliseconds(1100));
-    EXPECT_EQ(ui.held_file_waits()[1].waits_for, HeldFileWaitFor::StandStill);
-    EXPECT_EQ(ui.busy_shown(), (std::vector<bool>{true, false, true, false}));
+    const struct {
+        const char* what;
+        testing::RewriteMoment moment;
+        std::string saved;
+    } cases[] = {
+        {"as many bytes as the temporary file appears", testing::RewriteMoment::TemporaryFileMade,
+         testing::another_version(old)},
+        {"more bytes once the temporary file is filled", testing::RewriteMoment::TemporaryFileFilled,
+         testing::another_version(old) + "saved by another program\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi desktop;
+        desktop.set_local_time(testing::kReportTime);
+        desktop.files_on_system_clock();
+        // At the start of a second, so that the write, the read and the save share it.
+        std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(std::chrono::system_clock::now()) +
+                                      std::chrono::milliseconds(20));
+        ASSERT_TRUE(write_file_atomically(path, old));
+        testing::SaveWhenARewriteBegins other(path, c.saved, c.moment);
+        ASSERT_TRUE(other.watching());
+        ASSERT_TRUE(Append_Quick_Results(*store, desktop));
+        EXPECT_TRUE(other.saved());
+        EXPECT_EQ(read_file(path), c.saved + line);
+        EXPECT_TRUE(desktop.messages().empty());
+        ASSERT_EQ(desktop.held_file_waits().size(), 2u);
+        EXPECT_EQ(desktop.held_file_waits()[0].waits_for, HeldFileWaitFor::Tick);
+        EXPECT_LE(desktop.held_file_waits()[0].ended_at, std::chrono::milliseconds(1100));
+        EXPECT_EQ(desktop.held_file_waits()[1].waits_for, HeldFileWaitFor::StandStill);
+        EXPECT_EQ(desktop.busy_shown(), (std::vector<bool>{true, false, true, false}));
+    }
 }
 
 // A 30 MB file on disks that stamp whole seconds: ext4 with 128-byte
 // inodes, and an exFAT stick through FUSE. Another program, a process of
 // its own, writes its own first 4 KiB over the file where it stands at the
 // export's check before the rename: 2 ms after the check opens the file to
-// compare its bytes, or at the rename where it does not. Whether the export read the version this program had just
-// written, within its second, or one that another program saved an hour
-// before, the other program's bytes stay: the export's line follows them,
+// compare its bytes, or at the rename where it does not. Whether the export
+// read the version this program had just written, within its second, or one
+// that another program saved an hour before, the other program's bytes stay: the export's line follows them,
 // or the export says why it wrote nothing.
 TEST_F(QuickResults, AnInPlaceWriteAtTheCheckOfA30MegabyteExportIsNeverLost) {
     ui.files_on_system_clock();

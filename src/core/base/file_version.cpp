@@ -122,11 +122,10 @@ private:
 // seconds of FAT and the kernel's clock's tick.
 constexpr nanoseconds kLongestTick = std::chrono::seconds(2) + milliseconds(10);
 
-// A file opened, as the system tells of it, on its mounted file system.
+// A file opened, as the system tells of it.
 struct FileSeen {
     int fd;
     const struct stat& info;
-    MountedFileSystem file_system;
 };
 
 MountedFileSystem file_system_of(int fd, const struct stat& info) {
@@ -210,17 +209,18 @@ Stillness stillness_of(const fs::path& path, const FileSeen& file, nanoseconds n
                        StampClocks& stamps, std::optional<FolderLook>& look) {
     // Long enough ago that no tick of any file system reaches this reading.
     if (latest_stamp(file.info) + kLongestTick + kStandStill <= now) return {now - latest_stamp(file.info)};
+    const MountedFileSystem file_system = file_system_of(file.fd, file.info);
     const nanoseconds changed = as_duration(file.info.st_ctim);
-    if (changed > now && change_times_tell_its_clock(file.fd)) stamps.seen(file.file_system, changed, seen_at);
+    if (changed > now && change_times_tell_its_clock(file.fd)) stamps.seen(file_system, changed, seen_at);
     const nanoseconds tick = same_times_tick(file.fd, file.info);
     // A later write stamps the change time afresh once the tick of this one has passed.
-    const bool may_repeat = tick > nanoseconds(0) && stamps.made_by(file.file_system, changed + tick) > now;
-    if (stamped_ahead(file.file_system, file.info, seen_at, stamps)) {
-        if (stamps.seen_version(file.info, seen_at) && !look) look.emplace(path, file.file_system);
+    const bool may_repeat = tick > nanoseconds(0) && stamps.made_by(file_system, changed + tick) > now;
+    if (stamped_ahead(file_system, file.info, seen_at, stamps)) {
+        if (stamps.seen_version(file.info, seen_at) && !look) look.emplace(path, file_system);
         return {now - stamps.first_seen(file.info, seen_at), may_repeat};
     }
     const nanoseconds last = latest_stamp(file.info) + tick;
-    return {now - (last > now ? stamps.made_by(file.file_system, last) : last), may_repeat};
+    return {now - (last > now ? stamps.made_by(file_system, last) : last), may_repeat};
 }
 
 // Whether the file under the name is still the one read, looked at once an
@@ -288,7 +288,7 @@ std::error_code read_one_version(const fs::path& path, Ui* desktop,
         std::error_code error;
         const int fd = open_regular_file(path, error, &opened);
         if (fd < 0) return error;
-        const FileSeen file{fd, opened, file_system_of(fd, opened)};
+        const FileSeen file{fd, opened};
         Stillness stillness = stillness_of(path, file, now, clock.now(), clock.stamps(), look);
         const bool own_write = stillness.still < kStandStill && own_writes().hold(fd, opened);
         if (own_write || stillness.still >= kStandStill) {

@@ -60,6 +60,13 @@ std::string student_table() {
     return out;
 }
 
+// The table written where the file does not hold it already: the build
+// runs this tool again whenever the core changes, and a test that reads the
+// tables meanwhile then finds them as they stand.
+bool table_written(const std::filesystem::path& file, const std::string& table) {
+    return tarvik::read_file(file) == table || tarvik::write_file_atomically(file, table);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,8 +77,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (!tarvik::write_file_atomically(folder / tarvik::kGrubbsTableName, grubbs_table()) ||
-        !tarvik::write_file_atomically(folder / tarvik::kStudentTableName, student_table())) {
+    if (!table_written(folder / tarvik::kGrubbsTableName, grubbs_table()) ||
+        !table_written(folder / tarvik::kStudentTableName, student_table())) {
         std::cerr << "make_stat_tables: cannot write the tables into " << folder << "\n";
         return 1;
     }

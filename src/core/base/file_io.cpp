@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/base/file_faults.h"
+#include "core/base/file_system_times.h"
 #include "core/base/file_version.h"
 #include "core/base/lock_file.h"
 #include "core/base/regular_file.h"
@@ -160,13 +161,16 @@ public:
     // The target replaced by the filled file where `replaces` allows it,
     // checked just before the rename: FileFault::ChangedSinceRead where the
     // target is no longer the version read, EEXIST where a new file was to be
-    // made and one stands (the rename itself refuses it). The file as it then
-    // stands is remembered as this program's own.
-    bool commit(std::error_code& error, const Replaces& replaces) {
+    // made and one stands (the rename itself refuses it); a wait for the
+    // tick of the file system's times goes through `desktop`. The file as it
+    // then stands is remembered as this program's own.
+    bool commit(std::error_code& error, const Replaces& replaces, Ui* desktop = nullptr) {
         struct stat standing {};
         const bool none_stands = ::lstat(target_.c_str(), &standing) != 0 && errno == ENOENT;
         const bool make_new = !replaces.any_file && (none_stands || !replaces.read_as);
-        const bool allowed = make_new ? replaces.no_file : !replaces.read_as || stands_as(target_, *replaces.read_as);
+        probe_file_system_times(fd_);
+        const bool allowed =
+            make_new ? replaces.no_file : !replaces.read_as || stands_as(target_, *replaces.read_as, fd_, desktop);
         if (!allowed) {
             error = FileFault::ChangedSinceRead;
             return false;
@@ -207,9 +211,9 @@ private:
 
 // The target replaced by a temporary file of the same folder, where `replaces` allows it.
 std::optional<FileVersion> replace_file(const fs::path& target, std::string_view content, const Replaces& replaces,
-                                        std::error_code& error) {
+                                        std::error_code& error, Ui* desktop = nullptr) {
     Replacement replacement(target);
-    if (!replacement.fill(content, error) || !replacement.commit(error, replaces)) return std::nullopt;
+    if (!replacement.fill(content, error) || !replacement.commit(error, replaces, desktop)) return std::nullopt;
     return replacement.written();
 }
 
@@ -259,9 +263,9 @@ std::optional<std::string> read_whole(int fd, const struct stat& info, SizeLimit
 std::optional<std::string> read_file(const fs::path& path, Ui* desktop, std::error_code& error, SizeLimit limit,
                                      FileVersion* version) {
     std::optional<std::string> bytes;
-    error = read_one_version(path, desktop, [&bytes, limit, version](int fd, const struct stat& opened) {
+    error = read_one_version(path, desktop, [&bytes, limit, version](const OpenedFile& opened) {
         std::error_code failure;
-        bytes = read_whole(fd, opened, limit, failure);
+        bytes = read_whole(opened.fd, opened.info, limit, failure);
         if (bytes && version) *version = version_of(opened, *bytes);
         return failure;
     });
@@ -304,10 +308,11 @@ bool write_file_atomically(const fs::path& path, std::string_view content, std::
 
 std::optional<FileVersion> write_back_file(const fs::path& path, std::string_view content,
                                            const std::optional<FileVersion>& read_as, std::error_code& error,
-                                           SizeLimit limit) {
+                                           SizeLimit limit, Ui* desktop) {
     const std::optional<fs::path> target = writable_target(path, error);
     if (!target || refuse_too_large(content.size(), limit, error)) return std::nullopt;
-    return replace_file(*target, content, read_as ? Replaces::version_or_none(*read_as) : Replaces::none(), error);
+    return replace_file(*target, content, read_as ? Replaces::version_or_none(*read_as) : Replaces::none(), error,
+                        desktop);
 }
 
 bool write_file_atomically(const fs::path& path, std::string_view content) {
@@ -341,9 +346,9 @@ bool append_file_atomically(const fs::path& path, const AppendedLines& lines, st
             continue;
         }
         FileVersion read_as;
-        error = read_one_version(target, desktop, [&](int fd, const struct stat& opened) {
+        error = read_one_version(target, desktop, [&](const OpenedFile& opened) {
             std::error_code failure;
-            const std::optional<std::string> old = read_whole(fd, opened, limit, failure);
+            const std::optional<std::string> old = read_whole(opened.fd, opened.info, limit, failure);
             if (!old) return failure;
             read_as = version_of(opened, *old);
             added = !old->empty() && old->back() != '\n' && old->back() != '\r' ? "\r\n" : "";
@@ -355,7 +360,7 @@ bool append_file_atomically(const fs::path& path, const AppendedLines& lines, st
         });
         if (error == std::errc::no_such_file_or_directory) continue;
         if (error) return false;
-        if (replacement->commit(error, Replaces::version(read_as))) return true;
+        if (replacement->commit(error, Replaces::version(read_as), desktop)) return true;
         if (error == FileFault::ChangedSinceRead) continue;
         // Another user's file in a sticky folder: written where it stands.
         if (error != FileFault::StickyFolder) return false;

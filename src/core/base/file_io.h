@@ -53,10 +53,12 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view c
 // and synced, just before the rename (FileFault::ChangedSinceRead
 // otherwise); where no file stands, or without `read_as`, only while none
 // stands under the name (EEXIST otherwise). Content larger than `limit` is
-// refused as write_file_atomically refuses it. Returns the version written.
+// refused as write_file_atomically refuses it. The check's wait for the
+// tick of the file system's times (stands_as) goes through `desktop`, where
+// given. Returns the version written.
 std::optional<FileVersion> write_back_file(const std::filesystem::path& path, std::string_view content,
                                            const std::optional<FileVersion>& read_as, std::error_code& error,
-                                           SizeLimit limit = {});
+                                           SizeLimit limit = {}, Ui* desktop = nullptr);
 
 // The lines an append adds, given whether the file is new.
 using AppendedLines = std::function<std::string(bool new_file)>;

@@ -82,9 +82,10 @@ bool FileLines::next(std::string_view& line) {
 
 std::error_code read_file_lines(const std::filesystem::path& path, Ui* desktop,
                                 const std::function<void(FileLines&)>& read, std::size_t piece, SizeLimit limit) {
-    return read_one_version(path, desktop, [&](int fd, const struct stat& opened) {
-        if (std::error_code refusal = size_refusal(static_cast<std::uintmax_t>(opened.st_size), limit)) return refusal;
-        FileLines lines(fd, piece);
+    return read_one_version(path, desktop, [&](const OpenedFile& opened) {
+        if (std::error_code refusal = size_refusal(static_cast<std::uintmax_t>(opened.info.st_size), limit))
+            return refusal;
+        FileLines lines(opened.fd, piece);
         read(lines);
         return lines.failure();
     });

@@ -4,8 +4,8 @@
 // a new file renamed over it.
 //
 // A file is taken only once it has stood still: its last change (the later
-// of its modification and change time; a time on a whole second, as a file
-// system that keeps no more stamps it, counts as the end of that second)
+// of its modification and change time, counted to the end of the tick in
+// which its file system may stamp two writes alike: file_system_times.h)
 // lies kStandStill or more before the reading starts, and the same file,
 // with the same size and times, stands under the name when the reading
 // ends. A file changed more recently is read once it has stood still that
@@ -16,7 +16,9 @@
 // program can set, runs ahead, the clock of its file system runs ahead (a
 // file server's, or that of the computer that wrote a stick), and the other
 // files of that file system stamped no later have stood still too
-// (stamp_clocks.h); a modification time set ahead teaches nothing. A
+// (stamp_clocks.h); a modification time set ahead teaches nothing, and
+// nor does a change time on a file system where it follows the
+// modification time (file_system_times.h). A
 // reading that fails, or that finds the file empty, is checked for a change
 // as one that succeeds is.
 
@@ -47,24 +49,42 @@ inline constexpr std::chrono::seconds kStillWaitLimit{10};
 // and written again shows its new size a moment before its new times.
 inline constexpr std::chrono::milliseconds kEmptyFileSettles{100};
 
-// Calls `read` with the file opened for reading (its descriptor, and what
-// the system tells of it) once it has stood still, and again where it
-// changed meanwhile; `read` returns the reason where a read failed. Where
-// the reading succeeds, the file under the name is that version when this
-// returns, so that a read-modify-write may replace it at once. The wait and
-// the clock that files' times are held against are those of `desktop`
-// where one is given (DesktopWait, Ui::files_clock), the system's
-// otherwise. The reason when no reading held: the file cannot be opened, a
-// read failed, the file cannot be looked at after a reading (the system's
-// reasons), or it was still changing when the wait ended
+// A file opened for a reading: its descriptor, what the system tells of
+// it, and whether a write after the reading began may have left its times
+// as they are (they lie in the tick in which the reading began, in
+// practice a file this program has just written), so that only its bytes
+// tell the version read from a later one.
+struct OpenedFile {
+    int fd = -1;
+    struct stat info {};
+    bool times_may_repeat = false;
+};
+
+// Calls `read` with the file opened for reading once it has stood still,
+// and again where it changed meanwhile; `read` returns the reason where a
+// read failed. Where the reading succeeds, the file under the name is that
+// version when this returns, so that a read-modify-write may replace it at
+// once. The wait and the clock that files' times are held against are
+// those of `desktop` where one is given (DesktopWait, Ui::files_clock), the
+// system's otherwise. The files of the folder stamped ahead are looked at
+// within the wait's pauses, at most kFolderFilesLookedAt of them for at
+// most kFolderLookLimit, so that the windows answer meanwhile however slow
+// the folder. The reason when no reading held: the file cannot be opened,
+// a read failed, the file cannot be looked at after a reading (the
+// system's reasons), or it was still changing when the wait ended
 // (FileFault::ChangesWhileRead); `read` then may have taken bytes of
 // several versions.
 std::error_code read_one_version(const std::filesystem::path& path, Ui* desktop,
-                                 const std::function<std::error_code(int fd, const struct stat& opened)>& read);
+                                 const std::function<std::error_code(const OpenedFile& opened)>& read);
 
-// One version of a file: which file it is, its size and times, and a
-// digest of its bytes, which tells two versions apart where the times
-// cannot.
+// How many files of a folder, and for how long, a wait looks at for files stamped ahead.
+inline constexpr int kFolderFilesLookedAt = 1000;
+inline constexpr std::chrono::seconds kFolderLookLimit{2};
+
+// One version of a file: which file it is, its size and times, and where a
+// later write may leave these times (a version read or written within the
+// tick of its times), a digest of its bytes, which tells a later version
+// apart; 0 otherwise.
 struct FileVersion {
     dev_t device = 0;
     ino_t inode = 0;
@@ -73,30 +93,30 @@ struct FileVersion {
     std::uint64_t digest = 0;
 };
 
-// The digest of a file's bytes where its times, as `info` tells them,
-// cannot tell two writes apart; 0 elsewhere, where no check reads it.
+// The digest of bytes written as the file that the system tells of as
+// `info`, where a later write may leave its times (file_system_times.h);
+// 0 elsewhere, where no check reads it.
 std::uint64_t content_digest(const struct stat& info, std::string_view bytes);
 
-// The version of the file that the system tells of as `info` and that holds
-// `bytes`, or bytes of that digest.
-FileVersion version_of(const struct stat& info, std::string_view bytes);
+// The version of the file opened for a reading that holds `bytes`.
+FileVersion version_of(const OpenedFile& read, std::string_view bytes);
+// The version of the file that the system tells of as `info`, with a digest as content_digest gives it.
 FileVersion version_of(const struct stat& info, std::uint64_t digest);
 
-// Whether the file's times tell two writes apart that follow each other
-// within a second: a file system that stamps whole seconds (FAT, exFAT,
-// ext4 with small inodes) gives both the same times.
-bool times_tell_writes_apart(const struct stat& info);
-
-// Whether `path` names `version` still: the same file with the same size
-// and times and, where its times cannot tell two writes apart, the same
-// bytes. A read-modify-write asks just before its rename.
-bool stands_as(const std::filesystem::path& path, const FileVersion& version);
+// Whether `path` names `version` still, as a write-back asks just before
+// its rename: told by one look at the file's times. Where a later write
+// may have left the version's times, first the file system's tick is
+// waited out, until a stamp that it gives the program's own file `own_fd`
+// now (a file of the same file system whose times the program may set)
+// lies later, at most one tick, with the busy pointer of `desktop` where
+// one is given; then the file's bytes are compared with the version's:
+// from then on any write changes the times, which the look sees.
+bool stands_as(const std::filesystem::path& path, const FileVersion& version, int own_fd, Ui* desktop);
 
 // A file this program has just written, as it wrote it: it is read at once
-// while it stands so, for no program has changed it since. Where the file's
-// times cannot tell another program's write in the same second from this
-// one, its bytes must be the ones written too. The last few hundred
-// written are kept.
+// while it stands so, for no program has changed it since. Where a later
+// write may have left its times, its bytes must be the ones written too.
+// The last few hundred written are kept.
 void remember_own_write(const FileVersion& written);
 
 }  // namespace tarvik

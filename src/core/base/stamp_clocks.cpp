@@ -4,15 +4,16 @@
 
 namespace tarvik {
 
-void StampClocks::seen(dev_t device, std::chrono::nanoseconds stamp, std::chrono::nanoseconds seen_at) {
+void StampClocks::seen(const MountedFileSystem& file_system, std::chrono::nanoseconds stamp,
+                       std::chrono::nanoseconds seen_at) {
     if (stamp <= seen_at) return;
-    const auto [known, fresh] = lead_.try_emplace(device, stamp - seen_at);
-    if (!fresh) known->second = std::max(known->second, stamp - seen_at);
+    std::chrono::nanoseconds& lead = lead_.at(file_system);
+    lead = std::max(lead, stamp - seen_at);
 }
 
-std::chrono::nanoseconds StampClocks::made_by(dev_t device, std::chrono::nanoseconds stamp) const {
-    const auto known = lead_.find(device);
-    return known == lead_.end() ? stamp : stamp - known->second;
+std::chrono::nanoseconds StampClocks::made_by(const MountedFileSystem& file_system, std::chrono::nanoseconds stamp) {
+    const std::chrono::nanoseconds* lead = lead_.find(file_system);
+    return lead == nullptr ? stamp : stamp - *lead;
 }
 
 StampClocks::Version StampClocks::version(const struct stat& file) {

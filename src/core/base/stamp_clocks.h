@@ -21,6 +21,8 @@
 #include <map>
 #include <tuple>
 
+#include "core/base/mounted_file_systems.h"
+
 namespace tarvik {
 
 // The system's clock, from the epoch, as files' times are stamped.
@@ -30,11 +32,12 @@ inline std::chrono::nanoseconds system_files_clock() {
 
 class StampClocks {
 public:
-    // A change time `stamp` of a file on `device` was seen at `seen_at` on the program's clock.
-    void seen(dev_t device, std::chrono::nanoseconds stamp, std::chrono::nanoseconds seen_at);
-    // When a change stamped `stamp` on `device` was made at the latest, on
-    // the program's clock: the stamp less the lead its clock was seen with.
-    std::chrono::nanoseconds made_by(dev_t device, std::chrono::nanoseconds stamp) const;
+    // A change time `stamp` of a file of `file_system` was seen at `seen_at` on the program's clock.
+    void seen(const MountedFileSystem& file_system, std::chrono::nanoseconds stamp, std::chrono::nanoseconds seen_at);
+    // When a change stamped `stamp` on `file_system` was made at the latest,
+    // on the program's clock: the stamp less the lead its clock was seen
+    // with while it has stayed mounted.
+    std::chrono::nanoseconds made_by(const MountedFileSystem& file_system, std::chrono::nanoseconds stamp);
     // The version `file` is seen at `seen_at`; whether it is seen for the
     // first time. The last versions seen are kept.
     bool seen_version(const struct stat& file, std::chrono::nanoseconds seen_at);
@@ -47,7 +50,7 @@ private:
     // Enough for the files of a batch folder.
     static constexpr std::size_t kVersionsKept = 4096;
 
-    std::map<dev_t, std::chrono::nanoseconds> lead_;
+    PerMountedFileSystem<std::chrono::nanoseconds> lead_;
     std::map<Version, std::chrono::nanoseconds> sightings_;
     std::deque<Version> sighting_order_;
 };

@@ -26,9 +26,10 @@ struct MessageRequest {
     int default_button = 1;  // 1..3, counted from the left
 };
 
-// What a wait for a file waits for: another program's lock on it, or the
-// file to stand still (file_version.h).
-enum class HeldFileWaitFor { Lock, StandStill };
+// What a wait for a file waits for: another program's lock on it, the
+// file to stand still, or the tick of its file system's times to pass
+// before a write-back compares its bytes (file_version.h).
+enum class HeldFileWaitFor { Lock, StandStill, Tick };
 
 // One pause of a write that waits for a file that another program holds,
 // or of a load that waits for a file that another program is writing to

@@ -196,7 +196,7 @@ bool Save_Master_File(DataStore& store, Ui& ui, const std::string& path, const M
     std::error_code error;
     const std::optional<FileVersion> written =
         write_back_file(path, writer.text(), new_list ? std::nullopt : store.Master_Version, error,
-                        kMasterFile.max_bytes);
+                        kMasterFile.max_bytes, &ui);
     if (!written) {
         if (new_list && error == std::errc::file_exists)
             show_warning(ui, kMasterOverwriteRefused);

@@ -19,6 +19,7 @@
 #include "core/base/file_lines.h"
 #include "core/support/file_clock.h"
 #include "core/support/loop_file_system.h"
+#include "core/support/mounted_file_system.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/rewritten_in_place.h"
 #include "core/support/temp_folder_test.h"
@@ -67,12 +68,15 @@ const Reader kReaders[] = {
 // A file whose last change lies two seconds or more before the reading
 // starts has stood still: it is read once, at once, without the busy
 // pointer, whatever the resolution of its times. One changed more lately
-// is read once it has stood still; a time on a whole second counts as the
-// end of that second. Here the file's times stand still and the clock
-// runs on as the system's does.
+// is read once it has stood still; on a file system that stamps whole
+// seconds (ext4 with 128-byte inodes) a time counts as the end of its
+// second. Here the file's times stand still and the clock runs on as the
+// system's does.
 TEST_F(FileVersions, AFileIsReadOnceItHasStoodStillTwoSeconds) {
     const std::string content = "Time,A\r\n1,2\r\n";
-    const std::string file = path("export.csv");
+    std::filesystem::create_directories(folder_ / "whole-seconds");
+    testing::LoopFileSystem disk(folder_ / "whole-seconds", testing::LoopFileSystem::Times::WholeSeconds);
+    if (!disk.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(disk.unavailable());
     struct Case {
         const char* what;
         bool whole_seconds;
@@ -91,14 +95,11 @@ TEST_F(FileVersions, AFileIsReadOnceItHasStoodStillTwoSeconds) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(reader.name) + ", " + c.what);
             // Written by another program.
+            const std::string file = c.whole_seconds ? (disk.root() / "export.csv").string() : path("export.csv");
             std::filesystem::remove(file);
             std::ofstream(file, std::ios::binary) << content;
-            if (c.whole_seconds) {
-                ASSERT_TRUE(testing::stamp_in_whole_seconds(file));
-            }
             struct stat written {};
             ASSERT_EQ(::stat(file.c_str(), &written), 0);
-            // Its change time, which no program may set, is that of the stamp: the same second.
             const std::chrono::nanoseconds changed =
                 c.whole_seconds ? std::chrono::seconds(written.st_mtim.tv_sec) : testing::last_change_of(file);
             ScriptedUi desktop;
@@ -368,30 +369,38 @@ TEST_F(FileVersions, AFileStampedAheadThatChangesInTheWaitIsSeenUnchangedAnew) {
 // still once seen unchanged for two seconds, and teaches nothing of the
 // clock of its file system: another program whose clock runs 10 s ahead,
 // stamping each piece it writes so and held up for a second half way, is
-// waited for until it has finished, on the system's clock.
+// waited for until it has finished, on the system's clock. So too on a
+// folder that shows the modification times as change times (bindfs
+// --ctime-from-mtime), once this program has written a file there.
 TEST_F(FileVersions, AModificationTimeSetAheadTeachesNothingOfItsFileSystemsClock) {
-    const std::string touched = path("copied-keeping-times.csv");
-    ASSERT_TRUE(write_file_atomically(touched, "Time,A\r\n1,2\r\n"));
-    ASSERT_TRUE(testing::stamp_ahead(touched, 24h));
-    ScriptedUi desktop;
-    desktop.files_on_system_clock();
-    EXPECT_EQ(read_file(touched, &desktop), "Time,A\r\n1,2\r\n");
-    ASSERT_EQ(desktop.held_file_waits().size(), 1u);
-    EXPECT_GE(desktop.held_file_waits()[0].ended_at, kStandStill - 100ms);
+    std::filesystem::create_directories(folder_ / "share");
+    testing::MountedFileSystem share(testing::MountKind::BindfsCtimeFromMtime, folder_ / "share");
+    if (!share.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(share.unavailable());
+    for (const std::filesystem::path& at : {folder_, share.folder()}) {
+        SCOPED_TRACE(at.string());
+        const std::string touched = (at / "copied-keeping-times.csv").string();
+        ASSERT_TRUE(write_file_atomically(touched, "Time,A\r\n1,2\r\n"));
+        ASSERT_TRUE(testing::stamp_ahead(touched, 24h));
+        ScriptedUi desktop;
+        desktop.files_on_system_clock();
+        EXPECT_EQ(read_file(touched, &desktop), "Time,A\r\n1,2\r\n");
+        ASSERT_EQ(desktop.held_file_waits().size(), 1u);
+        EXPECT_GE(desktop.held_file_waits()[0].ended_at, kStandStill - 100ms);
 
-    const std::string first = testing::numbered_export(1000, 4), second = testing::another_version(first);
-    const std::string file = path("export.csv");
-    ASSERT_TRUE(write_file_atomically(file, first));
-    const std::size_t half = second.size() / 2;
-    testing::WriterProcess writing(file, [&](testing::PieceWriter& writer) {
-        const bool begun = writer.write(second, 0, half) && writer.stamp_ahead(10s);
-        std::this_thread::sleep_for(1s);
-        return begun && writer.write(second, half, second.size()) && writer.stamp_ahead(10s);
-    });
-    const std::optional<std::string> read = read_file(file, &desktop);
-    EXPECT_TRUE(read == second) << (read ? "a reading of two versions, " + std::to_string(read->size()) + " bytes"
-                                         : std::string("nothing read"));
-    EXPECT_TRUE(writing.finished_well());
+        const std::string first = testing::numbered_export(1000, 4), second = testing::another_version(first);
+        const std::string file = (at / "export.csv").string();
+        ASSERT_TRUE(write_file_atomically(file, first));
+        const std::size_t half = second.size() / 2;
+        testing::WriterProcess writing(file, [&](testing::PieceWriter& writer) {
+            const bool begun = writer.write(second, 0, half) && writer.stamp_ahead(10s);
+            std::this_thread::sleep_for(1s);
+            return begun && writer.write(second, half, second.size()) && writer.stamp_ahead(10s);
+        });
+        const std::optional<std::string> read = read_file(file, &desktop);
+        EXPECT_TRUE(read == second) << (read ? "a reading of two versions, " + std::to_string(read->size()) + " bytes"
+                                             : std::string("nothing read"));
+        EXPECT_TRUE(writing.finished_well());
+    }
 }
 
 // Each file system is stamped by a clock of its own: a stick whose files
@@ -419,6 +428,35 @@ TEST_F(FileVersions, AClockLeadIsLearntForItsOwnFileSystemAlone) {
         EXPECT_EQ(desktop.held_file_waits().back().file, file.string());
         EXPECT_GE(desktop.held_file_waits().back().ended_at, kStandStill - 100ms);
     }
+}
+
+// A stick whose files are stamped a day ahead, change times included,
+// teaches that its clock runs a day ahead. Unmounted and mounted again from
+// the same loop device, under the same device number, with its files now
+// stamped an hour ahead, it is another mounted file system: its file is not
+// dated back a day, but waited for until seen unchanged for two seconds.
+TEST_F(FileVersions, AClockLeadIsForgottenOnceItsFileSystemIsUnmounted) {
+    std::filesystem::create_directories(folder_ / "stick");
+    testing::LoopFileSystem stick(folder_ / "stick", testing::LoopFileSystem::Times::Nanoseconds);
+    if (!stick.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(stick.unavailable());
+    const std::string content = "Time,A\r\n1,2\r\n";
+    const std::string file = (stick.root() / "a.csv").string();
+    ASSERT_TRUE(write_file_atomically(file, content));
+    ASSERT_TRUE(stick.stamp_everything_ahead(24h));
+    struct stat first {};
+    ASSERT_EQ(::stat(file.c_str(), &first), 0);
+    ScriptedUi desktop;
+    desktop.files_on_system_clock();
+    EXPECT_EQ(read_file(file, &desktop), content);
+    ASSERT_EQ(desktop.held_file_waits().size(), 1u);
+
+    ASSERT_TRUE(stick.stamp_everything_ahead(1h));
+    struct stat again {};
+    ASSERT_EQ(::stat(file.c_str(), &again), 0);
+    ASSERT_EQ(again.st_dev, first.st_dev);
+    EXPECT_EQ(read_file(file, &desktop), content);
+    ASSERT_EQ(desktop.held_file_waits().size(), 2u) << "dated back by the lead of the file system unmounted";
+    EXPECT_GE(desktop.held_file_waits().back().ended_at, kStandStill - 100ms);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(StatTables, GeneratedFilesFollowTheLayout) {
     const Case cases[] = {{kGrubbs, 98, 6, 3}, {kStudent, 101, 7, 1}};
     for (const Case& c : cases) {
         const std::vector<std::string> lines = crlf_lines(read_text(c.file));
-        ASSERT_EQ(lines.size(), c.records + 1) << c.file;
+        ASSERT_EQ(lines.size(), c.records + 1) << c.file << " could not be read";
         EXPECT_FALSE(lines[0].empty());
         for (std::size_t r = 1; r < lines.size(); ++r) {
             RecordReader reader(lines[r]);
@@ -87,6 +87,7 @@ using ShortTables = testing::TempFolderTest;
 TEST_F(ShortTables, RowsBeforeTheEndKeepTheirValuesAndKeysAreNotChecked) {
     // 50 records, all keyed 0: rows 3..52 filled, the rest empty, and a message.
     const std::vector<std::string> lines = crlf_lines(read_text(kGrubbs));
+    ASSERT_GT(lines.size(), 50u) << kGrubbs << " could not be read";
     std::string text = lines[0] + "\r\n";
     for (std::size_t r = 1; r <= 50; ++r) text += "0" + lines[r].substr(lines[r].find(',')) + "\r\n";
     ASSERT_TRUE(write_file_atomically(path("grubbs.dat"), text));

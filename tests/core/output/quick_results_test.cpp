@@ -12,8 +12,11 @@
 
 #include "core/base/file_io.h"
 #include "core/output/report.h"
+#include "core/support/another_program_saves.h"
 #include "core/support/deadline.h"
+#include "core/support/file_clock.h"
 #include "core/support/loop_file_system.h"
+#include "core/support/mounted_file_system.h"
 #include "core/support/processes.h"
 #include "core/support/quick_results_failure.h"
 #include "core/support/rewritten_in_place.h"
@@ -222,6 +225,122 @@ TEST_F(QuickResults, OnAWholeSecondDiskAnotherProgramsRewriteInTheSecondOfAnExpo
     Build_Quick_Results(*store, testing::kReportTime);
     EXPECT_EQ(read_file(path), saved + store->Export_Line + "\r\n");
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// On a disk that stamps whole seconds: an export reads the file that the
+// export before it wrote within the same second, and before its rename
+// waits, with the busy pointer, until that second has passed. Another
+// program saves its own version in place meanwhile: as the export's
+// temporary file appears, with as many bytes, so that the file's size and
+// times stay those the export read and only its bytes tell; or 20 ms after
+// that file is filled, with more bytes. The check sees the save either way,
+// and the export reads the file again once it has stood still and appends
+// its line to the other program's version.
+TEST_F(QuickResults, OnAWholeSecondDiskASaveInTheSecondOfTheReadIsReadAgainAndKept) {
+    testing::LoopFileSystem disk(folder_, testing::LoopFileSystem::Times::WholeSeconds);
+    if (!disk.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(disk.unavailable());
+    store->Data_Dir = disk.root().string();
+    store->setOneLine_IS = 0;
+    Build_Quick_Results(*store, testing::kReportTime);
+    const std::string line = store->Export_Line + "\r\n";
+    const std::string path = (disk.root() / kQuickResultsFile).string();
+    const std::string old = testing::numbered_export(300, 6);
+    const struct {
+        const char* what;
+        testing::RewriteMoment moment;
+        std::string saved;
+    } cases[] = {
+        {"as many bytes as the temporary file appears", testing::RewriteMoment::TemporaryFileMade,
+         testing::another_version(old)},
+        {"more bytes once the temporary file is filled", testing::RewriteMoment::TemporaryFileFilled,
+         testing::another_version(old) + "saved by another program\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi desktop;
+        desktop.set_local_time(testing::kReportTime);
+        desktop.files_on_system_clock();
+        // At the start of a second, so that the write, the read and the save share it.
+        std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(std::chrono::system_clock::now()) +
+                                      std::chrono::milliseconds(20));
+        ASSERT_TRUE(write_file_atomically(path, old));
+        testing::SaveWhenARewriteBegins other(path, c.saved, c.moment);
+        ASSERT_TRUE(other.watching());
+        ASSERT_TRUE(Append_Quick_Results(*store, desktop));
+        EXPECT_TRUE(other.saved());
+        EXPECT_EQ(read_file(path), c.saved + line);
+        EXPECT_TRUE(desktop.messages().empty());
+        ASSERT_EQ(desktop.held_file_waits().size(), 2u);
+        EXPECT_EQ(desktop.held_file_waits()[0].waits_for, HeldFileWaitFor::Tick);
+        EXPECT_LE(desktop.held_file_waits()[0].ended_at, std::chrono::milliseconds(1100));
+        EXPECT_EQ(desktop.held_file_waits()[1].waits_for, HeldFileWaitFor::StandStill);
+        EXPECT_EQ(desktop.busy_shown(), (std::vector<bool>{true, false, true, false}));
+    }
+}
+
+// A 30 MB file on disks that stamp whole seconds: ext4 with 128-byte
+// inodes, and an exFAT stick through FUSE. Another program, a process of
+// its own, writes its own first 4 KiB over the file where it stands at the
+// export's check before the rename: 2 ms after the check opens the file to
+// compare its bytes, or at the rename where it does not. Whether the export
+// read the version this program had just written, within its second, or one
+// that another program saved an hour before, the other program's bytes stay: the export's line follows them,
+// or the export says why it wrote nothing.
+TEST_F(QuickResults, AnInPlaceWriteAtTheCheckOfA30MegabyteExportIsNeverLost) {
+    ui.files_on_system_clock();
+    store->setOneLine_IS = 0;
+    Build_Quick_Results(*store, testing::kReportTime);
+    const std::string line = store->Export_Line + "\r\n";
+    const std::string old = testing::numbered_export(600000, 6);
+    ASSERT_GT(old.size(), 30000000u);
+    const std::string other_start = testing::another_version(old.substr(0, 4096));
+    const std::string saved = other_start + old.substr(4096);
+    struct Version {
+        const char* what;
+        bool this_programs;
+    };
+    const Version versions[] = {{"written by this program just now", true},
+                                {"saved by another program an hour ago", false}};
+    int number = 0;
+    for (const bool exfat : {false, true}) {
+        for (const Version& version : versions) {
+            SCOPED_TRACE(std::string(exfat ? "exFAT stick, " : "ext4 with 128-byte inodes, ") + version.what);
+            const std::filesystem::path at = folder_ / std::to_string(++number);
+            std::filesystem::create_directories(at);
+            std::optional<testing::LoopFileSystem> disk;
+            std::optional<testing::MountedFileSystem> stick;
+            if (exfat) stick.emplace(testing::MountKind::ExfatStick, at);
+            else disk.emplace(at, testing::LoopFileSystem::Times::WholeSeconds, 128);
+            const std::string unavailable = exfat ? stick->unavailable() : disk->unavailable();
+            if (!unavailable.empty()) TARVIK_SKIP_UNLESS_CI(unavailable);
+            const std::filesystem::path root = exfat ? stick->folder() : disk->root();
+            store->Data_Dir = root.string();
+            const std::string path = (root / kQuickResultsFile).string();
+            if (version.this_programs) {
+                ASSERT_TRUE(write_file_atomically(path, old));
+            } else {
+                ASSERT_TRUE(testing::saved_by_another_program(path, old));
+                ASSERT_TRUE(testing::stamp_ahead(path, -std::chrono::hours(1)));
+            }
+            ScriptedUi desktop;
+            desktop.set_local_time(testing::kReportTime);
+            desktop.files_on_system_clock();
+            testing::WriteAtTheCheckOfARewrite other(path, other_start);
+            ASSERT_TRUE(other.watching());
+            const bool appended = Append_Quick_Results(*store, desktop);
+            EXPECT_TRUE(other.wrote());
+            const std::string now = read_file(path).value_or("(unreadable)");
+            const std::string lost = now.starts_with(old.substr(0, 4096)) ? "the other program's bytes lost, " : "";
+            if (appended) {
+                EXPECT_TRUE(desktop.messages().empty());
+                EXPECT_TRUE(now == saved + line) << lost << now.size() << " bytes";
+            } else {
+                ASSERT_EQ(desktop.message_texts().size(), 1u);
+                EXPECT_TRUE(desktop.message_texts()[0].starts_with(kQuickResultsFailure)) << desktop.message_texts()[0];
+                EXPECT_TRUE(now == saved) << lost << now.size() << " bytes";
+            }
+        }
+    }
 }
 
 // Another program rewrites the file where it stands every tenth of a

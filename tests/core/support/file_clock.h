@@ -33,22 +33,14 @@ inline void set_files_clock_at(ScriptedUi& desktop, std::chrono::nanoseconds at)
     desktop.set_files_clock_ahead(at - system_files_clock());
 }
 
-// Stamps the file's modification time with the whole second it holds, as a
-// file system that keeps whole seconds does; false where it cannot.
-inline bool stamp_in_whole_seconds(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    const timespec times[2] = {{0, UTIME_OMIT}, {info.st_mtim.tv_sec, 0}};
-    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
-}
-
 // Stamps the file's modification time `ahead` of the system's clock, as a
 // computer whose clock runs ahead does; its change time, which no program
 // may set, is the system's.
 inline bool stamp_ahead(const std::string& path, std::chrono::nanoseconds ahead) {
     const std::chrono::nanoseconds at = system_files_clock() + ahead;
-    const timespec times[2] = {{0, UTIME_OMIT},
-                               {static_cast<time_t>(at.count() / 1000000000), static_cast<long>(at.count() % 1000000000)}};
+    const timespec time{static_cast<time_t>(at.count() / 1000000000), static_cast<long>(at.count() % 1000000000)};
+    // Both times given: some FUSE file systems (bindfs) mistake an omitted one.
+    const timespec times[2] = {time, time};
     return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 

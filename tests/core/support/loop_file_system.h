@@ -3,10 +3,12 @@
 // device, as a stick or a disk of another kind is: ext4 with whole-second
 // times (128-byte inodes, as FAT and exFAT stamp), or ext4 with nanosecond
 // times. Its files' change times, which no program can set, may be stamped
-// ahead as a file system whose clock runs ahead stamps them: the image is
-// unmounted, its inodes are edited and it is mounted again. Mounting needs
-// root, as CI runs; elsewhere `unavailable()` says why.
+// ahead as a file system whose clock runs ahead stamps them: the file
+// system is unmounted, its inodes are edited and it is mounted again, from
+// the same loop device, as a stick mounted again under the same device
+// number. Mounting needs root, as CI runs; elsewhere `unavailable()` says why.
 
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,9 +17,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/base/stamp_clocks.h"
+#include "core/support/shell_commands.h"
 
 namespace tarvik::testing {
 
@@ -26,7 +30,8 @@ public:
     enum class Times { WholeSeconds, Nanoseconds };
 
     // The image and its mount point in `folder`.
-    LoopFileSystem(const std::filesystem::path& folder, Times times)
+    // `megabytes` large.
+    LoopFileSystem(const std::filesystem::path& folder, Times times, int megabytes = 64)
         : image_(folder / "file-system.img"), root_(folder / "mounted"), times_(times) {
         if (::geteuid() != 0) {
             unavailable_ = "mounting a file system needs root";
@@ -34,12 +39,19 @@ public:
         }
         std::filesystem::create_directories(root_);
         const std::string inodes = times == Times::WholeSeconds ? " -I 128" : " -I 256";
-        if (!run("truncate -s 64M " + quoted(image_)) || !run("mkfs.ext4 -q -F" + inodes + " " + quoted(image_)) ||
-            !mount())
-            unavailable_ = "no loop-mounted ext4 file system could be made (mkfs.ext4, mount -o loop)";
+        if (run_command("truncate -s " + std::to_string(megabytes) + "M " + quoted(image_)) &&
+            run_command("mkfs.ext4 -q -F" + inodes + " " + quoted(image_)))
+            device_ = output_of("losetup -f --show " + quoted(image_));
+        if (device_.empty() || !mount())
+            unavailable_ = "no loop-mounted ext4 file system could be made (mkfs.ext4, losetup, mount)";
     }
     ~LoopFileSystem() {
-        if (mounted_) run("umount " + quoted(root_));
+        if (mounted_) run_command("umount " + quoted(root_));
+        // The device stays busy for a moment after the file system is unmounted.
+        for (int tries = 0; !device_.empty() && tries < 50; ++tries) {
+            if (run_command("losetup -d " + device_)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
     LoopFileSystem(const LoopFileSystem&) = delete;
     LoopFileSystem& operator=(const LoopFileSystem&) = delete;
@@ -70,16 +82,15 @@ public:
                         script << "set_inode_field \"/" << name << "\" " << field << "_extra " << kHalfSecond << "\n";
                 }
         }
-        return run("debugfs -w -f " + quoted(commands) + " " + quoted(image_)) && mount();
+        return run_command("debugfs -w -f " + quoted(commands) + " " + device_) && mount();
     }
 
 private:
-    static std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-    static bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-    bool mount() { return mounted_ = run("mount -o loop " + quoted(image_) + " " + quoted(root_)); }
-    bool unmount() { return !(mounted_ = !run("umount " + quoted(root_))); }
+    bool mount() { return mounted_ = run_command("mount " + device_ + " " + quoted(root_)); }
+    bool unmount() { return !(mounted_ = !run_command("umount " + quoted(root_))); }
 
     std::filesystem::path image_, root_;
+    std::string device_;
     Times times_;
     std::string unavailable_;
     bool mounted_ = false;

@@ -65,7 +65,9 @@ public:
     bool stamp_ahead(std::chrono::seconds ahead) {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
-        const timespec times[2] = {{0, UTIME_OMIT}, {now.tv_sec + static_cast<time_t>(ahead.count()), now.tv_nsec}};
+        const timespec time{now.tv_sec + static_cast<time_t>(ahead.count()), now.tv_nsec};
+        // Both times given: some FUSE file systems (bindfs) mistake an omitted one.
+        const timespec times[2] = {time, time};
         return fd_ >= 0 && ::futimens(fd_, times) == 0;
     }
 

@@ -176,8 +176,9 @@ TEST_F(SavedSize, TheDefaultFilesCommentUpToItsLimitIsSavedAndOneByteMoreIsRefus
 
 // A line without a break pasted through the clipboard: 1 MB, more than the
 // file can hold beside its other lines, is refused whole with the message,
-// and the box keeps the kit's comment; 200 kB is taken and shown, and Save
-// As writes it byte for byte as the file's last line.
+// and the box keeps the kit's comment; 200 kB is taken and shown wrapped
+// within the box, and Save As writes it byte for byte as the file's last
+// line.
 TEST_F(SavedSize, ALinePastedWithoutABreakIsTakenWhereTheFileHoldsItAndRefusedWhereItDoesNot) {
     start_with_settings();
     const auto open = [this] { windows.open_internal_standards_from_step1(); };
@@ -195,7 +196,11 @@ TEST_F(SavedSize, ALinePastedWithoutABreakIsTakenWhereTheFileHoldsItAndRefusedWh
     const std::string line(200'000, '7');
     const fs::path saved = folder_ / "one-line.set";
     shown = ui.messages().size();
-    paste_and_save<frm_SetIS>(open, line, saved);
+    frm_SetIS& dialog = paste<frm_SetIS>(open, line);
+    look_at(dialog, "frm_SetIS-comments-a-line-of-200kB");
+    ui.queue_path(saved.string());
+    dialog.cmdSaveAs.click();
+    settle();
     EXPECT_EQ(messages_since(shown), std::vector<std::string>{});
     const std::string bytes = read_file(saved.string()).value_or("");
     EXPECT_EQ(bytes.size(), 2648u + 200'000u);

@@ -260,17 +260,12 @@ TEST_F(AverConcOnRealExports, TheTwentySixIsotopesOfAZirconAfterTheTenOfAnother)
     save_picture(look, "aver-conc-temora-26-after-91500-10");
 }
 
-// The Temora zircon computed with the kit's glass internal standard, Ca43
-// at 71 500 ppm, of which a zircon holds next to nothing: means of up to ten
-// characters. Each stands a blank after its name, and its line shows whole
-// in the window, widened for it.
+// The Temora zircon computed with the kit's glass internal standard: each
+// mean stands a blank after its name, and its line shows whole in the
+// window, widened for it.
 TEST_F(AverConcOnRealExports, TheWidestMeansOfAZirconStandApartFromTheirNames) {
-    const std::string temora = realdata("agilent_counts_2014_Temora_spot6.csv");
-    if (!std::filesystem::exists(temora)) TARVIK_SKIP_UNLESS_CI("no real data at " + temora);
-    start(0);
-    frm2_Time& w = open_in_step2(temora, "Ca43");
-    mark_by_presses(w, 5, 40, 55, 115);
-    frm_AverConc& look = preview(w);
+    if (!std::filesystem::exists(temora())) TARVIK_SKIP_UNLESS_CI("no real data at " + temora());
+    frm_AverConc& look = preview_temora_with_ca43();
     EXPECT_EQ(lines(look), (std::vector<std::string>{
                                " Li7     153.2  \u00B1  3020.7 ppm",
                                " Mg24      ---  \u00B1    --- ppm",

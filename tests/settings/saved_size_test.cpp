@@ -83,55 +83,46 @@ protected:
         return {all.begin() + static_cast<std::ptrdiff_t>(shown), all.end()};
     }
 
-    // How a dialog is opened and its comment read back from a saved file.
-    struct Dialogs {
-        // The comment pasted, a letter typed into the abbreviation box where
-        // asked, then Save As to the path.
-        std::function<void(const std::string& comment, const fs::path& path, bool letter_typed)> save;
-        // The comment pasted: the box's text after it.
-        std::function<std::string(const std::string& comment)> paste;
-        // Keys typed at the end of the open dialog's comment: the box's text after them.
-        std::function<std::string(const std::string& keys)> type_at_end;
-        std::function<std::string(const fs::path& path)> read_back;
-    };
-
     // A comment that makes the file exactly 1 MB, the kind's limit, is saved
     // and read back as pasted. One a byte longer is refused by the box with
     // its message, which keeps its text, and so is a letter typed at its
     // end; the longest with a letter typed into another box is refused by
     // Save As, and nothing is written.
-    void check_limit(const Dialogs& dialogs, const std::string& ending, const std::string& box_refusal,
-                     const std::string& save_refusal) {
+    // The dialog is opened by `open`; `read_back` reads the comment of a
+    // saved file as the program loads it.
+    template <typename Dialog>
+    void check_limit(const std::function<void()>& open, const std::function<std::string(const fs::path&)>& read_back,
+                     const std::string& ending, const std::string& box_refusal, const std::string& save_refusal) {
         // The size of the file around its comment, as saved.
         const fs::path probe = folder_ / ("probe" + ending);
-        dialogs.save("short", probe, false);
+        paste_and_save<Dialog>(open, "short", probe);
         ASSERT_TRUE(fs::exists(probe));
         const std::uintmax_t around = fs::file_size(probe) - 5;
 
         const fs::path largest = folder_ / ("largest" + ending);
         const std::string longest = pasted_text(1'000'000 - around);
         std::size_t shown = ui.messages().size();
-        dialogs.save(longest, largest, false);
+        paste_and_save<Dialog>(open, longest, largest);
         EXPECT_EQ(messages_since(shown), std::vector<std::string>{});
         EXPECT_EQ(fs::file_size(largest), 1'000'000u);
         // Its line breaks read back as blanks.
         std::string read_as = longest;
         std::replace(read_as.begin(), read_as.end(), '\n', ' ');
-        EXPECT_TRUE(dialogs.read_back(largest) == read_as);
+        EXPECT_TRUE(read_back(largest) == read_as);
 
         shown = ui.messages().size();
-        EXPECT_TRUE(dialogs.paste(longest + "c") == longest);
+        EXPECT_TRUE(paste<Dialog>(open, longest + "c").txtComments.text() == longest);
         EXPECT_EQ(messages_since(shown), std::vector<std::string>{box_refusal});
         // A letter typed at the end of the full box: refused as well.
         shown = ui.messages().size();
-        EXPECT_TRUE(dialogs.type_at_end("x") == longest);
+        EXPECT_TRUE(type_at_end(forms.get<Dialog>().txtComments, "x") == longest);
         EXPECT_EQ(messages_since(shown),
                   std::vector<std::string>{box_refusal.substr(0, box_refusal.find("The comments can take")) +
                                            "The comments can take 0 more bytes, the text has 1."});
 
         const fs::path refused = folder_ / ("refused" + ending);
         shown = ui.messages().size();
-        dialogs.save(longest, refused, true);
+        paste_and_save<Dialog>(open, longest, refused, "x");
         EXPECT_EQ(messages_since(shown),
                   std::vector<std::string>{std::string(kSaveFailed) + "\r\r" + refused.string() + save_refusal});
         EXPECT_FALSE(fs::exists(refused));
@@ -140,38 +131,30 @@ protected:
 
 TEST_F(SavedSize, TheSettingFilesCommentUpToItsLimitIsSavedAndOneByteMoreIsRefused) {
     start_with_settings();
-    const auto open = [this] { windows.open_internal_standards_from_step1(); };
-    check_limit({[&](const std::string& comment, const fs::path& path, bool letter) {
-                     paste_and_save<frm_SetIS>(open, comment, path, letter ? "x" : "");
-                 },
-                 [&](const std::string& comment) { return paste<frm_SetIS>(open, comment).txtComments.text(); },
-                 [&](const std::string& keys) { return type_at_end(forms.get<frm_SetIS>().txtComments, keys); },
-                 [&](const fs::path& path) {
-                     auto read = std::make_unique<DataStore>();
-                     return Load_Settings_IS(*read, ui, path.string()) ? read->setComments_IS.text() : "(not read)";
-                 }},
-                ".set",
-                "The text was not added to the comments: with it, the file would be larger than a Setting File can "
-                "be (at most 1 MB). The comments can take 997352 more bytes, the text has 997353.",
-                ": the file would be larger than a Setting File can be (at most 1 MB).");
+    check_limit<frm_SetIS>(
+        [this] { windows.open_internal_standards_from_step1(); },
+        [this](const fs::path& path) {
+            auto read = std::make_unique<DataStore>();
+            return Load_Settings_IS(*read, ui, path.string()) ? read->setComments_IS.text() : "(not read)";
+        },
+        ".set",
+        "The text was not added to the comments: with it, the file would be larger than a Setting File can be (at "
+        "most 1 MB). The comments can take 997352 more bytes, the text has 997353.",
+        ": the file would be larger than a Setting File can be (at most 1 MB).");
 }
 
 TEST_F(SavedSize, TheDefaultFilesCommentUpToItsLimitIsSavedAndOneByteMoreIsRefused) {
     start_with_defaults(1);
-    const auto open = [this] { windows.open_upb_defaults(); };
-    check_limit({[&](const std::string& comment, const fs::path& path, bool letter) {
-                     paste_and_save<frm_SetUP>(open, comment, path, letter ? "x" : "");
-                 },
-                 [&](const std::string& comment) { return paste<frm_SetUP>(open, comment).txtComments.text(); },
-                 [&](const std::string& keys) { return type_at_end(forms.get<frm_SetUP>().txtComments, keys); },
-                 [&](const fs::path& path) {
-                     auto read = std::make_unique<DataStore>();
-                     return Load_Defaults_UP(*read, ui, path.string()) ? read->setComments.text() : "(not read)";
-                 }},
-                ".def",
-                "The text was not added to the comments: with it, the file would be larger than a Default File can "
-                "be (at most 1 MB). The comments can take 997953 more bytes, the text has 997954.",
-                ": the file would be larger than a Default File can be (at most 1 MB).");
+    check_limit<frm_SetUP>(
+        [this] { windows.open_upb_defaults(); },
+        [this](const fs::path& path) {
+            auto read = std::make_unique<DataStore>();
+            return Load_Defaults_UP(*read, ui, path.string()) ? read->setComments.text() : "(not read)";
+        },
+        ".def",
+        "The text was not added to the comments: with it, the file would be larger than a Default File can be (at "
+        "most 1 MB). The comments can take 997953 more bytes, the text has 997954.",
+        ": the file would be larger than a Default File can be (at most 1 MB).");
 }
 
 // A line without a break pasted through the clipboard: 1 MB, more than the

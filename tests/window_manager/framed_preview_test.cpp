@@ -25,12 +25,8 @@ protected:
 };
 
 TEST_F(FramedAverConcPreview, TheWidestMeansStandWholeAndApartFromTheirNames) {
-    const std::string temora = realdata("agilent_counts_2014_Temora_spot6.csv");
-    if (!std::filesystem::exists(temora)) TARVIK_SKIP_UNLESS_CI("no real data at " + temora);
-    start(0);
-    frm2_Time& w = open_in_step2(temora, "Ca43");
-    mark_by_presses(w, 5, 40, 55, 115);
-    frm_AverConc& look = preview(w);
+    if (!std::filesystem::exists(temora())) TARVIK_SKIP_UNLESS_CI("no real data at " + temora());
+    frm_AverConc& look = preview_temora_with_ca43();
     const struct {
         int line;
         const char* caption;

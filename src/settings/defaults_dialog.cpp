@@ -185,6 +185,7 @@ void DefaultsDialog::bind_shared_controls() {
     bindings.bind("optErr", optErr);
     bindings.bind("optPasteDat", optPasteDat);
     bindings.bind("txtComments", txtComments);
+    limit_comments(txtComments);
 }
 
 void DefaultsDialog::load_shared_controls() {

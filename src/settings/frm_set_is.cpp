@@ -124,6 +124,7 @@ frm_SetIS::frm_SetIS(Program& program)
     bindings.bind("optOneLine", optOneLine);
     bindings.bind("optLinesTables", optLinesTables);
     bindings.bind("txtComments", txtComments);
+    limit_comments(txtComments);
 
     optDWE.on(&OptionButton::on_click, [this](int index) { optDWE_Click(index); });
     optResultPlot.on(&OptionButton::on_click, [this](int index) { optResultPlot_Click(index); });

@@ -33,6 +33,17 @@ void SettingsDialog::Take_New_Values() {
     unload();
 }
 
+void SettingsDialog::limit_comments(TextArea& box) {
+    box.most_bytes = [this] {
+        Settings shown = store();
+        bindings.take(table, shown);
+        return comments_room(shown, kind_);
+    };
+    box.on_refused = [this](std::uintmax_t free, std::uintmax_t offered) {
+        show_warning(ui(), comments_refusal(kind_, free, offered));
+    };
+}
+
 bool SettingsDialog::refuse_boxes() {
     const auto refusal = bindings.refused_box(table);
     if (!refusal) return false;

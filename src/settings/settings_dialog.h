@@ -39,6 +39,9 @@ protected:
     // The first of the table's dwell, factor and ratio boxes that is not a
     // number above 0 is named and gets the focus; true when one was.
     bool refuse_boxes();
+    // The comments box takes no more than the file, written with the values
+    // the dialog shows, can hold; what it refuses is named in a message.
+    void limit_comments(TextArea& box);
 
     const std::vector<ControlRow> table;
     ControlBindings bindings;

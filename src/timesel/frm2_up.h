@@ -23,6 +23,7 @@
 #include "core/sequence/batch_panel.h"
 #include "core/sequence/sequence_load.h"
 #include "core/sequence/stepping.h"
+#include "core/upb/refinement.h"
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
 #include "forms/command_button.h"
@@ -372,6 +373,11 @@ private:
     void cmdAccept_Click();
     void accept_refinement();
     void place_best_bounds();
+    // A result shown stands for the criterion it was searched for: once
+    // another is chosen (here or in the defaults dialog), it is dropped, and
+    // "Bzzz" searches for the one chosen.
+    void drop_result_of_another_criterion();
+    std::optional<RefinementCriterion> searched_for_;
 
     // Drawing held back while the activation runs: what was asked for.
     struct HeldDrawing {

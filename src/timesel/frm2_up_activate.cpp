@@ -214,6 +214,8 @@ void frm2_UP::fill_refinement_lists() {
     Combo8.add_items({"RMS", "Skewness"});
     Combo8.set_list_index(second_if_one(s.setBzzMethod));
     chkBzzPrompt.set_value(second_if_one(s.setBzz_Prompt));
+    // The defaults dialog may have chosen another diagram or criterion.
+    drop_result_of_another_criterion();
 }
 
 // The list shows the setting and leaves it: a file without U235 shows its

@@ -43,9 +43,13 @@ void frm2_UP::Combo7_Click() {
     const int index = Combo7.list_index();
     if (index >= 0 && index < static_cast<int>(entries.size()))
         store().setBzzPlot = entries[static_cast<std::size_t>(index)].code;
+    drop_result_of_another_criterion();
 }
 
-void frm2_UP::Combo8_Click() { store().setBzzMethod = Combo8.list_index(); }
+void frm2_UP::Combo8_Click() {
+    store().setBzzMethod = Combo8.list_index();
+    drop_result_of_another_criterion();
+}
 
 void frm2_UP::chkBzzPrompt_Click() {
     const int value = chkBzzPrompt.value();

@@ -1,6 +1,6 @@
 // The selection refinement of frm2_UP: "Bzzz" searches the bounds around the
 // signal interval, "Accept" applies the best ones through an acceptance run
-// of the marking; a new file shows no result.
+// of the marking; a new file, or another criterion chosen, shows no result.
 
 #include "core/calc/calc_inputs.h"
 #include "core/store/data_store.h"
@@ -30,6 +30,7 @@ void frm2_UP::cmdZizeges_Click() {
     lblBestUpp.set_caption("");
 
     const RefinementOutcome outcome = ziz_Manager_UP(s, view(), ui(), txtZizzRange.text(), comboBzz.list_index());
+    searched_for_ = outcome.criterion;
     // A refused range leaves the box: it shows the range of the last search.
     if (outcome.refused)
         txtZizzRange.set_text(range_in_force_);
@@ -58,6 +59,14 @@ void frm2_UP::cmdAccept_Click() {
     accept_refinement();
     store().Zizz_Pending = false;
     cmdZizeges.set_visible(true);
+}
+
+void frm2_UP::drop_result_of_another_criterion() {
+    DataStore& s = store();
+    if (!s.Zizz_Pending || searched_for_ == refinement_criterion(s)) return;
+    s.Zizz_Pending = false;
+    clear_refinement();
+    cmdReject.set_enabled(rejection_offered(s));
 }
 
 void frm2_UP::accept_refinement() {

@@ -2,9 +2,13 @@
 // The left button of the mouse as the user presses it, through the window
 // toolkit's events.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include "forms/combo_box.h"
 
 namespace tarvik::testing {
 
@@ -17,6 +21,17 @@ inline void press_and_release(QWidget* widget, QPoint press, QPoint release) {
     QMouseEvent up(QEvent::MouseButtonRelease, release, widget->mapToGlobal(release), Qt::LeftButton, Qt::NoButton,
                    Qt::NoModifier);
     QApplication::sendEvent(widget, &up);
+}
+
+// An entry chosen with the mouse in the list opened, even the entry shown.
+inline void choose_with_mouse(ComboBox& list, int entry) {
+    auto& combo = static_cast<QComboBox&>(*list.widget());
+    combo.showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView& view = *combo.view();
+    const QPoint at = view.visualRect(view.model()->index(entry, 0)).center();
+    press_and_release(view.viewport(), at, at);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace tarvik::testing

@@ -260,6 +260,45 @@ TEST_F(AverConcOnRealExports, TheTwentySixIsotopesOfAZirconAfterTheTenOfAnother)
     save_picture(look, "aver-conc-temora-26-after-91500-10");
 }
 
+// The Temora zircon computed with the kit's glass internal standard: each
+// mean stands a blank after its name, and its line shows whole in the
+// window, widened for it.
+TEST_F(AverConcOnRealExports, TheWidestMeansOfAZirconStandApartFromTheirNames) {
+    if (!std::filesystem::exists(temora())) TARVIK_SKIP_UNLESS_CI("no real data at " + temora());
+    frm_AverConc& look = preview_temora_with_ca43();
+    EXPECT_EQ(lines(look), (std::vector<std::string>{
+                               " Li7     153.2  \u00B1  3020.7 ppm",
+                               " Mg24      ---  \u00B1    --- ppm",
+                               " Al27   1709.8  \u00B1  1977.1 ppm",
+                               " Si29 28680591.9  \u00B1  19901522.8 ppm",
+                               " P31       ---  \u00B1    --- ppm",
+                               " Ca43  71500.0  \u00B1  1000.0 ppm",
+                               " Ti49      ---  \u00B1    --- ppm",
+                               " Y89  816498.9  \u00B1  576207.4 ppm",
+                               " La139    45.0  \u00B1   74.2 ppm",
+                               " Ce140  2487.1  \u00B1  1788.0 ppm",
+                               " Pr141     ---  \u00B1    --- ppm",
+                               " Nd146  4084.3  \u00B1  3460.9 ppm",
+                               " Sm147  6142.3  \u00B1  4604.8 ppm",
+                               " Eu153  1837.3  \u00B1  1373.9 ppm",
+                               " Gd157 30617.1  \u00B1  21238.7 ppm",
+                               " Tb159     ---  \u00B1    --- ppm",
+                               " Dy163     ---  \u00B1    --- ppm",
+                               " Ho165     ---  \u00B1    --- ppm",
+                               " Er166     ---  \u00B1    --- ppm",
+                               " Tm169     ---  \u00B1    --- ppm",
+                               " Yb172 283898.8  \u00B1  204581.3 ppm",
+                               " Lu175     ---  \u00B1    --- ppm",
+                               " Hf177     ---  \u00B1    --- ppm",
+                               " Pb206     ---  \u00B1    --- ppm",
+                               " Th232 127887.3  \u00B1  91819.0 ppm",
+                               " U238 260798.3  \u00B1  186019.2 ppm",
+                           }));
+    expect_lines_whole(look);
+    testing::expect_whole_layout(look, "Temora with Ca43 as internal standard");
+    save_picture(look, "aver-conc-temora-ca43-widest-means");
+}
+
 // A mean and deviation of seven digits each run past the designed width of
 // a line: the line takes the width of its text, the columns right of it move
 // along, and the window widens to hold them, in each of the window's sizes.

@@ -80,7 +80,7 @@ TEST_F(SetUP, WithoutU235InTheLoadedDataTheDiagramIsTeraWasserburgAndWithoutData
         EXPECT_EQ(w.optConcordia(0).enabled(), c.wetherill_offered);
         EXPECT_EQ(w.comboBzzPlot.list_count(), c.wetherill_offered ? 2 : 1);
         EXPECT_EQ(w.comboBzzPlot.text(), c.shown);
-        if (c.chosen_in_list) choose_with_mouse(w.comboBzzPlot, 0);
+        if (c.chosen_in_list) testing::choose_with_mouse(w.comboBzzPlot, 0);
         w.cmdApply.click();
         settle();
         EXPECT_EQ(store->setConcordia, c.concordia_applied);

@@ -3,9 +3,7 @@
 // private copy of the start kit, the kit's defaults file read where a test
 // needs it, data loaded or not.
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QMouseEvent>
 #include <memory>
 #include <string>
@@ -16,6 +14,7 @@
 #include "core/files/settings_file.h"
 #include "core/files/settings_layout.h"
 #include "core/settings/reference_standards.h"
+#include "forms/mouse_press.h"
 #include "setup/trace_fixture.h"
 
 namespace tarvik::testing {
@@ -67,21 +66,6 @@ protected:
         if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
         send_mouse(control, QEvent::MouseButtonPress);
         send_mouse(control, QEvent::MouseButtonRelease);
-    }
-
-    // An entry chosen with the mouse in the list opened, even the entry shown.
-    static void choose_with_mouse(ComboBox& list, int entry) {
-        auto& combo = static_cast<QComboBox&>(*list.widget());
-        combo.showPopup();
-        settle();
-        QAbstractItemView& view = *combo.view();
-        const QPoint at = view.visualRect(view.model()->index(entry, 0)).center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(view.viewport(), &event);
-        }
-        settle();
     }
 
     std::vector<std::string> messages() const { return ui.message_texts(); }

@@ -109,6 +109,19 @@ protected:
         return w;
     }
 
+    // The Temora zircon of a 2014 session (26 isotopes).
+    static std::string temora() { return realdata("agilent_counts_2014_Temora_spot6.csv"); }
+    // From a fresh start, its blank 5-40 and signal 55-115 marked by presses,
+    // computed with the kit's glass internal standard, Ca43 at 71 500 ppm,
+    // of which a zircon holds next to nothing, and previewed: the widest
+    // means of the real exports, up to ten characters.
+    frm_AverConc& preview_temora_with_ca43() {
+        start(0);
+        frm2_Time& w = open_in_step2(temora(), "Ca43");
+        mark_by_presses(w, 5, 40, 55, 115);
+        return preview(w);
+    }
+
     // The intervals the kit's README states for its example: the signal
     // 100-260 and, unless told otherwise, the blank 1-84.
     void mark_kit_intervals(bool blank_marked = true) {

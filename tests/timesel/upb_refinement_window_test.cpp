@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "core/upb/recording_upb_view.h"
 #include "core/upb/refinement.h"
 #include "forms/host_fonts.h"
+#include "forms/mouse_press.h"
 #include "settings/frm_set_drom.h"
 #include "settings/frm_set_up.h"
 #include "timesel/frm2_up_view.h"
@@ -136,6 +138,85 @@ TEST_F(UPbRefinementWindow, On91500TheBestBoundsStandBesideTheCurrentOnesUntilAc
         expect_no_result_shown(w);
         EXPECT_TRUE(w.cmdZizeges.visible());
         EXPECT_TRUE(w.cmdReject.enabled());
+        ui = ScriptedUi{};
+    }
+}
+
+// A result stands for the criterion it was searched for. An RMS result (on
+// 91500 68-134, -24 %), then another criterion chosen, in the window's lists
+// or in its defaults dialog: the result is no longer shown, Accept is not
+// offered and the interval stays; "Bzzz" then searches for the criterion
+// chosen, and Accept applies that result. RMS chosen again keeps the result.
+// The diagram changes the second series only where there is U235, as in the
+// kit's zircon (its RMS result on 207Pb/235U 48-200, -11 %).
+TEST_F(UPbRefinementWindow, OnlyTheResultOfTheCriterionChosenIsShownAndAccepted) {
+    if (!std::filesystem::exists(k91500)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    struct Case {
+        const char* name;
+        bool real;  // 91500 (blank 5-45, selection 60-140), else the zircon (5-40, 50-190)
+        std::function<void(frm2_UP&)> choose;
+        bool kept;
+        int first, last;  // the bounds Accept applies
+        const char* improve;
+        const char* explanation;
+    };
+    const Case cases[] = {
+        {"RMS chosen again in the window", true, [](frm2_UP& w) { testing::choose_with_mouse(w.Combo8, 0); }, true,
+         68, 134, "-24 %", "reduction of residual error"},
+        {"Skewness chosen in the window", true, [](frm2_UP& w) { testing::choose_with_mouse(w.Combo8, 1); }, false,
+         54, 139, "-18 %", "reduction of skewness"},
+        {"Skewness chosen in the defaults dialog", true,
+         [this](frm2_UP& w) {
+             w.cmdSett.click();
+             settle();
+             frm_SetUP& defaults = forms.get<frm_SetUP>();
+             testing::choose_with_mouse(defaults.comboBzzMethod, 1);
+             defaults.cmdApply.click();
+             settle();
+             EXPECT_FALSE(forms.is_loaded<frm_SetUP>());
+         },
+         false, 54, 139, "-18 %", "reduction of skewness"},
+        {"Tera-Wasserburg chosen in the window for the zircon", false,
+         [](frm2_UP& w) { testing::choose_with_mouse(w.Combo7, 1); }, false, 46, 193, "-4 %",
+         "reduction of residual error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->setBzzPlot = 0;
+        frm2_UP& w = c.real ? marked_91500() : open_upb(zircon());
+        if (!c.real) {
+            mark(w, 5, 40, 50, 190);
+            reactivate(w);
+        }
+        const int first = *store->Sel_Start, last = *store->Sel_End;
+        bzzz(w, "10", 0, 0);
+        const std::string best_low = w.lblBestLow.caption(), best_upp = w.lblBestUpp.caption();
+        ASSERT_FALSE(best_low.empty() && best_upp.empty());
+        ASSERT_TRUE(w.cmdAccept.visible());
+
+        c.choose(w);
+        if (!c.kept) {
+            expect_no_result_shown(w);
+            EXPECT_TRUE(w.cmdZizeges.visible());
+            EXPECT_TRUE(w.cmdReject.enabled());
+            EXPECT_FALSE(store->Zizz_Pending);
+            EXPECT_EQ(*store->Sel_Start, first);
+            EXPECT_EQ(*store->Sel_End, last);
+            save_picture(w, std::string("upb-step2-rms-result-dropped-") + c.name);
+            w.cmdZizeges.click();
+            settle();
+        }
+        EXPECT_EQ(w.lblBestLow.caption(), std::to_string(c.first));
+        EXPECT_EQ(w.lblBestUpp.caption(), std::to_string(c.last));
+        EXPECT_EQ(w.lblImprove.caption(), c.improve);
+        EXPECT_EQ(w.lblExplain.caption(), c.explanation);
+        ASSERT_TRUE(w.cmdAccept.visible());
+        w.cmdAccept.click();
+        settle();
+        EXPECT_EQ(*store->Sel_Start, c.first);
+        EXPECT_EQ(*store->Sel_End, c.last);
+        EXPECT_EQ(store->Mean_68, fresh_statistics(c.first, c.last)->Mean_68);
+        expect_no_result_shown(w);
         ui = ScriptedUi{};
     }
 }

@@ -406,6 +406,8 @@ const DesktopTests kDesktopTests[] = {
     // The user's title bar and frame, and the window manager's maximise box.
     {"*RestoredFromMaximised*:FramedUserMoves.*Dragged*:FramedUserSizes.*", {"openbox"}},
     {"FramedHeldFileWait.*", {"openbox", "openbox-thick-title"}},
+    // A window of the program's own placing, looked at under the usual desktop.
+    {"FramedAverConcPreview.*", {"openbox"}},
     {"FramedUserMoves.*AnotherProgram*", {"openbox", "none"}},
     {"FramedTraceStep2UnderAThickTitleBar.*", {"openbox-thick-title"}},
     {"ReframedUPbRoad.AFrameReportedLate*", {"late-frames"}},

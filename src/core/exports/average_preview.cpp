@@ -11,12 +11,16 @@ namespace {
 constexpr std::size_t kMeanEnd = 13;       // characters before the separator, the leading blank aside
 constexpr std::size_t kDeviationWidth = 5;
 
-std::string blanks(std::size_t width, std::size_t used) { return std::string(width > used ? width - used : 0, ' '); }
+std::string blanks(std::size_t width, std::size_t used, std::size_t least) {
+    return std::string(std::max(least, width > used ? width - used : 0), ' ');
+}
 
+// The name and the mean stay a blank apart however long they are: "Si29
+// 28680591.9" run together would read as another name and another value.
 std::string padded_line(std::string_view name, const std::string& mean_text, const std::string& sd_text) {
     std::string line(" ");
-    line.append(name).append(blanks(kMeanEnd, mean_text.size() + name.size())).append(mean_text);
-    line.append("  \u00B1  ").append(blanks(kDeviationWidth, sd_text.size())).append(sd_text).append(" ppm");
+    line.append(name).append(blanks(kMeanEnd, mean_text.size() + name.size(), 1)).append(mean_text);
+    line.append("  \u00B1  ").append(blanks(kDeviationWidth, sd_text.size(), 0)).append(sd_text).append(" ppm");
     return line;
 }
 

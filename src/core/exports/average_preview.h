@@ -18,7 +18,8 @@ int preview_line_count(const DataStore& store);
 
 // A blank, the name, the mean in "0.0" ending in character 14, "  ±  ", the
 // deviation in "0.0" ending in character 24, " ppm"; a marker ("---")
-// stands as it is. A longer name or number pushes the rest to the right.
+// stands as it is. A longer name or number pushes the rest to the right,
+// the mean a blank after the name.
 std::string preview_line(std::string_view name, const ResultCell& mean, const ResultCell& sd);
 // The same line with both numbers empty.
 std::string preview_line_without_numbers(std::string_view name);

@@ -13,12 +13,11 @@ std::string size_text(std::uintmax_t bytes) {
     return std::to_string(bytes / 1000) + " kB";
 }
 
-// "larger than a Setting File can be (at most 1 MB)".
+}  // namespace
+
 std::string beyond_limit_text(const FileKind& kind) {
     return std::string("larger than ") + kind.name + " can be (at most " + size_text(kind.max_bytes) + ")";
 }
-
-}  // namespace
 
 std::string read_failure_text(const std::error_code& error, const FileKind& kind) {
     if (error == FileFault::TooLarge) return "The file is " + beyond_limit_text(kind) + ".";

@@ -56,6 +56,9 @@ inline constexpr FileKind kQuickResultsKind{"a quick-results file", 64'000'000};
 // of up to 50 bytes (3.2 kB) for each analysis.
 inline constexpr FileKind kSummaryKind{"a summary file", 16'000'000};
 
+// "larger than a Setting File can be (at most 1 MB)".
+std::string beyond_limit_text(const FileKind& kind);
+
 // Why a file of the kind could not be read, as a sentence: "The file is
 // larger than a Setting File can be (at most 1 MB).", or the reason
 // read_failure_text gives.

@@ -111,7 +111,25 @@ bool refuse_unstorable_paths(Ui& ui, std::initializer_list<const Value*> paths) 
     return false;
 }
 
+// What the kind's limit leaves for the comments beside the other lines.
+std::uintmax_t comments_room(std::span<const SettingsLine> lines, Settings settings, Value Settings::*comments,
+                             const FileKind& kind) {
+    settings.*comments = Value(std::string());
+    const std::uintmax_t others = write_settings_lines(lines, settings).size();
+    return kind.max_bytes > others ? kind.max_bytes - others : 0;
+}
+
 }  // namespace
+
+std::uintmax_t setting_file_comments_room(const Settings& settings) {
+    return comments_room(setting_file_lines(), settings, &Settings::setComments_IS, kSettingFile);
+}
+
+std::uintmax_t default_file_comments_room(const Settings& settings) {
+    // A count of standards the writer refuses writes no file: the lines of none.
+    const int standards = stored_standard_count(settings.setNumSTD).value_or(0);
+    return comments_room(default_file_lines(standards), settings, &Settings::setComments, kDefaultFile);
+}
 
 void report_settings_load_failure(Ui& ui, const std::string& shown_path, const std::string& reason) {
     report_unread_settings(ui, shown_path + kSpecifyThePath, reason);

@@ -3,6 +3,7 @@
 // Default File (.def: the U-Pb and DROM defaults, 86 + 2 x N lines, N the
 // number of reference standards).
 
+#include <cstdint>
 #include <string>
 
 #include "core/base/file_input.h"
@@ -10,6 +11,7 @@
 namespace tarvik {
 
 struct DataStore;
+struct Settings;
 class Ui;
 
 // The uniform dwell time in seconds where the settings give none above 0.
@@ -56,6 +58,13 @@ inline constexpr const char* kNoDefaultsFile = "  none loaded  ";
 // written as held, which the reader takes again.
 bool Save_Settings_IS(const DataStore& store, Ui& ui, const std::string& path);
 bool Save_Defaults_UP(const DataStore& store, Ui& ui, const std::string& path);
+
+// The most bytes the comments of a Setting File or a Default File written
+// from `settings` can have: what the kind's limit leaves beside the other
+// lines. The writer keeps their length (a double quote or a line break
+// becomes one other byte).
+std::uintmax_t setting_file_comments_room(const Settings& settings);
+std::uintmax_t default_file_comments_room(const Settings& settings);
 
 // The message of a Setting File that is missing, cannot be opened or ends
 // before its last line, naming `shown_path` (also for a file whose path

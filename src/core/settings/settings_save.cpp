@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/base/paths.h"
+#include "core/files/file_kinds.h"
 #include "core/files/settings_file.h"
 #include "core/store/data_store.h"
 
@@ -39,5 +40,17 @@ void save_if_requested(DataStore& store, Ui& ui, SettingsFileKind kind) {
 }
 
 void refuse_take(DataStore& store) { store.Save_Request = false; }
+
+std::uintmax_t comments_room(const Settings& settings, SettingsFileKind kind) {
+    return kind == SettingsFileKind::Settings ? setting_file_comments_room(settings)
+                                              : default_file_comments_room(settings);
+}
+
+std::string comments_refusal(SettingsFileKind kind, std::uintmax_t free, std::uintmax_t offered) {
+    const FileKind& file = kind == SettingsFileKind::Settings ? kSettingFile : kDefaultFile;
+    return "The text was not added to the comments: with it, the file would be " + beyond_limit_text(file) +
+           ". The comments can take " + std::to_string(free) + " more bytes, the text has " +
+           std::to_string(offered) + ".";
+}
 
 }  // namespace tarvik

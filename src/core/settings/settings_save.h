@@ -3,11 +3,15 @@
 // the values; a take that goes through then saves, one that is refused drops
 // the request with it, so that a later "Apply" saves nothing.
 
+#include <cstdint>
+#include <string>
+
 #include "core/base/ui.h"
 
 namespace tarvik {
 
 struct DataStore;
+struct Settings;
 
 enum class SettingsFileKind { Settings, Defaults };
 
@@ -26,5 +30,11 @@ void save_if_requested(DataStore& store, Ui& ui, SettingsFileKind kind);
 
 // A refused take: the request goes with it.
 void refuse_take(DataStore& store);
+
+// The most bytes the comments can have in a file of the kind written from `settings`.
+std::uintmax_t comments_room(const Settings& settings, SettingsFileKind kind);
+// The message of a text of `offered` bytes that the comments box refuses
+// where it can take `free` more.
+std::string comments_refusal(SettingsFileKind kind, std::uintmax_t free, std::uintmax_t offered);
 
 }  // namespace tarvik

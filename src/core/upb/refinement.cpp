@@ -109,12 +109,15 @@ std::vector<std::span<const SliceRange>> candidate_groups(const std::vector<Slic
 // The search's bookkeeping around its CandidateScores.
 class BoundarySearch {
 public:
-    BoundarySearch(DataStore& store, UPbView& view, const SliceRange& reach, bool prepared)
+    BoundarySearch(DataStore& store, UPbView& view, const SliceRange& reach, bool prepared,
+                   const RefinementCriterion& criterion)
         : store_(store),
           view_(view),
-          skewness_(store.setBzzMethod.num() == 1.0),
+          skewness_(criterion.skewness),
           prepared_(prepared),
-          scores_(store, series_info(RatioSeries::S68), second_series(store), reach, skewness_) {}
+          scores_(store, series_info(RatioSeries::S68), series_info(criterion.second), reach, skewness_) {
+        outcome_.criterion = criterion;
+    }
 
     // The criteria of the interval: while Zizz_Pending is false those of the
     // centre, the base of every reduction; then those of a candidate, which
@@ -182,12 +185,6 @@ public:
     const RefinementOutcome& outcome() const { return outcome_; }
 
 private:
-    // 207Pb/235U on the Wetherill choice when there is U235; 207Pb/206Pb otherwise.
-    static const SeriesInfo& second_series(const DataStore& store) {
-        const bool wetherill = store.setBzzPlot.num() == 0.0 && series_present(store, series_info(RatioSeries::S75));
-        return series_info(wetherill ? RatioSeries::S75 : RatioSeries::S76);
-    }
-
     void score(std::span<const SliceRange> group, const CriteriaBounds& bounds, CandidateScores::Scratch& scratch,
                std::span<std::optional<Criteria>> criteria) const {
         if (!prepared_) {
@@ -228,6 +225,12 @@ private:
 
 }  // namespace
 
+// 207Pb/235U on the Wetherill choice when there is U235; 207Pb/206Pb otherwise.
+RefinementCriterion refinement_criterion(const DataStore& store) {
+    const bool wetherill = store.setBzzPlot.num() == 0.0 && series_present(store, series_info(RatioSeries::S75));
+    return {store.setBzzMethod.num() == 1.0, wetherill ? RatioSeries::S75 : RatioSeries::S76};
+}
+
 std::optional<int> refinement_range(std::string_view range_text, int unit_index, int sel_count) {
     double r = read_number(range_text);
     if (unit_index == 0) r = std::max(std::floor(r * sel_count / 100.0), 1.0);
@@ -263,13 +266,12 @@ void clear_refinement_display(UPbView& view) {
 
 RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::string_view range_text,
                                  int unit_index) {
+    const RefinementCriterion criterion = refinement_criterion(store);
     const auto selection = selection_range(store);
     const auto range = selection ? refinement_range(range_text, unit_index, selection->count()) : std::nullopt;
     if (!range) {
         show_warning(ui, kRefinementTooShort);
-        RefinementOutcome refused;
-        refused.refused = true;
-        return refused;
+        return {criterion, true};
     }
     int r = *range;
     if (r > kLongestRefinementRange) {
@@ -284,7 +286,7 @@ RefinementOutcome ziz_Manager_UP(DataStore& store, UPbView& view, Ui& ui, std::s
     const SliceRange reach{std::max(1, centre.first - std::max(r, 0)),
                            std::min(std::min(store.Num_Slices, kMaxSlices), centre.last + std::max(r, 0))};
     const bool prepared = prepare_reach(store, view, ui, reach);
-    BoundarySearch search(store, view, reach, prepared);
+    BoundarySearch search(store, view, reach, prepared, criterion);
     search.ZiZi_Test(centre, search.score(centre));
 
     store.Zizz_Pending = true;

@@ -33,7 +33,20 @@ bool refinement_range_usable(std::string_view range_text, int unit_index);
 // lblImprove: the mean reduction of the two criteria in percent, negative.
 std::string improvement_text(double res_68, double res_75);
 
+// What a search is made for: its criterion ("RMS" or "Skewness") and its
+// second series (207Pb/235U, or 207Pb/206Pb under "Tera-Wasserburg" or
+// without U235). A result stands only for the criterion it was searched for.
+struct RefinementCriterion {
+    bool skewness = false;
+    RatioSeries second = RatioSeries::S75;
+    friend bool operator==(const RefinementCriterion&, const RefinementCriterion&) = default;
+};
+
+// The criterion that setBzzMethod and setBzzPlot choose for the data held.
+RefinementCriterion refinement_criterion(const DataStore& store);
+
 struct RefinementOutcome {
+    RefinementCriterion criterion;   // what the search was made for
     bool refused = false;            // the length check refused the search
     int candidates = 0;              // candidates scored (undefined ones are skipped)
     std::optional<SliceRange> best;  // the best interval, when one reduced both criteria

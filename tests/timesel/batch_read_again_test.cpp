@@ -19,8 +19,8 @@ protected:
     // The least-squares line of the factors certified / measured of the
     // file's standards for the measured field and certified values given,
     // at `row`.
-    static double line_at(const DataStore& file, const DataStore& defaults, int field, const StdArray Settings::*certified,
-                          int row) {
+    static double line_at(const DataStore& file, const DataStore& defaults, int field,
+                          const StdArray Settings::*certified, int row) {
         double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
         for (int r = 1; r <= file.Num_Files; ++r) {
             if (file.master(r, 2).text() != "Std") continue;

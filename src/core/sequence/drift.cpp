@@ -198,7 +198,9 @@ bool fitted_to_table_held(const DataStore& s) {
 bool drift_accept_enabled(const DataStore& s) { return master_state(s) == 2 && fitted_to_table_held(s); }
 
 bool Accept_Drift(DataStore& s, Ui& ui) {
-    const char* refusal = master_state(s) != 2 ? kDriftOutOfPhase : !fitted_to_table_held(s) ? kDriftTableChanged : nullptr;
+    const char* refusal = master_state(s) != 2        ? kDriftOutOfPhase
+                          : !fitted_to_table_held(s) ? kDriftTableChanged
+                                                     : nullptr;
     if (refusal != nullptr) {
         show_warning(ui, std::string(kDriftNotWritten) + "\r\r" + s.Master_File + ": " + refusal);
         return false;

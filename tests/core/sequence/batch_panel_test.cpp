@@ -47,7 +47,8 @@ std::string batch_text(const std::string& counts, std::vector<int> stored, bool 
     for (int row = 1; row <= 5; ++row) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
         std::vector<std::string> fields = {"\"" + std::string(names[i]) + "\"", "\"" + std::to_string(row) + "\"",
-                                           "\"" + std::string(types[i]) + "\"", "\"" + std::string(standards[i]) + "\""};
+                                           "\"" + std::string(types[i]) + "\"",
+                                           "\"" + std::string(standards[i]) + "\""};
         fields.resize(14, "\"\"");
         if (accepted) {
             fields[5] = "0.98";

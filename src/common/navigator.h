@@ -52,6 +52,10 @@ public:
     virtual void show_file_list() = 0;
     virtual void show_folder_window() = 0;
     virtual void show_drift_correction() = 0;
+    // The batch's open windows show what the master table now holds, after
+    // a read of the master file or a save's result: the U-Pb window's batch
+    // panel and the drift window's Accept. Nothing is shown that is not open.
+    virtual void show_master_table() = 0;
 
     // The settings dialogs: the U-Pb defaults (frm_SetUP), the import
     // filter (frm_InputForm), the defaults of the mode in force (the U-Pb

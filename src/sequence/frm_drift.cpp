@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/navigator.h"
 #include "core/sequence/drift_geometry.h"
 #include "core/store/data_store.h"
 
@@ -71,17 +72,19 @@ frm_drift::frm_drift(Program& program) : Form(program) {
 }
 
 void frm_drift::Form_Load() {
-    const DataStore& s = store();
-    if (s.Master_State == 3) cmdAccept.set_enabled(false);
-    set_caption("Drift plot of " + s.Master_Name);
+    plotted_ = false;
+    show_master_table();
+    set_caption("Drift plot of " + store().Master_Name);
 }
+
+void frm_drift::show_master_table() { cmdAccept.set_enabled(plotted_ && drift_accept_enabled(store())); }
 
 void frm_drift::Command1_Click() {
     DataStore& s = store();
     const DriftPlot plot = Plot_Drift(s, ui());
     if (!plot.drawn) return;
-    // Accept writes the lines into every row: only lines of this batch.
-    cmdAccept.set_enabled(drift_accept_enabled(s, plot.fit));
+    plotted_ = true;
+    show_master_table();
     surface().cls();
     pictDrift.canvas().cls();
     s.Drift_Step = drift_step(s.Num_Files, pictDrift.width());
@@ -170,14 +173,11 @@ void frm_drift::draw_level_axis() {
 }
 
 void frm_drift::cmdAccept_Click() {
-    cmdAccept.set_enabled(false);
-    // The window goes only once the file holds the lines: a refused or
-    // failed save leaves it open to accept again.
-    if (!Accept_Drift(store(), ui())) {
-        cmdAccept.set_enabled(true);
-        return;
-    }
-    unload();
+    const bool written = Accept_Drift(store(), ui());
+    // The batch's windows show the table as the file now has it; the window
+    // goes only once the file holds the lines.
+    program().navigator.show_master_table();
+    if (written) unload();
 }
 
 }  // namespace tarvik

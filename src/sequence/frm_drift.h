@@ -80,10 +80,16 @@ public:
     void cmdAccept_Click();
     void cmdClose_Click() { unload(); }
 
+    // Accept as the table now held allows: offered only after a plot of
+    // this visit whose lines were fitted to that table, in state 2.
+    void show_master_table();
+
 protected:
     void Form_Load() override;
 
 private:
+    bool plotted_ = false;  // a plot of this visit
+
     // The slope and r labels of the lines this plot fitted; without a
     // regression (fewer than 3 files) they keep their texts.
     void Lin_Regr_DRI(const DriftFit& fit);

@@ -226,6 +226,7 @@ void frm_FileList::fill_master_table() {
 
     // A file that cannot be read has shown its message: the titles alone.
     const bool loaded = Load_Master_File(s, ui(), s.Master_File);
+    if (loaded) program().navigator.show_master_table();
     const int rows = loaded ? s.Num_Files : 0;
     for (int c = 0; c < kMasterFields; ++c)
         FlexGrid2.set_text_matrix(0, c, loaded ? s.master(0, c).text() : std::string(master_title(c)));

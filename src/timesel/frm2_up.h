@@ -81,6 +81,8 @@ public:
     // Seq_Index is loaded and checked, the batch panel set, the plots
     // redrawn; the window is not rebuilt.
     void Sequence_next();
+    // In a batch, the batch panel as the master table now gives it.
+    void show_master_table();
     // Its part after the load: what the outcome asks for, the panel, the plots.
     void show_sequence_file(SequenceLoad outcome);
 

@@ -59,7 +59,6 @@ void frm2_UP::show_sequence_file(SequenceLoad outcome) {
     // new file's slice count and isotope columns set their controls here.
     held_ = HeldDrawing{true, false, false};
     show_file_columns();
-    apply_standards_done_rule(s);
     show_batch_panel(*this, s);
     held_.active = false;
     draw_what_was_held();
@@ -67,18 +66,19 @@ void frm2_UP::show_sequence_file(SequenceLoad outcome) {
 
 void frm2_UP::cmdSaveAnd_Click(int index) {
     DataStore& s = store();
-    if (!Store_Results_Row(s, ui(), ui().local_time())) return;
-    if (s.Master_State == 3) cmdPlot.set_enabled(true);
+    const bool stored = Store_Results_Row(s, ui(), ui().local_time());
+    // Whatever the save's result, the batch's windows show what the file
+    // holds, before any wrap-around question is asked.
+    program().navigator.show_master_table();
+    if (!stored) return;
     const StepDirection direction = index == 1 ? StepDirection::Forward : StepDirection::Backward;
-    if (!save_loads_after(Move_In_Phase(s, ui(), direction))) {
-        // The file stays, and the panel tells what the store has changed:
-        // its counts, the row processed, the interpolation once all standards are done.
-        apply_standards_done_rule(s);
-        show_batch_panel(*this, s);
-        return;
-    }
+    if (!save_loads_after(Move_In_Phase(s, ui(), direction))) return;
     take_row_file_name(s);
     Sequence_next();
+}
+
+void frm2_UP::show_master_table() {
+    if (store().Seq_Run == true) show_batch_panel(*this, store());
 }
 
 void frm2_UP::cmdOpenNext_Click() { open_in_phase(StepDirection::Forward); }

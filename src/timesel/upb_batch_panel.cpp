@@ -16,9 +16,9 @@ void show_batch_panel(frm2_UP& window, const DataStore& store, bool file_ready) 
     }
     for (int k : {0, 1}) window.cmdSaveAnd(k).set_enabled(panel.save_enabled);
     if (file_ready && intervals_marked(store)) window.cmdCopyMas.set_enabled(true);
-    if (panel.interpolation_visible) window.cmdInterpolation.set_visible(*panel.interpolation_visible);
+    window.cmdInterpolation.set_visible(panel.interpolation_visible);
     window.fit_interpolation_button();
-    if (panel.plot_enabled) window.cmdPlot.set_enabled(*panel.plot_enabled);
+    window.cmdPlot.set_enabled(panel.plot_enabled);
 
     window.cmdNewFile.set_visible(false);
     window.cmdApp.set_visible(false);

@@ -68,7 +68,8 @@ TEST_F(RefusedBatchSaves, AtTheLastStandardNothingCountsAsDoneThatTheFileLacks) 
 
 // The drift window's Accept, refused: the window stays open with Accept
 // enabled, the batch stays in its standards phase, the file holds no
-// factor. Read again in the file list, Accept writes the factors and goes.
+// factor. Read again in the file list, Accept waits for a plot of the table
+// read; then it writes the factors and goes.
 TEST_F(RefusedBatchSaves, ARefusedAcceptKeepsTheDriftWindowAndTheStandardsPhase) {
     frm2_UP& w = open_real_batch(folder_ / "data");
     store_standard(w);
@@ -96,7 +97,11 @@ TEST_F(RefusedBatchSaves, ARefusedAcceptKeepsTheDriftWindowAndTheStandardsPhase)
     EXPECT_TRUE(w.cmdInterpolation.visible());
     EXPECT_TRUE(field_is_empty(on_disk()->master(1, 5)));
 
+    // The table read again: Accept waits for a plot of the table now held.
     read_again_in_the_file_list(w);
+    EXPECT_FALSE(drift.cmdAccept.enabled());
+    drift.Command1.click();
+    ASSERT_TRUE(drift.cmdAccept.enabled());
     drift.cmdAccept.click();
     settle();
     EXPECT_FALSE(forms.is_loaded<frm_drift>());

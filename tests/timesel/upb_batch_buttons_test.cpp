@@ -83,6 +83,7 @@ TEST_F(UPbBatchButtons, SavesStoreEachStandardOnceAndReachTheInterpolation) {
     mark_and_run(w);
     ui.queue_answer(MsgAnswer::No);
     w.cmdSaveAnd(0).click();
+    ASSERT_FALSE(questions().empty());
     EXPECT_EQ(questions().back(), "This is the first standard file. Process the last one?");
     EXPECT_EQ(store->Seq_Index, 1);
     EXPECT_EQ(store->Num_Std_Done, 2);
@@ -95,6 +96,7 @@ TEST_F(UPbBatchButtons, SavesStoreEachStandardOnceAndReachTheInterpolation) {
     mark(w, 5, 5, 50, 190);
     w.draw_UPratio();
     w.cmdSaveAnd(1).click();
+    ASSERT_FALSE(ui.message_texts().empty());
     EXPECT_EQ(ui.message_texts().back(), kStaleResultsMessage);
     EXPECT_EQ(master_bytes(), before);
     EXPECT_EQ(questions().size(), asked);
@@ -201,6 +203,7 @@ TEST_F(UPbBatchButtons, TheMenusBatchStartRunsToAllDoneAndANoShowsWhatWasStored)
     mark_by_presses(w, 5, 45, 60, 140);
     ui.queue_answer(MsgAnswer::No);
     w.cmdSaveAnd(1).click();
+    ASSERT_FALSE(questions().empty());
     EXPECT_EQ(questions().back(), "This is the last sample file. Process the first one?");
     EXPECT_TRUE(master_bytes().starts_with("\"0003/0003/0002/0002\""));
     EXPECT_EQ(w.lblPos.caption(), "2 of 3  (processed)");
@@ -278,6 +281,7 @@ TEST_F(UPbBatchButtons, SamplesPhaseWrapsAroundOnYesAndStaysOnNo) {
 
     ui.queue_answer(MsgAnswer::No);
     w.cmdOpenNext.click();
+    ASSERT_FALSE(questions().empty());
     EXPECT_EQ(questions().back(), "This is the last sample file. Process the first one?");
     EXPECT_EQ(store->Seq_Index, 8);
 
@@ -510,6 +514,7 @@ TEST_F(UPbBatchButtons, TheRealZirconBatchIsStoredDriftCorrectedAndItsSampleCorr
         mark_real();
         ui.queue_answer(MsgAnswer::Yes);  // the only sample again: shown stored
         w.cmdSaveAnd(1).click();
+        ASSERT_FALSE(questions().empty());
         EXPECT_EQ(questions().back(), "This is the last sample file. Process the first one?");
         EXPECT_EQ(w.lblSamFiNum.caption(), "1 / ALL DONE");
         EXPECT_EQ(w.lblStdFiNum.caption(), "2 / ALL DONE");

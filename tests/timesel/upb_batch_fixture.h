@@ -153,10 +153,67 @@ protected:
         settle();
     }
 
+    // The three standards stored, the last with Yes to the wrap-around
+    // question: the window on row 1, the batch in state 2. Gives the file's
+    // bytes as they stood after the second standard.
+    std::string store_all_standards(frm2_UP& w) {
+        store_standard(w);
+        store_standard(w);
+        const std::string two_standards = master_bytes();
+        mark_by_presses(w, 5, 45, 60, 140);
+        ui.queue_answer(MsgAnswer::Yes);
+        w.cmdSaveAnd(1).click();
+        settle();
+        EXPECT_EQ(store->Master_State, 2);
+        return two_standards;
+    }
+
+    // Another program, a process of its own, saves the master file with
+    // standard 1's 06/38 (its field 11, after eleven fields without a comma) set to `value`.
+    std::string saved_with_standard_1_at(const std::string& value) {
+        std::string text = master_bytes();
+        std::size_t at = text.find("\"91500-1.csv\"");
+        EXPECT_NE(at, std::string::npos);
+        for (int comma = 0; comma < 11; ++comma) at = text.find(',', at) + 1;
+        text.replace(at, text.find(',', at) - at, value);
+        EXPECT_TRUE(saved_by_another_program(store->Master_File, text));
+        return text;
+    }
+
+    // Two standards stored, then the third, then another program saves the
+    // file as it stood after the second; "Open" reads it again (state 2 to 1).
+    frm2_UP& lowered_from_2_to_1() {
+        frm2_UP& w = open_real_batch(folder_ / "data");
+        const std::string two_standards = store_all_standards(w);
+        EXPECT_TRUE(w.cmdInterpolation.visible());
+        EXPECT_TRUE(saved_by_another_program(store->Master_File, two_standards));
+        read_again_in_the_file_list(w);
+        return w;
+    }
+
+    // The drift window of a batch whose standards are stored, plotted; then
+    // another program changes standard 1's 06/38 to 0.25000, Accept is
+    // refused by the writer, and "Open" reads the file again.
+    frm_drift& drift_window_read_again(frm2_UP& w) {
+        store_all_standards(w);
+        w.cmdInterpolation.click();
+        settle();
+        frm_drift& drift = forms.get<frm_drift>();
+        drift.Command1.click();
+        EXPECT_TRUE(drift.cmdAccept.enabled());
+        saved_with_standard_1_at("0.25000");
+        drift.cmdAccept.click();
+        settle();
+        EXPECT_EQ(ui.message_texts().back(), refusal());
+        EXPECT_TRUE(drift.cmdAccept.enabled());  // the table held is the one plotted
+        read_again_in_the_file_list(w);
+        return drift;
+    }
+
     std::string refusal() const {
         return std::string(kMasterSaveFailed) + "\r\r" + store->Master_File +
-               ": another program has saved the file since it was read; it is left as it stands. Open the batch's "
-               "file list to read it again, then save again, please.";
+               ": another program has saved the file since it was read; it is left as it stands. Press \"Open\" or "
+               "\"Table\" to read it again, then save again, please.";
     }
 
     // The window still on the file of row `row` with its marks, its saves enabled.

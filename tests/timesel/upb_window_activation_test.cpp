@@ -429,6 +429,8 @@ TEST_F(UPbWindowActivation, TheBatchPanelShowsThePhaseThePositionAndTheCounts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         store->Seq_Run = true;
+        // The phase comes from the table: its counts and field 5 of row 1.
+        store->master(1, 5) = c.state == 3 ? Value(0.98) : Value("");
         store->Master_State = c.state;
         store->Seq_Index = 4;
         store->Num_Files = 12;

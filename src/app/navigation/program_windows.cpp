@@ -74,6 +74,11 @@ void ProgramWindows::show_folder_window() { forms_.get<frm_ChoseDir>().show_in_m
 
 void ProgramWindows::show_drift_correction() { forms_.get<frm_drift>().show(); }
 
+void ProgramWindows::show_master_table() {
+    if (forms_.is_loaded<frm2_UP>()) forms_.get<frm2_UP>().show_master_table();
+    if (forms_.is_loaded<frm_drift>()) forms_.get<frm_drift>().show_master_table();
+}
+
 void ProgramWindows::open_upb_defaults() { forms_.get<frm_SetUP>().show(); }
 
 void ProgramWindows::open_import_filter() { forms_.get<frm_InputForm>().show(); }

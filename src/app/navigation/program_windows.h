@@ -43,6 +43,7 @@ public:
     void show_file_list() override;
     void show_folder_window() override;
     void show_drift_correction() override;
+    void show_master_table() override;
     void open_upb_defaults() override;
     void open_import_filter() override;
     void open_defaults_of_mode() override;

@@ -100,14 +100,6 @@ std::variant<MasterRead, Refusal> read_master(const std::string& text) {
     return read;
 }
 
-void derive_master_state(SequenceState& seq) {
-    seq.Master_State = 0;
-    if (seq.Num_Std_Done < seq.Num_Std) seq.Master_State = 1;
-    const bool drift_factor_set = !field_is_empty(seq.master(1, 5));
-    if (seq.Num_Std == seq.Num_Std_Done && !drift_factor_set) seq.Master_State = 2;
-    if (drift_factor_set) seq.Master_State = 3;
-}
-
 std::string count_text(int count) { return format_number(count, "0000"); }
 
 // A new list starts with nothing stored: 0000 for both done counts.
@@ -145,7 +137,7 @@ bool Load_Master_File(DataStore& store, Ui& ui, const FileInput& input) {
                   store.Master_Table.begin() + static_cast<std::ptrdiff_t>(row * kMasterFields));
     store.master(0, 0) = Value(std::string());
     store.Master_Version = version;
-    derive_master_state(store);
+    store.Master_State = master_state(store);
     return true;
 }
 

@@ -19,8 +19,8 @@ inline constexpr const char* kMasterOverwriteRefused =
     "name, please.";
 inline constexpr const char* kMasterSaveFailed = "Error occurred while trying to save the master file, please retry.";
 inline constexpr const char* kMasterChangedElsewhere =
-    "another program has saved the file since it was read; it is left as it stands. Open the batch's file list to "
-    "read it again, then save again, please.";
+    "another program has saved the file since it was read; it is left as it stands. Press \"Open\" or \"Table\" "
+    "to read it again, then save again, please.";
 
 // The cell texts of the file-list grid, from which a new master file is
 // written (list mode 0): row 0 holds the titles, rows 1..Num_Files the

@@ -17,21 +17,18 @@ bool intervals_marked(const DataStore& store) {
 
 BatchPanel batch_panel(const DataStore& store, bool file_ready) {
     BatchPanel panel;
-    panel.save_enabled = file_ready && intervals_marked(store) && row_stored_in_phase(store, store.Seq_Index);
-    switch (store.Master_State) {
-        case 1:
-        case 2:
-            panel.phase_title = "Sequential processing of standard files";
-            break;
-        case 3:
-            panel.phase_title = "Sequential processing of sample files";
-            panel.interpolation_visible = false;
-            panel.plot_enabled = true;
-            break;
-        default:
-            break;
+    panel.state = master_state(store);
+    const bool row_held = store.Seq_Index >= 1 && store.Seq_Index <= store.Num_Files;
+    const BatchPhase phase = batch_phase(panel.state);
+    panel.save_enabled =
+        file_ready && row_held && intervals_marked(store) && row_stored_in_phase(store, store.Seq_Index, phase);
+    switch (phase) {
+        case BatchPhase::Standards: panel.phase_title = "Sequential processing of standard files"; break;
+        case BatchPhase::Samples: panel.phase_title = "Sequential processing of sample files"; break;
+        case BatchPhase::None: break;
     }
-    if (store.Master_State == 2) panel.interpolation_visible = true;
+    panel.interpolation_visible = panel.state == 2;
+    panel.plot_enabled = panel.state == 3;
 
     panel.file_caption = framed(store.Data_File);
     panel.master_caption = framed(store.Master_Name);
@@ -44,14 +41,10 @@ BatchPanel batch_panel(const DataStore& store, bool file_ready) {
                                            " done";
     const int samples = store.Num_Files - store.Num_Std;
     panel.samples = std::to_string(samples);
-    if (store.Master_State == 3 && standards_done)
+    if (panel.state == 3 && standards_done)
         panel.samples += " / " + std::to_string(store.Num_Done - store.Num_Std) + " done";
     if (store.Num_Done == store.Num_Files && standards_done) panel.samples = std::to_string(samples) + " / ALL DONE";
     return panel;
-}
-
-void apply_standards_done_rule(DataStore& store) {
-    if (field_is_empty(store.master(1, 5)) && store.Num_Std_Done == store.Num_Std) store.Master_State = 2;
 }
 
 }  // namespace tarvik

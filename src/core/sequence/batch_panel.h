@@ -1,7 +1,9 @@
 #pragma once
-// The batch panel of the U-Pb window (pictSeq, its labels and buttons): what
-// the step to another file and the window's activation show for the row
-// Seq_Index, by the batch's state and counts.
+// The batch panel of the U-Pb window (pictSeq, its labels and buttons) as
+// the master table gives it: the batch's state, its counts, the row held and
+// every control that depends on them. The window shows it after each read
+// of the master file, each save's result and each step to another file,
+// whatever it showed before.
 
 #include <optional>
 #include <string>
@@ -17,13 +19,14 @@ inline constexpr const char* kInterpolationCaption =
     "measurements now";
 
 struct BatchPanel {
-    // lblRizsa(3) and the panel's title; unset: as they are.
+    int state = 0;  // master_state of the table
+    // lblRizsa(3) and the panel's title; unset (state 0, no phase): as they are.
     std::optional<std::string> phase_title;
     // cmdSaveAnd(0) and (1): only for a file that loaded, with all four
-    // interval bounds set and a row of the phase's kind.
+    // interval bounds set and a row of the table of the phase's kind.
     bool save_enabled = false;
-    std::optional<bool> interpolation_visible;  // cmdInterpolation; unset: as it is
-    std::optional<bool> plot_enabled;           // cmdPlot; unset: as it is
+    bool interpolation_visible = false;  // cmdInterpolation: state 2
+    bool plot_enabled = false;           // cmdPlot: state 3
     std::string file_caption;    // lblmicsoda
     std::string master_caption;  // lblDir
     std::string position;        // lblPos
@@ -33,9 +36,5 @@ struct BatchPanel {
 
 // `file_ready`: the row's file loaded and passed the U-Pb check.
 BatchPanel batch_panel(const DataStore& store, bool file_ready);
-
-// Once every standard is stored and the drift is not yet accepted (field 5
-// of row 1 empty) the batch is in state 2.
-void apply_standards_done_rule(DataStore& store);
 
 }  // namespace tarvik

@@ -147,6 +147,12 @@ DriftPlot Plot_Drift(DataStore& s, Ui& ui) {
                          "drift correction:" + unknown);
     set_scale(s, plot.standard_rows);
     plot.fit = Lin_Regr_DRI(s, plot.standard_rows);
+    // Lines kept from an earlier plot belong to no table held now.
+    if (plot.fit.computed) {
+        s.Drift_Source = drift_source(s);
+    } else {
+        s.Drift_Source.reset();
+    }
     return plot;
 }
 
@@ -172,19 +178,39 @@ const OptDouble& drift_r(const DataStore& s, int ratio) { return s.*kRatios.at(s
 
 std::string drift_label_text(const OptDouble& value) { return value ? format_number(*value, "0.0000") : ""; }
 
-bool drift_accept_enabled(const DataStore& s, const DriftFit& fit) {
-    return fit.computed && s.Master_State != 3 && has_line(s, ratio_68()) && has_line(s, ratio_76());
+DriftSource drift_source(const DataStore& s) {
+    constexpr std::array<int, 6> kFieldsRead = {0, 2, 3, 11, 12, 13};
+    DriftSource source{s.Num_Files, {}};
+    source.fields.reserve(static_cast<std::size_t>(std::max(s.Num_Files, 0)) * kFieldsRead.size());
+    for (int row = 1; row <= s.Num_Files; ++row)
+        for (int field : kFieldsRead) source.fields.push_back(s.master(row, field));
+    return source;
 }
 
+namespace {
+
+bool fitted_to_table_held(const DataStore& s) {
+    return has_line(s, ratio_68()) && has_line(s, ratio_76()) && s.Drift_Source && *s.Drift_Source == drift_source(s);
+}
+
+}  // namespace
+
+bool drift_accept_enabled(const DataStore& s) { return master_state(s) == 2 && fitted_to_table_held(s); }
+
 bool Accept_Drift(DataStore& s, Ui& ui) {
-    if (!has_line(s, ratio_68()) || !has_line(s, ratio_76())) return false;
+    const char* refusal = master_state(s) != 2        ? kDriftOutOfPhase
+                          : !fitted_to_table_held(s) ? kDriftTableChanged
+                                                     : nullptr;
+    if (refusal != nullptr) {
+        show_warning(ui, std::string(kDriftNotWritten) + "\r\r" + s.Master_File + ": " + refusal);
+        return false;
+    }
     MasterTableChange change(s);
     for (int row = 1; row <= s.Num_Files; ++row) {
         s.master(row, 5) = round_half_even(*s.Drift68_Icpt + *s.Drift68_Slope * row, 5);
         s.master(row, 7) = round_half_even(*s.Drift76_Icpt + *s.Drift76_Slope * row, 5);
     }
     s.Num_Done = s.Num_Std_Done;
-    s.Master_State = 3;
     return change.save(ui);
 }
 

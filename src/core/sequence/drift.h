@@ -51,16 +51,28 @@ const OptDouble& drift_r(const DataStore& store, int ratio);
 // A slope or r label: "0.0000", or empty without a value.
 std::string drift_label_text(const OptDouble& value);
 
-// Accept is enabled by a plot that fitted the 06/38 and 07/06 lines of this
-// batch, and never once the batch is drift-corrected.
-bool drift_accept_enabled(const DataStore& store, const DriftFit& fit);
+inline constexpr const char* kDriftNotWritten = "The drift correction was not written.";
+inline constexpr const char* kDriftOutOfPhase =
+    "the drift correction is accepted once every standard is stored and before the samples; the file is left "
+    "as it stands.";
+inline constexpr const char* kDriftTableChanged =
+    "the table has changed since the drift lines were plotted; the file is left as it stands. Press \"Plot\" "
+    "to fit them to the table as it now stands, then \"Accept interpolation and write the values into the "
+    "master file\", please.";
+
+// The fields of the table that a fit takes, as Drift_Source keeps them.
+DriftSource drift_source(const DataStore& store);
+
+// Accept is offered in state 2 only, for lines fitted to the table held.
+bool drift_accept_enabled(const DataStore& store);
 
 // cmdAccept_Click without the window: fields 5 and 7 of every row from the
 // 06/38 and 07/06 lines, rounded to 5 places half to even; Num_Done :=
-// Num_Std_Done; state 3; List_Mode 1; the master file rewritten. Without
-// both lines, or where the writer refuses or fails (and says why), the
-// table, counts and state stay as the file has them. Returns whether the
-// file holds the lines.
+// Num_Std_Done; state 3; List_Mode 1; the master file rewritten. Outside
+// state 2, or with lines not fitted to the table held, it is refused with
+// kDriftNotWritten, the file and the reason, and nothing is written. Where
+// the writer refuses or fails (and says why), the table and counts stay as
+// the file has them. Returns whether the file holds the lines.
 bool Accept_Drift(DataStore& store, Ui& ui);
 
 }  // namespace tarvik

@@ -18,8 +18,12 @@ bool row_in_phase(const DataStore& store, int row, BatchPhase phase) {
 }
 
 bool row_stored_in_phase(const DataStore& store, int row) {
+    return row_stored_in_phase(store, row, batch_phase(store.Master_State));
+}
+
+bool row_stored_in_phase(const DataStore& store, int row, BatchPhase phase) {
     const bool standard = row_field(store, row, 2).text() == "Std";
-    switch (batch_phase(store.Master_State)) {
+    switch (phase) {
         case BatchPhase::Standards: return standard;
         case BatchPhase::Samples: return !standard;
         case BatchPhase::None: break;

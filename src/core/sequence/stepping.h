@@ -22,6 +22,7 @@ bool row_in_phase(const DataStore& store, int row, BatchPhase phase);
 // standard ("Std") in the standards phase, any other row in the samples
 // phase; a state without a phase sets no rule.
 bool row_stored_in_phase(const DataStore& store, int row);
+bool row_stored_in_phase(const DataStore& store, int row, BatchPhase phase);
 
 // The question asked when a move passes the last (forward) or first row.
 std::string wrap_question(StepDirection direction, BatchPhase phase);

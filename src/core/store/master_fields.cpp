@@ -17,4 +17,13 @@ OptDouble field_number(const Value& field) {
     return std::nullopt;
 }
 
+int master_state(const SequenceState& seq) {
+    int state = 0;
+    if (seq.Num_Std_Done < seq.Num_Std) state = 1;
+    const bool drift_factor_set = !field_is_empty(seq.master(1, 5));
+    if (seq.Num_Std == seq.Num_Std_Done && !drift_factor_set) state = 2;
+    if (drift_factor_set) state = 3;
+    return state;
+}
+
 }  // namespace tarvik

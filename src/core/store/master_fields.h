@@ -17,4 +17,10 @@ const Value& row_field(const SequenceState& seq, int row, int field);
 // A number, or a text that is one; unset for anything else.
 OptDouble field_number(const Value& field);
 
+// The batch's state as its table gives it, each rule overriding the one
+// before: 0; 1 while standards remain (Num_Std_Done below Num_Std); 2 once
+// every standard is stored and field 5 of row 1 is empty; 3 once field 5 of
+// row 1 holds a factor (the drift correction accepted).
+int master_state(const SequenceState& seq);
+
 }  // namespace tarvik

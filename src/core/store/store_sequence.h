@@ -33,7 +33,10 @@ struct SequenceState {
     std::vector<Value> Master_Table;
     std::array<Value, kMasterFields> Master_Head{};  // the header record last read or written
     int Num_Files = 0, Num_Done = 0, Num_Std = 0, Num_Std_Done = 0;
-    int Master_State = 0;  // 0 initial, 1 standards remain, 2 standards done, 3 drift-corrected
+    // 0 before any batch; then the state its table gives (master_state), taken
+    // at every read and every save's result: 1 standards remain, 2 standards
+    // done, 3 drift-corrected.
+    int Master_State = 0;
     int List_Mode = 0;     // 0 new list (the file-list grid), 1 master table, 2 master table to view
     std::string Master_File, Master_Name;
     // The version of the master file that the table was read from or last
@@ -72,6 +75,14 @@ struct SequenceState {
 // measured; unset where none can be formed), the common scale of the plot
 // and the lines CF = Icpt + Slope x row. A line that could not be fitted is
 // unset, as is the r of constant factors; the lines outlive the drift window.
+// What drift lines were fitted to: the table's file count and, per row, the
+// fields the plot reads (name, type, standard, the three measured ratios).
+struct DriftSource {
+    int files = 0;
+    std::vector<Value> fields;
+    bool operator==(const DriftSource&) const = default;
+};
+
 struct DriftState {
     SequenceArray<OptDouble> Drift_68{}, Drift_75{}, Drift_76{};
     double Drift_Max = 0.0, Drift_Min = 0.0;
@@ -79,6 +90,9 @@ struct DriftState {
     OptDouble Drift68_Icpt, Drift68_Slope, Drift68_R;
     OptDouble Drift75_Icpt, Drift75_Slope, Drift75_R;
     OptDouble Drift76_Icpt, Drift76_Slope, Drift76_R;
+    // The table of the lines' last fit; none before a fit or after a plot
+    // without one.
+    std::optional<DriftSource> Drift_Source;
 };
 
 }  // namespace tarvik

@@ -102,7 +102,7 @@ TEST_F(Drift, FourRowBatchFitsTheLineAndAcceptWritesEveryRow) {
     EXPECT_EQ(drift_label_text(store.Drift68_Slope), "0.0200");
     EXPECT_EQ(drift_label_text(store.Drift68_R), "1.0000");
     EXPECT_NEAR(*store.Drift68_Icpt, 0.96, 1e-12);
-    EXPECT_TRUE(drift_accept_enabled(store, plot.fit));
+    EXPECT_TRUE(drift_accept_enabled(store));
     EXPECT_TRUE(ui.messages().empty());
 
     ASSERT_TRUE(Accept_Drift(store, ui));
@@ -126,7 +126,8 @@ TEST_F(Drift, FourRowBatchFitsTheLineAndAcceptWritesEveryRow) {
     EXPECT_EQ(store.Master_State, 3);
 
     // A later visit: a plot leaves Accept disabled.
-    EXPECT_FALSE(drift_accept_enabled(store, Plot_Drift(store, ui).fit));
+    Plot_Drift(store, ui);
+    EXPECT_FALSE(drift_accept_enabled(store));
 }
 
 TEST_F(Drift, TwoFilesAreDrawnButFitNothingAndKeepAcceptDisabled) {
@@ -141,7 +142,7 @@ TEST_F(Drift, TwoFilesAreDrawnButFitNothingAndKeepAcceptDisabled) {
     EXPECT_EQ(plot.standard_rows, (std::vector<int>{1, 2}));
     EXPECT_FALSE(plot.fit.computed);
     EXPECT_EQ(store.Drift68_Slope, 0.5);  // kept, with its labels
-    EXPECT_FALSE(drift_accept_enabled(store, plot.fit));
+    EXPECT_FALSE(drift_accept_enabled(store));
 }
 
 TEST_F(Drift, UnknownStandardsAreLeftOutAndNamedOnce) {
@@ -185,7 +186,7 @@ TEST_F(Drift, RowsWithoutAUsableRatioStayOutOfThatLine) {
     EXPECT_FALSE(store.Drift_76[3].has_value());
     // 0.98, 1.02 and 1.04 at rows 1, 3, 4: the least-squares slope of those three.
     EXPECT_NEAR(*store.Drift68_Slope, (3 * (0.98 + 3 * 1.02 + 4 * 1.04) - 8 * 3.04) / (3 * 26.0 - 64.0), 1e-12);
-    EXPECT_TRUE(drift_accept_enabled(store, plot.fit));
+    EXPECT_TRUE(drift_accept_enabled(store));
 }
 
 TEST_F(Drift, DegenerateBatchesGiveNoLineInsteadOfADivisionByZero) {
@@ -198,7 +199,7 @@ TEST_F(Drift, DegenerateBatchesGiveNoLineInsteadOfADivisionByZero) {
     EXPECT_EQ(drift_label_text(store.Drift68_R), "");
     EXPECT_DOUBLE_EQ(store.Drift_Max, 1.01);  // equal ends widened
     EXPECT_DOUBLE_EQ(store.Drift_Min, 0.99);
-    EXPECT_TRUE(drift_accept_enabled(store, plot.fit));
+    EXPECT_TRUE(drift_accept_enabled(store));
 
     // One standard with a 07/06 ratio: no 07/06 line, so no acceptance.
     set_batch({{"Std", "91500", measured_68(0.98), Value(1.8), Value("")},
@@ -207,8 +208,10 @@ TEST_F(Drift, DegenerateBatchesGiveNoLineInsteadOfADivisionByZero) {
     plot = Plot_Drift(store, ui);
     EXPECT_FALSE(store.Drift76_Slope.has_value());
     EXPECT_EQ(drift_label_text(store.Drift76_Slope), "");
-    EXPECT_FALSE(drift_accept_enabled(store, plot.fit));
+    EXPECT_FALSE(drift_accept_enabled(store));
     EXPECT_FALSE(Accept_Drift(store, ui));
+    const std::string refused = std::string(kDriftNotWritten) + "\r\r" + store.Master_File + ": " + kDriftTableChanged;
+    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{refused});
     EXPECT_EQ(store.Master_State, 2);
     EXPECT_EQ(store.master(1, 5), Value(""));
 
@@ -216,7 +219,8 @@ TEST_F(Drift, DegenerateBatchesGiveNoLineInsteadOfADivisionByZero) {
     set_batch({{"Std", "91500", measured_68(1.0), Value(1.8), Value(0.075)}});
     plot = Plot_Drift(store, ui);
     EXPECT_FALSE(plot.drawn);
-    EXPECT_EQ(ui.message_texts(), std::vector<std::string>{"The drift plot needs a master file of two files or more."});
+    EXPECT_EQ(ui.message_texts(),
+              (std::vector<std::string>{refused, "The drift plot needs a master file of two files or more."}));
 }
 
 TEST(DriftGeometry, RowsTicksAndNumbersOfALongBatch) {

@@ -228,6 +228,7 @@ TEST_F(MasterRow, AStoreCountsEachRowOnceAndRewritesTheFile) {
     store.Seq_Index = 3;
     ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
     store.Seq_Index = 2;  // standards done, the drift accepted: a sample counts as a file done
+    store.master(1, 5) = Value(0.98);
     store.Master_State = 3;
     ASSERT_TRUE(Store_Results_Row(store, ui, kToday));
     EXPECT_EQ(store.Num_Std_Done, 2);
@@ -309,8 +310,8 @@ TEST_F(MasterRow, SaveAndNextThenTheFileListReadsTheFileAtOnce) {
 }
 
 constexpr const char* kChangedElsewhere =
-    ": another program has saved the file since it was read; it is left as it stands. Open the batch's file list "
-    "to read it again, then save again, please.";
+    ": another program has saved the file since it was read; it is left as it stands. Press \"Open\" or "
+    "\"Table\" to read it again, then save again, please.";
 
 // Another program, a process of its own, saves the master file after the
 // batch has read it (a note typed into a standard's field): storing a row

@@ -57,7 +57,6 @@ protected:
     void show_row() {
         take_row_file_name(store);
         ASSERT_EQ(Load_Sequence_File(store, ui, windows), SequenceLoad::Ready);
-        apply_standards_done_rule(store);
         view.hg_ticked = store.setHg_corr.num() == 1.0;
         adopt_default_outlier_factor(store);
         testing::set_blank(store, 5, 40);
@@ -95,7 +94,7 @@ TEST_F(RealBatch, StandardsDriftCorrectionAndASample) {
 
     const DriftPlot plot = Plot_Drift(store, ui);
     EXPECT_EQ(plot.standard_rows, (std::vector<int>{1, 3}));
-    ASSERT_TRUE(drift_accept_enabled(store, plot.fit));
+    ASSERT_TRUE(drift_accept_enabled(store));
     ASSERT_TRUE(Accept_Drift(store, ui));
     EXPECT_EQ(store.Master_State, 3);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/sequence/batch_panel.h"
+#include "core/store/master_fields.h"
 #include "core/support/calc_fixture.h"
 #include "forms/scripted_ui.h"
 
@@ -134,16 +135,16 @@ TEST_F(Panel, CaptionsAndButtonsFollowTheStateAndCounts) {
         bool processed, ready, marked;
         std::optional<std::string> title;
         bool save;
-        std::optional<bool> interpolation, plot;
+        bool interpolation, plot;
         std::string position, standards, samples;
     };
     const std::string standards = "Sequential processing of standard files";
     const std::string samples = "Sequential processing of sample files";
     const Case cases[] = {
-        {"a standard", 1, 1, 2, 0, false, true, true, standards, true, {}, {}, "1 of 24", "8 / 2 done", "16"},
-        {"a processed row", 1, 3, 2, 0, true, true, true, standards, false, {}, {}, "3 of 24  (processed)",
+        {"a standard", 1, 1, 2, 0, false, true, true, standards, true, false, false, "1 of 24", "8 / 2 done", "16"},
+        {"a processed row", 1, 3, 2, 0, true, true, true, standards, false, false, false, "3 of 24  (processed)",
          "8 / 2 done", "16"},
-        {"all standards stored", 2, 4, 8, 0, false, true, true, standards, true, true, {}, "4 of 24",
+        {"all standards stored", 2, 4, 8, 0, false, true, true, standards, true, true, false, "4 of 24",
          "8 / ALL DONE", "16"},
         {"samples, some stored", 3, 2, 8, 11, false, true, true, samples, true, false, true, "2 of 24",
          "8 / ALL DONE", "16 / 3 done"},
@@ -151,15 +152,17 @@ TEST_F(Panel, CaptionsAndButtonsFollowTheStateAndCounts) {
          "8 / ALL DONE", "16 / ALL DONE"},
         {"a standard among samples", 3, 1, 8, 11, false, true, true, samples, false, false, true, "1 of 24",
          "8 / ALL DONE", "16 / 3 done"},
-        {"a file that did not load", 1, 1, 2, 0, false, false, true, standards, false, {}, {}, "1 of 24",
+        {"a file that did not load", 1, 1, 2, 0, false, false, true, standards, false, false, false, "1 of 24",
          "8 / 2 done", "16"},
-        {"intervals cleared by the load", 1, 1, 2, 0, false, true, false, standards, false, {}, {}, "1 of 24",
+        {"intervals cleared by the load", 1, 1, 2, 0, false, true, false, standards, false, false, false, "1 of 24",
          "8 / 2 done", "16"},
-        {"no state", 0, 2, 2, 0, false, true, true, std::nullopt, true, {}, {}, "2 of 24", "8 / 2 done", "16"},
+        {"more standards done than listed: no state", 0, 2, 9, 0, false, true, true, std::nullopt, true, false, false,
+         "2 of 24", "8 / 9 done", "16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        store.Master_State = c.state;
+        // The state comes from the table alone: its counts and field 5 of row 1.
+        store.master(1, 5) = c.state == 3 ? Value(0.98) : Value("");
         store.Seq_Index = c.row;
         store.Num_Std_Done = c.std_done;
         store.Num_Done = c.done;
@@ -170,6 +173,7 @@ TEST_F(Panel, CaptionsAndButtonsFollowTheStateAndCounts) {
             store.Sel_Start.reset();
         }
         const BatchPanel panel = batch_panel(store, c.ready);
+        EXPECT_EQ(panel.state, c.state);
         EXPECT_EQ(panel.phase_title, c.title);
         EXPECT_EQ(panel.save_enabled, c.save);
         EXPECT_EQ(panel.interpolation_visible, c.interpolation);
@@ -183,22 +187,16 @@ TEST_F(Panel, CaptionsAndButtonsFollowTheStateAndCounts) {
 }
 
 TEST_F(Panel, TheLastStandardStoredBringsTheInterpolation) {
-    store.Master_State = 1;
     store.Num_Std_Done = 8;
-    apply_standards_done_rule(store);
-    EXPECT_EQ(store.Master_State, 2);
+    EXPECT_EQ(master_state(store), 2);
     EXPECT_EQ(batch_panel(store, true).interpolation_visible, true);
 
-    store.Master_State = 3;  // accepted: field 5 of row 1 holds a factor
-    store.master(1, 5) = Value(0.98);
-    apply_standards_done_rule(store);
-    EXPECT_EQ(store.Master_State, 3);
+    store.master(1, 5) = Value(0.98);  // accepted: field 5 of row 1 holds a factor
+    EXPECT_EQ(master_state(store), 3);
 
     store.master(1, 5) = Value("");
-    store.Master_State = 1;
     store.Num_Std_Done = 7;
-    apply_standards_done_rule(store);
-    EXPECT_EQ(store.Master_State, 1);
+    EXPECT_EQ(master_state(store), 1);
 }
 
 }  // namespace

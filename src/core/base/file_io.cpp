@@ -14,6 +14,7 @@
 #include "core/base/file_faults.h"
 #include "core/base/file_system_times.h"
 #include "core/base/file_version.h"
+#include "core/base/folder_sync.h"
 #include "core/base/lock_file.h"
 #include "core/base/regular_file.h"
 #include "core/base/removed_on_termination.h"
@@ -203,6 +204,8 @@ public:
             return false;
         }
         committed_ = true;
+        // The write stands as it reports only once the new name does.
+        sync_folder_of(target_);
         remember_written();
         return true;
     }

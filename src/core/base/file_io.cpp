@@ -19,6 +19,7 @@
 #include "core/base/regular_file.h"
 #include "core/base/removed_on_termination.h"
 #include "core/base/rename_without_replacing.h"
+#include "core/base/temporary_names.h"
 #include "core/base/text_lines.h"
 
 namespace tarvik {
@@ -141,7 +142,8 @@ struct Replaces {
 // filled; removed where it does not.
 class Replacement {
 public:
-    explicit Replacement(fs::path target) : target_(std::move(target)), temp_((folder_of(target_) / ".tarvik-XXXXXX").string()) {}
+    explicit Replacement(fs::path target)
+        : target_(std::move(target)), temp_(temporary_file_pattern(folder_of(target_), this_writer())) {}
     ~Replacement() {
         close_file();
         if (made_ && !committed_) std::remove(temp_.c_str());
@@ -152,6 +154,7 @@ public:
     // Writes and syncs the temporary file.
     bool fill(std::string_view content, std::error_code& error) {
         const std::optional<struct stat> old = replaced_file(target_);
+        remove_leftovers(folder_of(target_));
         {
             const TerminationHeldBack held_back;
             fd_ = ::mkstemp(temp_.data());

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -24,7 +23,7 @@
 
 #include "core/base/file_io.h"
 #include "core/support/deadline.h"
-#include "core/support/mounted_file_system.h"
+#include "core/support/place_of_files.h"
 #include "core/support/processes.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
@@ -96,8 +95,9 @@ Events events_of(const std::vector<std::string>& calls, const fs::path& file) {
     const std::regex succeeded(R"(\) = 0$)");
     const std::regex opened(R"(\) = \d+<)");
     for (const std::string& call : calls) {
-        const std::size_t at = call.find(' ');
-        const std::string body = at == std::string::npos ? call : call.substr(at + 1);
+        // After the process id, which strace pads with blanks.
+        const std::size_t at = call.find_first_not_of(' ', call.find(' '));
+        const std::string body = at == std::string::npos ? call : call.substr(at);
         if ((body.rfind("rename", 0) == 0 || body.rfind("link", 0) == 0) && last_quoted(body) == name &&
             std::regex_search(body, succeeded))
             events.push_back("named");
@@ -112,24 +112,21 @@ Events events_of(const std::vector<std::string>& calls, const fs::path& file) {
 }
 
 struct Case {
-    const char* name;
-    std::optional<testing::MountKind> mount;  // none: the test's temporary folder
+    testing::PlaceKind place;
     bool file_stands;
     Events events;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) { testing::PrintTo(c.place, out); }
 
 class FolderSync : public testing::TempFolderTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
-        if (!GetParam().mount) return;
-        mounted_ = std::make_unique<testing::MountedFileSystem>(*GetParam().mount, folder_);
-        if (!mounted_->unavailable().empty()) TARVIK_SKIP_UNLESS_CI(mounted_->unavailable());
+        if (!place_.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(place_.unavailable());
     }
-    fs::path place() const { return mounted_ ? mounted_->folder() : folder_; }
+    fs::path place() const { return place_.folder(); }
 
-    std::unique_ptr<testing::MountedFileSystem> mounted_;
+    testing::PlaceOfFiles place_{GetParam().place.kind, folder_};
 };
 
 TEST_P(FolderSync, FollowsTheNewNameAndTheClaim) {
@@ -152,14 +149,15 @@ TEST_P(FolderSync, FollowsTheNewNameAndTheClaim) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileSystems, FolderSync,
-    ::testing::Values(Case{"ReplacedOnTheLocalDisk", std::nullopt, true, {"named", "folder synced"}},
-                      Case{"NewOnTheLocalDisk", std::nullopt, false, {"named", "folder synced"}},
-                      Case{"NewOnBindfsByALink", testing::MountKind::Bindfs, false, {"named", "folder synced"}},
-                      Case{"NewOnAnExfatStickByAClaim",
-                           testing::MountKind::ExfatStick,
-                           false,
-                           {"claimed", "folder synced", "named", "folder synced"}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+    ::testing::Values(
+        Case{{"ReplacedOnTheLocalDisk", testing::PlaceKind::LocalDisk}, true, {"named", "folder synced"}},
+        Case{{"NewOnTheLocalDisk", testing::PlaceKind::LocalDisk}, false, {"named", "folder synced"}},
+        Case{{"ReplacedOnExt4WholeSeconds", testing::PlaceKind::Ext4WholeSeconds}, true, {"named", "folder synced"}},
+        Case{{"NewOnBindfsByALink", testing::PlaceKind::Bindfs}, false, {"named", "folder synced"}},
+        Case{{"NewOnAnExfatStickByAClaim", testing::PlaceKind::ExfatStick},
+             false,
+             {"claimed", "folder synced", "named", "folder synced"}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return info.param.place.name; });
 
 }  // namespace
 }  // namespace tarvik

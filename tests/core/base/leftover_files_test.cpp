@@ -14,16 +14,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/base/file_io.h"
 #include "core/support/deadline.h"
-#include "core/support/loop_file_system.h"
-#include "core/support/mounted_file_system.h"
+#include "core/support/place_of_files.h"
 #include "core/support/processes.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
@@ -77,28 +74,14 @@ TEST(LeftoverNames, OnlyAGoneWriterOfThisMachineLeavesAFileToRemove) {
     }
 }
 
-struct Place {
-    const char* name;
-    enum Kind { LocalDisk, Ext4WholeSeconds, ExfatStick } kind;
-};
-
-void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
-
-class LeftoverFiles : public testing::TempFolderTest, public ::testing::WithParamInterface<Place> {
+class LeftoverFiles : public testing::TempFolderTest, public ::testing::WithParamInterface<testing::PlaceKind> {
 protected:
     void SetUp() override {
-        if (GetParam().kind == Place::Ext4WholeSeconds) {
-            loop_ = std::make_unique<testing::LoopFileSystem>(folder_, testing::LoopFileSystem::Times::WholeSeconds);
-            if (!loop_->unavailable().empty()) TARVIK_SKIP_UNLESS_CI(loop_->unavailable());
-        } else if (GetParam().kind == Place::ExfatStick) {
-            stick_ = std::make_unique<testing::MountedFileSystem>(testing::MountKind::ExfatStick, folder_);
-            if (!stick_->unavailable().empty()) TARVIK_SKIP_UNLESS_CI(stick_->unavailable());
-        }
+        if (!place_.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(place_.unavailable());
     }
-    fs::path place() const { return loop_ ? loop_->root() : stick_ ? stick_->folder() : folder_; }
+    fs::path place() const { return place_.folder(); }
 
-    std::unique_ptr<testing::LoopFileSystem> loop_;
-    std::unique_ptr<testing::MountedFileSystem> stick_;
+    testing::PlaceOfFiles place_{GetParam().kind, folder_};
 };
 
 std::vector<std::string> sorted_names_in(const fs::path& folder) {
@@ -170,10 +153,10 @@ TEST_P(LeftoverFiles, AWriteBackKilledIsClearedByTheNextAndOtherFilesStay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, LeftoverFiles,
-                         ::testing::Values(Place{"LocalDisk", Place::LocalDisk},
-                                           Place{"Ext4WholeSeconds", Place::Ext4WholeSeconds},
-                                           Place{"ExfatStick", Place::ExfatStick}),
-                         [](const ::testing::TestParamInfo<Place>& info) { return info.param.name; });
+                         ::testing::Values(testing::PlaceKind{"LocalDisk", testing::PlaceKind::LocalDisk},
+                                           testing::PlaceKind{"Ext4WholeSeconds", testing::PlaceKind::Ext4WholeSeconds},
+                                           testing::PlaceKind{"ExfatStick", testing::PlaceKind::ExfatStick}),
+                         [](const ::testing::TestParamInfo<testing::PlaceKind>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarvik

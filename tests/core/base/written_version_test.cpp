@@ -2,21 +2,19 @@
 // every file system and by whichever way the new file got its name: the
 // rename, the hard link where the file system refuses RENAME_NOREPLACE
 // (bindfs, as some network shares), or the claimed empty file where it has
-// no hard links either (an exFAT stick). The file is then read at once, as
+// no hard links either (an exFAT stick); on ext4 with whole-second times too. The file is then read at once, as
 // the program's own, and the next write-back to it is taken.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "core/base/file_io.h"
 #include "core/support/deadline.h"
-#include "core/support/mounted_file_system.h"
+#include "core/support/place_of_files.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
 #include "forms/scripted_ui.h"
@@ -26,23 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Place {
-    const char* name;
-    std::optional<testing::MountKind> mount;  // none: the test's temporary folder
-};
-
-void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
-
-class WrittenVersion : public testing::TempFolderTest, public ::testing::WithParamInterface<Place> {
+class WrittenVersion : public testing::TempFolderTest, public ::testing::WithParamInterface<testing::PlaceKind> {
 protected:
     void SetUp() override {
-        if (!GetParam().mount) return;
-        mounted_ = std::make_unique<testing::MountedFileSystem>(*GetParam().mount, folder_);
-        if (!mounted_->unavailable().empty()) TARVIK_SKIP_UNLESS_CI(mounted_->unavailable());
+        if (!place_.unavailable().empty()) TARVIK_SKIP_UNLESS_CI(place_.unavailable());
     }
-    fs::path place() const { return mounted_ ? mounted_->folder() : folder_; }
+    fs::path place() const { return place_.folder(); }
 
-    std::unique_ptr<testing::MountedFileSystem> mounted_;
+    testing::PlaceOfFiles place_{GetParam().kind, folder_};
 };
 
 TEST_P(WrittenVersion, ANewFileIsReadAtOnceAndItsNextWriteBackIsTaken) {
@@ -66,10 +55,11 @@ TEST_P(WrittenVersion, ANewFileIsReadAtOnceAndItsNextWriteBackIsTaken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, WrittenVersion,
-                         ::testing::Values(Place{"LocalDisk", std::nullopt},
-                                           Place{"Bindfs", testing::MountKind::Bindfs},
-                                           Place{"ExfatStick", testing::MountKind::ExfatStick}),
-                         [](const ::testing::TestParamInfo<Place>& info) { return info.param.name; });
+                         ::testing::Values(testing::PlaceKind{"LocalDisk", testing::PlaceKind::LocalDisk},
+                                           testing::PlaceKind{"Ext4WholeSeconds", testing::PlaceKind::Ext4WholeSeconds},
+                                           testing::PlaceKind{"ExfatStick", testing::PlaceKind::ExfatStick},
+                                           testing::PlaceKind{"Bindfs", testing::PlaceKind::Bindfs}),
+                         [](const ::testing::TestParamInfo<testing::PlaceKind>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarvik

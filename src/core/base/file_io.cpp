@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,10 +14,12 @@
 #include "core/base/file_faults.h"
 #include "core/base/file_system_times.h"
 #include "core/base/file_version.h"
+#include "core/base/folder_sync.h"
 #include "core/base/lock_file.h"
 #include "core/base/regular_file.h"
 #include "core/base/removed_on_termination.h"
 #include "core/base/rename_without_replacing.h"
+#include "core/base/temporary_names.h"
 #include "core/base/text_lines.h"
 
 namespace tarvik {
@@ -51,6 +54,22 @@ std::optional<struct stat> replaced_file(const fs::path& target) {
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old;
     return std::nullopt;
+}
+
+// What the file system itself tells of the file at `path` now, not what
+// the kernel keeps of it: a FUSE file system's kernel stamps a link or an
+// unlink with its own clock, which the file system's times do not show.
+std::optional<struct stat> stat_from_file_system(const fs::path& path) {
+    struct statx told {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &told) != 0) return std::nullopt;
+    struct stat info {};
+    info.st_dev = makedev(told.stx_dev_major, told.stx_dev_minor);
+    info.st_ino = told.stx_ino;
+    info.st_mode = told.stx_mode;
+    info.st_size = static_cast<off_t>(told.stx_size);
+    info.st_mtim = {told.stx_mtime.tv_sec, told.stx_mtime.tv_nsec};
+    info.st_ctim = {told.stx_ctime.tv_sec, told.stx_ctime.tv_nsec};
+    return info;
 }
 
 // The permissions of the file to write: those of the file it replaces, or
@@ -123,11 +142,11 @@ struct Replaces {
 // filled; removed where it does not.
 class Replacement {
 public:
-    explicit Replacement(fs::path target) : target_(std::move(target)), temp_((folder_of(target_) / ".tarvik-XXXXXX").string()) {}
+    explicit Replacement(fs::path target)
+        : target_(std::move(target)), temp_(temporary_file_pattern(folder_of(target_), this_writer())) {}
     ~Replacement() {
-        if (fd_ < 0) return;
-        ::close(fd_);
-        if (!committed_) std::remove(temp_.c_str());
+        close_file();
+        if (made_ && !committed_) std::remove(temp_.c_str());
     }
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
@@ -135,11 +154,13 @@ public:
     // Writes and syncs the temporary file.
     bool fill(std::string_view content, std::error_code& error) {
         const std::optional<struct stat> old = replaced_file(target_);
+        remove_leftovers(folder_of(target_));
         {
             const TerminationHeldBack held_back;
             fd_ = ::mkstemp(temp_.data());
             if (fd_ >= 0) removal_.emplace(temp_, fd_);
         }
+        made_ = fd_ >= 0;
         if (fd_ < 0) {
             error = creation_failure(folder_of(target_), errno);
             return false;
@@ -152,6 +173,7 @@ public:
             ::fstat(fd_, &filled) == 0) {
             // The rename keeps the file system, and with it how its times tell writes apart.
             digest_ = content_digest(filled, content);
+            filled_ = filled;
             return true;
         }
         error = last_system_error();
@@ -175,19 +197,19 @@ public:
             error = FileFault::ChangedSinceRead;
             return false;
         }
+        // Closed before it is renamed or linked: a FUSE file system hides a
+        // name removed from an open file and removes it, changing the
+        // file's times, only once the file is closed.
+        close_file();
         if (!renamed(make_new)) {
             error = last_system_error();
             if (error.value() == EPERM && refused_by_sticky_folder(target_)) error = FileFault::StickyFolder;
             return false;
         }
         committed_ = true;
-        // Unknown where the system cannot tell it: a later save is then
-        // refused rather than taken for this one.
-        struct stat written {};
-        if (::fstat(fd_, &written) == 0) {
-            written_ = version_of(written, digest_);
-            remember_own_write(written_);
-        }
+        // The write stands as it reports only once the new name does.
+        sync_folder_of(target_);
+        remember_written();
         return true;
     }
 
@@ -195,6 +217,23 @@ public:
     const FileVersion& written() const { return written_; }
 
 private:
+    // The version the target's name shows, where it names the file written:
+    // a link and the removal of the temporary name change the file's times,
+    // which the descriptor of some file systems (FUSE) shows late. Unknown
+    // where the system cannot tell it, or another file stands there already:
+    // a later save is then refused rather than taken for this one.
+    void remember_written() {
+        const std::optional<struct stat> named = stat_from_file_system(target_);
+        if (!named || named->st_dev != filled_.st_dev || named->st_ino != filled_.st_ino) return;
+        written_ = version_of(*named, digest_);
+        remember_own_write(written_);
+    }
+
+    void close_file() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
     bool renamed(bool only_new) const {
         if (only_new) return rename_without_replacing(temp_, target_);
         return std::rename(temp_.c_str(), target_.c_str()) == 0;
@@ -203,7 +242,8 @@ private:
     fs::path target_;
     std::string temp_;
     int fd_ = -1;
-    bool committed_ = false;
+    bool made_ = false, committed_ = false;
+    struct stat filled_ {};
     std::uint64_t digest_ = 0;
     FileVersion written_;
     std::optional<RemovedOnTermination> removal_;

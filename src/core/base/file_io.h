@@ -40,9 +40,13 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path, Ui*
 // program writes it can read back. A symbolic link keeps pointing at
 // its target, which is replaced, and a replaced file keeps its permissions,
 // and its owner where the user may give it (root). The temporary file has a
-// short name of its own, so that a target of any legal name length can be
-// written. The temporary file is removed where SIGTERM, SIGINT or SIGHUP
-// ends the program during the write (remove_unfinished_files_on_termination).
+// name of its own, of a fixed length, so that a target of any legal name
+// length can be written; the name tells the process that writes it, so that
+// a later write in the folder removes what a killed write left
+// (temporary_names.h). The temporary file is removed where SIGTERM, SIGINT
+// or SIGHUP ends the program during the write
+// (remove_unfinished_files_on_termination). Once the new name stands, the
+// folder is synced (folder_sync.h).
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content, std::error_code& error,
                            SizeLimit limit = {});
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);

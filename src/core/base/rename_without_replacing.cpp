@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/base/folder_sync.h"
 #include "core/base/removed_on_termination.h"
 
 namespace tarvik {
@@ -37,6 +38,8 @@ bool rename_over_claimed(const std::string& from, const std::string& to) {
         if (claimed >= 0) removal.emplace(to, claimed);
     }
     if (claimed < 0) return false;
+    // The claim stands in the folder before the rename relies on it.
+    sync_folder_of(to);
     bool renamed = false;
     int reason = EEXIST;
     if (still_claimed(to, claimed)) {

@@ -3,7 +3,14 @@
 // old file, reads it and adds its lines after it. On the local disk, which
 // takes RENAME_NOREPLACE; on a FUSE folder that refuses it but has hard
 // links (bindfs); and on an exFAT stick (exfat-fuse through a loop device)
-// that refuses it, has no hard links and stamps whole seconds.
+// that refuses it, has no hard links and stamps whole seconds. The kernel
+// refuses a rename onto a name it sees taken before the file system is
+// asked, so there the other program's file is met before the fallbacks.
+// They meet it on a share that refuses the flag outright (refusing_share.h):
+// another client makes the file on the server while the server refuses the
+// rename, so that the link meets it; and where the share has no hard links
+// either, another client saves the file into the empty file claimed under
+// its name, before the rename over it.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -25,6 +32,7 @@
 #include "core/support/deadline.h"
 #include "core/support/mounted_file_system.h"
 #include "core/support/processes.h"
+#include "core/support/refusing_share.h"
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
 #include "core/support/temporary_file_watch.h"
@@ -87,9 +95,50 @@ private:
     pid_t child_ = -1;
 };
 
+// Another client of a share: it acts on the server's folder in the moment
+// the server logs `line`, making the file with its line (only where none
+// stands, O_EXCL) or saving it where a file stands (O_TRUNC).
+class ClientOnServersLog {
+public:
+    static constexpr int kMade = MakerOnTemporaryFile::kMade, kCameLate = MakerOnTemporaryFile::kCameLate;
+
+    ClientOnServersLog(const testing::RefusingShare& share, const std::string& line, const fs::path& file,
+                       bool saves_over) {
+        share.skip_logged();
+        child_ = ::fork();
+        if (child_ != 0) return;
+        testing::end_with_parent();
+        if (!share.logged(line, std::chrono::seconds(10))) ::_exit(kCameLate);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (saves_over ? O_TRUNC : O_EXCL), 0666);
+        if (fd < 0) ::_exit(errno == EEXIST ? kCameLate : 1);
+        const std::size_t size = std::strlen(kOthersLine);
+        const bool written = ::write(fd, kOthersLine, size) == static_cast<ssize_t>(size);
+        ::_exit(::close(fd) == 0 && written ? kMade : 1);
+    }
+    ~ClientOnServersLog() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+    }
+    ClientOnServersLog(const ClientOnServersLog&) = delete;
+    ClientOnServersLog& operator=(const ClientOnServersLog&) = delete;
+
+    int exit_status() {
+        const int status = testing::exit_status(child_);
+        child_ = -1;
+        return status;
+    }
+
+private:
+    pid_t child_ = -1;
+};
+
+enum class Share { None, RefusingWithLinks, RefusingWithoutLinks };
+
 struct FileSystem {
     const char* name;
-    std::optional<testing::MountKind> mount;  // none: the test's temporary folder
+    std::optional<testing::MountKind> mount;  // none: the test's temporary folder, or the share
+    Share share;
     bool hard_links;
 };
 
@@ -102,10 +151,36 @@ protected:
             mounted_ = std::make_unique<testing::MountedFileSystem>(*GetParam().mount, folder_);
             if (!mounted_->unavailable().empty()) TARVIK_SKIP_UNLESS_CI(mounted_->unavailable());
         }
+        if (GetParam().share != Share::None) {
+            const auto links = GetParam().share == Share::RefusingWithLinks ? testing::RefusingShare::Links::Kept
+                                                                              : testing::RefusingShare::Links::Refused;
+            share_ = std::make_unique<testing::RefusingShare>(folder_, links, kFile);
+            if (!share_->unavailable().empty()) TARVIK_SKIP_UNLESS_CI(share_->unavailable());
+        }
     }
-    fs::path place() const { return mounted_ ? mounted_->folder() : folder_; }
+    bool mounted() const { return mounted_ || share_; }
+    fs::path place() const { return mounted_ ? mounted_->folder() : share_ ? share_->folder() : folder_; }
 
+    // The other program of a trial: on a share, another client acting on
+    // the server's log; elsewhere a program on this machine acting once the
+    // append's temporary file appears.
+    struct Other {
+        std::optional<MakerOnTemporaryFile> maker;
+        std::optional<ClientOnServersLog> client;
+        int exit_status() { return maker ? maker->exit_status() : client->exit_status(); }
+    };
+    void start_other(Other& other) const {
+        if (GetParam().share == Share::RefusingWithLinks)
+            other.client.emplace(*share_, std::string("refused-rename ") + kFile, share_->source() / kFile, false);
+        else if (GetParam().share == Share::RefusingWithoutLinks)
+            other.client.emplace(*share_, std::string("made ") + kFile, share_->source() / kFile, true);
+        else
+            other.maker.emplace(place() / kFile);
+    }
+
+    static constexpr const char* kFile = "0_summary";
     std::unique_ptr<testing::MountedFileSystem> mounted_;
+    std::unique_ptr<testing::RefusingShare> share_;
 };
 
 std::vector<std::string> names_in(const fs::path& folder) {
@@ -119,8 +194,8 @@ std::vector<std::string> names_in(const fs::path& folder) {
 TEST_P(NewFileRace, TheOtherProgramsFileSurvivesAndIsAppendedTo) {
     const testing::Deadline deadline(std::chrono::seconds(120));
     const fs::path folder = place();
-    const fs::path file = folder / "0_summary";
-    if (GetParam().mount) {
+    const fs::path file = folder / kFile;
+    if (mounted()) {
         ASSERT_TRUE(write_file_atomically(folder / "a", "a"));
         errno = 0;
         EXPECT_NE(::renameat2(AT_FDCWD, (folder / "a").c_str(), AT_FDCWD, (folder / "b").c_str(), RENAME_NOREPLACE), 0);
@@ -149,7 +224,8 @@ TEST_P(NewFileRace, TheOtherProgramsFileSurvivesAndIsAppendedTo) {
     int made = MakerOnTemporaryFile::kCameLate;
     for (int trial = 0; trial < 3 && made == MakerOnTemporaryFile::kCameLate; ++trial) {
         fs::remove(file);
-        MakerOnTemporaryFile other(file);
+        Other other;
+        start_other(other);
         std::vector<std::string> asked;
         std::error_code error;
         const bool appended = append_file_atomically(
@@ -172,9 +248,12 @@ TEST_P(NewFileRace, TheOtherProgramsFileSurvivesAndIsAppendedTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, NewFileRace,
-                         ::testing::Values(FileSystem{"LocalDisk", std::nullopt, true},
-                                           FileSystem{"Bindfs", testing::MountKind::Bindfs, true},
-                                           FileSystem{"ExfatStick", testing::MountKind::ExfatStick, false}),
+                         ::testing::Values(FileSystem{"LocalDisk", std::nullopt, Share::None, true},
+                                           FileSystem{"Bindfs", testing::MountKind::Bindfs, Share::None, true},
+                                           FileSystem{"ExfatStick", testing::MountKind::ExfatStick, Share::None, false},
+                                           FileSystem{"RefusingShare", std::nullopt, Share::RefusingWithLinks, true},
+                                           FileSystem{"RefusingShareWithoutLinks", std::nullopt,
+                                                      Share::RefusingWithoutLinks, false}),
                          [](const ::testing::TestParamInfo<FileSystem>& info) { return info.param.name; });
 
 }  // namespace

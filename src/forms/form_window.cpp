@@ -111,6 +111,7 @@ QSize FormWindow::least_client() const {
 
 void FormWindow::apply(const WindowAnswer& answer) {
     client_->setMinimumSize(least_client());
+    const Qt::WindowStates state = windowState();
     if (answer.size) resize(answer.size->width, answer.size->height);
     if (answer.geometry) {
         const QRect client = qt(*answer.geometry);
@@ -118,6 +119,9 @@ void FormWindow::apply(const WindowAnswer& answer) {
         if (answer.push_position && windowHandle()->position() != client.topLeft())
             windowHandle()->setPosition(client.topLeft());
     }
+    // A hidden window's place and size are those it is restored to: Qt
+    // would drop its maximised state with them.
+    if (!isVisible() && windowState() != state) setWindowState(state);
     if (answer.lay_out) lay_out();
     if (answer.report_size) report_size();
 }

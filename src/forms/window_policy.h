@@ -9,7 +9,10 @@
 // the program places it once, in the middle of the area of the screen that
 // the window it comes from stands on, and a size asked for that the area
 // cannot hold gives the whole area, the client keeping the asked size and
-// scrolling where it needs to. A window manager places a window in its own
+// scrolling where it needs to. A window that goes on with the work of one
+// the program closed opens where that one was, at its size. Where the desktop
+// shows a window, and its screens, come with the events that need them.
+// A window manager places a window in its own
 // time and may put it elsewhere: its first placement of a window the program
 // asked to be shown on the area, once its frame is known, is moved the
 // least back onto the area where it leaves it. Any later move, the user's

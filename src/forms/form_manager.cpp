@@ -40,6 +40,10 @@ Form* FormManager::find(std::type_index type) const {
     return it == forms_.end() ? nullptr : it->second.get();
 }
 
+FormManager::Forms::iterator FormManager::entry_of(const Form& form) {
+    return std::find_if(forms_.begin(), forms_.end(), [&](const auto& entry) { return entry.second.get() == &form; });
+}
+
 bool FormManager::holds(const Form& form) const {
     return std::any_of(forms_.begin(), forms_.end(), [&](const auto& entry) { return entry.second.get() == &form; });
 }
@@ -60,14 +64,38 @@ void FormManager::show(Form& form) {
         form.window_->raise();
     } else {
         // Showing runs the resize handler, which may unload the form.
-        // A window opens on the screen of the window it comes from.
-        if (!form.shown_once_) form.window_->place_on_screen(active_ ? active_->window_.get() : nullptr);
+        if (!form.shown_once_) place_first_showing(form);
         form.shown_once_ = true;
         form.window_->show();
         if (!holds(form)) return;
     }
     form.window_->activateWindow();
     activate(form);
+}
+
+// A window opens on the screen of the window it comes from, or of the one it
+// replaces where that has gone; one that goes on with the work of a window
+// closed for it, where that one was.
+void FormManager::place_first_showing(Form& form) {
+    const auto kind = entry_of(form);
+    const auto kept = to_bring_back_.find(kind->first);
+    if (kept != to_bring_back_.end()) {
+        const WindowPlacement before = kept->second;
+        to_bring_back_.erase(kept);
+        form.window_->place_where(before);
+        if (before.state == WindowShowState::Maximised) form.set_window_state(WindowState::Maximized);
+        return;
+    }
+    std::optional<Rect> origin = gone_from_;
+    if (active_ && active_->window_->isVisible()) origin = active_->window_->frame_on_screen();
+    form.window_->place_on_screen(origin);
+}
+
+void FormManager::unload_to_bring_back(Form& form) {
+    if (!holds(form)) return;
+    const auto kind = entry_of(form);
+    if (form.window_->isVisible()) to_bring_back_[kind->first] = form.window_->placement();
+    unload(form, UnloadMode::Code);
 }
 
 void FormManager::hide(Form& form) {
@@ -104,6 +132,7 @@ void FormManager::activate(Form& form) {
 void FormManager::lose_active(const Form& form) {
     if (active_ != &form) return;
     active_ = nullptr;
+    gone_from_ = form.window_->frame_on_screen();
     // The activation passes to the program's most recent other window, unless
     // the running handler shows one itself.
     QMetaObject::invokeMethod(
@@ -121,8 +150,7 @@ void FormManager::activate_most_recent() {
 }
 
 void FormManager::retire(Form& form) {
-    const auto it =
-        std::find_if(forms_.begin(), forms_.end(), [&](const auto& entry) { return entry.second.get() == &form; });
+    const auto it = entry_of(form);
     std::unique_ptr<Form> owned = std::move(it->second);
     forms_.erase(it);
     std::erase(activation_order_, &form);

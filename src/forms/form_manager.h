@@ -9,12 +9,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "forms/form.h"
 #include "forms/program.h"
+#include "forms/window_policy.h"
 
 class QWidget;
 
@@ -51,6 +53,10 @@ public:
     // The window that owns message boxes and dialogs.
     QWidget* dialog_owner() const;
 
+    // Unloads `form`, whose work a form of its kind goes on with next: that
+    // one opens where this one was, at its size and state.
+    void unload_to_bring_back(Form& form);
+
     // Exit: every window closes at once, no unload handler runs, the program ends.
     void end_program();
     bool ended() const { return ended_; }
@@ -59,7 +65,11 @@ private:
     friend class Form;
     friend class FormWindow;
 
+    using Forms = std::map<std::type_index, std::unique_ptr<Form>>;
+
     Form* find(std::type_index type) const;
+    // The loaded form's entry.
+    Forms::iterator entry_of(const Form& form);
     bool holds(const Form& form) const;
     void load(std::type_index type, std::unique_ptr<Form> form);
 
@@ -68,6 +78,8 @@ private:
     void unload(Form& form, UnloadMode mode);
     void window_activated(Form& form);
 
+    // Where a form opens on its first showing.
+    void place_first_showing(Form& form);
     void activate(Form& form);
     void lose_active(const Form& form);
     void activate_most_recent();
@@ -76,10 +88,15 @@ private:
 
     Program program_;
     std::function<void()> quit_;
-    std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    Forms forms_;
     // Most recently activated last.
     std::vector<Form*> activation_order_;
     Form* active_ = nullptr;
+    // The frame of the active form that last went (hidden or unloaded): the
+    // window that replaces it opens on its monitor.
+    std::optional<Rect> gone_from_;
+    // Where the forms closed to be brought back were, by kind.
+    std::map<std::type_index, WindowPlacement> to_bring_back_;
     bool ended_ = false;
 };
 

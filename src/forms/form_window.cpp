@@ -55,10 +55,7 @@ WindowShowState show_state(Qt::WindowStates state) {
 
 FormWindow::FormWindow(Form& form) : form_(&form), scroll_(new QScrollArea(this)), client_(new CanvasWidget(nullptr)) {
     // Before the native window exists, whose making Qt may report as a resize.
-    policy_.emplace(plain(geometry()),
-                    WindowPlatform{platform_draws_frames(), [this] { return style_title_bar(*this); },
-                                   [this] { return frame_watch_->shown_at(); }},
-                    free_areas());
+    policy_.emplace(plain(geometry()), WindowPlatform{platform_draws_frames(), style_title_bar(*this)}, free_areas());
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
@@ -96,11 +93,25 @@ void FormWindow::lay_out() {
     scroll_->setGeometry(0, bar, inner.width(), inner.height() - bar);
     // The client follows at once, as a window that is not shown gets no
     // layout of its own: the whole area, or the larger size it keeps.
+    client_->setMinimumSize(least_client());
     client_->resize(QSize(inner.width(), inner.height() - bar).expandedTo(client_->minimumSize()));
 }
 
+// The size the client keeps, scrolling inside a smaller window: the size
+// asked where the screen cannot hold it; and, while the form does not lay
+// its controls out to the window's size, what holds the controls shown,
+// though never more than the client asked for.
+QSize FormWindow::least_client() const {
+    const QSize kept(policy_->client_minimum().width, policy_->client_minimum().height);
+    if (follows_window_size_) return kept;
+    const QRect controls = client_->childrenRect();
+    const QSize asked(policy_->asked_inner().width, policy_->asked_inner().height - menu_bar_height());
+    return kept.expandedTo(QSize(controls.right() + 1, controls.bottom() + 1).boundedTo(asked));
+}
+
 void FormWindow::apply(const WindowAnswer& answer) {
-    client_->setMinimumSize(policy_->client_minimum().width, policy_->client_minimum().height);
+    client_->setMinimumSize(least_client());
+    const Qt::WindowStates state = windowState();
     if (answer.size) resize(answer.size->width, answer.size->height);
     if (answer.geometry) {
         const QRect client = qt(*answer.geometry);
@@ -108,6 +119,9 @@ void FormWindow::apply(const WindowAnswer& answer) {
         if (answer.push_position && windowHandle()->position() != client.topLeft())
             windowHandle()->setPosition(client.topLeft());
     }
+    // A hidden window's place and size are those it is restored to: Qt
+    // would drop its maximised state with them.
+    if (!isVisible() && windowState() != state) setWindowState(state);
     if (answer.lay_out) lay_out();
     if (answer.report_size) report_size();
 }
@@ -116,21 +130,33 @@ QRect FormWindow::outer_frame() const { return qt(policy_->outer_frame()); }
 
 void FormWindow::move_frame(QPoint top_left) { apply(policy().move_frame({top_left.x(), top_left.y()})); }
 
-void FormWindow::follow_window_size() { apply(policy_->follow_window_size()); }
+void FormWindow::follow_window_size() {
+    follows_window_size_ = true;
+    apply(policy_->follow_window_size());
+}
 
-void FormWindow::ask_inner_size(QSize inner) { apply(policy().ask_inner_size({inner.width(), inner.height()})); }
+void FormWindow::ask_inner_size(QSize inner) {
+    apply(policy().ask_inner_size({inner.width(), inner.height()}, frame_watch_->shown_at()));
+}
 
-void FormWindow::ask_outer_width(int pixels) { apply(policy().ask_outer_width(pixels)); }
+void FormWindow::ask_outer_width(int pixels) { apply(policy().ask_outer_width(pixels, frame_watch_->shown_at())); }
 
-void FormWindow::ask_outer_height(int pixels) { apply(policy().ask_outer_height(pixels)); }
+void FormWindow::ask_outer_height(int pixels) { apply(policy().ask_outer_height(pixels, frame_watch_->shown_at())); }
 
-void FormWindow::place_on_screen(const FormWindow* origin) {
+void FormWindow::place_on_screen(std::optional<Rect> origin) {
+    prepare_first_showing();
+    apply(policy().open_centred(origin));
+}
+
+void FormWindow::place_where(const WindowPlacement& before) {
+    prepare_first_showing();
+    apply(policy().open_where(before));
+}
+
+void FormWindow::prepare_first_showing() {
     // The desktop answers the showing; Qt reports that as an expose.
     windowHandle()->installEventFilter(this);
     read_frame();
-    std::optional<Rect> from;
-    if (origin && origin->isVisible()) from = origin->policy_->outer_frame();
-    apply(policy().open_centred(from));
 }
 
 void FormWindow::queue_frame_check() {
@@ -144,7 +170,7 @@ bool FormWindow::read_frame() { return policy_->frame_reported(frame_watch_->fra
 
 void FormWindow::check_frame() {
     frame_check_queued_ = false;
-    apply(policy().frame_checked(frame_watch_->frame()));
+    apply(policy().frame_checked(frame_watch_->frame(), frame_watch_->shown_at()));
 }
 
 bool FormWindow::event(QEvent* event) {
@@ -182,7 +208,7 @@ void FormWindow::report_held_size_before_unload() {
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) policy().shown();
+    policy().shown(event->spontaneous());
 }
 
 void FormWindow::hideEvent(QHideEvent* event) {

@@ -43,11 +43,16 @@ public:
     void ask_outer_width(int pixels);
     void ask_outer_height(int pixels);
     // The first showing: in the middle of the free area of the screen that
-    // `origin` stands on, the window it comes from; of the primary screen
-    // without one.
-    void place_on_screen(const FormWindow* origin);
+    // `origin` stands on, the outer frame of the window it comes from; of the
+    // primary screen without one.
+    void place_on_screen(std::optional<Rect> origin);
+    // The first showing of a window that goes on with the work of one closed
+    // at `before`: where that one was.
+    void place_where(const WindowPlacement& before);
     // The frame, title bar included, on the screen.
     QRect outer_frame() const;
+    Rect frame_on_screen() const { return policy_->outer_frame(); }
+    WindowPlacement placement() const { return policy_->placement(); }
     bool frame_known() const { return policy_->frame_known(); }
     // Moves the frame, title bar included, to `top_left`.
     void move_frame(QPoint top_left);
@@ -76,6 +81,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void prepare_first_showing();
+    QSize least_client() const;
     // Carries out what the policy answers.
     void apply(const WindowAnswer& answer);
     // The policy, told of the screens as they are now.
@@ -99,6 +106,8 @@ private:
     // A change of size or state that the form has not heard of yet.
     bool size_held_ = false;
     bool frame_check_queued_ = false;
+    // The form lays its controls out to the window's size.
+    bool follows_window_size_ = false;
 };
 
 }  // namespace tarvik

@@ -69,30 +69,30 @@ Margins WindowPolicy::frame() const {
     if (platform_.draws_frames) return frame;
     // A maximised window is the desktop's to place.
     const bool whole_screen = state_ == WindowShowState::Maximised || state_ == WindowShowState::FullScreen;
-    if (!whole_screen) frame.top = std::max(frame.top, platform_.title_bar());
+    if (!whole_screen) frame.top = std::max(frame.top, platform_.title_bar);
     return frame;
 }
 
-WindowAnswer WindowPolicy::ask_inner_size(Size inner) {
+WindowAnswer WindowPolicy::ask_inner_size(Size inner, ShownAt shown) {
     asked_width_ = {inner.width, false};
     asked_height_ = {inner.height, false};
     size_given_ = false;
-    return fit_to_asked(frame());
+    return fit_to_asked(frame(), shown);
 }
 
 // The length not asked for is the one the window has, where the desktop gave it.
-WindowAnswer WindowPolicy::ask_outer_width(int pixels) {
+WindowAnswer WindowPolicy::ask_outer_width(int pixels, ShownAt shown) {
     asked_width_ = {pixels, true};
     if (size_given_) asked_height_ = {client_.height, false};
     size_given_ = false;
-    return fit_to_asked(frame());
+    return fit_to_asked(frame(), shown);
 }
 
-WindowAnswer WindowPolicy::ask_outer_height(int pixels) {
+WindowAnswer WindowPolicy::ask_outer_height(int pixels, ShownAt shown) {
     asked_height_ = {pixels, true};
     if (size_given_) asked_width_ = {client_.width, false};
     size_given_ = false;
-    return fit_to_asked(frame());
+    return fit_to_asked(frame(), shown);
 }
 
 // The inner size that the asked size gives on the free area with the frame
@@ -114,7 +114,7 @@ Size WindowPolicy::take_asked_size(const Rect& free) {
 // its client's place, moved the least onto the free area where it lay on it
 // with `frame_before`, the frame it had until now. One that the user has put
 // partly off the area stays where it is.
-WindowAnswer WindowPolicy::fit_to_asked(const Margins& frame_before, std::optional<Rect> hidden_on) {
+WindowAnswer WindowPolicy::fit_to_asked(const Margins& frame_before, ShownAt shown, std::optional<Rect> hidden_on) {
     if (!visible_) {
         const Size inner = take_asked_size(hidden_on.value_or(free_area()));
         size_for_placement_.reset();
@@ -122,7 +122,6 @@ WindowAnswer WindowPolicy::fit_to_asked(const Margins& frame_before, std::option
         return resized_hidden(inner);
     }
     // Where the desktop shows the window now: the platform's own place may be one it has left.
-    const std::optional<Point> shown = platform_.shown_at();
     const Rect before = rect_at(shown.value_or(client_.top_left()), client_.size()).grown_by(frame_before);
     const Rect free = free_areas_[screen_of(before)];
     const Size inner = take_asked_size(free);
@@ -165,14 +164,29 @@ WindowAnswer WindowPolicy::move_frame(Point top_left) {
     return answer;
 }
 
+// A window the desktop is to place (maximised) is placed all the same: the
+// desktop places it on the monitor it stands on, and gives back this place
+// on a restore.
 WindowAnswer WindowPolicy::open_centred(std::optional<Rect> origin) {
-    if (desktop_places()) return {};
     home_screen_ = origin ? screen_of(*origin) : 0;
     const Rect free = free_areas_[home_screen_];
-    WindowAnswer answer = fit_to_asked(frame(), free);
+    WindowAnswer answer = fit_to_asked(frame(), std::nullopt, free);
     const WindowAnswer moved = move_frame(centred_on(free, outer_frame().size()));
     answer.geometry = moved.geometry;
     answer.push_position = moved.push_position;
+    return answer;
+}
+
+WindowAnswer WindowPolicy::open_where(const WindowPlacement& before) {
+    const Rect outer = before.client.grown_by(frame());
+    if (before.state != WindowShowState::Normal) return open_centred(outer);
+    home_screen_ = screen_of(outer);
+    asked_width_ = {before.client.width, false};
+    asked_height_ = {before.client.height, false};
+    size_given_ = false;
+    WindowAnswer answer = fit_to_asked(frame(), std::nullopt, free_areas_[home_screen_]);
+    client_ = rect_at(before.client.top_left(), client_.size());
+    answer.geometry = client_;
     return answer;
 }
 
@@ -184,10 +198,11 @@ WindowAnswer WindowPolicy::follow_window_size() {
     return answer;
 }
 
-void WindowPolicy::shown() {
+void WindowPolicy::shown(bool spontaneous) {
     visible_ = true;
-    // Only the program places windows on a headless platform.
-    if (platform_.draws_frames) placement_to_check_ = free_area().contains(outer_frame());
+    // Only the program places windows on a headless platform; a window the
+    // desktop shows again stands where it stood.
+    if (platform_.draws_frames && !spontaneous) placement_to_check_ = free_area().contains(outer_frame());
 }
 
 // A size held for the desktop's placement is the hidden window's own.
@@ -232,15 +247,15 @@ bool WindowPolicy::frame_reported(std::optional<FrameReport> frame) {
     return true;
 }
 
-WindowAnswer WindowPolicy::frame_checked(std::optional<FrameReport> frame) {
+WindowAnswer WindowPolicy::frame_checked(std::optional<FrameReport> frame, ShownAt shown) {
     const Margins frame_before = this->frame();
     const bool reframed = frame_reported(frame);
     WindowAnswer answer;
     if (placement_to_check_) {
-        answer = check_placement();
+        answer = check_placement(shown);
     } else if (reframed && visible_ && !desktop_places() && !size_given_) {
         // A frame that grows past the area's edge is the desktop's doing, not the user's.
-        answer = fit_to_asked(frame_before);
+        answer = fit_to_asked(frame_before, shown);
     }
     // The window's outer size is its client's with the frame: a frame that
     // comes after the size it goes with (as a restore's does) sizes the
@@ -255,14 +270,13 @@ WindowAnswer WindowPolicy::frame_checked(std::optional<FrameReport> frame) {
 // reports may be one it passes through. A window the program asked to be
 // shown off the area, where the user had put it before it was hidden, stays
 // off it.
-WindowAnswer WindowPolicy::check_placement() {
+WindowAnswer WindowPolicy::check_placement(ShownAt shown) {
     if (!visible_ || desktop_places()) {
         placement_to_check_.reset();
         // A maximised window has the desktop's size.
         if (!std::exchange(size_for_placement_, std::nullopt)) return {};
         return relaid_and_reported();
     }
-    const std::optional<Point> shown = platform_.shown_at();
     if (!shown) return {};
     // A window manager that has not reported the frame yet has placed the window all the same.
     if (!frame_) {

@@ -9,7 +9,10 @@
 // the program places it once, in the middle of the area of the screen that
 // the window it comes from stands on, and a size asked for that the area
 // cannot hold gives the whole area, the client keeping the asked size and
-// scrolling where it needs to. A window manager places a window in its own
+// scrolling where it needs to. A window that goes on with the work of one
+// the program closed opens where that one was, at its size. Where the desktop
+// shows a window, and its screens, come with the events that need them.
+// A window manager places a window in its own
 // time and may put it elsewhere: its first placement of a window the program
 // asked to be shown on the area, once its frame is known, is moved the
 // least back onto the area where it leaves it. Any later move, the user's
@@ -29,7 +32,6 @@
 // from maximised, leaves it as it is. A platform that draws no frame keeps
 // the title bar a desktop would draw free above the client all the same.
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,10 +54,19 @@ struct WindowPlatform {
     // A headless platform draws no frame and places windows only as asked.
     bool draws_frames = true;
     // The title bar a desktop would draw, kept free where none is drawn.
-    std::function<int()> title_bar;
-    // Where the desktop shows the client's top left now, asked of it;
-    // nothing while the window is not shown there.
-    std::function<std::optional<Point>()> shown_at;
+    int title_bar = 0;
+};
+
+// Where the desktop shows the client's top left as an event comes, asked of
+// it then; nothing while the window is not shown there.
+using ShownAt = std::optional<Point>;
+
+// A window's place to bring it back to: its client, and its state; of a
+// window the desktop placed (maximised) only the monitor counts.
+struct WindowPlacement {
+    Rect client;
+    WindowShowState state = WindowShowState::Normal;
+    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 };
 
 // What the window is to be given; each part only where it is set.
@@ -79,15 +90,19 @@ public:
     // free areas are `free_areas`, the first the primary one.
     WindowPolicy(Rect client, WindowPlatform platform, std::vector<Rect> free_areas);
 
-    // What the program asks.
-    WindowAnswer ask_inner_size(Size inner);
+    // What the program asks, with where the desktop shows the window then.
+    WindowAnswer ask_inner_size(Size inner, ShownAt shown);
     // The whole window's width or height, frame included.
-    WindowAnswer ask_outer_width(int pixels);
-    WindowAnswer ask_outer_height(int pixels);
+    WindowAnswer ask_outer_width(int pixels, ShownAt shown);
+    WindowAnswer ask_outer_height(int pixels, ShownAt shown);
     // The first showing: in the middle of the free area of the screen that
     // `origin`, the outer frame of the window it comes from, stands on; of
     // the primary screen without one.
     WindowAnswer open_centred(std::optional<Rect> origin);
+    // The first showing of a window that goes on with the work of one the
+    // program closed: its client where that one's was and as large, or, for
+    // one the desktop placed (maximised), in the middle of that monitor.
+    WindowAnswer open_where(const WindowPlacement& before);
     // Moves the frame, title bar included, to `top_left`.
     WindowAnswer move_frame(Point top_left);
     // The client takes the window's size, however small.
@@ -96,7 +111,9 @@ public:
     void set_menu_bar(int height) { menu_bar_ = height; }
 
     // What the platform and the desktop report.
-    void shown();
+    // `spontaneous`: by the desktop, as on a restore from minimised, which
+    // is no showing of the program's to be placed.
+    void shown(bool spontaneous);
     // `spontaneous`: by the desktop, as on minimising; the window stays shown.
     WindowAnswer hidden(bool spontaneous);
     void desktop_sized(Size size);
@@ -109,8 +126,8 @@ public:
     // The frame as the desktop reports it now; whether it changed.
     bool frame_reported(std::optional<FrameReport> frame);
     // The desktop may have framed, placed or moved the window: `frame` is
-    // its frame now.
-    WindowAnswer frame_checked(std::optional<FrameReport> frame);
+    // its frame now, `shown` where it shows the client.
+    WindowAnswer frame_checked(std::optional<FrameReport> frame, ShownAt shown);
 
     // The menu bar and client area the window has, or is to have once the
     // desktop has placed it.
@@ -123,6 +140,8 @@ public:
     bool frame_known() const { return platform_.draws_frames && frame_.has_value(); }
     // The frame, title bar included, on the screen.
     Rect outer_frame() const { return rect_at(client_.top_left(), inner_size()).grown_by(frame()); }
+    // The menu bar and client area the program last asked for, as the screen holds it.
+    Size asked_inner() const { return latest_ask_.value_or(client_.size()); }
     // The client's size where it scrolls; 0 x 0 where it fits.
     Size client_minimum() const { return client_minimum_; }
     // Qt's idea of the client's place and size.
@@ -130,6 +149,8 @@ public:
     // The free area of the screen the window stands on: the one that holds
     // the most of it.
     const Rect& free_area() const;
+    // Where the window is to be brought back to.
+    WindowPlacement placement() const { return {client_, state_}; }
 
 private:
     // A width or height asked for: of the menu bar and client area, or of
@@ -140,10 +161,10 @@ private:
     };
 
     bool desktop_places() const { return state_ != WindowShowState::Normal; }
-    WindowAnswer fit_to_asked(const Margins& frame_before, std::optional<Rect> hidden_on = std::nullopt);
+    WindowAnswer fit_to_asked(const Margins& frame_before, ShownAt shown, std::optional<Rect> hidden_on = std::nullopt);
     Size take_asked_size(const Rect& free);
     WindowAnswer place_shown(Point client_at, Size inner, const Rect& free, bool onto_free_area);
-    WindowAnswer check_placement();
+    WindowAnswer check_placement(ShownAt shown);
     void note_ask(Size inner);
     std::size_t screen_of(const Rect& outer) const;
 

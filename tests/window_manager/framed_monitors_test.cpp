@@ -13,11 +13,15 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "core/files/settings_file.h"
+#include "core/support/skip_unless_ci.h"
 #include "forms/qt_ui.h"
 #include "settings/frm_set_is.h"
+#include "timesel/frm2_up.h"
 #include "timesel/step2_fixture.h"
 #include "window_manager/server_windows.h"
 #include "window_manager/test_desktop.h"
@@ -71,14 +75,14 @@ protected:
             << name;
     }
 
-    // Step 1, opened in the middle of the primary monitor, its client moved
-    // by another program to `client`.
-    frm1_Settings& step1_moved_to(QPoint client) {
-        frm1_Settings& step1 = start(0);
-        const QRect opened(389, 36, 588, 703);
+    // Step 1 of `mode`, opened in the middle of the primary monitor, its
+    // client moved by another program to `client`.
+    frm1_Settings& step1_moved_to(QPoint client, int mode = 0) {
+        frm1_Settings& step1 = start(mode);
+        const QRect opened = mode == 0 ? QRect(389, 36, 588, 703) : QRect(389, 36, 588, 601);
         EXPECT_EQ(settled_frame_at(step1, opened), opened) << "Step 1 opened elsewhere on the primary monitor";
         EXPECT_EQ(testing::move_from_another_program(x_window(*step1.window_widget()), client), "");
-        const QRect moved(client - QPoint(1, 20), QSize(588, 703));
+        const QRect moved(client - QPoint(1, 20), opened.size());
         EXPECT_EQ(settled_frame_at(step1, moved), moved);
         QWidget* owner = step1.window_widget();
         desktop.set_owner([owner] { return owner; });
@@ -152,6 +156,78 @@ TEST_F(FramedTwoMonitors, WindowsOpenedFromStepOneOnTheSecondMonitorComeInItsMid
     EXPECT_EQ(*step2_frame, step2_expected) << "trace Step 2 at " << describe(*step2_frame);
     wait_until_exposed(*step2.window_widget());
     save_both_monitors("trace-step2-from-step1-on-the-second-monitor");
+}
+
+// Trace Step 2 on the real NIST 610 export, moved and widened by another
+// program on the second monitor: its Settings button unloads it and opens
+// the settings dialog in the middle of that monitor; Cancel brings it back
+// where it was, as wide; maximised there, it comes back maximised there.
+TEST_F(FramedTwoMonitors, TraceStepTwoBroughtBackAfterItsSettingsComesWhereItWasAtItsSizeAndState) {
+    if (!std::filesystem::exists(nist610_export())) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    step1_moved_to({2000, 200});
+    frm2_Time& step2 = open_in_step2(nist610_export().string());
+    const QRect opened(1366 + 529, 168, 862, 560);
+    ASSERT_EQ(settled_frame_at(step2, opened), opened) << "trace Step 2 opened elsewhere";
+    EXPECT_EQ(testing::move_from_another_program(x_window(*step2.window_widget()), {2150, 300}), "");
+    EXPECT_EQ(testing::size_from_another_program(x_window(*step2.window_widget()), {1000, 535}), "");
+    const QRect put(2149, 280, 1002, 560);
+    ASSERT_EQ(settled_frame_at(step2, put), put) << "trace Step 2 was not moved and widened";
+
+    step2.cmsSettings.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
+    const QRect settings_expected(1366 + 443, 232, 1034, 623);
+    const std::optional<QRect> settings = settled_frame_at(forms.get<frm_SetIS>(), settings_expected);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(*settings, settings_expected) << "the settings window at " << describe(*settings);
+    forms.get<frm_SetIS>().cmdCancel.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm2_Time>());
+    frm2_Time& back = forms.get<frm2_Time>();
+    const std::optional<QRect> back_frame = settled_frame_at(back, put);
+    ASSERT_TRUE(back_frame);
+    EXPECT_EQ(*back_frame, put) << "trace Step 2 brought back at " << describe(*back_frame);
+    wait_until_exposed(*back.window_widget());
+    save_both_monitors("trace-step2-brought-back-after-its-settings-on-the-second-monitor");
+
+    testing::ask_window_manager_to_maximise(x_window(*back.window_widget()), true);
+    testing::wait_until([&] { return back.window_state() == WindowState::Maximized; });
+    const QRect second_monitor(1366, 0, 1920, 1080);
+    ASSERT_EQ(settled_frame_at(back, second_monitor), second_monitor) << "not maximised on the second monitor";
+    back.cmsSettings.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
+    forms.get<frm_SetIS>().cmdCancel.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm2_Time>());
+    frm2_Time& maximised = forms.get<frm2_Time>();
+    const std::optional<QRect> maximised_frame = settled_frame_at(maximised, second_monitor);
+    ASSERT_TRUE(maximised_frame);
+    EXPECT_EQ(*maximised_frame, second_monitor) << "trace Step 2 brought back at " << describe(*maximised_frame);
+    EXPECT_EQ(maximised.window_state(), WindowState::Maximized);
+}
+
+// U-Pb Step 1 on the second monitor: "Browse and next step" on the real
+// 91500 export unloads Step 1 and opens U-Pb Step 2 in the middle of the
+// second monitor, as "Next Step" opens trace Step 2.
+TEST_F(FramedTwoMonitors, UPbStepTwoFromBrowseAndNextStepOpensOnTheMonitorOfStepOne) {
+    const std::filesystem::path export_91500 =
+        std::filesystem::path(TARVIK_REALDATA_DIR) / "agilent_cps_2015_91500_spot9.csv";
+    if (!std::filesystem::exists(export_91500)) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    frm1_Settings& step1 = step1_moved_to({2000, 200}, 1);
+    EXPECT_TRUE(Load_Defaults_UP(*store, ui, (kit() / "Tarvik-default-UPb.def").string()));
+    step1.cmdIndividual.click();
+    ui.queue_path(export_91500.string());
+    step1.cmdChooseUP.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm2_UP>());
+    frm2_UP& step2 = forms.get<frm2_UP>();
+    const QRect expected(1366 + 529, 169, 862, 753);
+    const std::optional<QRect> frame = settled_frame_at(step2, expected);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(*frame, expected) << "U-Pb Step 2 at " << describe(*frame);
+    wait_until_exposed(*step2.window_widget());
+    save_both_monitors("upb-step2-from-browse-and-next-step-on-the-second-monitor");
 }
 
 }  // namespace

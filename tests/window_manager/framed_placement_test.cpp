@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@
 
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
+#include "settings/frm_set_is.h"
 #include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
 #include "window_manager/program_folder_copy.h"
@@ -332,6 +335,75 @@ TEST_F(FramedUserSizes, UPbStepTwoRestoredFromMaximisedHasTheSizeLastGiven) {
     expect_restored_to_the_last_size(step2, "upb-step2", {860, 728},
                                      {{{40, -30}, {900, 698}}, {{24, -20}, {924, 678}}, {{-24, 20}, {900, 698}}},
                                      {{998, 700}, {972, 690}, {998, 700}});
+}
+
+// Step 1 shrunk by its frame's corner to 646 x 640 pixels, less high than
+// its controls: its client scrolls, and the mouse wheel brings its Exit
+// button, cut at the foot, wholly into sight.
+TEST_F(FramedUserSizes, StepOneShrunkByItsCornerScrollsToItsExitButton) {
+    frm1_Settings& step1 = start(0);
+    const std::optional<QRect> opened = settled_frame(step1);
+    ASSERT_TRUE(opened);
+    const QPoint corner = opened->bottomRight() - QPoint(2, 2);
+    EXPECT_EQ(testing::drag(corner, corner + QPoint(646 - opened->width(), 640 - opened->height())), "");
+    const std::optional<QRect> shrunk = settled_frame_at(step1, QRect(opened->topLeft(), QSize(646, 640)));
+    ASSERT_TRUE(shrunk);
+    ASSERT_EQ(shrunk->size(), QSize(646, 640)) << "Step 1 shrunk to " << describe(*shrunk);
+
+    const QWidget& viewport = *step1.client_widget()->parentWidget();
+    const auto* scroll = qobject_cast<const QScrollArea*>(viewport.parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    const QWidget& exit = *step1.cmdClose.widget();
+    const auto exit_in_sight = [&] {
+        return viewport.rect().contains(QRect(exit.mapTo(&viewport, QPoint(0, 0)), exit.size()));
+    };
+    testing::wait_until([&] { return scroll->verticalScrollBar()->isVisible(); });
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible())
+        << "no scroll bar in a client of " << viewport.width() << "x" << viewport.height();
+    EXPECT_FALSE(exit_in_sight()) << "the Exit button was whole before the client scrolled";
+    const QPoint middle = viewport.mapToGlobal(viewport.rect().center());
+    EXPECT_EQ(testing::run_xdotool({"mousemove", std::to_string(middle.x()), std::to_string(middle.y()), "click",
+                                    "--repeat", "10", "--delay", "50", "5"}),
+              "");
+    testing::wait_until(exit_in_sight);
+    EXPECT_TRUE(exit_in_sight()) << "the Exit button is not wholly in sight after the wheel";
+    save_screen_with(*step1.window_widget(), "step1-shrunk-and-scrolled-to-its-exit-button-" + screen_name());
+}
+
+// Trace Step 2 on the real NIST 610 export dragged by its title bar to
+// (69, 140): its Settings button, then Cancel, bring it back there.
+class FramedTraceStep2Dragged : public testing::Step2Road {
+protected:
+    void SetUp() override {
+        if (!testing::on_a_window_manager()) GTEST_SKIP() << "runs on the display that UnderAWindowManager starts";
+        if (!testing::find_program("xdotool"))
+            TARVIK_SKIP_UNLESS_CI("xdotool is not installed (Debian 12: apt-get install xdotool)");
+        if (!std::filesystem::exists(nist610_export())) TARVIK_SKIP_UNLESS_CI("the real exports are not on this host");
+    }
+};
+
+TEST_F(FramedTraceStep2Dragged, BroughtBackAfterItsSettingsItComesWhereItWasDragged) {
+    start(0);
+    frm2_Time& step2 = open_in_step2(nist610_export().string());
+    const std::optional<QRect> opened = settled_frame(step2);
+    ASSERT_TRUE(opened);
+    const QPoint grip(opened->center().x(), opened->top() + 10);
+    const QRect dragged(QPoint(69, 140), opened->size());
+    EXPECT_EQ(testing::drag(grip, grip + dragged.topLeft() - opened->topLeft()), "");
+    ASSERT_EQ(settled_frame_at(step2, dragged), dragged) << "trace Step 2 was not dragged";
+
+    step2.cmsSettings.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
+    ASSERT_TRUE(settled_frame(forms.get<frm_SetIS>()));
+    forms.get<frm_SetIS>().cmdCancel.click();
+    settle();
+    ASSERT_TRUE(forms.is_loaded<frm2_Time>());
+    frm2_Time& back = forms.get<frm2_Time>();
+    const std::optional<QRect> back_frame = settled_frame_at(back, dragged);
+    ASSERT_TRUE(back_frame);
+    EXPECT_EQ(*back_frame, dragged) << "trace Step 2 brought back at " << describe(*back_frame);
+    save_screen_with(*back.window_widget(), "trace-step2-dragged-and-brought-back-" + screen_name());
 }
 
 }  // namespace

@@ -404,7 +404,7 @@ const DesktopTests kDesktopTests[] = {
     // placements and frames alone are run.
     {"FramedTraceStep2AtEachSize.*:FramedUPbStep2AtEachSize.*", {"openbox", "none"}},
     // The user's title bar and frame, and the window manager's maximise box.
-    {"*RestoredFromMaximised*:FramedUserMoves.*Dragged*:FramedUserSizes.*", {"openbox"}},
+    {"*RestoredFromMaximised*:FramedUserMoves.*Dragged*:FramedUserSizes.*:FramedTraceStep2Dragged.*", {"openbox"}},
     {"FramedHeldFileWait.*", {"openbox", "openbox-thick-title"}},
     // A window of the program's own placing, looked at under the usual desktop.
     {"FramedAverConcPreview.*", {"openbox"}},
@@ -472,8 +472,7 @@ TEST_P(UnderAWindowManager, EachStepsWindowLiesWithItsFrameOnTheFreeAreaAtItsAsk
         {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb",
          // No session bus: Qt's xcb platform would try to start one, and libdbus
          // keeps the buffer of that failed start to the end, a leak past our reach.
-         "DBUS_SESSION_BUS_ADDRESS=disabled:",
-         std::string("TARVIK_TEST_DESKTOP=") + testing::kWindowManagerDesktop,
+         "DBUS_SESSION_BUS_ADDRESS=disabled:", std::string("TARVIK_TEST_DESKTOP=") + testing::kWindowManagerDesktop,
          std::string(kWindowManagerVariable) + "=" + desktop.name},
         log);
     ASSERT_GT(windows, 0) << "the window tests did not start";

@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -39,9 +40,22 @@ struct AskOuterWidth {
 struct Open {
     std::optional<Rect> origin;
 };
+// The first showing of a window that goes on with the work of one closed
+// at `before`.
+struct OpenWhere {
+    WindowPlacement before;
+};
+// The program moves the frame's top left to `to`.
+struct MoveFrame {
+    Point to;
+};
 struct Hide {};
 // The program shows the window again.
 struct Show {};
+// The user minimises the window and restores it: the desktop hides it and
+// shows it again, without a showing of the program's.
+struct Minimise {};
+struct Restore {};
 // The window manager shows the client at `at`, framed or not yet; the
 // platform hears of it and the window's frame is checked.
 struct Mapped {
@@ -78,8 +92,9 @@ struct ExpectInner {
     Size inner;
 };
 
-using Event = std::variant<AskInner, AskOuterHeight, AskOuterWidth, Open, Hide, Show, Mapped, FramedWhereAsked,
-                           Reframed, Sized, Moved, Maximised, ExpectClient, ExpectNothingAsked, ExpectInner>;
+using Event = std::variant<AskInner, AskOuterHeight, AskOuterWidth, Open, OpenWhere, MoveFrame, Hide, Show, Minimise,
+                           Restore, Mapped, FramedWhereAsked, Reframed, Sized, Moved, Maximised, ExpectClient,
+                           ExpectNothingAsked, ExpectInner>;
 
 // openbox's frame, as it reports it; one twice as high; weston's, read from
 // the window tree with its shadow.
@@ -104,7 +119,7 @@ struct Row {
 class Desktop {
 public:
     explicit Desktop(const std::vector<Rect>& screens)
-        : policy_(Rect{0, 0, 640, 480}, WindowPlatform{true, [] { return 0; }, [this] { return shown_; }}, screens) {}
+        : policy_(Rect{0, 0, 640, 480}, WindowPlatform{true, 0}, screens) {}
 
     void run(const Row& row) {
         for (std::size_t k = 0; k < row.events.size(); ++k) {
@@ -120,20 +135,36 @@ private:
         asked_place_ = answer.geometry->top_left();
         if (shown_ && framed_) shown_ = asked_place_;
     }
-    void check_frame() { answer(policy_.frame_checked(frame_)); }
+    void check_frame() { answer(policy_.frame_checked(frame_, shown_)); }
 
-    void take(const AskInner& e) { answer(policy_.ask_inner_size({e.width, e.height})); }
-    void take(const AskOuterHeight& e) { answer(policy_.ask_outer_height(e.pixels)); }
-    void take(const AskOuterWidth& e) { answer(policy_.ask_outer_width(e.pixels)); }
+    void take(const AskInner& e) { answer(policy_.ask_inner_size({e.width, e.height}, shown_)); }
+    void take(const AskOuterHeight& e) { answer(policy_.ask_outer_height(e.pixels, shown_)); }
+    void take(const AskOuterWidth& e) { answer(policy_.ask_outer_width(e.pixels, shown_)); }
     void take(const Open& e) {
         answer(policy_.open_centred(e.origin));
-        policy_.shown();
+        policy_.shown(false);
     }
+    void take(const OpenWhere& e) {
+        answer(policy_.open_where(e.before));
+        policy_.shown(false);
+    }
+    void take(const MoveFrame& e) { answer(policy_.move_frame(e.to)); }
     void take(const Hide&) {
         answer(policy_.hidden(false));
         shown_.reset();
     }
-    void take(const Show&) { policy_.shown(); }
+    void take(const Show&) { policy_.shown(false); }
+    void take(const Minimise&) {
+        policy_.state_changed(WindowShowState::Minimised);
+        answer(policy_.hidden(true));
+        restore_at_ = std::exchange(shown_, std::nullopt);
+    }
+    // The desktop reports the window shown again only with its next move.
+    void take(const Restore&) {
+        policy_.state_changed(WindowShowState::Normal);
+        policy_.shown(true);
+        shown_ = restore_at_;
+    }
     void take(const Mapped& e) {
         shown_ = e.at;
         frame_ = e.frame;
@@ -174,6 +205,8 @@ private:
     void take(const ExpectInner& e) { EXPECT_EQ(policy_.inner_size(), e.inner); }
 
     std::optional<Point> shown_;
+    // Where a minimised window was shown.
+    std::optional<Point> restore_at_;
     std::optional<FrameReport> frame_;
     bool framed_ = false;
     Point asked_place_;
@@ -268,6 +301,64 @@ TEST(WindowPolicy, AWindowComesOnTheMonitorItComesFromAndStaysOnTheMonitorItIsOn
          kTwoMonitors,
          {AskInner{400, 300}, Open{}, Mapped{{483, 245}, kOpenbox}, Moved{{1200, 100}}, AskInner{400, 500},
           ExpectClient{{1200, 100, 400, 500}}}},
+    });
+}
+
+// What the desktop gave the window and what waits for its placement are
+// kept until the desktop places it.
+TEST(WindowPolicy, WhatTheDesktopGaveAndWhatWaitsForThePlacementStandUntilTheDesktopHasPlacedTheWindow) {
+    run({
+        {"a size the user gave stands when the window is shown again",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, Sized{500, 350}, Hide{}, Show{},
+          Mapped{{300, 261}, kOpenbox}, ExpectClient{{300, 261, 500, 350}}}},
+        {"a size asked while the window waits for its placement is the hidden window's own",
+         kScreen,
+         {AskInner{400, 300}, Open{}, AskInner{500, 400}, Hide{}, ExpectClient{{300, 261, 500, 400}}}},
+        {"a placement without a frame reported gives the window the size that waited for it",
+         kScreen,
+         {AskInner{400, 300}, Open{}, AskInner{500, 400}, Mapped{{280, 240}, std::nullopt},
+          ExpectClient{{280, 240, 500, 400}}}},
+        {"a size the window manager gives while it frames the window is not the user's",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{0, 0}, std::nullopt}, Sized{300, 200}, FramedWhereAsked{kOpenbox},
+          ExpectClient{{300, 261, 400, 300}}}},
+        {"a restore from minimised is no placement: the user's next move past the edge stands",
+         kScreen,
+         {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, Minimise{}, Restore{}, Moved{{800, 10}},
+          ExpectClient{{800, 10, 400, 300}}}},
+    });
+}
+
+// Of two monitors the primary one too small for the window.
+TEST(WindowPolicy, AHiddenWindowIsSizedForTheMonitorItOpensOn) {
+    run({
+        {"a window asked a size the second monitor holds, opened on the primary one, takes the primary's area",
+         kTwoMonitors,
+         {MoveFrame{{1500, 50}}, AskInner{1600, 900}, ExpectClient{{1504, 76, 1600, 900}},
+          Open{Rect{100, 30, 588, 703}}, ExpectClient{{4, 26, 1358, 738}}}},
+    });
+}
+
+// A window that goes on with the work of one the program closed.
+TEST(WindowPolicy, AWindowBroughtBackOpensWhereTheOneClosedWas) {
+    run({
+        {"on the second monitor, at its size",
+         kTwoMonitors,
+         {AskInner{400, 300}, OpenWhere{{{2100, 300, 900, 600}, WindowShowState::Normal}},
+          ExpectClient{{2100, 300, 900, 600}}, Mapped{{2100, 300}, kOpenbox}, ExpectClient{{2100, 300, 900, 600}}}},
+        {"where the user dragged it on the one monitor",
+         kScreen,
+         {AskInner{400, 300}, OpenWhere{{{70, 160, 500, 350}, WindowShowState::Normal}}, Mapped{{70, 160}, kOpenbox},
+          ExpectClient{{70, 160, 500, 350}}}},
+        {"partly off the monitor, where the user had put it",
+         kScreen,
+         {AskInner{400, 300}, OpenWhere{{{-200, 100, 400, 300}, WindowShowState::Normal}},
+          Mapped{{-200, 100}, kOpenbox}, ExpectClient{{-200, 100, 400, 300}}}},
+        {"maximised on the second monitor: in the middle of that monitor, for the desktop to maximise there",
+         kTwoMonitors,
+         {AskInner{400, 300}, OpenWhere{{{1366, 20, 1920, 1055}, WindowShowState::Maximised}},
+          ExpectClient{{2126, 401, 400, 300}}}},
     });
 }
 

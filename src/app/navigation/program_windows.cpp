@@ -95,7 +95,8 @@ void ProgramWindows::open_internal_standards_from_step1() {
 }
 
 void ProgramWindows::open_internal_standards_from_step2() {
-    if (forms_.is_loaded<frm2_Time>()) forms_.get<frm2_Time>().unload();
+    // The dialog brings the window back to go on with its work.
+    if (forms_.is_loaded<frm2_Time>()) forms_.unload_to_bring_back(forms_.get<frm2_Time>());
     forms_.program().store.Return_Tag = "back to time";
     forms_.get<frm_SetIS>().show();
 }

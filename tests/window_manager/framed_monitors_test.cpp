@@ -173,17 +173,20 @@ TEST_F(FramedTwoMonitors, TraceStepTwoBroughtBackAfterItsSettingsComesWhereItWas
     const QRect put(2149, 280, 1002, 560);
     ASSERT_EQ(settled_frame_at(step2, put), put) << "trace Step 2 was not moved and widened";
 
-    step2.cmsSettings.click();
-    settle();
-    ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
-    const QRect settings_expected(1366 + 443, 232, 1034, 623);
-    const std::optional<QRect> settings = settled_frame_at(forms.get<frm_SetIS>(), settings_expected);
-    ASSERT_TRUE(settings);
-    EXPECT_EQ(*settings, settings_expected) << "the settings window at " << describe(*settings);
-    forms.get<frm_SetIS>().cmdCancel.click();
-    settle();
-    ASSERT_TRUE(forms.is_loaded<frm2_Time>());
-    frm2_Time& back = forms.get<frm2_Time>();
+    // Settings, seen where it opens, then Cancel: the Step 2 brought back.
+    const auto through_settings = [&](frm2_Time& from) -> frm2_Time& {
+        from.cmsSettings.click();
+        settle();
+        EXPECT_TRUE(forms.is_loaded<frm_SetIS>());
+        const QRect settings_expected(1366 + 443, 232, 1034, 623);
+        const std::optional<QRect> settings = settled_frame_at(forms.get<frm_SetIS>(), settings_expected);
+        EXPECT_EQ(settings, settings_expected) << "the settings window at " << describe(settings.value_or(QRect()));
+        forms.get<frm_SetIS>().cmdCancel.click();
+        settle();
+        EXPECT_TRUE(forms.is_loaded<frm2_Time>()) << "trace Step 2 was not brought back";
+        return forms.get<frm2_Time>();
+    };
+    frm2_Time& back = through_settings(step2);
     const std::optional<QRect> back_frame = settled_frame_at(back, put);
     ASSERT_TRUE(back_frame);
     EXPECT_EQ(*back_frame, put) << "trace Step 2 brought back at " << describe(*back_frame);
@@ -194,13 +197,7 @@ TEST_F(FramedTwoMonitors, TraceStepTwoBroughtBackAfterItsSettingsComesWhereItWas
     testing::wait_until([&] { return back.window_state() == WindowState::Maximized; });
     const QRect second_monitor(1366, 0, 1920, 1080);
     ASSERT_EQ(settled_frame_at(back, second_monitor), second_monitor) << "not maximised on the second monitor";
-    back.cmsSettings.click();
-    settle();
-    ASSERT_TRUE(forms.is_loaded<frm_SetIS>());
-    forms.get<frm_SetIS>().cmdCancel.click();
-    settle();
-    ASSERT_TRUE(forms.is_loaded<frm2_Time>());
-    frm2_Time& maximised = forms.get<frm2_Time>();
+    frm2_Time& maximised = through_settings(back);
     const std::optional<QRect> maximised_frame = settled_frame_at(maximised, second_monitor);
     ASSERT_TRUE(maximised_frame);
     EXPECT_EQ(*maximised_frame, second_monitor) << "trace Step 2 brought back at " << describe(*maximised_frame);

@@ -21,6 +21,7 @@
 #include "core/sequence/master_table_change.h"
 #include "core/store/master_fields.h"
 #include "core/support/another_program_saves.h"
+#include "core/support/batch_fixture.h"
 #include "core/support/calc_fixture.h"
 #include "core/support/master_file_records.h"
 #include "core/support/temp_folder_test.h"
@@ -96,15 +97,7 @@ const Step kAccept{Event::Accept, ""};
 class BatchPanelRule : public testing::TempFolderTest {
 protected:
     void SetUp() override {
-        store.setNumSTD = 2;
-        store.setStd_Name[1] = Value("91500");
-        store.setStd_68[1] = 0.179163;
-        store.setStd_75[1] = 1.84987;
-        store.setStd_76[1] = 0.074884;
-        store.setStd_Name[2] = Value("GJ-1");
-        store.setStd_68[2] = 0.097663;
-        store.setStd_75[2] = 0.80955;
-        store.setStd_76[2] = 0.060137;
+        testing::set_zircon_standards(store);
         fs::create_directories(folder_ / "run");
         store.Master_File = (folder_ / "run" / "batch.msf").string();
         store.Master_Name = "batch.msf";

@@ -48,15 +48,7 @@ struct DriftRow {
 class Drift : public testing::TempFolderTest {
 protected:
     void SetUp() override {
-        store.setNumSTD = 2;
-        store.setStd_Name[1] = Value("91500");
-        store.setStd_68[1] = 0.179163;
-        store.setStd_75[1] = 1.84987;
-        store.setStd_76[1] = 0.074884;
-        store.setStd_Name[2] = Value("GJ-1");
-        store.setStd_68[2] = 0.097663;
-        store.setStd_75[2] = 0.80955;
-        store.setStd_76[2] = 0.060137;
+        testing::set_zircon_standards(store);
         store.Master_File = path("0-run.msf");
     }
 

@@ -98,4 +98,17 @@ inline std::filesystem::path write_real_batch(const std::filesystem::path& expor
     return master;
 }
 
+// Two zircon standards with their expected ratios: 91500 and GJ-1.
+inline void set_zircon_standards(DataStore& store) {
+    store.setNumSTD = 2;
+    store.setStd_Name[1] = Value("91500");
+    store.setStd_68[1] = 0.179163;
+    store.setStd_75[1] = 1.84987;
+    store.setStd_76[1] = 0.074884;
+    store.setStd_Name[2] = Value("GJ-1");
+    store.setStd_68[2] = 0.097663;
+    store.setStd_75[2] = 0.80955;
+    store.setStd_76[2] = 0.060137;
+}
+
 }  // namespace tarvik::testing

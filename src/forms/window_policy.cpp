@@ -121,6 +121,10 @@ WindowAnswer WindowPolicy::fit_to_asked(const Margins& frame_before, ShownAt sho
         client_ = rect_at(client_.top_left(), inner);
         return resized_hidden(inner);
     }
+    // The desktop sizes a maximised window: a size asked of the platform
+    // would take the window out of its state, or leave Qt and the form's
+    // layout apart from the window the desktop shows.
+    if (desktop_places()) return {};
     // Where the desktop shows the window now: the platform's own place may be one it has left.
     const Rect before = rect_at(shown.value_or(client_.top_left()), client_.size()).grown_by(frame_before);
     const Rect free = free_areas_[screen_of(before)];

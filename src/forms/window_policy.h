@@ -29,8 +29,10 @@
 // on it; one shown that the window manager is yet to place takes the size
 // with the place it gives. A size the desktop gives the window of its own,
 // in its normal state the user's, stands: a frame changing, as on a restore
-// from maximised, leaves it as it is. A platform that draws no frame keeps
-// the title bar a desktop would draw free above the client all the same.
+// from maximised, leaves it as it is. A maximised window keeps the size the
+// desktop gives it, whatever the program asks meanwhile. A platform that
+// draws no frame keeps the title bar a desktop would draw free above the
+// client all the same.
 
 #include <optional>
 #include <vector>
@@ -130,8 +132,9 @@ public:
     WindowAnswer frame_checked(std::optional<FrameReport> frame, ShownAt shown);
 
     // The menu bar and client area the window has, or is to have once the
-    // desktop has placed it.
-    Size inner_size() const { return size_for_placement_.value_or(client_.size()); }
+    // desktop has placed it; a maximised window has the desktop's size,
+    // whatever waits for its placement.
+    Size inner_size() const { return desktop_places() ? client_.size() : size_for_placement_.value_or(client_.size()); }
     // The frame and title bar around the client, side by side.
     Margins frame() const;
     // The desktop has reported the frame it draws, none at all where no

@@ -26,6 +26,7 @@
 
 #include "core/support/skip_unless_ci.h"
 #include "core/support/temp_folder_test.h"
+#include "forms/twips.h"
 #include "settings/frm_set_is.h"
 #include "timesel/step2_fixture.h"
 #include "timesel/upb_window_fixture.h"
@@ -335,6 +336,32 @@ TEST_F(FramedUserSizes, UPbStepTwoRestoredFromMaximisedHasTheSizeLastGiven) {
     expect_restored_to_the_last_size(step2, "upb-step2", {860, 728},
                                      {{{40, -30}, {900, 698}}, {{24, -20}, {924, 678}}, {{-24, 20}, {900, 698}}},
                                      {{998, 700}, {972, 690}, {998, 700}});
+}
+
+// Step 1 maximised by the window manager, then switched to the U-Pb mode by
+// the kit's settings file, which asks for its U-Pb height: it stays
+// maximised, its menu bar and client laid out to the window the desktop
+// shows.
+TEST_F(FramedUserSizes, StepOneMaximisedKeepsTheDesktopsSizeThroughAModeSwitch) {
+    frm1_Settings& step1 = start(0);
+    ASSERT_TRUE(settled_frame(step1));
+    testing::ask_window_manager_to_maximise(x_window(step1), true);
+    testing::wait_until([&] { return step1.window_state() == WindowState::Maximized; });
+    ASSERT_TRUE(settled_frame(step1));
+    settle();
+    const QSize maximised = client_size(step1);
+
+    ui.queue_path((kit() / "Tarvik-UPb.set").string());
+    step1.mnuSettingsItem(0).click();
+    settle();
+    ASSERT_EQ(store->Method, 1);
+    ASSERT_TRUE(settled_frame(step1));
+    settle();
+    EXPECT_EQ(step1.window_state(), WindowState::Maximized);
+    EXPECT_EQ(client_size(step1), maximised);
+    EXPECT_EQ(step1.window_widget()->size(), maximised);
+    EXPECT_EQ(to_pixels(step1.scale_height()) + step1.menu_bar().height(), maximised.height());
+    save_screen_with(*step1.window_widget(), "step1-maximised-through-a-mode-switch-" + screen_name());
 }
 
 // Step 1 shrunk by its frame's corner to 646 x 640 pixels, less high than

@@ -81,6 +81,11 @@ struct Moved {
 struct Maximised {
     Rect client;
 };
+// The platform hears of the desktop's maximise, its state and size, before
+// the window's frame is checked again, which may come late or not at all.
+struct MaximisedUnchecked {
+    Rect client;
+};
 // What the window is now, as the platform holds it.
 struct ExpectClient {
     Rect client;
@@ -93,8 +98,8 @@ struct ExpectInner {
 };
 
 using Event = std::variant<AskInner, AskOuterHeight, AskOuterWidth, Open, OpenWhere, MoveFrame, Hide, Show, Minimise,
-                           Restore, Mapped, FramedWhereAsked, Reframed, Sized, Moved, Maximised, ExpectClient,
-                           ExpectNothingAsked, ExpectInner>;
+                           Restore, Mapped, FramedWhereAsked, Reframed, Sized, Moved, Maximised, MaximisedUnchecked,
+                           ExpectClient, ExpectNothingAsked, ExpectInner>;
 
 // openbox's frame, as it reports it; one twice as high; weston's, read from
 // the window tree with its shadow.
@@ -191,11 +196,14 @@ private:
         check_frame();
     }
     void take(const Maximised& e) {
+        take(MaximisedUnchecked{e.client});
+        check_frame();
+    }
+    void take(const MaximisedUnchecked& e) {
         policy_.state_changed(WindowShowState::Maximised);
         policy_.moved(e.client.top_left());
         policy_.desktop_sized(e.client.size());
         shown_ = e.client.top_left();
-        check_frame();
     }
     void take(const ExpectClient& e) { EXPECT_EQ(policy_.client(), e.client); }
     void take(const ExpectNothingAsked&) {
@@ -237,6 +245,14 @@ TEST(WindowPolicy, AWindowIsPlacedOnTheAreaOnceItsWindowManagerHasFramedAndPlace
         {"a maximise while a size waits for the placement gives the desktop's size",
          kScreen,
          {AskInner{400, 300}, Open{}, AskInner{500, 400}, Maximised{{0, 20, 1000, 780}}, ExpectInner{{1000, 780}}}},
+        {"a maximise while a size waits for the placement gives the desktop's size before the frame is checked",
+         kScreen,
+         {AskInner{400, 300}, Open{}, AskInner{500, 400}, MaximisedUnchecked{{0, 20, 1000, 780}},
+          ExpectInner{{1000, 780}}, Mapped{{0, 20}, kOpenbox}, ExpectInner{{1000, 780}}}},
+        {"a size asked of a window shown maximised before the desktop has placed it leaves the desktop's size",
+         kScreen,
+         {AskInner{400, 300}, Open{}, MaximisedUnchecked{{0, 20, 1000, 780}}, AskOuterHeight{560}, ExpectNothingAsked{},
+          ExpectInner{{1000, 780}}, Mapped{{0, 20}, kOpenbox}, ExpectInner{{1000, 780}}}},
         {"a window hidden off the area and shown again stays off it",
          kScreen,
          {AskInner{400, 300}, Open{}, Mapped{{300, 261}, kOpenbox}, Moved{{-200, 100}}, Hide{}, Show{},

@@ -123,6 +123,43 @@ bool has_line(const DataStore& s, const DriftRatio& ratio) {
 
 }  // namespace
 
+namespace {
+
+// The fields of each row that a fit reads: name, type, standard and the three measured ratios.
+constexpr std::array<int, 6> kFieldsRead = {0, 2, 3, 11, 12, 13};
+
+// Calls `each(at, value)` for every field a fit reads, `at` counting them row by row.
+template <class Each>
+void for_fields_read(const DataStore& s, Each each) {
+    std::size_t at = 0;
+    for (int row = 1; row <= s.Num_Files; ++row)
+        for (int field : kFieldsRead) each(at++, s.master(row, field));
+}
+
+std::size_t fields_read_count(const DataStore& s) {
+    return static_cast<std::size_t>(std::max(s.Num_Files, 0)) * kFieldsRead.size();
+}
+
+// Keeps what the lines were fitted to, assigned in place so that a plot
+// again reuses what the last one took.
+void keep_drift_source(DataStore& s) {
+    DriftSource& source = s.Drift_Source ? *s.Drift_Source : s.Drift_Source.emplace();
+    source.files = s.Num_Files;
+    source.fields.resize(fields_read_count(s));
+    for_fields_read(s, [&](std::size_t at, const Value& value) { source.fields[at] = value; });
+}
+
+bool fitted_to_table_held(const DataStore& s) {
+    if (!has_line(s, ratio_68()) || !has_line(s, ratio_76()) || !s.Drift_Source) return false;
+    const DriftSource& source = *s.Drift_Source;
+    if (source.files != s.Num_Files || source.fields.size() != fields_read_count(s)) return false;
+    bool same = true;
+    for_fields_read(s, [&](std::size_t at, const Value& value) { same = same && source.fields[at] == value; });
+    return same;
+}
+
+}  // namespace
+
 DriftPlot Plot_Drift(DataStore& s, Ui& ui) {
     DriftPlot plot;
     if (s.Num_Files < 2) {
@@ -149,7 +186,7 @@ DriftPlot Plot_Drift(DataStore& s, Ui& ui) {
     plot.fit = Lin_Regr_DRI(s, plot.standard_rows);
     // Lines kept from an earlier plot belong to no table held now.
     if (plot.fit.computed) {
-        s.Drift_Source = drift_source(s);
+        keep_drift_source(s);
     } else {
         s.Drift_Source.reset();
     }
@@ -177,23 +214,6 @@ const OptDouble& drift_slope(const DataStore& s, int ratio) { return s.*kRatios.
 const OptDouble& drift_r(const DataStore& s, int ratio) { return s.*kRatios.at(static_cast<std::size_t>(ratio)).r; }
 
 std::string drift_label_text(const OptDouble& value) { return value ? format_number(*value, "0.0000") : ""; }
-
-DriftSource drift_source(const DataStore& s) {
-    constexpr std::array<int, 6> kFieldsRead = {0, 2, 3, 11, 12, 13};
-    DriftSource source{s.Num_Files, {}};
-    source.fields.reserve(static_cast<std::size_t>(std::max(s.Num_Files, 0)) * kFieldsRead.size());
-    for (int row = 1; row <= s.Num_Files; ++row)
-        for (int field : kFieldsRead) source.fields.push_back(s.master(row, field));
-    return source;
-}
-
-namespace {
-
-bool fitted_to_table_held(const DataStore& s) {
-    return has_line(s, ratio_68()) && has_line(s, ratio_76()) && s.Drift_Source && *s.Drift_Source == drift_source(s);
-}
-
-}  // namespace
 
 bool drift_accept_enabled(const DataStore& s) { return master_state(s) == 2 && fitted_to_table_held(s); }
 

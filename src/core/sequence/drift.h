@@ -60,9 +60,6 @@ inline constexpr const char* kDriftTableChanged =
     "to fit them to the table as it now stands, then \"Accept interpolation and write the values into the "
     "master file\", please.";
 
-// The fields of the table that a fit takes, as Drift_Source keeps them.
-DriftSource drift_source(const DataStore& store);
-
 // Accept is offered in state 2 only, for lines fitted to the table held.
 bool drift_accept_enabled(const DataStore& store);
 

@@ -82,10 +82,8 @@ TEST_F(BatchReadAgain, AReadLoweringTheStateFromTwoToOneShowsTheStandardsPhase) 
     w.cmdOpenPrev.click();
     settle();
     ASSERT_EQ(store->Data_File, "91500-5.csv");
-    mark_by_presses(w, 5, 45, 60, 140);
     ui.queue_answer(MsgAnswer::Yes);
-    w.cmdSaveAnd(1).click();
-    settle();
+    store_standard(w);
     EXPECT_EQ(w.lblStdFiNum.caption(), "3 / ALL DONE");
     EXPECT_TRUE(w.cmdInterpolation.visible());
     EXPECT_FALSE(w.cmdPlot.enabled());
@@ -130,10 +128,8 @@ TEST_F(BatchReadAgain, AReadLoweringTheStateFromThreeToOneLeavesNoDriftControl) 
     w.cmdOpenNext.click();
     settle();
     ASSERT_EQ(store->Data_File, "91500-5.csv");
-    mark_by_presses(w, 5, 45, 60, 140);
     ui.queue_answer(MsgAnswer::Yes);
-    w.cmdSaveAnd(1).click();
-    settle();
+    store_standard(w);
     EXPECT_EQ(w.lblStdFiNum.caption(), "3 / ALL DONE");
     EXPECT_EQ(w.lblSamFiNum.caption(), "2");
     EXPECT_TRUE(w.cmdInterpolation.visible());
